@@ -1,0 +1,103 @@
+#include "engine/services/small_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    ~UniqueFd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now so that a failing close (a deferred write error) is seen.
+    bool close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Makes the rename itself durable. A failure here still leaves a correct file, so it is ignored.
+void syncFolder(const std::filesystem::path& folder) {
+    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+}  // namespace
+
+std::string readSmallFile(const std::filesystem::path& file, std::error_code& ec) {
+    ec.clear();
+    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        ec = lastError();
+        return {};
+    }
+    std::string contents;
+    char buffer[4096];
+    for (;;) {
+        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ec = lastError();
+            return {};
+        }
+        if (n == 0) return contents;
+        contents.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents, std::error_code& ec) {
+    ec.clear();
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+
+    UniqueFd fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (fd.get() < 0) {
+        ec = lastError();
+        return false;
+    }
+    auto fail = [&] {
+        ec = lastError();
+        ::unlink(name.data());
+        return false;
+    };
+    if (!writeAll(fd.get(), contents)) return fail();
+    if (::fsync(fd.get()) != 0) return fail();
+    if (!fd.close()) return fail();
+    if (::rename(name.data(), target.c_str()) != 0) return fail();
+    syncFolder(folder);
+    return true;
+}
+
+}  // namespace engine

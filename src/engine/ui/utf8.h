@@ -1,0 +1,18 @@
+#pragma once
+// Code-point arithmetic on UTF-8 strings, for controls that count and edit characters. A byte
+// that does not start a valid sequence counts as one character, so broken input never loops.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace engine::utf8 {
+
+// Length in bytes of the sequence starting at s[i] (1 for a malformed byte).
+std::size_t sequenceLength(std::string_view s, std::size_t i);
+std::size_t codePointCount(std::string_view s);
+// The string split into its code points.
+std::vector<std::string_view> codePoints(std::string_view s);
+// Byte offset of the code point at `index`; s.size() when index is at or past the end.
+std::size_t byteOffset(std::string_view s, std::size_t index);
+
+}  // namespace engine::utf8
