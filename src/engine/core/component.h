@@ -23,6 +23,8 @@ class Component {
 public:
     virtual ~Component() = default;
 
+    // Whether the component has been added to an object yet.
+    bool attached() const { return owner_ != nullptr; }
     GameObject& gameObject() const { return *owner_; }
     RectTransform& rect() const;
     Scene& scene() const;

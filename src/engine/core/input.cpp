@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/overloaded.h"
+
 namespace engine {
 
 namespace {
@@ -15,12 +17,6 @@ constexpr const char* keyNames[] = {
 };
 static_assert(std::size(keyNames) == static_cast<std::size_t>(Key::Count));
 
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 }  // namespace
 
 Key letterKey(char c) {

@@ -118,12 +118,12 @@ void Scene::subtreeShown(GameObject& o) {
 
 void Scene::subtreeHidden(GameObject& o) {
     DispatchGuard guard(dispatchDepth_);
-    engine_.events().forget(o);
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
-        if (c.live_) disableComponent(c);
+        if (c.live_) disableComponent(c);  // a focused field gets its blur here
     }
     for (std::size_t i = 0; i < o.children_.size(); ++i) subtreeHidden(*o.children_[i]);
+    engine_.events().forget(o);
 }
 
 void Scene::componentEnabledChanged(Component& c) {

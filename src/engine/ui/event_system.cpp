@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "engine/core/game_object.h"
+#include "engine/core/overloaded.h"
 #include "engine/core/scene.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/event_handlers.h"
@@ -34,12 +35,6 @@ bool isWithin(const GameObject* o, const GameObject* ancestor) {
     return false;
 }
 
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 

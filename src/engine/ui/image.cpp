@@ -22,6 +22,7 @@ std::shared_ptr<const Texture> Image::texture() const {
 }
 
 void Image::resolve() const {
+    if (!attached()) return;  // no engine to ask yet; resolved once the image is placed
     resolved_ = true;
     texture_ = sprite_.empty() ? nullptr : engine().resources().sprite(sprite_);
 }

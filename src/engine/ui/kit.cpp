@@ -62,17 +62,17 @@ ScreenFrame screenFrame(GameObject& parent, std::string name) {
     back.addComponent<ScreenReaderLabel>("Back");
     GameObject& backLabel = back.createChild("Label");
     backLabel.rect().stretch();
-    caption(backLabel, "<", th.titleSize, TextAlignment::MiddleCenter);
+    caption(backLabel, "<", th.title, TextAlignment::MiddleCenter);
 
     // Inset on both sides by the back button's room, so the title stays centred on the screen.
     float inset = th.padding + backSide + th.spacing;
     GameObject& titleObject = bar.createChild("Title");
     titleObject.rect().stretch(inset, 0, inset, 0);
-    Text& title = caption(titleObject, "", th.titleSize, TextAlignment::MiddleCenter);
+    Text& title = caption(titleObject, "", th.title, TextAlignment::MiddleCenter);
     title.wrap = false;
     title.autoSize = true;
-    title.minSize = th.smallSize;
-    title.maxSize = th.titleSize;
+    title.minSize = th.small;
+    title.maxSize = th.title;
 
     GameObject& body = root.createChild("Body");
     body.rect().stretch(0, 0, 0, th.titleBarHeight);
@@ -120,11 +120,11 @@ Button& button(GameObject& parent, std::string name, std::string labelText) {
 
     GameObject& labelObject = o.createChild("Label");
     labelObject.rect().stretch(th.padding, 0, th.padding, 0);
-    Text& t = caption(labelObject, std::move(labelText), th.buttonSize, TextAlignment::MiddleCenter);
+    Text& t = caption(labelObject, std::move(labelText), th.button, TextAlignment::MiddleCenter);
     t.wrap = false;
     t.autoSize = true;
-    t.minSize = th.smallSize;
-    t.maxSize = th.buttonSize;
+    t.minSize = th.small;
+    t.maxSize = th.button;
     return b;
 }
 
@@ -154,7 +154,7 @@ InputField& inputField(GameObject& parent, std::string name, std::string placeho
     for (const char* part : {"Placeholder", "Text"}) {
         GameObject& child = o.createChild(part);
         child.rect().stretch(th.padding, 0, th.padding, 0);
-        Text& t = caption(child, "", th.bodySize, TextAlignment::MiddleLeft);
+        Text& t = caption(child, "", th.body, TextAlignment::MiddleLeft);
         t.wrap = false;
         if (child.name() == "Placeholder") {
             t.setText(std::move(placeholderText));
@@ -188,7 +188,7 @@ ListRow listRow(GameObject& parent, std::string name, int cellCount) {
         GameObject& cell = cells.createChild("Cell" + std::to_string(i + 1));
         float a0 = static_cast<float>(i) / n, a1 = static_cast<float>(i + 1) / n;
         setOffsets(cell.rect(), {a0, 0.0f}, {a1, 1.0f}, {lead * (1 - a0), 0.0f}, {lead * (1 - a1), 0.0f});
-        Text& t = caption(cell, "", th.bodySize, TextAlignment::MiddleLeft);
+        Text& t = caption(cell, "", th.body, TextAlignment::MiddleLeft);
         t.wrap = false;
         texts.push_back(&t);
     }
@@ -208,12 +208,12 @@ YesNoDialog yesNoDialog(GameObject& parent, std::string name) {
 
     GameObject& titleObject = box.createChild("Title");
     titleObject.rect().topBand(titleHeight, th.padding, th.padding, th.padding);
-    Text& title = caption(titleObject, "", th.headingSize, TextAlignment::MiddleCenter);
+    Text& title = caption(titleObject, "", th.heading, TextAlignment::MiddleCenter);
 
     GameObject& messageObject = box.createChild("Message");
     messageObject.rect().stretch(th.padding, th.buttonHeight + 2 * th.padding, th.padding,
                                  titleHeight + 2 * th.padding);
-    Text& message = caption(messageObject, "", th.bodySize, TextAlignment::MiddleCenter);
+    Text& message = caption(messageObject, "", th.body, TextAlignment::MiddleCenter);
 
     Button& yes = button(box, "Yes", "Yes");
     setOffsets(yes.gameObject().rect(), {0.0f, 0.0f}, {0.5f, 0.0f}, {th.padding, th.padding},

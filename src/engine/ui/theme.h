@@ -21,12 +21,12 @@ struct Theme {
     Color dim;  // behind modal dialogs
     Color listRowEven;
     Color listRowOdd;
-    // type sizes
-    int titleSize;
-    int headingSize;
-    int bodySize;
-    int smallSize;
-    int buttonSize;
+    // font sizes
+    int title;
+    int heading;
+    int body;
+    int small;
+    int button;
     // metrics
     float titleBarHeight;
     float buttonHeight;
