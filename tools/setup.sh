@@ -7,6 +7,8 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
+  zlib1g-dev
+  libssl-dev
 )
 
 missing=()

@@ -1,0 +1,157 @@
+#include "state/configuration.h"
+
+#include <system_error>
+#include <utility>
+
+#include "engine/services/small_file.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+
+bool isScalarSetting(const ordered_json& value) {
+    return value.is_string() || value.is_number_integer() || value.is_boolean();
+}
+
+bool sameKind(const ordered_json& a, const ordered_json& b) {
+    if (a.is_number_integer() && b.is_number_integer()) return true;
+    return a.type() == b.type();
+}
+
+bool isText(const ordered_json& v) { return v.is_string(); }
+bool isInteger(const ordered_json& v) { return v.is_number_integer(); }
+bool isFlag(const ordered_json& v) { return v.is_boolean(); }
+
+}  // namespace
+
+Configuration Configuration::load(engine::Resources& resources, const std::filesystem::path& dataFolder,
+                                  engine::DebugLog& log) {
+    Configuration config(log);
+    if (auto shipped = resources.text(kResourceName)) {
+        config.setShipped(*shipped, kResourceName);
+    } else {
+        log.error("configuration: the shipped settings are missing; every setting is unset");
+    }
+    if (!dataFolder.empty()) config.applyOverrideFile(dataFolder / std::string(kOverrideFileName));
+    return config;
+}
+
+Configuration Configuration::loadFile(const std::filesystem::path& shippedFile, const std::filesystem::path& dataFolder,
+                                      engine::DebugLog& log) {
+    Configuration config(log);
+    std::error_code ec;
+    std::string shipped = engine::readSmallFile(shippedFile, ec);
+    if (ec) {
+        log.error("configuration: can't read " + shippedFile.string() + " (" + ec.message() +
+                  "); every setting is unset");
+    } else {
+        config.setShipped(shipped, shippedFile.string());
+    }
+    if (!dataFolder.empty()) config.applyOverrideFile(dataFolder / std::string(kOverrideFileName));
+    return config;
+}
+
+std::optional<ordered_json> Configuration::parseObject(std::string_view jsonText, std::string_view origin) const {
+    ordered_json parsed = ordered_json::parse(jsonText, nullptr, false);
+    // The parser's own messages quote the text around the fault, which may be a secret.
+    if (parsed.is_discarded()) {
+        log_->error("configuration: " + std::string(origin) + " is not valid JSON; it is ignored");
+        return std::nullopt;
+    }
+    if (!parsed.is_object()) {
+        log_->error("configuration: " + std::string(origin) + " is not a JSON object; it is ignored");
+        return std::nullopt;
+    }
+    for (auto it = parsed.begin(); it != parsed.end();) {
+        if (isScalarSetting(it.value())) {
+            ++it;
+        } else {
+            log_->warning("configuration: " + std::string(origin) + ": \"" + it.key() +
+                          "\" is not a text, integer or true/false; it is ignored");
+            it = parsed.erase(it);
+        }
+    }
+    return parsed;
+}
+
+bool Configuration::setShipped(std::string_view jsonText, std::string_view origin) {
+    auto parsed = parseObject(jsonText, origin);
+    if (!parsed) return false;
+    values_ = std::move(*parsed);
+    reported_.clear();
+    return true;
+}
+
+bool Configuration::applyOverride(std::string_view jsonText, std::string_view origin) {
+    auto parsed = parseObject(jsonText, origin);
+    if (!parsed) return false;
+    for (auto& [key, value] : parsed->items()) {
+        auto current = values_.find(key);
+        if (current == values_.end()) {
+            log_->warning("configuration: " + std::string(origin) + " sets \"" + key +
+                          "\", which the game doesn't ship; kept");
+        } else if (!sameKind(*current, value)) {
+            log_->warning("configuration: " + std::string(origin) + ": \"" + key +
+                          "\" has the wrong type; the shipped value stays");
+            continue;
+        }
+        values_[key] = value;
+    }
+    reported_.clear();
+    return true;
+}
+
+bool Configuration::applyOverrideFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::string text = engine::readSmallFile(file, ec);
+    if (ec == std::errc::no_such_file_or_directory) return true;
+    if (ec) {
+        log_->error("configuration: can't read " + file.string() + " (" + ec.message() + "); it is ignored");
+        return false;
+    }
+    bool applied = applyOverride(text, file.string());
+    if (applied) log_->info("configuration: applied the overrides of " + file.string());
+    return applied;
+}
+
+const ordered_json* Configuration::lookup(std::string_view key, std::string_view wanted,
+                                          bool (*isType)(const ordered_json&)) const {
+    auto it = values_.find(key);
+    if (it != values_.end() && isType(*it)) return &*it;
+    if (!reported_.contains(key)) {
+        reported_.emplace(key);
+        if (it == values_.end()) {
+            log_->error("configuration: missing setting \"" + std::string(key) + "\"");
+        } else {
+            log_->error("configuration: setting \"" + std::string(key) + "\" is not " + std::string(wanted));
+        }
+    }
+    return nullptr;
+}
+
+std::string Configuration::text(std::string_view key) const {
+    const auto* v = lookup(key, "a text", isText);
+    return v ? v->get<std::string>() : std::string();
+}
+
+std::int64_t Configuration::integer(std::string_view key) const {
+    const auto* v = lookup(key, "an integer", isInteger);
+    return v ? v->get<std::int64_t>() : 0;
+}
+
+bool Configuration::flag(std::string_view key) const {
+    const auto* v = lookup(key, "true or false", isFlag);
+    return v ? v->get<bool>() : false;
+}
+
+std::optional<std::string> Configuration::findText(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+std::optional<std::int64_t> Configuration::findInteger(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<std::int64_t>();
+}

@@ -1,0 +1,196 @@
+#include "state/save_manager.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+#include <utility>
+
+#include "engine/services/small_file.h"
+#include "state/contact_addresses.h"
+#include "state/game_state_validation.h"
+#include "state/json_form.h"
+#include "state/zimo_handler.h"
+
+namespace {
+
+// The prefix writeFileAtomically gives its temporary files; one left behind means a save was
+// cut off before its rename.
+std::string temporaryFilePrefix() { return std::string(".") + SaveManager::kFileName + ".tmp-"; }
+
+std::string dateStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+    return buffer;
+}
+
+// Whether anything, a broken link included, has that name.
+bool nameTaken(const std::filesystem::path& file) {
+    struct stat info {};
+    return ::lstat(file.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::optional<std::string> findUnusableDocument(const SaveData& document) {
+    if (auto problem = findUnusableGameState(document.gameState)) return "gameState." + *problem;
+    if (auto problem = findUnusableGameState(document.backupGameState)) return "backupGameState." + *problem;
+    return std::nullopt;
+}
+
+}  // namespace
+
+SaveManager::SaveManager(std::filesystem::path dataFolder, engine::DebugLog& log)
+    : folder_(std::move(dataFolder)), log_(log) {}
+
+SaveManager::~SaveManager() = default;
+
+std::filesystem::path SaveManager::path() const { return folder_.empty() ? std::filesystem::path() : folder_ / kFileName; }
+
+SaveData& SaveManager::saveData() {
+    ensureLoaded();
+    return *document_;
+}
+
+void SaveManager::ensureLoaded() {
+    if (!document_) Load();
+}
+
+void SaveManager::startFresh() {
+    document_ = std::make_unique<::SaveData>();
+    Save();
+}
+
+void SaveManager::Load() {
+    if (folder_.empty()) {
+        document_ = std::make_unique<::SaveData>();
+        return;
+    }
+    removeStaleTemporaryFiles();
+    const std::filesystem::path file = path();
+    if (!nameTaken(file)) {
+        startFresh();
+        return;
+    }
+    std::error_code ec;
+    JsonReadLimits limits;
+    std::string text;
+    {
+        auto size = std::filesystem::file_size(file, ec);
+        if (!ec && size > limits.maxBytes) {
+            setAsideUnreadable("the file is larger than " + std::to_string(limits.maxBytes) + " bytes");
+            return;
+        }
+    }
+    if (!ec) text = engine::readSmallFile(file, ec);
+    if (ec) {
+        setAsideUnreadable("the file cannot be read (" + ec.message() + ")");
+        return;
+    }
+    auto document = std::make_unique<::SaveData>();
+    std::string error;
+    if (!parseSaveData(text, *document, error, limits)) {
+        setAsideUnreadable("the file is not a saved game (" + error + ")");
+        return;
+    }
+    if (auto problem = findUnusableDocument(*document)) {
+        setAsideUnreadable("the saved game is damaged (" + *problem + ")");
+        return;
+    }
+    document_ = std::move(document);
+}
+
+void SaveManager::setAsideUnreadable(const std::string& reason) {
+    const std::filesystem::path file = path();
+    std::filesystem::path keptAs = file;
+    keptAs += ".unreadable-" + dateStamp();
+    for (int n = 2; nameTaken(keptAs); ++n) {
+        keptAs = file;
+        keptAs += ".unreadable-" + dateStamp() + "-" + std::to_string(n);
+    }
+    // link + unlink rather than rename: rename would replace a file that appeared meanwhile.
+    bool moved = ::link(file.c_str(), keptAs.c_str()) == 0 && ::unlink(file.c_str()) == 0;
+    if (!moved) {
+        if (errno == EXDEV || errno == EPERM || errno == ENOTSUP) moved = ::rename(file.c_str(), keptAs.c_str()) == 0;
+    }
+    if (moved) {
+        syncFolder(folder_);
+        log_.warning("save file " + file.string() + " set aside as " + keptAs.string() + ": " + reason);
+        notice_ = UnreadableSaveNotice{reason, keptAs};
+        startFresh();
+        return;
+    }
+    log_.error("save file " + file.string() + " cannot be used (" + reason + ") nor moved aside (" +
+               std::strerror(errno) + "); nothing will be saved over it");
+    notice_ = UnreadableSaveNotice{reason, {}};
+    writesBlocked_ = true;
+    document_ = std::make_unique<::SaveData>();
+}
+
+void SaveManager::removeStaleTemporaryFiles() const {
+    std::error_code ec;
+    const std::string prefix = temporaryFilePrefix();
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(entry.path(), ec);
+    }
+}
+
+bool SaveManager::Save() {
+    ensureLoaded();
+    if (folder_.empty()) {
+        lastError_ = "there is no data folder";
+        return false;
+    }
+    if (writesBlocked_) {
+        lastError_ = "the unreadable save file could not be moved aside";
+        log_.warning("not saving: " + lastError_);
+        return false;
+    }
+    std::error_code ec;
+    if (!engine::writeFileAtomically(path(), toJsonText(*document_), ec)) {
+        lastError_ = "can't write " + path().string() + " (" + ec.message() + ")";
+        log_.error(lastError_);
+        return false;
+    }
+    return true;
+}
+
+bool SaveManager::ClearSave() {
+    saveData().gameState = GameStateData();
+    return Save();
+}
+
+bool SaveManager::ClearBackup() {
+    saveData().backupGameState = GameStateData();
+    return Save();
+}
+
+void SaveManager::SaveOnline(Zimo_Handler& handler) { handler.gameData = toJsonText(withoutContactAddresses(game())); }
+
+LoadOnlineResult SaveManager::LoadOnline(Zimo_Handler& handler) {
+    GameStateData received;
+    std::string error;
+    if (!parseGameState(handler.gameData, received, error)) {
+        lastError_ = "the received game state cannot be read (" + error + ")";
+    } else if (auto problem = findUnusableGameState(received)) {
+        lastError_ = "the received game state is damaged (" + *problem + ")";
+    } else {
+        emptyPerGameTables(game());
+        game() = std::move(received);
+        return Save() ? LoadOnlineResult::Loaded : LoadOnlineResult::LoadedNotSaved;
+    }
+    log_.error(lastError_);
+    return LoadOnlineResult::Refused;
+}

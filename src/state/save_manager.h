@@ -1,0 +1,84 @@
+#pragma once
+// Owns the state document for the whole run and keeps it in "SaveKestrion.json" in the data
+// folder. The file is read on the first access; with no file a fresh document is made and
+// written at once. Every save writes the whole document atomically (a temporary file renamed over
+// the old one), so an interrupted save leaves the previous file intact.
+//
+// A file that cannot be read, or holds no usable document, is never overwritten: it is moved
+// aside under a dated name, the game goes on from a fresh document, and unreadableSaveNotice()
+// tells the start screen what happened.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/services/debug_log.h"
+#include "state/save_data.h"
+
+class Zimo_Handler;
+
+enum class LoadOnlineResult {
+    Loaded,          // the received state is the running game and is in the file
+    LoadedNotSaved,  // the received state is the running game; the file write failed
+    Refused,         // the text was not a usable game state; nothing changed
+};
+
+struct UnreadableSaveNotice {
+    std::string reason;
+    // Where the unreadable file now lies; empty when it could not be moved, in which case
+    // nothing is saved over it for the rest of the run.
+    std::filesystem::path keptAs;
+};
+
+class SaveManager {
+public:
+    static constexpr const char* kFileName = "SaveKestrion.json";
+
+    // dataFolder empty: nothing persists (every save fails, the document lives in memory).
+    SaveManager(std::filesystem::path dataFolder, engine::DebugLog& log);
+    ~SaveManager();
+    SaveManager(const SaveManager&) = delete;
+    SaveManager& operator=(const SaveManager&) = delete;
+
+    // The current document, loaded on first access.
+    ::SaveData& saveData();
+    PlayerSettingsData& PlayerSettings() { return saveData().playerSettings; }
+    // The running game, the tables the record store works on.
+    GameStateData& game() { return saveData().gameState; }
+    std::filesystem::path path() const;
+
+    // Reads the file into the current document (see above for a missing or unreadable file).
+    void Load();
+    // Writes the whole current document. False, with the file and the document unchanged, when
+    // it could not be written.
+    bool Save();
+    // A fresh running game / backup copy, then a save.
+    bool ClearSave();
+    bool ClearBackup();
+
+    // handler.gameData = the running game as JSON, with other players' contact addresses left
+    // out. Nothing is written to the file.
+    void SaveOnline(Zimo_Handler& handler);
+    // Replaces the running game by the one in handler.gameData, once it has been read and
+    // checked, and saves. A text that fails changes nothing.
+    LoadOnlineResult LoadOnline(Zimo_Handler& handler);
+
+    // Set when the file found at start could not be used; cleared by the screen that showed it.
+    const std::optional<UnreadableSaveNotice>& unreadableSaveNotice() const { return notice_; }
+    void dismissUnreadableSaveNotice() { notice_.reset(); }
+    // Why the last failed save or online load failed.
+    const std::string& lastError() const { return lastError_; }
+
+private:
+    void ensureLoaded();
+    void startFresh();
+    void setAsideUnreadable(const std::string& reason);
+    void removeStaleTemporaryFiles() const;
+
+    std::filesystem::path folder_;
+    engine::DebugLog& log_;
+    std::unique_ptr<::SaveData> document_;
+    std::optional<UnreadableSaveNotice> notice_;
+    bool writesBlocked_ = false;  // the unreadable file could not be moved aside
+    std::string lastError_;
+};
