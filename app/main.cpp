@@ -2,13 +2,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/backend/headless_backend.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/backend/sdl/sdl_mixer_sound_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
+#include "engine/services/desktop_application.h"
 #include "engine/services/services.h"
 
 namespace {
@@ -23,14 +27,78 @@ void printHelp() {
         "  --data-dir DIR       keep saves, preferences and the log in DIR\n"
         "                       (default: $KESTRION_DATA_DIR, else $XDG_DATA_HOME/kestrion,\n"
         "                       else ~/.local/share/kestrion)\n"
+        "  --windowed           start in a window (the default)\n"
+        "  --fullscreen         start in full screen (F11 or Alt+Enter switches)\n"
         "  --headless           run without a window\n"
         "  --frames N           with --headless: run N frames, then exit (default 1)");
+}
+
+// One line that says why there is no window and what to do instead.
+void reportNoWindow(const std::string& error) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        std::fprintf(stderr,
+                     "kestrion: no display to open the window on (DISPLAY is not set); run it in a desktop "
+                     "session, under a virtual display with 'xvfb-run -a kestrion', or with --headless\n");
+    } else {
+        std::fprintf(stderr,
+                     "kestrion: can't open the game window (%s); check the display, or run it under a virtual "
+                     "display with 'xvfb-run -a kestrion', or with --headless\n",
+                     error.c_str());
+    }
+}
+
+void registerScenes(engine::Engine& eng) { eng.registerScene(0, "Main", [](engine::Scene&) {}); }
+
+int runHeadless(int argc, char** argv, long frames) {
+    engine::Engine eng(engine::makeDesktopServices(engine::dataFolderOptionsFromCommandLine(argc, argv)),
+                       std::make_unique<engine::HeadlessBackend>(),
+                       std::make_unique<engine::FixedFrameClock>(), engine::defaultAssetsRoot());
+    registerScenes(eng);
+    eng.loadScene(0);
+    for (long f = 0; f < frames && !eng.quitRequested(); ++f) eng.runFrame();
+    eng.log().info("headless run ended after " + std::to_string(eng.time().frameCount()) + " frames");
+    return 0;
+}
+
+int runWindowed(int argc, char** argv, bool fullScreen) {
+    engine::sdl::BackendOptions options;
+    options.window.fullScreen = fullScreen;
+    std::string error;
+    auto backend = engine::sdl::SdlBackend::create(options, error);
+    if (!backend) {
+        reportNoWindow(error);
+        return 1;
+    }
+    engine::sdl::SdlBackend& window = *backend;
+
+    engine::sdl::SdlMixerSoundSource* mixer = nullptr;
+    auto makeSound = [&mixer](engine::DebugLog& log) -> std::unique_ptr<engine::SoundSource> {
+        auto source = std::make_unique<engine::sdl::SdlMixerSoundSource>(log);
+        mixer = source.get();
+        return source;
+    };
+    engine::Engine eng(engine::makeDesktopServices(engine::dataFolderOptionsFromCommandLine(argc, argv), makeSound),
+                       std::move(backend), std::make_unique<engine::SteadyFrameClock>(), engine::defaultAssetsRoot());
+    if (mixer)
+        mixer->setClipLocator([&eng](const std::string& name) {
+            auto clip = eng.resources().sound(name);
+            return clip ? clip->file : std::filesystem::path();
+        });
+    if (auto* application = dynamic_cast<engine::DesktopApplication*>(&eng.services().application()))
+        window.attach(*application);
+
+    registerScenes(eng);
+    eng.loadScene(0);
+    return eng.run();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bool headless = false;
+    bool fullScreen = false;
     long frames = 1;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -46,6 +114,10 @@ int main(int argc, char** argv) {
             headless = true;
         } else if (a == "--frames" && i + 1 < argc) {
             frames = std::strtol(argv[++i], nullptr, 10);
+        } else if (a == "--windowed") {
+            fullScreen = false;
+        } else if (a == "--fullscreen") {
+            fullScreen = true;
         } else if (a == "--data-dir" && i + 1 < argc) {
             ++i;  // read by dataFolderOptionsFromCommandLine
         } else if (a.rfind("--data-dir=", 0) == 0) {
@@ -54,19 +126,5 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!headless) {
-        std::fprintf(stderr,
-                     "kestrion: this build has no window yet; run 'kestrion --headless' to start the "
-                     "engine without one\n");
-        return 1;
-    }
-
-    engine::Engine eng(engine::makeDesktopServices(engine::dataFolderOptionsFromCommandLine(argc, argv)),
-                       std::make_unique<engine::HeadlessBackend>(),
-                       std::make_unique<engine::FixedFrameClock>(), engine::defaultAssetsRoot());
-    eng.registerScene(0, "Main", [](engine::Scene&) {});
-    eng.loadScene(0);
-    for (long f = 0; f < frames && !eng.quitRequested(); ++f) eng.runFrame();
-    eng.log().info("headless run ended after " + std::to_string(eng.time().frameCount()) + " frames");
-    return 0;
+    return headless ? runHeadless(argc, argv, frames) : runWindowed(argc, argv, fullScreen);
 }

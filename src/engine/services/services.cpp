@@ -24,7 +24,7 @@ Services::Services(ServiceParts parts) : parts_(std::move(parts)) {
     }
 }
 
-Services makeDesktopServices(const DataFolderOptions& options) {
+Services makeDesktopServices(const DataFolderOptions& options, const SoundSourceMaker& makeSound) {
     // Until the log file exists, problems with the data folder go to stderr.
     StderrDebugLog startupLog;
     std::filesystem::path folder = resolveDataFolder(options, startupLog).value_or(std::filesystem::path());
@@ -40,7 +40,8 @@ Services makeDesktopServices(const DataFolderOptions& options) {
         parts.deviceId = std::make_unique<FileDeviceIdentifier>(folder / FileDeviceIdentifier::kFileName, log);
     }
     parts.application = std::make_unique<DesktopApplication>(folder, log);
-    parts.sound = std::make_unique<SilentSoundSource>();
+    if (makeSound) parts.sound = makeSound(log);
+    if (!parts.sound) parts.sound = std::make_unique<SilentSoundSource>();
     parts.screenReader = std::make_unique<NullScreenReader>();
     parts.adverts = std::make_unique<NoAdverts>();
     parts.gameServices = std::make_unique<OfflineGameServices>();

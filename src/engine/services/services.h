@@ -5,6 +5,7 @@
 //   services.sound().play("click", false);
 //
 // The log is destroyed last, so the other services may still log while they are torn down.
+#include <functional>
 #include <memory>
 
 #include "engine/services/adverts.h"
@@ -60,7 +61,8 @@ private:
 
 // The real services of the Linux desktop build. Resolves and creates the data folder first and
 // builds the log next, so the others can log. Without a data folder the game still runs, with
-// nothing kept between runs.
-Services makeDesktopServices(const DataFolderOptions& options);
+// nothing kept between runs. `makeSound` gives the sound source (silent when not given).
+using SoundSourceMaker = std::function<std::unique_ptr<SoundSource>(DebugLog& log)>;
+Services makeDesktopServices(const DataFolderOptions& options, const SoundSourceMaker& makeSound = {});
 
 }  // namespace engine

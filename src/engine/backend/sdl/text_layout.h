@@ -1,0 +1,80 @@
+#pragma once
+// Breaks a text into lines and each line into runs of one face and one script, measured with
+// the shaper (HarfBuzz inside SDL_ttf), at a pixel size.
+//
+// Texts arrive in display order: right-to-left texts were already reordered and joined by the
+// localisation layer, so every line is laid out left to right and never reordered again.
+#include <hb.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/backend/sdl/font_library.h"
+
+namespace engine::sdl {
+
+struct TextRun {
+    FaceId face = 0;
+    hb_script_t script = HB_SCRIPT_COMMON;
+    std::string utf8;
+    int x = 0;  // from the line's left edge, in pixels
+    int width = 0;
+};
+
+struct TextLine {
+    std::vector<TextRun> runs;
+    int width = 0;
+};
+
+struct TextLayout {
+    std::vector<TextLine> lines;
+    int ascent = 0;       // above the baseline, largest of the faces used
+    int descent = 0;      // below the baseline, largest of the faces used
+    int lineAdvance = 0;  // baseline to baseline
+    int width = 0;        // of the widest line
+    int height() const {
+        return lines.empty() ? 0 : static_cast<int>(lines.size() - 1) * lineAdvance + ascent + descent;
+    }
+};
+
+struct LayoutRequest {
+    std::string_view text;
+    FaceId primary = 0;
+    int pixelSize = 0;
+    int wrapWidth = 0;  // pixels; 0 or less: lines are only broken at line breaks
+    float lineSpacing = 1.0f;
+};
+
+// Code point at s[i], advancing i; a malformed byte reads as U+FFFD.
+char32_t decodeUtf8(std::string_view s, std::size_t& i);
+// ISO 15924 tag of a script ("Arab", "Deva"), as the shaper takes it.
+std::string scriptTag(hb_script_t script);
+
+class TextShaper {
+public:
+    explicit TextShaper(FontLibrary& fonts) : fonts_(fonts) {}
+
+    TextLayout layout(const LayoutRequest& request);
+    // Width of a single line of text as `layout` would measure it.
+    int measure(std::string_view line, FaceId primary, int pixelSize);
+    FontLibrary& fonts() { return fonts_; }
+
+private:
+    struct Piece {
+        FaceId face;
+        hb_script_t script;
+        std::size_t begin, end;  // bytes of the paragraph
+    };
+    std::vector<Piece> itemize(std::string_view paragraph, FaceId primary);
+    int measureRange(std::string_view paragraph, const std::vector<Piece>& pieces, std::size_t begin, std::size_t end,
+                     int pixelSize);
+    TextLine buildLine(std::string_view paragraph, const std::vector<Piece>& pieces, std::size_t begin, std::size_t end,
+                       int pixelSize);
+    void wrapParagraph(std::string_view paragraph, FaceId primary, int pixelSize, int wrapWidth,
+                       std::vector<TextLine>& out);
+
+    FontLibrary& fonts_;
+};
+
+}  // namespace engine::sdl
