@@ -1,6 +1,7 @@
 #include "engine/services/small_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -60,17 +61,25 @@ std::string readSmallFile(const std::filesystem::path& file, std::error_code& ec
         ec = lastError();
         return {};
     }
-    std::string contents;
-    char buffer[4096];
+    // Size the buffer from the file once, so a large table is one read instead of many appends;
+    // the loop still copes with a file that grows or shrinks meanwhile.
+    struct stat info {};
+    std::size_t expected = ::fstat(fd.get(), &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    std::string contents(expected + 1, '\0');
+    std::size_t filled = 0;
     for (;;) {
-        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (filled == contents.size()) contents.resize(contents.size() * 2 + 4096);
+        ssize_t n = ::read(fd.get(), contents.data() + filled, contents.size() - filled);
         if (n < 0) {
             if (errno == EINTR) continue;
             ec = lastError();
             return {};
         }
-        if (n == 0) return contents;
-        contents.append(buffer, static_cast<size_t>(n));
+        if (n == 0) {
+            contents.resize(filled);
+            return contents;
+        }
+        filled += static_cast<std::size_t>(n);
     }
 }
 

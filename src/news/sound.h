@@ -1,0 +1,28 @@
+#pragma once
+// The sound of every operation, result and screen: fixed tables from a code to the file name of
+// a clip the game ships (assets/sounds/NAME.ogg). The screens hand the name to SoundManager.
+#include <cstdint>
+#include <string>
+
+class Sound {
+public:
+    // The name returned last; empty before the first call.
+    static std::string getSoundFile;
+
+    // A United Nations action or result.
+    static std::string getUNSoundByOP(std::int32_t unOPID);
+    // A spy result code (1 to 41). Failures without a sound of their own draw one of two.
+    static std::string getSpySoundByOP(std::int32_t SpyOPID);
+    // A war operation code and its outcome (above 0 success, 0 failure, below 0 no outcome).
+    static std::string GetWarSoundByOP(std::int32_t WarOPID, std::int32_t WarWin);
+    // A screen or event.
+    static std::string GetOthersSoundByOP(std::int32_t OtherOPID);
+    // A diplomatic event by the index GetDiplomacySound gives.
+    static std::string GetRelationsSoundByOP(std::int32_t RelationsOPID);
+    // The sound index of a diplomatic action and its answers.
+    static std::int32_t GetDiplomacySound(std::int32_t relationsSelected, std::int32_t opCeaseFireData,
+                                          std::int32_t opThreatenData);
+
+private:
+    static const std::string& remember(std::string name);
+};
