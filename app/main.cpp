@@ -14,6 +14,7 @@
 #include "engine/resources/resources.h"
 #include "engine/services/desktop_application.h"
 #include "engine/services/services.h"
+#include "state/random.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ void printHelp() {
         "  --windowed           start in a window (the default)\n"
         "  --fullscreen         start in full screen (F11 or Alt+Enter switches)\n"
         "  --headless           run without a window\n"
-        "  --frames N           with --headless: run N frames, then exit (default 1)");
+        "  --frames N           with --headless: run N frames, then exit (default 1)\n"
+        "  --seed N             replay the game's chance from seed N (default: $KESTRION_SEED, else random)");
 }
 
 // One line that says why there is no window and what to do instead.
@@ -49,12 +51,18 @@ void reportNoWindow(const std::string& error) {
     }
 }
 
+// A seed given on the command line or in KESTRION_SEED makes the game's chance replayable.
+void seedFromCommandLine(int argc, char** argv, engine::DebugLog& log) {
+    if (auto seed = randomSeedFromCommandLine(argc, argv, engine::processEnvironment(), log)) seedGameRandom(*seed);
+}
+
 void registerScenes(engine::Engine& eng) { eng.registerScene(0, "Main", [](engine::Scene&) {}); }
 
 int runHeadless(int argc, char** argv, long frames) {
     engine::Engine eng(engine::makeDesktopServices(engine::dataFolderOptionsFromCommandLine(argc, argv)),
                        std::make_unique<engine::HeadlessBackend>(),
                        std::make_unique<engine::FixedFrameClock>(), engine::defaultAssetsRoot());
+    seedFromCommandLine(argc, argv, eng.log());
     registerScenes(eng);
     eng.loadScene(0);
     for (long f = 0; f < frames && !eng.quitRequested(); ++f) eng.runFrame();
@@ -89,6 +97,7 @@ int runWindowed(int argc, char** argv, bool fullScreen) {
     if (auto* application = dynamic_cast<engine::DesktopApplication*>(&eng.services().application()))
         window.attach(*application);
 
+    seedFromCommandLine(argc, argv, eng.log());
     registerScenes(eng);
     eng.loadScene(0);
     return eng.run();
@@ -121,6 +130,9 @@ int main(int argc, char** argv) {
         } else if (a == "--data-dir" && i + 1 < argc) {
             ++i;  // read by dataFolderOptionsFromCommandLine
         } else if (a.rfind("--data-dir=", 0) == 0) {
+        } else if (a == "--seed" && i + 1 < argc) {
+            ++i;  // read by seedFromCommandLine
+        } else if (a.rfind("--seed=", 0) == 0) {
         } else {
             std::fprintf(stderr, "kestrion: unknown option '%s' (try --help)\n", argv[i]);
             return 2;

@@ -1,5 +1,7 @@
 #include "state/country_data.h"
 
+#include "state/player_data_slots.h"
+
 namespace CountryData {
 
 namespace {
@@ -237,68 +239,66 @@ constexpr std::array<CountryStartData, 18> kRows{{
 }};
 // clang-format on
 
-// The statistics vector slot of each 32-bit statistic; Civilians (64-bit) goes to slot 1.
+// The statistics vector slot of each 32-bit start statistic; Civilians is 64-bit and set apart.
 struct SlotOf {
-    int slot;
+    PlayerDataSlot slot;
     int CountryStartData::*statistic;
 };
 constexpr SlotOf kSlots[] = {
-    {0, &CountryStartData::Money},
-    {2, &CountryStartData::Rebels},
-    {3, &CountryStartData::Reserves},
-    {5, &CountryStartData::Troops},
-    {6, &CountryStartData::APCs},
-    {7, &CountryStartData::Tanks},
-    {8, &CountryStartData::Robots},
-    {9, &CountryStartData::AntiAir},
-    {10, &CountryStartData::Artillery},
-    {11, &CountryStartData::Jets},
-    {12, &CountryStartData::Helicopters},
-    {13, &CountryStartData::UAVs},
-    {14, &CountryStartData::Ships},
-    {15, &CountryStartData::Submarines},
-    {16, &CountryStartData::AircraftCarriers},
-    {17, &CountryStartData::BallisticMissiles},
-    {18, &CountryStartData::AntiBallisticMissiles},
-    {19, &CountryStartData::Education},
-    {20, &CountryStartData::Agriculture},
-    {21, &CountryStartData::Energy},
-    {22, &CountryStartData::Robotics},
-    {23, &CountryStartData::Space},
-    {24, &CountryStartData::Science},
-    {25, &CountryStartData::Industry},
-    {26, &CountryStartData::ArmyUpkeep},
-    {27, &CountryStartData::Welfare},
-    {28, &CountryStartData::Banks},
-    {29, &CountryStartData::MilitaryIndustry},
-    {30, &CountryStartData::SeaInvasionOption},
-    {31, &CountryStartData::NuclearWarHead},
-    {32, &CountryStartData::BiologicalWarHead},
-    {33, &CountryStartData::ChemicalWarHead},
-    {34, &CountryStartData::TroopsTech},
-    {35, &CountryStartData::APCsTech},
-    {36, &CountryStartData::TanksTech},
-    {37, &CountryStartData::RobotsTech},
-    {38, &CountryStartData::AntiAirTech},
-    {39, &CountryStartData::ArtilleryTech},
-    {40, &CountryStartData::JetsTech},
-    {41, &CountryStartData::HelicoptersTech},
-    {42, &CountryStartData::UAVsTech},
-    {43, &CountryStartData::ShipsTech},
-    {44, &CountryStartData::SubmarinesTech},
-    {45, &CountryStartData::AircraftCarriersTech},
-    {46, &CountryStartData::BallisticMissilesTech},
-    {47, &CountryStartData::AntiBallisticMissilesTech},
-    {48, &CountryStartData::EspionageTech},
-    {49, &CountryStartData::CounterEspionageMasseursTech},
-    {50, &CountryStartData::RelationsWithUSA},
-    {51, &CountryStartData::RelationsWithRussia},
-    {52, &CountryStartData::RelationsWithEurope},
-    {53, &CountryStartData::RelationsWithChina},
-    {54, &CountryStartData::InternationalRelations},
+    {PlayerDataSlot::Money, &CountryStartData::Money},
+    {PlayerDataSlot::Rebels, &CountryStartData::Rebels},
+    {PlayerDataSlot::Reserves, &CountryStartData::Reserves},
+    {PlayerDataSlot::Troops, &CountryStartData::Troops},
+    {PlayerDataSlot::APCs, &CountryStartData::APCs},
+    {PlayerDataSlot::Tanks, &CountryStartData::Tanks},
+    {PlayerDataSlot::Robots, &CountryStartData::Robots},
+    {PlayerDataSlot::AntiAir, &CountryStartData::AntiAir},
+    {PlayerDataSlot::Artillery, &CountryStartData::Artillery},
+    {PlayerDataSlot::Jets, &CountryStartData::Jets},
+    {PlayerDataSlot::Helicopters, &CountryStartData::Helicopters},
+    {PlayerDataSlot::UAVs, &CountryStartData::UAVs},
+    {PlayerDataSlot::Ships, &CountryStartData::Ships},
+    {PlayerDataSlot::Submarines, &CountryStartData::Submarines},
+    {PlayerDataSlot::AircraftCarriers, &CountryStartData::AircraftCarriers},
+    {PlayerDataSlot::BallisticMissiles, &CountryStartData::BallisticMissiles},
+    {PlayerDataSlot::AntiBallisticMissiles, &CountryStartData::AntiBallisticMissiles},
+    {PlayerDataSlot::TechEducation, &CountryStartData::Education},
+    {PlayerDataSlot::TechAgriculture, &CountryStartData::Agriculture},
+    {PlayerDataSlot::TechEnergy, &CountryStartData::Energy},
+    {PlayerDataSlot::TechRobotics, &CountryStartData::Robotics},
+    {PlayerDataSlot::TechSpace, &CountryStartData::Space},
+    {PlayerDataSlot::TechScience, &CountryStartData::Science},
+    {PlayerDataSlot::TechIndustry, &CountryStartData::Industry},
+    {PlayerDataSlot::TechArmyUpkeep, &CountryStartData::ArmyUpkeep},
+    {PlayerDataSlot::TechWelfare, &CountryStartData::Welfare},
+    {PlayerDataSlot::TechBanks, &CountryStartData::Banks},
+    {PlayerDataSlot::TechMilitaryIndustry, &CountryStartData::MilitaryIndustry},
+    {PlayerDataSlot::TechSeaInvasionOption, &CountryStartData::SeaInvasionOption},
+    {PlayerDataSlot::TechNuclearWarHead, &CountryStartData::NuclearWarHead},
+    {PlayerDataSlot::TechBiologicalWarHead, &CountryStartData::BiologicalWarHead},
+    {PlayerDataSlot::TechChemicalWarHead, &CountryStartData::ChemicalWarHead},
+    {PlayerDataSlot::TechTroops, &CountryStartData::TroopsTech},
+    {PlayerDataSlot::TechAPCs, &CountryStartData::APCsTech},
+    {PlayerDataSlot::TechTanks, &CountryStartData::TanksTech},
+    {PlayerDataSlot::TechRobots, &CountryStartData::RobotsTech},
+    {PlayerDataSlot::TechAntiAir, &CountryStartData::AntiAirTech},
+    {PlayerDataSlot::TechArtillery, &CountryStartData::ArtilleryTech},
+    {PlayerDataSlot::TechJets, &CountryStartData::JetsTech},
+    {PlayerDataSlot::TechHelicopters, &CountryStartData::HelicoptersTech},
+    {PlayerDataSlot::TechUAVs, &CountryStartData::UAVsTech},
+    {PlayerDataSlot::TechShips, &CountryStartData::ShipsTech},
+    {PlayerDataSlot::TechSubmarines, &CountryStartData::SubmarinesTech},
+    {PlayerDataSlot::TechAircraftCarriers, &CountryStartData::AircraftCarriersTech},
+    {PlayerDataSlot::TechBallistic, &CountryStartData::BallisticMissilesTech},
+    {PlayerDataSlot::TechAntiBallistic, &CountryStartData::AntiBallisticMissilesTech},
+    {PlayerDataSlot::TechEspionage, &CountryStartData::EspionageTech},
+    {PlayerDataSlot::TechCounterEspionage, &CountryStartData::CounterEspionageMasseursTech},
+    {PlayerDataSlot::RelationsWithUSA, &CountryStartData::RelationsWithUSA},
+    {PlayerDataSlot::RelationsWithRussia, &CountryStartData::RelationsWithRussia},
+    {PlayerDataSlot::RelationsWithEurope, &CountryStartData::RelationsWithEurope},
+    {PlayerDataSlot::RelationsWithChina, &CountryStartData::RelationsWithChina},
+    {PlayerDataSlot::TechInternationalRelations, &CountryStartData::InternationalRelations},
 };
-constexpr int kCiviliansSlot = 1;
-constexpr int kTurnCounterSlot = 4;
 
 }  // namespace
 
@@ -311,9 +311,9 @@ const CountryStartData& riskModeStartData() { return kRows.back(); }
 
 std::array<std::int64_t, kPlayerDataSize> startPlayerData(const CountryStartData& row) {
     std::array<std::int64_t, kPlayerDataSize> data{};
-    for (const auto& [slot, statistic] : kSlots) data[static_cast<std::size_t>(slot)] = row.*statistic;
-    data[kCiviliansSlot] = row.Civilians;
-    data[kTurnCounterSlot] = 1;
+    for (const auto& [slot, statistic] : kSlots) data[index(slot)] = row.*statistic;
+    data[index(PlayerDataSlot::Civilians)] = row.Civilians;
+    data[index(PlayerDataSlot::TurnPass)] = 1;
     return data;
 }
 

@@ -1135,7 +1135,7 @@ const CountryStartData* startData(int countryId);
 // The row every country takes in the risk mode.
 const CountryStartData& riskModeStartData();
 
-// Length of a country record's statistics vector.
+// Length of a start statistics vector: the statistic slots of a country working slot.
 inline constexpr int kPlayerDataSize = 64;
 
 // The statistics vector a country starts a game with: each statistic of the row in its slot, 1 in

@@ -1,0 +1,155 @@
+#include "map/game_map_draw.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "map/generate_ui_mesh.h"
+#include "map/map_names.h"
+#include "map/outline_point.h"
+#include "text/language.h"
+
+namespace {
+
+#include "map/game_map_outlines.inc"
+
+// Fill colour of each country by identifier; slot 0 unused.
+constexpr std::array<const char*, 18> kCountryColors{
+    nullptr,   "#D0AC58", "#C2DDB4", "#98BB43", "#DA5B9A", "#40C29F", "#B72424", "#B98465", "#C5BB7E",
+    "#8349CC", "#2D8512", "#85325F", "#49C533", "#EBEA5D", "#EF614F", "#01139E", "#DA1010", "#FFF715"};
+constexpr const char* kZombieColor = "#01130a";
+constexpr const char* kNoOwnerColor = "#54514C";
+constexpr const char* kGreyLandsColor = "#c2c0ba";
+
+// Countries whose colour is dark enough for a white label.
+bool takesWhiteLabel(int countryID) { return countryID == 6 || countryID == 9 || countryID == 15 || countryID == 16; }
+
+struct CountryOutline {
+    const char* name;
+    engine::Vec2 txtLocation;
+    int txtSize;
+    float borderSize;
+    bool labelled;
+    std::span<const OutlinePoint> main;
+    std::vector<std::span<const OutlinePoint>> extras;
+};
+
+void appendPoints(PointList& to, std::span<const OutlinePoint> from) {
+    to.reserve(to.size() + from.size());
+    for (OutlinePoint p : from) to.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+}
+
+void addPieces(Country& c, std::span<const OutlinePoint> main, const std::vector<std::span<const OutlinePoint>>& extras) {
+    appendPoints(*c.pathPoints, main);
+    for (auto piece : extras) {
+        ExtraPath extra;
+        appendPoints(*extra.pathPoints, piece);
+        c.extraPathpoint.push_back(std::move(extra));
+    }
+}
+
+Country build(const CountryOutline& o, int CountryID, int CountryOwn, int ZombiesCountry) {
+    Country c;
+    c.name = o.name;
+    c.color = GenerateUIMesh::SetColorBasedOnHex(GameMapDraw::getCountryColor(CountryID, CountryOwn, ZombiesCountry));
+    c.txtColor = GameMapDraw::getCountryTextColor(CountryID, CountryOwn);
+    c.txtLocation = o.txtLocation;
+    c.txtSize = o.txtSize;
+    if (!o.labelled) {
+        c.txtName = "";
+    } else {
+        std::string label = CountryOwn > 1000 ? Map::OwnerCountryText(CountryOwn) : Map::CountryText(CountryID);
+        c.txtName = Language::checkLanguageDirection(Language::GlobalLanguageVariable, " " + label);
+    }
+    c.BorderColor = engine::Color::black();
+    c.countryID = CountryID;
+    c.BorderSize = o.borderSize;
+    addPieces(c, o.main, o.extras);
+    return c;
+}
+
+constexpr float kBorder = 0.007f;
+
+}  // namespace
+
+std::string GameMapDraw::getCountryColor(int countryID, int ownerShip, int zombieCountry) {
+    if (zombieCountry > 0) return kZombieColor;
+    if (ownerShip <= 100) return countryID >= 1 && countryID <= 17 ? kCountryColors[static_cast<std::size_t>(countryID)] : kNoOwnerColor;
+    if (ownerShip >= 1001 && ownerShip <= 1017) return kCountryColors[static_cast<std::size_t>(ownerShip - 1000)];
+    return kNoOwnerColor;
+}
+
+engine::Color GameMapDraw::getCountryTextColor(int CountryID, int CountryOwn) {
+    bool white = CountryOwn >= 101 && CountryOwn <= 1017 ? CountryOwn > 1000 && takesWhiteLabel(CountryOwn - 1000)
+                                                          : takesWhiteLabel(CountryID);
+    return white ? engine::Color::white() : engine::Color::black();
+}
+
+Country GameMapDraw::Egypt(int id, int own, int zombies) {
+    return build({"Egypt", {20, 317}, 10, kBorder, true, kEgyptMain, {}}, id, own, zombies);
+}
+Country GameMapDraw::Palestine(int id, int own, int zombies) {
+    return build({"Palestine", {0, 0}, 8, 0.001f, false, kPalestineMain, {kPalestineExtra1}}, id, own, zombies);
+}
+Country GameMapDraw::Iran(int id, int own, int zombies) {
+    return build({"Iran", {386, 230}, 10, kBorder, true, kIranMain, {}}, id, own, zombies);
+}
+Country GameMapDraw::Lebanon(int id, int own, int zombies) {
+    return build({"Lebanon", {152, 210}, 5, kBorder, true, kLebanonMain, {}}, id, own, zombies);
+}
+Country GameMapDraw::Syria(int id, int own, int zombies) {
+    return build({"Syria", {183, 195}, 9, kBorder, true, kSyriaMain, {}}, id, own, zombies);
+}
+Country GameMapDraw::Turkey(int id, int own, int zombies) {
+    return build({"Turkey", {140, 120}, 10, kBorder, true, kTurkeyMain, {kTurkeyExtra1}}, id, own, zombies);
+}
+Country GameMapDraw::Jordan(int id, int own, int zombies) {
+    return build({"Jordan", {161, 271}, 5, kBorder, true, kJordanMain, {}}, id, own, zombies);
+}
+Country GameMapDraw::Iraq(int id, int own, int zombies) {
+    return build({"Iraq", {233, 240}, 9, kBorder, true, kIraqMain, {}}, id, own, zombies);
+}
+Country GameMapDraw::Kuwait(int id, int own, int zombies) {
+    return build({"Kuwait", {342, 310}, 5, kBorder, true, kKuwaitMain, {}}, id, own, zombies);
+}
+Country GameMapDraw::SaudiArabia(int id, int own, int zombies) {
+    return build({"SaudiArabia", {327, 405}, 10, kBorder, true, kSaudiArabiaMain, {}}, id, own, zombies);
+}
+Country GameMapDraw::UnitedArabEmirates(int id, int own, int zombies) {
+    return build({"UnitedArabEmirates", {433, 406}, 5, kBorder, true, kUnitedArabEmiratesMain, {}}, id, own, zombies);
+}
+Country GameMapDraw::Yemen(int id, int own, int zombies) {
+    return build({"Yemen", {330, 555}, 8, kBorder, true, kYemenMain, {}}, id, own, zombies);
+}
+Country GameMapDraw::Oman(int id, int own, int zombies) {
+    return build({"Oman", {488, 480}, 7, kBorder, true, kOmanMain, {kOmanExtra1}}, id, own, zombies);
+}
+Country GameMapDraw::Qatar(int id, int own, int zombies) {
+    return build({"Qatar", {400, 381}, 5, kBorder, true, kQatarMain, {}}, id, own, zombies);
+}
+Country GameMapDraw::Israel(int id, int own, int zombies) {
+    return build({"Israel", {128, 241}, 5, kBorder, true, kIsraelMain, {}}, id, own, zombies);
+}
+Country GameMapDraw::Bahrain(int id, int own, int zombies) {
+    return build({"Bahrain", {0, 0}, 8, kBorder, false, kBahrainMain, {}}, id, own, zombies);
+}
+Country GameMapDraw::Cyprus(int id, int own, int zombies) {
+    return build({"Cyprus", {120, 195}, 5, kBorder, true, kCyprusMain, {}}, id, own, zombies);
+}
+
+Country GameMapDraw::GrayCountries() {
+    Country c;
+    c.name = "Europe";
+    c.color = GenerateUIMesh::SetColorBasedOnHex(kGreyLandsColor);
+    c.txtColor = engine::Color::black();
+    c.txtSize = 6;
+    c.txtLocation = {0, 0};
+    c.BorderColor = engine::Color::black();
+    c.txtName = "";
+    c.countryID = 0;
+    c.BorderSize = kBorder;
+    addPieces(c, kEuropeMain,
+              {kEuropeExtra1, kEuropeExtra2, kEuropeExtra3, kEuropeExtra4, kEuropeExtra5, kEuropeExtra6,
+               kEuropeExtra7, kEuropeExtra8, kEuropeExtra9, kEuropeExtra10});
+    return c;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The map object: builds the drawn map from the outline records (a rounded gradient background,
+// one filled and bordered shape per country piece, the grey lands, one label per country),
+// recolours it from the owners whenever the handler's updateMapUI is set, and shows the labels
+// once the player has zoomed in far enough.
+//
+// The records are built inside the first steps of the build routines when the object is
+// created; the screen objects are made in one final build on the first frame.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/ui/material.h"
+#include "map/country.h"
+
+namespace engine {
+class GameObject;
+}
+
+class GenerateUIMesh : public engine::ComponentOf<GenerateUIMesh> {
+public:
+    struct GenerateCountryUIObject {
+        std::shared_ptr<Country> country;  // shared with `countries`
+        engine::GameObject* UIObject = nullptr;
+        engine::GameObject* UIObjectText = nullptr;
+    };
+
+    // Settings; gradient colours as a design tool writes them (0 to 255, alpha 0 to 1).
+    engine::Color mapColorStart{51, 152, 204, 1};
+    engine::Color mapColorEnd{37, 78, 181, 1};
+    std::shared_ptr<engine::Material> mapMaterial;  // made from the gradient shader when unset
+    std::optional<std::string> countryTextFont;     // unset: the engine's built-in font
+    engine::Vec2 mapSize{610, 610};
+    float BorderCornerRadius = 30;
+
+    // Empty when the country shader could not be found.
+    std::string countryShader;
+    // The records in drawing order. Class-wide, but emptied at the start of every build, so it
+    // holds one map's records and does not grow with each new map object.
+    static std::vector<std::shared_ptr<Country>> countries;
+    static int loadCountriesNumber;
+    std::vector<GenerateCountryUIObject> generatedObjects;
+    bool isShowingCountryLabel = false;
+    bool HasRanFinalCountryGenerate = false;
+    engine::GameObject* panel = nullptr;
+
+    // The font size of a label is this many times its record's txtSize, at the inverse scale.
+    static constexpr int kLabelFontFactor = 4;
+    // Panel scale from which the labels show.
+    static constexpr float kLabelZoom = 3.0f;
+
+    void loadCountries();
+    engine::Routine countriesGenerate1();
+    engine::Routine countriesGenerate2();
+    engine::Routine countriesGenerate3();
+    engine::Routine countriesGenerate4();
+    engine::Routine countriesGenerate5();
+    engine::Routine countriesGenerate6();
+    engine::Routine countriesGenerate7();
+    engine::Routine countriesGenerate8();
+    engine::Routine countriesGenerate9();
+    void FinalCountriesGenerate();
+    void GenerateMap();
+    void GenerateCountries();
+    engine::GameObject* GenerateCountryText(engine::Vec2 pos, engine::GameObject& parent, const Country& c);
+    void ShowCountryLabelText(bool value);
+    engine::Routine updateCountryUI();
+    // "#RRGGBB" (either case) as a colour of alpha 1. An unreadable code gives opaque black.
+    static engine::Color SetColorBasedOnHex(const std::string& HexColorCode);
+
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onUpdate() override;
+
+private:
+    engine::Routine emptyBuildStep();
+};
