@@ -48,7 +48,7 @@ TEST(EarClipping, BothWindingsFillTheSameArea) {
     EXPECT_DOUBLE_EQ(trianglesArea(r, triangulateByEarClipping(r)), want);
 }
 
-TEST(EarClipping, EverySimplePieceOfTheMapFillsWithoutGaps) {
+TEST(EarClipping, EveryPieceOfTheMapIsSimpleAndFillsWithoutGaps) {
     std::vector<Country> all{GameMapDraw::GrayCountries()};
     for (auto b : {&GameMapDraw::Egypt, &GameMapDraw::Palestine, &GameMapDraw::Iran, &GameMapDraw::Lebanon,
                    &GameMapDraw::Syria, &GameMapDraw::Turkey, &GameMapDraw::Jordan, &GameMapDraw::Iraq,
@@ -56,18 +56,21 @@ TEST(EarClipping, EverySimplePieceOfTheMapFillsWithoutGaps) {
                    &GameMapDraw::Yemen, &GameMapDraw::Oman, &GameMapDraw::Qatar, &GameMapDraw::Israel,
                    &GameMapDraw::Bahrain, &GameMapDraw::Cyprus})
         all.push_back(b(1, 100, 0));
-    int simplePieces = 0;
+    int pieces = 0;
     for (const Country& c : all) {
-        std::vector<const PointList*> pieces{c.pathPoints.get()};
-        for (const auto& e : c.extraPathpoint) pieces.push_back(e.pathPoints.get());
-        for (const PointList* p : pieces) {
-            if (!simple(*p)) continue;
-            ++simplePieces;
-            EXPECT_NEAR(trianglesArea(*p, triangulateByEarClipping(*p)), std::abs(doubleSignedArea(*p)) / 2, 1e-6)
-                << *c.name << " piece of " << p->size();
+        std::vector<const PointList*> list{c.pathPoints.get()};
+        for (const auto& e : c.extraPathpoint) list.push_back(e.pathPoints.get());
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            const PointList& p = *list[k];
+            ++pieces;
+            // Palestine's second piece crosses itself as drawn; it has its own test below.
+            if (*c.name == "Palestine" && k == 1) continue;
+            EXPECT_TRUE(simple(p)) << *c.name << " piece " << k;
+            EXPECT_NEAR(trianglesArea(p, triangulateByEarClipping(p)), std::abs(doubleSignedArea(p)) / 2, 1e-6)
+                << *c.name << " piece " << k << " of " << p.size();
         }
     }
-    EXPECT_GT(simplePieces, 0);
+    EXPECT_EQ(pieces, 31);
 }
 
 TEST(EarClipping, PalestinesCrossingPieceFillsMostOfItsArea) {

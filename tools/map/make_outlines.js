@@ -3,10 +3,12 @@
 // country boundaries (world-atlas, 1:50m), projected into the 610 x 610 map space.
 //
 // The projection is an affine fit of longitude/latitude to the pieces' bounding boxes, refined
-// by a smooth displacement field that brings each piece's extreme points onto its box. Shared
-// borders stay shared: pieces are cut from the topology's arcs, and every arc is simplified once
-// for all pieces that use it. Each piece gets exactly its vertex count, whole coordinates inside
-// its box; the pieces fixed by hand are written as they stand.
+// by a thin-plate spline per axis that brings each piece's extreme points onto its box (the
+// pieces fixed by hand take part as anchors). Shared borders stay shared: pieces are cut from
+// the topology's arcs, and every arc is simplified once for all pieces that use it. Rounding is
+// then mended ring by ring (repeats dropped, crossings untangled, touches nudged), so each piece
+// gets exactly its vertex count and is simple, with whole coordinates inside its box; the pieces
+// fixed by hand are written as they stand.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -48,6 +50,9 @@ const TURKEY_EXTRA = ["kTurkeyExtra1", 16, [117, 178, 144, 188]];
 const ANCHORS = [
   [["Cyprus", "N. Cyprus"], [109, 178, 144, 193]],
   [["Bahrain"], [380, 365, 384, 375]],
+  [["Palestine"], [123, 249, 129, 263]],
+  [["Palestine"], [137, 235, 149, 259]],
+  [["Oman"], [470, 362, 480, 377]],
 ];
 
 // --- geometry helpers ---------------------------------------------------------------------------
@@ -68,15 +73,43 @@ function ringPoints(arcs, ringArcs) {
 }
 
 // --- projection ------------------------------------------------------------------------------------
+// An affine map of longitude/latitude, then a thin-plate spline per axis through the control
+// points (each piece's extreme points on its box sides). The spline is smooth, so neighbours
+// stay neighbours and shared borders stay shared.
 let affine = [15, 0, -390, 0, -20, 950];  // x = a lon + b lat + c, y = d lon + e lat + f
 const affineOf = ([lon, lat]) => [affine[0] * lon + affine[1] * lat + affine[2], affine[3] * lon + affine[4] * lat + affine[5]];
-let controls = { x: [], y: [] };  // [point after affine, residual]
-function displace(p) {
-  const q = affineOf(p);
-  const field = (list) => { let w = 0, s = 0; for (const [c, r] of list) { const d2 = (q[0] - c[0]) ** 2 + (q[1] - c[1]) ** 2; if (d2 < 1e-9) return r; const k = 1 / (d2 * d2); w += k; s += k * r; } return w ? s / w : 0; };
-  return [q[0] + field(controls.x), q[1] + field(controls.y)];
+let splines = null;  // [x spline, y spline]: { pts, w, a }
+const kernel = (d2) => (d2 < 1e-12 ? 0 : 0.5 * d2 * Math.log(d2));
+function splineAt(s, [lon, lat]) {
+  let v = s.a[0] + s.a[1] * lon + s.a[2] * lat;
+  for (let k = 0; k < s.pts.length; k++) v += s.w[k] * kernel((lon - s.pts[k][0]) ** 2 + (lat - s.pts[k][1]) ** 2);
+  return v;
 }
-const project = displace;
+const project = (p) => (splines ? [splineAt(splines[0], p), splineAt(splines[1], p)] : affineOf(p));
+function gauss(M, b) {
+  const n = b.length, A = M.map((row, i) => [...row, b[i]]);
+  for (let i = 0; i < n; i++) {
+    let p = i; for (let r = i + 1; r < n; r++) if (Math.abs(A[r][i]) > Math.abs(A[p][i])) p = r;
+    [A[i], A[p]] = [A[p], A[i]];
+    for (let r = i + 1; r < n; r++) { const f = A[r][i] / A[i][i]; if (f) for (let c = i; c <= n; c++) A[r][c] -= f * A[i][c]; }
+  }
+  const x = new Array(n).fill(0);
+  for (let i = n - 1; i >= 0; i--) { let s = A[i][n]; for (let c = i + 1; c < n; c++) s -= A[i][c] * x[c]; x[i] = s / A[i][i]; }
+  return x;
+}
+// Smoothing spline through [geo point, target] pairs; `lambda` trades exactness for calm.
+function fitSpline(pairs, lambda) {
+  const n = pairs.length, M = [], b = [];
+  for (let i = 0; i < n; i++) {
+    const row = [];
+    for (let j = 0; j < n; j++) row.push(kernel((pairs[i][0][0] - pairs[j][0][0]) ** 2 + (pairs[i][0][1] - pairs[j][0][1]) ** 2) + (i === j ? lambda : 0));
+    row.push(1, pairs[i][0][0], pairs[i][0][1]);
+    M.push(row); b.push(pairs[i][1]);
+  }
+  for (let c = 0; c < 3; c++) { const row = pairs.map((q) => (c === 0 ? 1 : q[0][c - 1])); row.push(0, 0, 0); M.push(row); b.push(0); }
+  const sol = gauss(M, b);
+  return { pts: pairs.map((q) => q[0]), w: sol.slice(0, n), a: sol.slice(n) };
+}
 
 function solve(A, b) {  // least squares by normal equations
   const n = A[0].length, M = Array.from({ length: n }, () => new Array(n + 1).fill(0));
@@ -125,22 +158,28 @@ function extremes(all, box, cut) {
   return out;
 }
 function fit() {
-  const anchorRings = ANCHORS.map(([m, box]) => ({ pts: ringPoints(geoArcs, choose(mergedPolygons(m), box, (r) => ringPoints(geoArcs, r).map(project))), box, cut: "" }));
-  for (let round = 0; round < 14; round++) {
-    const pieces = pieceRings().map((p) => ({ pts: ringPoints(geoArcs, p.arcs), box: p.box, cut: p.cut }));
-    const cons = pieces.concat(anchorRings).flatMap((p) => extremes(p.pts, p.box, p.cut));
-    if (round < 5) {
-      controls = { x: [], y: [] };
+  const anchorRings = () => ANCHORS.map(([m, box, pick]) => ({ pts: ringPoints(geoArcs, choose(pick ? pick() : mergedPolygons(m), box, (r) => ringPoints(geoArcs, r).map(project))), box, cut: "" }));
+  const pinned = [new Map(), new Map()];  // per axis: "lon,lat" -> [point, target]
+  for (let round = 0; round < 18; round++) {
+    // Egypt's west border is the map's left edge: it is pinned there, not cut.
+    const pieces = pieceRings().map((p) => ({ pts: ringPoints(geoArcs, p.arcs), box: p.box, cut: p.key === "kEgyptMain" ? "" : p.cut }));
+    const cons = pieces.concat(anchorRings()).flatMap((p) => extremes(p.pts, p.box, p.cut));
+    // Egypt's straight west border runs down the map's left edge, a unit outside so that the cut makes it straight.
+    for (const p of ringPoints(geoArcs, pieceRings()[0].arcs)) if (p[0] < 25.2 && p[1] < 31.4) cons.push([p, 0, -1]);
+    if (round < 4) {
       const rows = [], rhs = [];
       for (const [p, axis, t] of cons) { rows.push(axis === 0 ? [p[0], p[1], 1, 0, 0, 0] : [0, 0, 0, p[0], p[1], 1]); rhs.push(t); }
       affine = solve(rows, rhs);
-    } else {
-      const next = { x: [...controls.x], y: [...controls.y] };
-      for (const [p, axis, t] of cons) { const q = affineOf(p), r = t - project(p)[axis]; const list = axis === 0 ? next.x : next.y; const old = list.find(([c]) => c[0] === q[0] && c[1] === q[1]); if (old) old[1] += r; else list.push([q, r]); }
-      controls = next;
+      continue;
     }
+    // Early rounds pin only the current extremes; later every point once found extreme stays
+    // pinned to its side, so the fit settles.
+    if (round < 10) pinned.forEach((m) => m.clear());
+    for (const [p, axis, t] of cons) { const key = p[0] + "," + p[1]; const old = pinned[axis].get(key); pinned[axis].set(key, old ? [p, (old[1] + t) / 2] : [p, t]); }
+    splines = [0, 1].map((axis) => fitSpline([...pinned[axis].values()], LAMBDA));
   }
 }
+const LAMBDA = Number(process.env.MAP_LAMBDA || 0.02);
 
 // --- simplification to exact counts -----------------------------------------------------------------
 function clipRing(ring, box, cut) {
@@ -191,7 +230,7 @@ function simplifyPieces(pieces) {
     if (process.env.MAP_TRACE) console.error(round, off.join(" "));
     if (off.every((d) => d === 0)) return rings;
     targets = targets.map((t, k) => Math.max(3, t - off[k]));
-    if (round === 29) throw new Error("counts not reached: " + pieces.map((p, k) => p.key + " " + rings[k].length + "/" + p.count).join(", "));
+    if (round === 29) return rings;  // the last few vertices are matched when the rings are finished
   }
 }
 
@@ -251,8 +290,65 @@ function turkeyExtra() {
 }
 
 // --- rounding, checks, output ---------------------------------------------------------------------
-function finish(ring, box) {
-  return ring.map(([x, y]) => [Math.min(box[2], Math.max(box[0], Math.round(x))), Math.min(box[3], Math.max(box[1], Math.round(y)))]);
+const orient = (a, b, c) => Math.sign((b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]));
+const onSegment = (p, a, b) => orient(a, b, p) === 0 && Math.min(a[0], b[0]) <= p[0] && p[0] <= Math.max(a[0], b[0]) && Math.min(a[1], b[1]) <= p[1] && p[1] <= Math.max(a[1], b[1]);
+// First pair of edges [i, j] that cross properly, or null.
+function firstCrossing(r) {
+  const n = r.length;
+  for (let i = 0; i < n; i++) for (let j = i + 2; j < n; j++) {
+    if (i === 0 && j === n - 1) continue;
+    const a = r[i], b = r[(i + 1) % n], c = r[j], d = r[(j + 1) % n];
+    if (orient(a, b, c) * orient(a, b, d) < 0 && orient(c, d, a) * orient(c, d, b) < 0) return [i, j];
+  }
+  return null;
+}
+// First vertex that lies on an edge other than its own two, or -1.
+function firstTouch(r) {
+  const n = r.length;
+  for (let k = 0; k < n; k++) for (let i = 0; i < n; i++) {
+    if (i === k || (i + 1) % n === k) continue;
+    if (onSegment(r[k], r[i], r[(i + 1) % n])) return k;
+  }
+  return -1;
+}
+// Rounds a ring into its box and mends what rounding and the warp leave behind: repeated
+// vertices are dropped and the count made up on the longest edges, crossing edges are
+// untangled by reversing the run between them (which keeps every vertex, so shared ones stay
+// shared), and a vertex touching another edge is nudged by one unit.
+function finish(ring, box, count = ring.length) {
+  let r = ring.map(([x, y]) => [Math.min(box[2], Math.max(box[0], Math.round(x))), Math.min(box[3], Math.max(box[1], Math.round(y)))]);
+  const key = (p) => p[0] + "," + p[1];
+  for (let step = 0; step < 2000; step++) {
+    const seen = new Set();
+    r = r.filter((p) => (seen.has(key(p)) ? false : (seen.add(key(p)), true)));
+    while (r.length > count) r = reduceRing(r, count);
+    while (r.length < count) {
+      const edges = r.map((a, i) => [i, Math.hypot(r[(i + 1) % r.length][0] - a[0], r[(i + 1) % r.length][1] - a[1])]).sort((u, v) => v[1] - u[1]);
+      let added = false;
+      for (const [i] of edges) {
+        const a = r[i], b = r[(i + 1) % r.length], m = [Math.round((a[0] + b[0]) / 2), Math.round((a[1] + b[1]) / 2)];
+        if (!seen.has(key(m))) { r.splice(i + 1, 0, m); seen.add(key(m)); added = true; break; }
+      }
+      if (!added) throw new Error("cannot add a vertex");
+    }
+    const c = firstCrossing(r);
+    if (c) {
+      const [i, j] = c;
+      const inner = r.slice(i + 1, j + 1).reverse();
+      r.splice(i + 1, inner.length, ...inner);
+      continue;
+    }
+    const k = firstTouch(r);
+    if (k >= 0) {
+      const p = r[k], moves = [[1, 0], [-1, 0], [0, 1], [0, -1], [1, 1], [-1, -1], [1, -1], [-1, 1]];
+      const ok = moves.map(([dx, dy]) => [p[0] + dx, p[1] + dy]).find((q) => q[0] >= box[0] && q[0] <= box[2] && q[1] >= box[1] && q[1] <= box[3] && !seen.has(key(q)) && (() => { const t = r.slice(); t[k] = q; return !firstCrossing(t) && firstTouch(t) !== k; })());
+      if (!ok) throw new Error("cannot nudge vertex " + key(p));
+      r[k] = ok;
+      continue;
+    }
+    return r;
+  }
+  throw new Error("ring not mended");
 }
 function crossings(ring) {
   const n = ring.length, o = (a, b, c) => Math.sign((b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]));
@@ -269,8 +365,8 @@ function main() {
   fit();
   const pieces = pieceRings();
   const rings = simplifyPieces(pieces);
-  const out = pieces.map((p, k) => ({ key: p.key, count: p.count, box: p.box, ring: finish(rings[k], p.box) }));
-  for (const x of islands().concat([turkeyExtra()])) out.push({ ...x, ring: finish(x.ring, x.box) });
+  const out = pieces.map((p, k) => ({ key: p.key, count: p.count, box: p.box, ring: finish(rings[k], p.box, p.count) }));
+  for (const x of islands().concat([turkeyExtra()])) out.push({ ...x, ring: finish(x.ring, x.box, x.count) });
   const problems = [];
   for (const p of out) {
     if (p.ring.length !== p.count) problems.push(`${p.key}: ${p.ring.length} vertices, want ${p.count}`);
@@ -278,6 +374,8 @@ function main() {
     if (b[0] < p.box[0] || b[1] < p.box[1] || b[2] > p.box[2] || b[3] > p.box[3]) problems.push(`${p.key}: outside its box`);
     const c = crossings(p.ring);
     if (c) problems.push(`${p.key}: ${c} crossing edge pairs`);
+    if (firstTouch(p.ring) >= 0) problems.push(`${p.key}: a vertex touches another edge`);
+    if (new Set(p.ring.map(String)).size !== p.ring.length) problems.push(`${p.key}: a vertex repeats`);
     for (let i = 0; i < p.ring.length; i++) { const a = p.ring[i], n = p.ring[(i + 1) % p.ring.length]; if (a[0] === n[0] && a[1] === n[1]) problems.push(`${p.key}: repeated vertex`); }
   }
   const all = Object.fromEntries(out.map((p) => [p.key, p.ring]));
@@ -299,4 +397,4 @@ function main() {
   console.log("wrote " + target + "; vertices on more than one piece: " + [...shared.values()].filter((s) => s.size > 1).length);
   if (problems.length) { console.error(problems.join("\n")); process.exit(1); }
 }
-if (process.env.MAP_DEBUG) { fit(); console.log(JSON.stringify(affine)); for (const p of pieceRings()) { const r = ringPoints(geoArcs, p.arcs).map(project); console.log(p.key, r.length, JSON.stringify(bbox(r).map(Math.round)), JSON.stringify(p.box)); } } else main();
+if (process.env.MAP_DEBUG === "1") { fit(); console.log(JSON.stringify(affine)); for (const p of pieceRings()) { const r = ringPoints(geoArcs, p.arcs).map(project); console.log(p.key, r.length, JSON.stringify(bbox(r).map(Math.round)), JSON.stringify(p.box)); } } else main();

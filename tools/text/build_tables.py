@@ -209,7 +209,8 @@ def main():
                 if is_read(key):
                     check_translation(key, english[key], text, f"{slug}.json")
                     texts[key] = text
-            translated = all(k in overrides for k in keys if is_read(k))
+            # The non-prose keys (the app's name and its sign-in ids) stay English everywhere.
+            translated = all(k in overrides for k in keys if is_read(k) and k not in BARE_FIELDS)
         file_name = f"{lang_id:02d}-{slug}.xml"
         write(os.path.join(tables_dir, file_name), table_xml(keys, texts))
         manifest.append({
