@@ -1,10 +1,13 @@
 // Reading all 41 shipped text tables at start-up, against a bare parse of the same files with the
-// same settings. Target: at most 50 ms, and at most 1.5 times the bare parse that keeps its
-// documents (the manager keeps every table for the whole run).
+// same settings (kTextTableParseOptions: comments and processing instructions are nodes in both).
+// Target: at most 50 ms, and at most 1.5 times BM_BareParseOfAllTables. The manager keeps every
+// table for the whole run and never frees them, so the benchmarks that keep their tables free
+// them outside the timed part; the bare parse that drops each document is the reference.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,25 +53,55 @@ void BM_BareParseKeepingAllTables(benchmark::State& state) {
             documents.push_back(std::make_unique<pugi::xml_document>());
             benchmark::DoNotOptimize(documents.back()->load_file(file.c_str(), kTextTableParseOptions));
         }
+        state.PauseTiming();
+        documents.clear();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_BareParseKeepingAllTables)->Unit(benchmark::kMillisecond);
 
-// What the manager does at its creation: every table through the resources, read by position.
+std::vector<std::optional<std::string>> readTexts(engine::Resources& resources) {
+    std::vector<std::optional<std::string>> texts;
+    for (const LanguageContainer& c : shippedLanguageContainers()) texts.push_back(resources.text(c.xmlTextAsset));
+    return texts;
+}
+
+// What the manager does at its creation: every table's text through the resources, read by position.
 void BM_LanguageReadsAllTables(benchmark::State& state) {
     SilentLog log;
     engine::Resources resources(kAssets, log);
-    const auto& containers = shippedLanguageContainers();
     for (auto _ : state) {
-        std::vector<LanguageType> tables;
-        tables.reserve(containers.size());
-        for (std::size_t id = 0; id < containers.size(); ++id) {
-            benchmark::DoNotOptimize(readTextTable(tables.emplace_back(), resources.text(containers[id].xmlTextAsset),
-                                                   containers[id].LanguageName, static_cast<int>(id), &log));
-        }
-        benchmark::DoNotOptimize(tables.data());
+        Language language;
+        language.readTables(readTexts(resources));
+        benchmark::DoNotOptimize(language.language.data());
+        state.PauseTiming();
+        language.language.clear();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_LanguageReadsAllTables)->Unit(benchmark::kMillisecond);
+
+// The same once every language has its own translation: each text made unique (untimed) by a
+// comment before the root, which is no child of it and so moves no key.
+void BM_LanguageReadsAllTablesAllDistinct(benchmark::State& state) {
+    SilentLog log;
+    engine::Resources resources(kAssets, log);
+    for (auto _ : state) {
+        Language language;
+        auto texts = readTexts(resources);
+        state.PauseTiming();
+        for (std::size_t id = 0; id < texts.size(); ++id) {
+            std::string& text = *texts[id];
+            text.insert(text.find("<resources"), "<!--" + std::to_string(id) + "-->");
+        }
+        state.ResumeTiming();
+        language.readTables(std::move(texts));
+        benchmark::DoNotOptimize(language.language.data());
+        state.PauseTiming();
+        language.language.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LanguageReadsAllTablesAllDistinct)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,19 @@
 // Cost of one frame in the real window: a busy screen of panels, pictures, a scrolled list of
 // buttons, labels in several scripts and a masked map of bordered country meshes on a rounded
-// gradient. Target: at most 4 ms CPU per frame. Needs a display:
+// gradient. Target: at most 4 ms CPU per frame of our own work. Needs a display:
 //   xvfb-run -a -s "-screen 0 1280x2000x24" build/release/bench/kestrion_bench --benchmark_filter=Sdl
+// The CPU column is the whole frame on the main thread. Counters split it: `ours_ms` is the
+// frame without the renderer (update, draw list, text, meshes, queueing the commands), the
+// part the target is for; `renderer_ms` is the renderer's flush, rasterising and present on the
+// main thread, and `renderer_threads_ms` what its worker threads (Mesa's CPU rasteriser) add;
+// `texts_shaped` counts text blocks shaped per frame (0 when the text cache holds them all).
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <numbers>
@@ -23,6 +31,12 @@
 namespace {
 
 using namespace engine;
+
+double cpuSeconds(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 std::filesystem::path benchAssets() {
     auto root = std::filesystem::temp_directory_path() / "kestrion-sdl-bench-assets";
@@ -113,11 +127,32 @@ void BM_SdlFrame(benchmark::State& state) {
     }
     DataFolderOptions folder;
     folder.commandLineFolder = std::filesystem::temp_directory_path() / "kestrion-bench";
+    sdl::SdlBackend& window = *backend;
     Engine eng(makeDesktopServices(folder), std::move(backend), std::make_unique<FixedFrameClock>(), benchAssets());
     eng.registerScene(0, "Busy", busyScene);
     eng.loadScene(0);
     for (int i = 0; i < 5; ++i) eng.runFrame();  // shaped, decoded and cached
-    for (auto _ : state) eng.runFrame();
+    double ours = 0, renderer = 0, workers = 0;
+    std::uint64_t shapedBefore = window.textRenderer().blocksRendered();
+    for (auto _ : state) {
+        double thread0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID), process0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        eng.runFrame();
+        double thread = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread0;
+        double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0;
+        double render = window.lastFrameCost().renderSeconds;
+        ours += thread - render;
+        renderer += render;
+        workers += process - thread;
+    }
+    auto perFrameMs = [&](double seconds) {
+        return benchmark::Counter(seconds * 1000.0 / static_cast<double>(state.iterations()));
+    };
+    state.counters["ours_ms"] = perFrameMs(ours);
+    state.counters["renderer_ms"] = perFrameMs(renderer);
+    state.counters["renderer_threads_ms"] = perFrameMs(workers);
+    // Text blocks shaped again while measuring: above zero, the text cache misses.
+    state.counters["texts_shaped"] = benchmark::Counter(
+        static_cast<double>(window.textRenderer().blocksRendered() - shapedBefore), benchmark::Counter::kAvgIterations);
     state.SetLabel(options.window.softwareRenderer ? "software renderer" : "default renderer");
 }
 BENCHMARK(BM_SdlFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

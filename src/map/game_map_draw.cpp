@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "map/generate_ui_mesh.h"
-#include "map/map_names.h"
+#include "world/map.h"
 #include "map/outline_point.h"
 #include "text/language.h"
 

@@ -11,7 +11,7 @@
 #include "map/control_map.h"
 #include "map/game_map_draw.h"
 #include "map/generate_country_path.h"
-#include "map/map_names.h"
+#include "world/map.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "map/map_names.h"
+#include "world/map.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 

@@ -105,12 +105,31 @@ bool Language::screenReaderOn() {
 }
 
 void Language::readAllTables() {
+    std::vector<std::optional<std::string>> texts;
+    texts.reserve(languageContainers.size());
+    for (const LanguageContainer& container : languageContainers) {
+        if (container.xmlTextAsset.empty()) texts.emplace_back();
+        else texts.push_back(engine().resources().text(container.xmlTextAsset));
+    }
+    readTables(std::move(texts));
+}
+
+void Language::readTables(std::vector<std::optional<std::string>> texts) {
     language.clear();
     language.reserve(languageContainers.size());
-    for (const LanguageContainer& container : languageContainers) {
-        std::optional<std::string> xml;
-        if (!container.xmlTextAsset.empty()) xml = engine().resources().text(container.xmlTextAsset);
-        parseXmlFile(std::move(xml), container.LanguageName);
+    // Languages still shipping another language's text need not parse and keep it again.
+    const std::vector<std::size_t> first = firstEqualTexts(texts);
+    for (std::size_t id = 0; id < languageContainers.size(); ++id) {
+        const std::string& name = languageContainers[id].LanguageName;
+        std::optional<std::string> text = id < texts.size() ? std::move(texts[id]) : std::nullopt;
+        if (id < first.size() && first[id] != id && language[first[id]].document) {
+            engine::DebugLog* log = attached() ? &engine().log() : nullptr;
+            LanguageType& table = language.emplace_back();  // reserved: `same` stays where it is
+            const LanguageType& same = language[first[id]];
+            shareTextTable(table, same, name, static_cast<int>(id), log, &myNodeList);
+        } else {
+            parseXmlFile(std::move(text), name);
+        }
     }
     myNodeList.clear();
 }

@@ -62,6 +62,9 @@ public:
     void UpdateUI();
     // Appends the table's entry, whether or not it read; false (and an error logged) when it did not.
     bool parseXmlFile(std::optional<std::string> xmlData, const std::string& languageName);
+    // Reads every container's table from its text (nullopt: no text resource), entry n from text n.
+    // A text equal to an earlier one that read shares that table's document.
+    void readTables(std::vector<std::optional<std::string>> texts);
 
     // Display form of a text: escapes resolved, right-to-left languages shaped.
     static std::string checkLanguageDirection(int languageNumber, const std::string& strValue);

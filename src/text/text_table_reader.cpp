@@ -21,6 +21,12 @@ std::shared_ptr<TextTableState> stateFor(const std::string& languageName, int la
     return state;
 }
 
+// Every key bound to `state` with no node: each shows English.
+void bindWithoutNodes(LanguageData& data, const TextTableState* state) {
+    const auto& places = LanguageData::places();
+    for (std::size_t place = 0; place < places.size(); ++place) data.*places[place] = LanguageText({}, state, place);
+}
+
 }  // namespace
 
 std::string readTextTable(LanguageType& table, std::optional<std::string> xmlData, const std::string& languageName,
@@ -29,12 +35,11 @@ std::string readTextTable(LanguageType& table, std::optional<std::string> xmlDat
     if (nodeList) nodeList->clear();
     auto state = stateFor(languageName, languageId, log, Status::Read);
     table.LanguageName = languageName;
-    table.languageData.bindTo(state.get());
     table.state = state;
     table.document.reset();
     auto fail = [&](std::string why) {
         state->status = Status::Failed;
-        for (LanguageData::Place p : LanguageData::places()) (table.languageData.*p).setNode({});
+        bindWithoutNodes(table.languageData, state.get());
         table.document.reset();
         if (nodeList) nodeList->clear();
         return why;
@@ -50,26 +55,56 @@ std::string readTextTable(LanguageType& table, std::optional<std::string> xmlDat
                     std::to_string(parsed.offset) + ")");
     }
 
-    // The nodes matching "/resources": the root element, when it bears that name.
-    std::vector<pugi::xml_node> selected;
+    // The node matching "/resources": the root element, when it bears that name; else every key has no node.
     pugi::xml_node root = owned->document.document_element();
-    if (root && std::strcmp(root.name(), "resources") == 0) selected.push_back(root);
+    if (!root || std::strcmp(root.name(), "resources") != 0) root = {};
 
+    // One walk over the siblings binds each key to its table and its node.
     LanguageData& data = table.languageData;
-    for (pugi::xml_node resources : selected) {
-        pugi::xml_node node = resources.first_child();
-        for (std::size_t place = 0; place < kLanguagePlaceCount; ++place) {
-            if (!node && place + 1 < kLanguagePlaceCount)
-                return fail("its root has only " + std::to_string(place) + " child nodes, fewer than " +
-                            std::to_string(kLanguagePlaceCount - 1));
-            data.at(place).setNode(node);
-            if (node) node = node.next_sibling();
-        }
+    const auto& places = LanguageData::places();
+    pugi::xml_node node = root.first_child();
+    for (std::size_t place = 0; place < kLanguagePlaceCount; ++place) {
+        if (root && !node && place + 1 < kLanguagePlaceCount)
+            return fail("its root has only " + std::to_string(place) + " child nodes, fewer than " +
+                        std::to_string(kLanguagePlaceCount - 1));
+        data.*places[place] = LanguageText(node, state.get(), place);
+        if (node) node = node.next_sibling();
     }
-    if (nodeList) *nodeList = selected;
+    if (nodeList && root) nodeList->push_back(root);
     // The handles point into the document: share its lifetime through an aliasing pointer.
     table.document = std::shared_ptr<const pugi::xml_document>(owned, &owned->document);
     return {};
+}
+
+std::vector<std::size_t> firstEqualTexts(const std::vector<std::optional<std::string>>& texts) {
+    std::vector<std::size_t> first(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        first[i] = i;
+        if (!texts[i]) continue;
+        for (std::size_t earlier = 0; earlier < i; ++earlier) {
+            if (first[earlier] == earlier && texts[earlier] && *texts[earlier] == *texts[i]) {
+                first[i] = earlier;
+                break;
+            }
+        }
+    }
+    return first;
+}
+
+void shareTextTable(LanguageType& table, const LanguageType& same, const std::string& languageName, int languageId,
+                    engine::DebugLog* log, std::vector<pugi::xml_node>* nodeList) {
+    auto state = stateFor(languageName, languageId, log, same.state ? same.state->status : TextTableState::Status::Read);
+    table.LanguageName = languageName;
+    const auto& places = LanguageData::places();
+    for (std::size_t place = 0; place < places.size(); ++place)
+        table.languageData.*places[place] = LanguageText((same.languageData.*places[place]).node(), state.get(), place);
+    table.state = std::move(state);
+    table.document = same.document;
+    if (nodeList) {
+        nodeList->clear();
+        pugi::xml_node root = same.document ? same.document->document_element() : pugi::xml_node{};
+        if (root && std::strcmp(root.name(), "resources") == 0) nodeList->push_back(root);
+    }
 }
 
 LanguageType englishStandIn(int languageId) {

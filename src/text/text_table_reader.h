@@ -31,5 +31,14 @@ struct LanguageType {
 std::string readTextTable(LanguageType& table, std::optional<std::string> xmlData, const std::string& languageName,
                           int languageId, engine::DebugLog* log, std::vector<pugi::xml_node>* nodeList = nullptr);
 
+// For each text, the index of the first text equal to it: its own index when no earlier text is
+// (a missing text equals none).
+std::vector<std::size_t> firstEqualTexts(const std::vector<std::optional<std::string>>& texts);
+
+// Fills `table` (a fresh entry) as a read of `same`, an entry that read from the very same text:
+// every key takes the node at its place in the shared document, which is not parsed again.
+void shareTextTable(LanguageType& table, const LanguageType& same, const std::string& languageName, int languageId,
+                    engine::DebugLog* log, std::vector<pugi::xml_node>* nodeList = nullptr);
+
 // A stand-in whose every key shows English without logging (for an id outside the list).
 LanguageType englishStandIn(int languageId);

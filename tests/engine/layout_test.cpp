@@ -1,6 +1,8 @@
 // Placement on the reference canvas, scaling into the window, draw order, hit testing and masks.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ui/draw_list.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
@@ -82,6 +84,37 @@ TEST(Layout, NestedScaleAppliesToChildren) {
     GameObject& inner = map.createChild("Inner");
     inner.rect().anchorAt({1, 1}, {10, 10});  // centred on Map's top-right corner
     expectRect(inner.worldRect(), {190, 45, 20, 10});
+}
+
+TEST(Layout, TheDrawListPlacesDeepObjectsWhereTheirOwnWorldRectsAre) {
+    TestDriver d;
+    d.loadScene([](Scene& s) {
+        GameObject* o = &s.root();
+        for (int i = 0; i < 6; ++i) {  // stretched, anchored, scaled and mirrored levels in turn
+            o = &o->createChild("Level" + std::to_string(i));
+            if (i % 2 == 0) o->rect().stretch(5.0f * static_cast<float>(i), 7, 3, 11);
+            else o->rect().anchorAt({0.25f, 0.75f}, {300.0f - 20.0f * static_cast<float>(i), 150}, {13, -9});
+            if (i == 3) o->rect().localScale = {-1.5f, 0.5f, 1};
+            o->addComponent<Box>();
+        }
+    });
+    auto list = collectDrawList(d.scene());
+    ASSERT_EQ(list.size(), 6u);
+    for (const DrawItem& item : list) {
+        const GameObject& o = item.graphic->gameObject();
+        SCOPED_TRACE(o.name());
+        expectRect(item.rect, o.worldRect());
+        Affine2 want = o.worldTransform();
+        EXPECT_FLOAT_EQ(item.transform.scale.x, want.scale.x);
+        EXPECT_FLOAT_EQ(item.transform.scale.y, want.scale.y);
+        EXPECT_FLOAT_EQ(item.transform.offset.x, want.offset.x);
+        EXPECT_FLOAT_EQ(item.transform.offset.y, want.offset.y);
+    }
+    // Filling a kept vector gives the same list and drops what it held.
+    std::vector<DrawItem> kept(3);
+    collectDrawList(d.scene(), kept);
+    ASSERT_EQ(kept.size(), list.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].graphic, list[i].graphic);
 }
 
 TEST(Layout, CanvasScalesUniformlyIntoTheWindowWithLetterbox) {

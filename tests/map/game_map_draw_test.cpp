@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "map/generate_ui_mesh.h"
-#include "map/map_names.h"
+#include "world/map.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "map/control_map.h"
 #include "map/generate_country_path.h"
-#include "map/map_names.h"
+#include "world/map.h"
 #include "map_fixture.h"
 
 namespace {

@@ -111,13 +111,13 @@ void GameObject::setActive(bool active) {
 }
 
 Rect GameObject::localRect() const {
-    Vec2 parentSize{};  // the root has no parent: its size is its sizeDelta
-    if (parent_) {
-        Rect pr = parent_->localRect();
-        parentSize = {pr.width, pr.height};
-    }
-    float w = parentSize.x * (rect_.anchorMax.x - rect_.anchorMin.x) + rect_.sizeDelta.x;
-    float h = parentSize.y * (rect_.anchorMax.y - rect_.anchorMin.y) + rect_.sizeDelta.y;
+    // The root has no parent: its size is its sizeDelta.
+    return localRectIn(parent_ ? parent_->localRect() : Rect{});
+}
+
+Rect GameObject::localRectIn(const Rect& parentRect) const {
+    float w = parentRect.width * (rect_.anchorMax.x - rect_.anchorMin.x) + rect_.sizeDelta.x;
+    float h = parentRect.height * (rect_.anchorMax.y - rect_.anchorMin.y) + rect_.sizeDelta.y;
     return {-rect_.pivot.x * w, -rect_.pivot.y * h, w, h};
 }
 
@@ -127,7 +127,10 @@ Affine2 GameObject::localTransform() const {
         Rect r = localRect();
         return Affine2{{rect_.localScale.x, rect_.localScale.y}, {-r.x, -r.y}};
     }
-    Rect pr = parent_->localRect();
+    return localTransformIn(parent_->localRect());
+}
+
+Affine2 GameObject::localTransformIn(const Rect& pr) const {
     auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
     Vec2 anchorRef{pr.x + lerp(rect_.anchorMin.x, rect_.anchorMax.x, rect_.pivot.x) * pr.width,
                    pr.y + lerp(rect_.anchorMin.y, rect_.anchorMax.y, rect_.pivot.y) * pr.height};

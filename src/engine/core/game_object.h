@@ -66,6 +66,10 @@ public:
     // Own coordinates → canvas coordinates.
     Affine2 worldTransform() const;
     Rect worldRect() const { return worldTransform().apply(localRect()); }
+    // localRect() and localTransform() given the parent's localRect(): a walk down the tree reuses
+    // the parent's rectangle instead of climbing to the root for every object.
+    Rect localRectIn(const Rect& parentRect) const;
+    Affine2 localTransformIn(const Rect& parentRect) const;
 
     // --- components ---------------------------------------------------------
     template <class T, class... Args>

@@ -8,11 +8,11 @@ namespace engine {
 
 namespace {
 
-void walk(const GameObject& o, const Affine2& parentToCanvas, bool isRoot, std::optional<Rect> clip,
+// `ownRect` is the object's localRect(), worked out from its parent's on the way down: asking
+// each object for it would climb to the root again and again.
+void walk(const GameObject& o, const Affine2& t, const Rect& ownRect, std::optional<Rect> clip,
           std::vector<DrawItem>& out) {
-    if (!o.activeSelf() || o.destroyed()) return;
-    Affine2 t = isRoot ? o.worldTransform() : parentToCanvas;
-    Rect rect = t.apply(o.localRect());
+    Rect rect = t.apply(ownRect);
     const Mask* mask = o.getComponent<Mask>();
     bool maskLive = mask && mask->isActiveAndEnabled();
     for (std::size_t i = 0; i < o.componentCount(); ++i) {
@@ -24,21 +24,29 @@ void walk(const GameObject& o, const Affine2& parentToCanvas, bool isRoot, std::
     if (maskLive) clip = clip ? clip->intersect(rect) : rect;
     for (std::size_t i = 0; i < o.childCount(); ++i) {
         const GameObject* ch = o.child(i);
-        walk(*ch, t.then(ch->localTransform()), false, clip, out);  // no walk back up per object
+        if (!ch->activeSelf() || ch->destroyed()) continue;
+        walk(*ch, t.then(ch->localTransformIn(ownRect)), ch->localRectIn(ownRect), clip, out);
     }
 }
 
 }  // namespace
 
-std::vector<DrawItem> collectDrawList(const GameObject& subtreeRoot) {
-    std::vector<DrawItem> out;
-    if (!subtreeRoot.activeInHierarchy()) return out;
+void collectDrawList(const GameObject& subtreeRoot, std::vector<DrawItem>& out) {
+    out.clear();
+    if (!subtreeRoot.activeInHierarchy()) return;
     std::optional<Rect> clip;
     for (const GameObject* a = subtreeRoot.parent(); a; a = a->parent()) {
         const Mask* m = a->getComponent<Mask>();
         if (m && m->isActiveAndEnabled()) clip = clip ? clip->intersect(a->worldRect()) : a->worldRect();
     }
-    walk(subtreeRoot, {}, true, clip, out);
+    walk(subtreeRoot, subtreeRoot.worldTransform(), subtreeRoot.localRect(), clip, out);
+}
+
+void collectDrawList(const Scene& scene, std::vector<DrawItem>& out) { collectDrawList(scene.root(), out); }
+
+std::vector<DrawItem> collectDrawList(const GameObject& subtreeRoot) {
+    std::vector<DrawItem> out;
+    collectDrawList(subtreeRoot, out);
     return out;
 }
 

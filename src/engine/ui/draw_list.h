@@ -22,5 +22,8 @@ struct DrawItem {
 
 std::vector<DrawItem> collectDrawList(const Scene& scene);
 std::vector<DrawItem> collectDrawList(const GameObject& subtreeRoot);
+// The same into `out` (cleared first), so a caller drawing every frame keeps its storage.
+void collectDrawList(const Scene& scene, std::vector<DrawItem>& out);
+void collectDrawList(const GameObject& subtreeRoot, std::vector<DrawItem>& out);
 
 }  // namespace engine

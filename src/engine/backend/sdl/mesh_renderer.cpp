@@ -62,25 +62,24 @@ const std::vector<std::pair<std::uint32_t, std::uint32_t>>& MeshRenderer::edgesO
     return cache.edges;
 }
 
-void MeshRenderer::drawFill(const MeshGraphic& graphic, const DrawItem& item, const CanvasScaler& canvas, Color tint) {
+void MeshRenderer::appendFill(const MeshGraphic& graphic, const DrawItem& item, const CanvasScaler& canvas, Color tint) {
     const MeshData& mesh = graphic.mesh();
     if (mesh.indices.empty() || !mesh.valid()) return;
-    vertices_.resize(mesh.vertices.size());
+    int base = static_cast<int>(vertices_.size());
+    const SDL_Color flat = toSdl(tint);  // most meshes carry no vertex colours
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        Color c = tint;
+        SDL_Color c = flat;
         if (!mesh.colors.empty()) {
             const Color32& v = mesh.colors[i];
-            c = c * Color::rgb8(v.r, v.g, v.b, v.a);
+            c = toSdl(tint * Color::rgb8(v.r, v.g, v.b, v.a));
         }
-        vertices_[i] = SDL_Vertex{toPixels(item, canvas, mesh.vertices[i]), toSdl(c), SDL_FPoint{0, 0}};
+        vertices_.push_back(SDL_Vertex{toPixels(item, canvas, mesh.vertices[i]), c, SDL_FPoint{0, 0}});
     }
-    indices_.assign(mesh.indices.begin(), mesh.indices.end());
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    for (std::uint32_t index : mesh.indices) indices_.push_back(base + static_cast<int>(index));
 }
 
-void MeshRenderer::drawBorder(const MeshGraphic& graphic, const DrawItem& item, const CanvasScaler& canvas,
-                              const Material& m) {
+void MeshRenderer::appendBorder(const MeshGraphic& graphic, const DrawItem& item, const CanvasScaler& canvas,
+                                const Material& m) {
     if (m.borderSize <= 0.0f || m.borderColor.a <= 0.0f) return;
     const MeshData& mesh = graphic.mesh();
     if (!mesh.valid()) return;
@@ -89,8 +88,6 @@ void MeshRenderer::drawBorder(const MeshGraphic& graphic, const DrawItem& item, 
     float width = std::max(1.0f, m.borderSize * CanvasScaler::referenceSize.x * canvas.scale());
     float half = width * 0.5f;
     SDL_Color color = toSdl(m.borderColor * graphic.color);
-    vertices_.clear();
-    indices_.clear();
     for (const auto& [a, b] : edges) {
         SDL_FPoint p = toPixels(item, canvas, mesh.vertices[a]);
         SDL_FPoint q = toPixels(item, canvas, mesh.vertices[b]);
@@ -108,8 +105,14 @@ void MeshRenderer::drawBorder(const MeshGraphic& graphic, const DrawItem& item, 
         for (const SDL_FPoint& c : corners) vertices_.push_back(SDL_Vertex{c, color, SDL_FPoint{0, 0}});
         for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+}
+
+void MeshRenderer::submit() {
+    if (!indices_.empty())
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
 }
 
 void MeshRenderer::drawGradient(const MeshGraphic& graphic, const DrawItem& item, const CanvasScaler& canvas,
@@ -121,7 +124,8 @@ void MeshRenderer::drawGradient(const MeshGraphic& graphic, const DrawItem& item
     float radius = std::clamp(m.cornerRadius, 0.0f, std::min(own.width, own.height) * 0.5f);
 
     // The outline: four corner arcs (or sharp corners), as a fan around the centre.
-    std::vector<Vec2> outline;
+    std::vector<Vec2>& outline = outline_;
+    outline.clear();
     const Vec2 centres[4] = {{own.xMax() - radius, own.yMax() - radius},
                              {own.x + radius, own.yMax() - radius},
                              {own.x + radius, own.y + radius},
@@ -147,20 +151,25 @@ void MeshRenderer::drawGradient(const MeshGraphic& graphic, const DrawItem& item
         indices_.push_back(1 + i);
         indices_.push_back(1 + (i + 1) % n);
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    submit();
 }
 
 void MeshRenderer::draw(const MeshGraphic& graphic, const DrawItem& item, const CanvasScaler& canvas) {
     const Material* m = graphic.material.get();
+    vertices_.clear();
+    indices_.clear();
     if (m && m->shader == shaders::gradient) {
         drawGradient(graphic, item, canvas, *m);
-    } else if (m && m->shader == shaders::countryColor) {
-        drawFill(graphic, item, canvas, m->fillColor * graphic.color);
-        drawBorder(graphic, item, canvas, *m);
-    } else {
-        drawFill(graphic, item, canvas, graphic.color);
+        return;
     }
+    // Fill and border go to the renderer as one batch; the border's triangles come last, on top.
+    if (m && m->shader == shaders::countryColor) {
+        appendFill(graphic, item, canvas, m->fillColor * graphic.color);
+        appendBorder(graphic, item, canvas, *m);
+    } else {
+        appendFill(graphic, item, canvas, graphic.color);
+    }
+    submit();
 }
 
 void MeshRenderer::endFrame() {

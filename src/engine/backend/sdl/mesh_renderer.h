@@ -47,14 +47,17 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    void drawFill(const MeshGraphic& graphic, const DrawItem& item, const CanvasScaler& canvas, Color tint);
-    void drawBorder(const MeshGraphic& graphic, const DrawItem& item, const CanvasScaler& canvas, const Material& m);
+    // Append to the pending batch in vertices_/indices_; submit() draws and empties it.
+    void appendFill(const MeshGraphic& graphic, const DrawItem& item, const CanvasScaler& canvas, Color tint);
+    void appendBorder(const MeshGraphic& graphic, const DrawItem& item, const CanvasScaler& canvas, const Material& m);
+    void submit();
     void drawGradient(const MeshGraphic& graphic, const DrawItem& item, const CanvasScaler& canvas, const Material& m);
     const std::vector<std::pair<std::uint32_t, std::uint32_t>>& edgesOf(const MeshGraphic& graphic);
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> vertices_;  // reused between draws
     std::vector<int> indices_;
+    std::vector<Vec2> outline_;
     std::unordered_map<const MeshGraphic*, EdgeCache> edges_;
     std::uint64_t frame_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/backend/sdl/thread_cpu_clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -31,6 +32,15 @@ SDL_FRect pixelRect(const Rect& r, const CanvasScaler& canvas) {
 SDL_RendererFlip flipOf(const Affine2& t) {
     int flip = (t.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     return static_cast<SDL_RendererFlip>(flip);
+}
+
+// A picture drawn inside `area` that can't reach the clip, not even by a rounded pixel: a list
+// scrolled far or a masked panel queues nothing for it.
+bool outOfSight(const Rect& area, const std::optional<Rect>& clip, const CanvasScaler& canvas) {
+    if (!clip) return false;
+    float margin = canvas.scale() > 0.0f ? 1.0f / canvas.scale() : 0.0f;
+    Rect reach{clip->x - margin, clip->y - margin, clip->width + 2 * margin, clip->height + 2 * margin};
+    return reach.intersect(area).empty();
 }
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -158,6 +168,7 @@ void SdlBackend::drawImage(const Image& image, const DrawItem& item, const Canva
     auto texture = image.texture();
     SDL_Texture* t = texture ? textures_.get(texture->file) : nullptr;
     Rect area = image.drawRect(item.rect);
+    if (outOfSight(area, item.clip, canvas)) return;
     if (!t) {
         fillRect(area, image.color, canvas);
         return;
@@ -171,6 +182,7 @@ void SdlBackend::drawImage(const Image& image, const DrawItem& item, const Canva
 void SdlBackend::drawRawImage(const RawImage& image, const DrawItem& item, const CanvasScaler& canvas) {
     if (image.color.a <= 0.0f) return;
     const auto& texture = image.texture();
+    if (outOfSight(item.rect, item.clip, canvas)) return;
     SDL_Texture* t = texture ? textures_.get(texture->file) : nullptr;
     if (!t) {
         fillRect(item.rect, image.color, canvas);
@@ -242,15 +254,20 @@ void SdlBackend::present(const Scene* scene, const CanvasScaler& canvas) {
     if (scene) {
         log_ = &scene->engine().log();
         Resources& resources = scene->engine().resources();
-        for (const DrawItem& item : collectDrawList(*scene))
+        collectDrawList(*scene, drawList_);
+        for (const DrawItem& item : drawList_)
             if (setClip(item.clip, canvas)) drawItem(item, canvas, resources);
+        drawList_.clear();  // no pointers into the scene kept past the frame
     }
     SDL_RenderSetClipRect(r, nullptr);
+    double renderStart = threadCpuSeconds();
+    SDL_RenderFlush(r);
     if (target) {
         SDL_SetRenderTarget(r, nullptr);
         SDL_RenderCopy(r, frame_.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(r);
+    cost_.renderSeconds = threadCpuSeconds() - renderStart;
     ++frames_;
     text_.endFrame();
     meshes_.endFrame();

@@ -40,6 +40,13 @@ struct BackendOptions {
     double caretBlinkSeconds = 0.53;
 };
 
+// Main-thread CPU time of the last presented frame, split where our drawing hands the queued
+// commands to the renderer: `renderSeconds` is the renderer flushing, rasterising (a software
+// renderer does it here) and presenting; everything else in the frame is ours.
+struct FrameCost {
+    double renderSeconds = 0.0;
+};
+
 class SdlBackend final : public Backend {
 public:
     // Null with `error` set when the window can't be opened (no display, no renderer).
@@ -67,6 +74,7 @@ public:
     FontLibrary& fonts() { return fonts_; }
     TextRenderer& textRenderer() { return text_; }
     std::uint64_t framesPresented() const { return frames_; }
+    const FrameCost& lastFrameCost() const { return cost_; }
 
 private:
     SdlBackend(std::unique_ptr<SdlWindow> window, const BackendOptions& options);
@@ -95,6 +103,8 @@ private:
     DesktopApplication* application_ = nullptr;
     DebugLog* log_ = nullptr;  // the running engine's, known once a scene is drawn
     std::vector<InputEvent> translated_;
+    std::vector<DrawItem> drawList_;  // kept between frames for its storage
+    FrameCost cost_;
     bool close_ = false;
     std::uint64_t frames_ = 0;
     // Caret blinking restarts whenever the caret moves.

@@ -36,34 +36,34 @@ void evictOlderThan(Map& map, std::uint64_t frame, std::uint64_t keep, std::size
 
 }  // namespace
 
-std::size_t TextRenderer::BlockKeyHash::operator()(const BlockKey& k) const {
-    std::size_t h = std::hash<std::string>{}(k.text);
+std::size_t TextRenderer::BlockKeyHash::operator()(const BlockKeyView& k) const {
+    std::size_t h = std::hash<std::string_view>{}(k.text);
     for (int v : {k.face, k.pixelSize, k.wrapWidth, k.spacingMilli, k.alignMilli})
         h = combine(h, std::hash<int>{}(v));
     return h;
 }
 
-std::size_t TextRenderer::SizeKeyHash::operator()(const SizeKey& k) const {
-    std::size_t h = std::hash<std::string>{}(k.text);
+std::size_t TextRenderer::SizeKeyHash::operator()(const SizeKeyView& k) const {
+    std::size_t h = std::hash<std::string_view>{}(k.text);
     for (int v : {k.face, k.minSize, k.maxSize, k.boxWidth, k.boxHeight, k.wrap, k.spacingMilli, k.pixelsPerUnitMilli})
         h = combine(h, std::hash<int>{}(v));
     return h;
 }
 
 std::optional<FaceId> TextRenderer::faceForName(std::string_view fontName, Resources& resources) {
-    std::string name(fontName.empty() ? Resources::kBuiltinFontName : fontName);
+    std::string_view name = fontName.empty() ? std::string_view(Resources::kBuiltinFontName) : fontName;
     auto it = namedFaces_.find(name);
     if (it != namedFaces_.end()) return it->second;
     // Remembered either way: a missing font is reported once, not every frame.
-    std::optional<FaceId> face = fonts_.faceForAsset(resources.font(name).get());
-    namedFaces_.emplace(name, face);
+    std::optional<FaceId> face = fonts_.faceForAsset(resources.font(std::string(name)).get());
+    namedFaces_.emplace(std::string(name), face);
     return face;
 }
 
 int TextRenderer::autoSize(const Text& text, FaceId face, float boxWidth, float boxHeight, float pixelsPerUnit) {
     int lo = std::min(text.minSize, text.maxSize), hi = std::max(text.minSize, text.maxSize);
-    SizeKey key{text.text(), face, lo, hi, static_cast<int>(boxWidth), static_cast<int>(boxHeight),
-                text.wrap ? 1 : 0, milli(text.lineSpacing), milli(pixelsPerUnit)};
+    SizeKeyView key{text.text(), face, lo, hi, static_cast<int>(boxWidth), static_cast<int>(boxHeight),
+                    text.wrap ? 1 : 0, milli(text.lineSpacing), milli(pixelsPerUnit)};
     auto it = sizes_.find(key);
     if (it != sizes_.end()) {
         it->second.lastUsed = frame_;
@@ -87,7 +87,9 @@ int TextRenderer::autoSize(const Text& text, FaceId face, float boxWidth, float 
             hi = mid - 1;
         }
     }
-    sizes_.emplace(std::move(key), SizeEntry{best, frame_});
+    SizeKey owned{std::string(key.text), key.face, key.minSize, key.maxSize, key.boxWidth,
+                  key.boxHeight, key.wrap, key.spacingMilli, key.pixelsPerUnitMilli};
+    sizes_.emplace(std::move(owned), SizeEntry{best, frame_});
     return best;
 }
 
@@ -129,12 +131,13 @@ void TextRenderer::render(Block& b, const TextLayout& layout, int pixelSize, flo
     if (b.texture) SDL_SetTextureBlendMode(b.texture.get(), SDL_BLENDMODE_BLEND);
 }
 
-TextRenderer::Block& TextRenderer::block(const BlockKey& key, float horizontalFraction) {
+TextRenderer::Block& TextRenderer::block(const BlockKeyView& key, float horizontalFraction) {
     auto it = blocks_.find(key);
     if (it == blocks_.end()) {
         TextLayout layout = shaper_.layout({key.text, key.face, key.pixelSize, key.wrapWidth,
                                             static_cast<float>(key.spacingMilli) / 1000.0f});
-        it = blocks_.emplace(key, Block{}).first;
+        BlockKey owned{std::string(key.text), key.face, key.pixelSize, key.wrapWidth, key.spacingMilli, key.alignMilli};
+        it = blocks_.emplace(std::move(owned), Block{}).first;
         render(it->second, layout, key.pixelSize, horizontalFraction);
     }
     it->second.lastUsed = frame_;
@@ -160,8 +163,8 @@ void TextRenderer::draw(const Text& text, const DrawItem& item, const CanvasScal
     int px = static_cast<int>(std::lround(static_cast<float>(size) * pixelsPerUnit));
     if (px < 1) return;
     float hf = horizontalFraction(text.alignment), vf = verticalFraction(text.alignment);
-    BlockKey key{text.text(), *face, px, text.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0,
-                 milli(text.lineSpacing), milli(hf)};
+    BlockKeyView key{text.text(), *face, px, text.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0,
+                     milli(text.lineSpacing), milli(hf)};
     Block& b = block(key, hf);
 
     // Lines below the box are dropped when the text truncates; the first line always shows.

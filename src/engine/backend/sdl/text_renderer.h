@@ -3,6 +3,7 @@
 // alignment) is shaped and rendered once into a white texture and reused every frame while it
 // is drawn; colour changes only tint the texture. Blocks not drawn for a while are dropped.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,10 +54,32 @@ private:
         int wrapWidth;
         int spacingMilli;
         int alignMilli;
-        friend bool operator==(const BlockKey&, const BlockKey&) = default;
+    };
+    // A key looked up without copying the text: every drawn text looks its block up every frame.
+    struct BlockKeyView {
+        std::string_view text;
+        FaceId face;
+        int pixelSize;
+        int wrapWidth;
+        int spacingMilli;
+        int alignMilli;
+        BlockKeyView(std::string_view t, FaceId f, int px, int wrap, int spacing, int align)
+            : text(t), face(f), pixelSize(px), wrapWidth(wrap), spacingMilli(spacing), alignMilli(align) {}
+        BlockKeyView(const BlockKey& k)  // implicit: stored keys hash and compare as views
+            : BlockKeyView(k.text, k.face, k.pixelSize, k.wrapWidth, k.spacingMilli, k.alignMilli) {}
+        friend bool operator==(const BlockKeyView&, const BlockKeyView&) = default;
     };
     struct BlockKeyHash {
-        std::size_t operator()(const BlockKey& k) const;
+        using is_transparent = void;
+        std::size_t operator()(const BlockKeyView& k) const;
+    };
+    struct BlockKeyEqual {
+        using is_transparent = void;
+        bool operator()(const BlockKeyView& a, const BlockKeyView& b) const { return a == b; }
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     struct Block {
         TextureHandle texture;
@@ -75,25 +98,43 @@ private:
         int minSize, maxSize;
         int boxWidth, boxHeight;
         int wrap, spacingMilli, pixelsPerUnitMilli;
-        friend bool operator==(const SizeKey&, const SizeKey&) = default;
+    };
+    struct SizeKeyView {
+        std::string_view text;
+        FaceId face;
+        int minSize, maxSize;
+        int boxWidth, boxHeight;
+        int wrap, spacingMilli, pixelsPerUnitMilli;
+        SizeKeyView(std::string_view t, FaceId f, int lo, int hi, int w, int h, int wr, int spacing, int ppu)
+            : text(t), face(f), minSize(lo), maxSize(hi), boxWidth(w), boxHeight(h), wrap(wr), spacingMilli(spacing),
+              pixelsPerUnitMilli(ppu) {}
+        SizeKeyView(const SizeKey& k)  // implicit: stored keys hash and compare as views
+            : SizeKeyView(k.text, k.face, k.minSize, k.maxSize, k.boxWidth, k.boxHeight, k.wrap, k.spacingMilli,
+                          k.pixelsPerUnitMilli) {}
+        friend bool operator==(const SizeKeyView&, const SizeKeyView&) = default;
     };
     struct SizeKeyHash {
-        std::size_t operator()(const SizeKey& k) const;
+        using is_transparent = void;
+        std::size_t operator()(const SizeKeyView& k) const;
+    };
+    struct SizeKeyEqual {
+        using is_transparent = void;
+        bool operator()(const SizeKeyView& a, const SizeKeyView& b) const { return a == b; }
     };
     struct SizeEntry {
         int size = 0;
         std::uint64_t lastUsed = 0;
     };
 
-    Block& block(const BlockKey& key, float horizontalFraction);
+    Block& block(const BlockKeyView& key, float horizontalFraction);
     void render(Block& block, const TextLayout& layout, int pixelSize, float horizontalFraction);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     TextShaper shaper_;
-    std::unordered_map<BlockKey, Block, BlockKeyHash> blocks_;
-    std::unordered_map<SizeKey, SizeEntry, SizeKeyHash> sizes_;
-    std::unordered_map<std::string, std::optional<FaceId>> namedFaces_;
+    std::unordered_map<BlockKey, Block, BlockKeyHash, BlockKeyEqual> blocks_;
+    std::unordered_map<SizeKey, SizeEntry, SizeKeyHash, SizeKeyEqual> sizes_;
+    std::unordered_map<std::string, std::optional<FaceId>, NameHash, std::equal_to<>> namedFaces_;
     std::uint64_t frame_ = 0;
     std::uint64_t rendered_ = 0;
 };

@@ -1,0 +1,6 @@
+#pragma once
+// The region table of a new game: one region, 7, holding every country.
+class CreateRegionsInDB {
+public:
+    static void createRegions();
+};

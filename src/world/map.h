@@ -1,0 +1,116 @@
+#pragma once
+// Everything known about a country by its identifier alone (names, capitals, pictures, colours,
+// start statistics, the texts of the set-up options and canned messages), and the ownership, war
+// and target queries over the relation, border and sea-invasion rows the caller loaded into the
+// handler's working slots. No instances; the only state is the scratch copy relationsIDXX.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/resources/resources.h"
+#include "engine/resources/texture.h"
+
+class Map {
+public:
+    // --- names and texts (current language, backslash-n turned into a line break) --------------
+    // 1-17 the country, 55-58 and 10001-10004 the outside power, 100 the United Nations, else
+    // the unknown-country text.
+    static std::string CountryText(int CountryID);
+    // 1001-1017 the holder's name; any other code the lost-country text.
+    static std::string OwnerCountryText(int ownerID);
+    // 1-17 the capital; any other value "???".
+    static std::string CapitalText(int CountryID);
+    static std::string messageText(int messageID);
+    static std::string selectedDifficulty(int selectedDifficultyDone);
+    // 100 follows the handler's customScenarioSet at the time of the call.
+    static std::string selectedGameScenario(int gameScenario);
+    static std::string selectedAIAggressiveness(int aggressiveness);
+    static std::string selectedTurnTime(int turnTime);
+    static std::string selectedWinConditions(int winConditions);
+    static std::string selectedAllianceType(int type);
+
+    // --- pictures and colours ------------------------------------------------------------------------
+    // The resource names of the flag and leader pictures ("Sprites/drawable-xxxhdpi/flag_egypt").
+    static std::string CountryImageSpriteName(int CountryID);
+    static std::string CountryLeaderImageSpriteName(int CountryID);
+    // The pictures themselves; null when the resources lack them (the caller shows nothing).
+    static std::shared_ptr<const engine::Texture> CountryImageSprite(int CountryID, engine::Resources& resources);
+    static std::shared_ptr<const engine::Texture> CountryLeaderImageSprite(int CountryID,
+                                                                         engine::Resources& resources);
+    // "#RRGGBB": 1-17 and 1001-1017 the country's colour, any other value the neutral grey.
+    static std::string CountryBaseColor(int CountryID);
+
+    // --- start statistics: 1-17 the country's, any other id the risk mode's -----------------------
+    static int CountryBaseLand(int CountryID);
+    static std::int64_t CountryBaseCivilians(int CountryID);
+    static double CountryBaseBirthRate(int CountryID);
+    static int CountryBaseTroops(int CountryID);
+    static int CountryBaseReserves(int CountryID);
+    static int CountryBaseAPCs(int CountryID);
+    static int CountryBaseTanks(int CountryID);
+    static int CountryBaseAntiAir(int CountryID);
+    static int CountryBaseArtillery(int CountryID);
+    static int CountryBaseHelicopters(int CountryID);
+    static int CountryBaseJets(int CountryID);
+    static int CountryBaseShips(int CountryID);
+    static int CountryBaseSubmarines(int CountryID);
+    static int CountryBaseBallisticMissiles(int CountryID);
+
+    // --- ownership codes -----------------------------------------------------------------------------
+    static int ConquerCountry(int CountryID) { return CountryID + 1000; }
+    static int ReverseOwnership(int OwnerShip) { return OwnerShip - 1000; }
+
+    // --- counts over the countries 1 to 17 -------------------------------------------------------------
+    // typeOpen 1 counts over relationsDataY, any other value over relationsDataX.
+    static int CountryOwned(int TargetCountryID, int typeOpen);
+    static int CountryOwnedX(int TargetCountryID);
+    static int CountryOwnedY(int TargetCountryID);
+    static int CountryOwnedZ(int TargetCountryID);
+    static int CountryLandMassX(int TargetCountryID);
+    static int CountryLandMassY(int TargetCountryID);
+    // typeCheck 1 counts over relationsDataZ, any other value over relationsDataX.
+    static int CountriesAtWar(int typeCheck);
+    static int CountriesAtWarX();
+    static int CountriesAtWarY();
+    static int CountriesAtWarYY();
+    static int CountriesAlliesX();
+    static int CountriesCanSpy();
+    static int CountriesCanBombX();
+    static int CountriesWithBorderX();
+    static int CountriesAtWarWithBorderX();
+    static int CountriesAtWarWithSeaInvasionX();
+    static int PreventCounterSeaInvasion();
+    static int ForcesBackFromBorder();
+    static int ForcesBackFromBorderCheck();
+
+    // --- tests and single values ---------------------------------------------------------------------
+    static int checkIfNoSeaX(int TargetCountry);
+    static int checkIfIsland(int TargetCountry);
+    static int checkZombie(int targetCountry);
+    static int filterAttacks(int targetCountry);
+    static int markRelationsByTargetID(int playerID);
+    static int markRelationsByTargetIDX(int playerID);
+    static int checkIfCanDecreaseRelations(int RelationsStatus, int decreaseBy);
+
+    // --- picks (a country id, 0 for none) --------------------------------------------------------------
+    static int selectTargetCountryByRelationsX(int greaterFrom, int lowerFrom);
+    static int selectTargetCountryJoinWarXY(int playerIDX, int playerIDY);
+    // typeCheck 1 picks from relationsDataY, any other value from relationsDataX.
+    static int selectRandomTargetCountry(int playerID, int greaterFrom, int lowerFrom, int playingPlayerID,
+                                         int typeCheck);
+    static int selectRandomTargetCountryX(int playerID, int greaterFrom, int lowerFrom, int playingPlayerID);
+    static int selectRandomTargetCountryGiveIndependence(int playerID);
+    static int CountriesAtWarWithNoBorderSeaInvade(int playerID);
+    static int selectRandomWeaponSupplier(int playerID, int weaponType, int RelationsWithUSAX,
+                                          int RelationsWithRussiaX, int RelationsWithEuropeX,
+                                          int RelationsWithChinaX, int TechEnergyX, int TechRoboticsX,
+                                          int TechAPCsX, int TechTanksX, int TechRobotsX, int TechAntiAirX,
+                                          int TechArtilleryX, int TechJetsX, int TechHelicoptersX, int TechShipsX,
+                                          int TechSubmarinesX, int TechAircraftCarriersX);
+
+    // Scratch copy of the row the copying queries examined (entry 0 is 0).
+    static std::array<int, 18> relationsIDXX;
+    // Clears the scratch copy; the new-game builder calls it so games don't share leftovers.
+    static void resetScratch();
+};

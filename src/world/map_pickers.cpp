@@ -1,0 +1,114 @@
+// The computer countries' picks: targets in a relation band, a country to release, a sea-invasion
+// target, and the supplier of a weapons purchase. Every draw comes from the game's one generator.
+#include <functional>
+
+#include "state/database.h"
+#include "state/functions.h"
+#include "state/zimo_handler.h"
+#include "world/map.h"
+#include "world/map_rows.h"
+
+using world::entry;
+using world::kFirstCountry;
+using world::kLastCountry;
+
+namespace {
+
+Zimo_Handler& handler() { return *Zimo_Handler::Instance; }
+
+constexpr int kWindowDrawMax = 900;
+constexpr int kWindowWidth = 5;
+constexpr int kCyprus = 17;
+// Cyprus is picked only once it has been the target of more relation news than this.
+constexpr int kCyprusNewsNeeded = 4;
+
+using Qualifies = std::function<bool(int)>;
+
+// Country k owns the draws (5(k - 1), 5k]; the pick is the owner of d when it qualifies.
+int windowPick(int d, const Qualifies& qualifies) {
+    for (int k = kFirstCountry; k <= kLastCountry; ++k) {
+        if (d > kWindowWidth * (k - 1) && d <= kWindowWidth * k) return qualifies(k) ? k : 0;
+    }
+    return 0;
+}
+
+int highestQualifying(const Qualifies& qualifies) {
+    for (int k = kLastCountry; k >= kFirstCountry; --k) {
+        if (qualifies(k)) return k;
+    }
+    return 0;
+}
+
+int lowestQualifying(const Qualifies& qualifies) {
+    for (int k = kFirstCountry; k <= kLastCountry; ++k) {
+        if (qualifies(k)) return k;
+    }
+    return 0;
+}
+
+int windowDraw() { return Functions::generateNum(kWindowDrawMax, 1); }
+
+Qualifies inBand(const IntArray& row, int playerID, int greaterFrom, int lowerFrom) {
+    return [&row, playerID, greaterFrom, lowerFrom](int k) {
+        const int level = entry(row, k);
+        return k != playerID && greaterFrom < level && level < lowerFrom;
+    };
+}
+
+}  // namespace
+
+int Map::selectTargetCountryByRelationsX(int greaterFrom, int lowerFrom) {
+    return lowestQualifying([&](int k) {
+        const int level = entry(handler().relationsIDX, k);
+        return greaterFrom < level && level < lowerFrom;
+    });
+}
+
+int Map::selectTargetCountryJoinWarXY(int playerIDX, int playerIDY) {
+    return highestQualifying([&](int k) {
+        return k != playerIDX && k != playerIDY && entry(handler().relationsIDX, k) == 1 &&
+               entry(handler().relationsIDY, k) < 5;
+    });
+}
+
+int Map::selectRandomTargetCountry(int playerID, int greaterFrom, int lowerFrom, int playingPlayerID,
+                                   int typeCheck) {
+    const int d = windowDraw();
+    const IntArray& row = typeCheck == 1 ? handler().relationsDataY : handler().relationsDataX;
+    relationsIDXX.fill(0);
+    for (int k = kFirstCountry; k <= kLastCountry; ++k) relationsIDXX[static_cast<std::size_t>(k)] = entry(row, k);
+    const Qualifies qualifies = [&](int k) {
+        const int level = relationsIDXX[static_cast<std::size_t>(k)];
+        return k != playerID && greaterFrom < level && level < lowerFrom;
+    };
+    int result = windowPick(d, qualifies);
+    if (result == 0) result = highestQualifying(qualifies);
+    if (result == playingPlayerID) return 0;
+    if (result == kCyprus && handler().db->checkPlayerRelationsNews(kCyprus) <= kCyprusNewsNeeded) return 0;
+    return result;
+}
+
+int Map::selectRandomTargetCountryX(int playerID, int greaterFrom, int lowerFrom, int playingPlayerID) {
+    const int d = windowDraw();
+    const Qualifies qualifies = inBand(handler().relationsIDX, playerID, greaterFrom, lowerFrom);
+    int result = windowPick(d, qualifies);
+    if (result == 0) result = highestQualifying(qualifies);
+    return result == playingPlayerID ? 0 : result;
+}
+
+int Map::selectRandomTargetCountryGiveIndependence(int playerID) {
+    const int d = windowDraw();
+    return windowPick(d, [&](int k) {
+        const int code = entry(handler().relationsIDX, k);
+        return k != playerID && world::isOwnershipCode(code) && code - world::kOwnershipBase == playerID;
+    });
+}
+
+int Map::CountriesAtWarWithNoBorderSeaInvade(int playerID) {
+    const int d = windowDraw();
+    const Qualifies qualifies = [&](int k) {
+        return k != playerID && entry(handler().relationsIDX, k) == 1 && entry(handler().BorderCountryIDX, k) == 0;
+    };
+    const int result = windowPick(d, qualifies);
+    return result != 0 ? result : lowestQualifying(qualifies);
+}

@@ -1,0 +1,99 @@
+// Country pictures, map colours and start statistics by identifier.
+#include <array>
+
+#include "state/country_data.h"
+#include "world/map.h"
+
+namespace {
+
+constexpr const char* kFlagPrefix = "Sprites/drawable-xxxhdpi/flag_";
+constexpr const char* kLeaderPrefix = "Sprites/drawable-xxxhdpi/leader_";
+constexpr const char* kUnknownPicture = "unknown";
+constexpr const char* kNeutralColor = "#54514C";
+
+bool isCountry(int id) { return id >= 1 && id <= 17; }
+
+struct CountryLook {
+    const char* picture;
+    const char* color;
+};
+
+// By country id; slot 0 unused.
+constexpr std::array<CountryLook, 18> kCountries{{{nullptr, nullptr},
+                                                  {"egypt", "#D0AC58"},
+                                                  {"palestine", "#C2DDB4"},
+                                                  {"iran", "#98BB43"},
+                                                  {"lebanon", "#DA5B9A"},
+                                                  {"syria", "#40C29F"},
+                                                  {"turkey", "#B72424"},
+                                                  {"jordan", "#B98465"},
+                                                  {"iraq", "#C5BB7E"},
+                                                  {"kuwait", "#8349CC"},
+                                                  {"saudiarabia", "#2D8512"},
+                                                  {"uae", "#85325F"},
+                                                  {"yemen", "#49C533"},
+                                                  {"oman", "#EBEA5D"},
+                                                  {"qatar", "#EF614F"},
+                                                  {"israel", "#01139E"},
+                                                  {"bahrain", "#DA1010"},
+                                                  {"cyprus", "#FFF715"}}};
+
+// USA, Russia, Europe, China: 55 to 58.
+constexpr std::array<const char*, 4> kPowers{"usa", "russia", "europe", "china"};
+
+const char* powerPicture(int id) {
+    if (id >= 55 && id <= 58) return kPowers[static_cast<std::size_t>(id - 55)];
+    return nullptr;
+}
+
+const CountryData::CountryStartData& startOf(int id) {
+    const CountryData::CountryStartData* row = CountryData::startData(id);
+    return row ? *row : CountryData::riskModeStartData();
+}
+
+}  // namespace
+
+std::string Map::CountryImageSpriteName(int CountryID) {
+    const char* name = kUnknownPicture;
+    if (isCountry(CountryID)) name = kCountries[static_cast<std::size_t>(CountryID)].picture;
+    else if (const char* power = powerPicture(CountryID)) name = power;
+    else if (CountryID == 777) name = "white";
+    return std::string(kFlagPrefix) + name;
+}
+
+std::string Map::CountryLeaderImageSpriteName(int CountryID) {
+    const char* name = kUnknownPicture;
+    if (isCountry(CountryID)) name = kCountries[static_cast<std::size_t>(CountryID)].picture;
+    else if (const char* power = powerPicture(CountryID)) name = power;
+    else if (CountryID >= 10001 && CountryID <= 10004) name = kPowers[static_cast<std::size_t>(CountryID - 10001)];
+    return std::string(kLeaderPrefix) + name;
+}
+
+std::shared_ptr<const engine::Texture> Map::CountryImageSprite(int CountryID, engine::Resources& resources) {
+    return resources.sprite(CountryImageSpriteName(CountryID));
+}
+
+std::shared_ptr<const engine::Texture> Map::CountryLeaderImageSprite(int CountryID, engine::Resources& resources) {
+    return resources.sprite(CountryLeaderImageSpriteName(CountryID));
+}
+
+std::string Map::CountryBaseColor(int CountryID) {
+    if (isCountry(CountryID)) return kCountries[static_cast<std::size_t>(CountryID)].color;
+    if (isCountry(CountryID - 1000)) return kCountries[static_cast<std::size_t>(CountryID - 1000)].color;
+    return kNeutralColor;
+}
+
+int Map::CountryBaseLand(int CountryID) { return startOf(CountryID).Land; }
+std::int64_t Map::CountryBaseCivilians(int CountryID) { return startOf(CountryID).Civilians; }
+double Map::CountryBaseBirthRate(int CountryID) { return startOf(CountryID).BirthRate; }
+int Map::CountryBaseTroops(int CountryID) { return startOf(CountryID).Troops; }
+int Map::CountryBaseReserves(int CountryID) { return startOf(CountryID).Reserves; }
+int Map::CountryBaseAPCs(int CountryID) { return startOf(CountryID).APCs; }
+int Map::CountryBaseTanks(int CountryID) { return startOf(CountryID).Tanks; }
+int Map::CountryBaseAntiAir(int CountryID) { return startOf(CountryID).AntiAir; }
+int Map::CountryBaseArtillery(int CountryID) { return startOf(CountryID).Artillery; }
+int Map::CountryBaseHelicopters(int CountryID) { return startOf(CountryID).Helicopters; }
+int Map::CountryBaseJets(int CountryID) { return startOf(CountryID).Jets; }
+int Map::CountryBaseShips(int CountryID) { return startOf(CountryID).Ships; }
+int Map::CountryBaseSubmarines(int CountryID) { return startOf(CountryID).Submarines; }
+int Map::CountryBaseBallisticMissiles(int CountryID) { return startOf(CountryID).BallisticMissiles; }

@@ -1,0 +1,299 @@
+// Country names, capitals and the texts of the set-up options and canned messages, in the
+// current language.
+#include <array>
+#include <utility>
+
+#include "state/zimo_handler.h"
+#include "text/language.h"
+#include "text/text_table_reader.h"
+#include "world/map.h"
+
+namespace {
+
+using TextField = LanguageText LanguageData::*;
+
+// The current table; English when no language manager runs (tools, tests).
+const LanguageData& currentTable() {
+    if (Language::Instance) return Language::Instance->getLanguageText();
+    static const LanguageType english = englishStandIn(-1);
+    return english.languageData;
+}
+
+std::string textOf(TextField field) {
+    std::string s = (currentTable().*field).InnerText();
+    for (std::size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, "\n");
+    return s;
+}
+
+bool isCountry(int id) { return id >= 1 && id <= 17; }
+
+// By country id; slot 0 unused.
+const std::array<TextField, 18> kCountryNames{
+    nullptr,
+    &LanguageData::_COUNTYID1,
+    &LanguageData::_COUNTYID2,
+    &LanguageData::_COUNTYID3,
+    &LanguageData::_COUNTYID4,
+    &LanguageData::_COUNTYID5,
+    &LanguageData::_COUNTYID6,
+    &LanguageData::_COUNTYID7,
+    &LanguageData::_COUNTYID8,
+    &LanguageData::_COUNTYID9,
+    &LanguageData::_COUNTYID10,
+    &LanguageData::_COUNTYID11,
+    &LanguageData::_COUNTYID12,
+    &LanguageData::_COUNTYID13,
+    &LanguageData::_COUNTYID14,
+    &LanguageData::_COUNTYID15,
+    &LanguageData::_COUNTYID16,
+    &LanguageData::_COUNTYID17};
+
+const std::array<TextField, 18> kCapitals{
+    nullptr,
+    &LanguageData::_CAPITAL1,
+    &LanguageData::_CAPITAL2,
+    &LanguageData::_CAPITAL3,
+    &LanguageData::_CAPITAL4,
+    &LanguageData::_CAPITAL5,
+    &LanguageData::_CAPITAL6,
+    &LanguageData::_CAPITAL7,
+    &LanguageData::_CAPITAL8,
+    &LanguageData::_CAPITAL9,
+    &LanguageData::_CAPITAL10,
+    &LanguageData::_CAPITAL11,
+    &LanguageData::_CAPITAL12,
+    &LanguageData::_CAPITAL13,
+    &LanguageData::_CAPITAL14,
+    &LanguageData::_CAPITAL15,
+    &LanguageData::_CAPITAL16,
+    &LanguageData::_CAPITAL17};
+
+// USA, Russia, Europe, China (55 to 58, also 10001 to 10004).
+const std::array<TextField, 4> kPowerNames{
+    &LanguageData::_GAMEDETX88,
+    &LanguageData::_GAMEDETX100,
+    &LanguageData::_GAMEDETX99,
+    &LanguageData::_GAMEDETX101};
+
+// The canned messages that have a text of their own; any other id the first.
+const std::array<std::pair<int, TextField>, 69> kMessages{{
+    {0, &LanguageData::_DIPLOMACYMESSAGE0},
+    {1, &LanguageData::_DIPLOMACYMESSAGE1},
+    {2, &LanguageData::_DIPLOMACYMESSAGE2},
+    {3, &LanguageData::_DIPLOMACYMESSAGE3},
+    {4, &LanguageData::_DIPLOMACYMESSAGE4},
+    {5, &LanguageData::_DIPLOMACYMESSAGE5},
+    {6, &LanguageData::_DIPLOMACYMESSAGE6},
+    {7, &LanguageData::_DIPLOMACYMESSAGE7},
+    {8, &LanguageData::_DIPLOMACYMESSAGE8},
+    {9, &LanguageData::_DIPLOMACYMESSAGE9},
+    {10, &LanguageData::_DIPLOMACYMESSAGE10},
+    {11, &LanguageData::_DIPLOMACYMESSAGE11},
+    {12, &LanguageData::_DIPLOMACYMESSAGE12},
+    {13, &LanguageData::_DIPLOMACYMESSAGE13},
+    {14, &LanguageData::_DIPLOMACYMESSAGE14},
+    {15, &LanguageData::_DIPLOMACYMESSAGE15},
+    {16, &LanguageData::_DIPLOMACYMESSAGE16},
+    {17, &LanguageData::_DIPLOMACYMESSAGE17},
+    {18, &LanguageData::_DIPLOMACYMESSAGE18},
+    {19, &LanguageData::_DIPLOMACYMESSAGE19},
+    {20, &LanguageData::_DIPLOMACYMESSAGE20},
+    {21, &LanguageData::_DIPLOMACYMESSAGE21},
+    {22, &LanguageData::_DIPLOMACYMESSAGE22},
+    {23, &LanguageData::_DIPLOMACYMESSAGE23},
+    {24, &LanguageData::_DIPLOMACYMESSAGE24},
+    {25, &LanguageData::_DIPLOMACYMESSAGE25},
+    {26, &LanguageData::_DIPLOMACYMESSAGE26},
+    {27, &LanguageData::_DIPLOMACYMESSAGE27},
+    {28, &LanguageData::_DIPLOMACYMESSAGE28},
+    {29, &LanguageData::_DIPLOMACYMESSAGE29},
+    {30, &LanguageData::_DIPLOMACYMESSAGE30},
+    {31, &LanguageData::_DIPLOMACYMESSAGE31},
+    {32, &LanguageData::_DIPLOMACYMESSAGE32},
+    {33, &LanguageData::_DIPLOMACYMESSAGE33},
+    {34, &LanguageData::_DIPLOMACYMESSAGE34},
+    {35, &LanguageData::_DIPLOMACYMESSAGE35},
+    {36, &LanguageData::_DIPLOMACYMESSAGE36},
+    {37, &LanguageData::_DIPLOMACYMESSAGE37},
+    {38, &LanguageData::_DIPLOMACYMESSAGE38},
+    {39, &LanguageData::_DIPLOMACYMESSAGE39},
+    {40, &LanguageData::_DIPLOMACYMESSAGE40},
+    {41, &LanguageData::_DIPLOMACYMESSAGE41},
+    {42, &LanguageData::_DIPLOMACYMESSAGE42},
+    {43, &LanguageData::_DIPLOMACYMESSAGE43},
+    {44, &LanguageData::_DIPLOMACYMESSAGE44},
+    {45, &LanguageData::_DIPLOMACYMESSAGE45},
+    {46, &LanguageData::_DIPLOMACYMESSAGE46},
+    {47, &LanguageData::_DIPLOMACYMESSAGE47},
+    {48, &LanguageData::_DIPLOMACYMESSAGE48},
+    {49, &LanguageData::_DIPLOMACYMESSAGE49},
+    {50, &LanguageData::_DIPLOMACYMESSAGE50},
+    {51, &LanguageData::_DIPLOMACYMESSAGE51},
+    {52, &LanguageData::_DIPLOMACYMESSAGE52},
+    {53, &LanguageData::_DIPLOMACYMESSAGE53},
+    {54, &LanguageData::_DIPLOMACYMESSAGE54},
+    {55, &LanguageData::_DIPLOMACYMESSAGE55},
+    {56, &LanguageData::_DIPLOMACYMESSAGE56},
+    {57, &LanguageData::_DIPLOMACYMESSAGE57},
+    {58, &LanguageData::_DIPLOMACYMESSAGE58},
+    {59, &LanguageData::_DIPLOMACYMESSAGE59},
+    {60, &LanguageData::_DIPLOMACYMESSAGE60},
+    {61, &LanguageData::_DIPLOMACYMESSAGE61},
+    {1000, &LanguageData::_DIPLOMACYMESSAGE1000},
+    {2000, &LanguageData::_DIPLOMACYMESSAGE2000},
+    {3000, &LanguageData::_DIPLOMACYMESSAGE3000},
+    {4000, &LanguageData::_DIPLOMACYMESSAGE4000},
+    {5000, &LanguageData::_DIPLOMACYMESSAGE5000},
+    {6000, &LanguageData::_DIPLOMACYMESSAGE6000},
+    {7000, &LanguageData::_DIPLOMACYMESSAGE7000}}};
+
+// Difficulty 1 to 8.
+const std::array<TextField, 8> kDifficulties{
+    &LanguageData::_difficulty_easy,
+    &LanguageData::_difficulty_normal,
+    &LanguageData::_difficulty_hard,
+    &LanguageData::_difficulty_very_hard,
+    &LanguageData::_difficulty_impossible,
+    &LanguageData::_GAMEDETX725,
+    &LanguageData::_sandbox_3,
+    &LanguageData::_new_update26};
+
+// Scenario 1 to 28.
+const std::array<TextField, 28> kScenarios{
+    &LanguageData::_SCENARIO1,
+    &LanguageData::_SCENARIO2,
+    &LanguageData::_SCENARIO3,
+    &LanguageData::_SCENARIO4,
+    &LanguageData::_SCENARIO5,
+    &LanguageData::_SCENARIO6,
+    &LanguageData::_SCENARIO7,
+    &LanguageData::_SCENARIO8,
+    &LanguageData::_SCENARIO9,
+    &LanguageData::_SCENARIO10,
+    &LanguageData::_SCENARIO11,
+    &LanguageData::_SCENARIO12,
+    &LanguageData::_SCENARIO13,
+    &LanguageData::_SCENARIO14,
+    &LanguageData::_SCENARIO15,
+    &LanguageData::_SCENARIO16,
+    &LanguageData::_SCENARIO17,
+    &LanguageData::_SCENARIO18,
+    &LanguageData::_SCENARIO19,
+    &LanguageData::_SCENARIO20,
+    &LanguageData::_SCENARIO21,
+    &LanguageData::_SCENARIO22,
+    &LanguageData::_SCENARIO23,
+    &LanguageData::_SCENARIO24,
+    &LanguageData::_SCENARIO25,
+    &LanguageData::_SCENARIO26,
+    &LanguageData::_SCENARIO27,
+    &LanguageData::_SCENARIO28};
+
+// Aggressiveness 1 to 6.
+const std::array<TextField, 6> kAggressiveness{
+    &LanguageData::_sandbox_8,
+    &LanguageData::_sandbox_9,
+    &LanguageData::_sandbox_10,
+    &LanguageData::_sandbox_11,
+    &LanguageData::_sandbox_12,
+    &LanguageData::_sandbox_13};
+
+
+struct CountedText {
+    const char* count;
+    TextField unit;
+};
+
+// Turn-time presets 1 to 17: a number and its unit.
+const std::array<CountedText, 17> kTurnTimes{{{"5 ", &LanguageData::_MULTIPL29},  {"10 ", &LanguageData::_MULTIPL29},
+                                              {"15 ", &LanguageData::_MULTIPL29}, {"20 ", &LanguageData::_MULTIPL29},
+                                              {"30 ", &LanguageData::_MULTIPL29}, {"45 ", &LanguageData::_MULTIPL29},
+                                              {"60 ", &LanguageData::_MULTIPL29}, {"3 ", &LanguageData::_MULTIPL31},
+                                              {"6 ", &LanguageData::_MULTIPL31},  {"12 ", &LanguageData::_MULTIPL31},
+                                              {"24 ", &LanguageData::_MULTIPL31}, {"2 ", &LanguageData::_MULTIPL33},
+                                              {"3 ", &LanguageData::_MULTIPL33},  {"4 ", &LanguageData::_MULTIPL33},
+                                              {"5 ", &LanguageData::_MULTIPL33},  {"6 ", &LanguageData::_MULTIPL33},
+                                              {"7 ", &LanguageData::_MULTIPL33}}};
+
+// Win conditions 1 to 5 (countries owned) and 7 to 11 (turns played).
+const std::array<const char*, 5> kOwnedCounts{"3 ", "5 ", "7 ", "10 ", "15 "};
+const std::array<const char*, 5> kTurnCounts{"24 ", "36 ", "48 ", "60 ", "72 "};
+
+template <class Array>
+std::string entryText(const Array& fields, int oneBased) {
+    return textOf(fields[static_cast<std::size_t>(oneBased - 1)]);
+}
+
+}  // namespace
+
+std::string Map::CountryText(int CountryID) {
+    if (isCountry(CountryID)) return textOf(kCountryNames[static_cast<std::size_t>(CountryID)]);
+    if (CountryID >= 55 && CountryID <= 58) return entryText(kPowerNames, CountryID - 54);
+    if (CountryID >= 10001 && CountryID <= 10004) return entryText(kPowerNames, CountryID - 10000);
+    if (CountryID == 100) return textOf(&LanguageData::_GAMEDETX594);
+    return textOf(&LanguageData::_GAMEDETX3);
+}
+
+std::string Map::OwnerCountryText(int ownerID) {
+    if (isCountry(ownerID - 1000)) return textOf(kCountryNames[static_cast<std::size_t>(ownerID - 1000)]);
+    return textOf(&LanguageData::_country_lost);
+}
+
+std::string Map::CapitalText(int CountryID) {
+    if (isCountry(CountryID)) return textOf(kCapitals[static_cast<std::size_t>(CountryID)]);
+    return "???";
+}
+
+std::string Map::messageText(int messageID) {
+    for (const auto& [id, field] : kMessages) {
+        if (id == messageID) return textOf(field);
+    }
+    return textOf(kMessages.front().second);
+}
+
+std::string Map::selectedDifficulty(int selectedDifficultyDone) {
+    if (selectedDifficultyDone >= 1 && selectedDifficultyDone <= 8)
+        return entryText(kDifficulties, selectedDifficultyDone);
+    return textOf(&LanguageData::_choose_difficulty);
+}
+
+std::string Map::selectedGameScenario(int gameScenario) {
+    if (gameScenario == 0) return textOf(&LanguageData::_none);
+    if (gameScenario >= 1 && gameScenario <= 28) return entryText(kScenarios, gameScenario);
+    if (gameScenario == 29) return textOf(&LanguageData::_GAMEUPDATE1224);
+    if (gameScenario == 100) {
+        const bool set = Zimo_Handler::Instance && Zimo_Handler::Instance->customScenarioSet == 1;
+        return textOf(set ? &LanguageData::_GAMEUPDATE1570 : &LanguageData::_GAMEUPDATE1532);
+    }
+    return textOf(&LanguageData::_SCENARIO);
+}
+
+std::string Map::selectedAIAggressiveness(int aggressiveness) {
+    if (aggressiveness >= 1 && aggressiveness <= 6) return entryText(kAggressiveness, aggressiveness);
+    return textOf(&LanguageData::_sandbox_7);
+}
+
+std::string Map::selectedTurnTime(int turnTime) {
+    if (turnTime >= 1 && turnTime <= 17) {
+        const CountedText& preset = kTurnTimes[static_cast<std::size_t>(turnTime - 1)];
+        return preset.count + textOf(preset.unit);
+    }
+    return textOf(&LanguageData::_select) + " " + textOf(&LanguageData::_MULTIPL11);
+}
+
+std::string Map::selectedWinConditions(int winConditions) {
+    if (winConditions >= 1 && winConditions <= 5)
+        return kOwnedCounts[static_cast<std::size_t>(winConditions - 1)] + textOf(&LanguageData::_GAMEUPDATE1285);
+    if (winConditions == 6) return textOf(&LanguageData::_MULTIPL199) + " " + textOf(&LanguageData::_GAMEUPDATE1285);
+    if (winConditions >= 7 && winConditions <= 11)
+        return kTurnCounts[static_cast<std::size_t>(winConditions - 7)] + textOf(&LanguageData::_GAMEUPDATE1287) +
+               " - " + textOf(&LanguageData::_GAMEUPDATE1288);
+    if (winConditions == 12) return textOf(&LanguageData::_GAMEUPDATE1289);
+    return textOf(&LanguageData::_select) + " " + textOf(&LanguageData::_GAMEUPDATE1284);
+}
+
+std::string Map::selectedAllianceType(int type) {
+    if (type == 1) return textOf(&LanguageData::_GAMEUPDATE1526);
+    if (type == 2) return textOf(&LanguageData::_GAMEUPDATE1527);
+    return "";
+}

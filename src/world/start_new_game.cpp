@@ -1,0 +1,199 @@
+#include "world/start_new_game.h"
+
+#include <array>
+
+#include "engine/core/game_object.h"
+#include "state/database.h"
+#include "state/zimo_handler.h"
+#include "world/borders.h"
+#include "world/create_regions_in_db.h"
+#include "world/losing.h"
+#include "world/map.h"
+#include "world/start_new_game_borders.h"
+#include "world/start_new_game_build_players_data.h"
+#include "world/start_new_game_countries_build.h"
+#include "world/start_new_game_custom_scenario.h"
+#include "world/start_new_game_relations_build.h"
+#include "world/start_new_game_zombies.h"
+
+engine::ProgressBar* StartNewGame::slider = nullptr;
+int StartNewGame::progressBar = 0;
+int StartNewGame::difficultySelectedMax = 0, StartNewGame::difficultySelectedMin = 0;
+int StartNewGame::typeOfGamePlaying = 0;
+int StartNewGame::countrySelect1 = 0, StartNewGame::countrySelect2 = 0, StartNewGame::countrySelect3 = 0,
+    StartNewGame::countrySelect4 = 0, StartNewGame::countrySelect5 = 0, StartNewGame::countrySelect6 = 0,
+    StartNewGame::countrySelect7 = 0, StartNewGame::countrySelect8 = 0;
+int StartNewGame::humanStatus = 0;
+int StartNewGame::selectedZombieCountryID = 0;
+
+namespace {
+
+constexpr int kSinglePlayer = 1, kHotSeat = 2, kOnline = 3;
+constexpr int kRiskMode = 6, kCustomGame = 7;
+constexpr int kZombieMark = 999;
+constexpr int kCustomScenario = 100;
+constexpr int kFirstFrameShown = 9;
+
+// Progress steps of the second frame.
+constexpr int kAfterRelations = 20, kPerCountry = 1, kCountries = 60, kRegions = 10,
+              kAfterRegions = 40, kPerCountryRows = 10;
+
+struct Band {
+    int min, max;
+};
+
+}  // namespace
+
+int& StartNewGame::countrySelect(int seat) {
+    static const std::array<int*, 8> seats{&countrySelect1, &countrySelect2, &countrySelect3, &countrySelect4,
+                                           &countrySelect5, &countrySelect6, &countrySelect7, &countrySelect8};
+    return *seats.at(static_cast<std::size_t>(seat - 1));
+}
+
+void StartNewGame::setDifficultyBand(int selectedDifficultyDone, int aggressiveness) {
+    Band band{5, 7};  // easy, zombies and anything unknown
+    switch (selectedDifficultyDone) {
+        case 2:
+        case kRiskMode: band = {4, 6}; break;
+        case 3: band = {3, 5}; break;
+        case 4: band = {3, 4}; break;
+        case 5: band = {2, 3}; break;
+        case kCustomGame:
+            switch (aggressiveness) {
+                case 1: band = {7, 8}; break;
+                case 3: band = {4, 6}; break;
+                case 4: band = {4, 5}; break;
+                case 5: band = {3, 4}; break;
+                case 6: band = {2, 3}; break;
+                default: band = {6, 7}; break;
+            }
+            break;
+        default: break;
+    }
+    difficultySelectedMin = band.min;
+    difficultySelectedMax = band.max;
+}
+
+int StartNewGame::checkIfHumanPlayer(int selectedCountryDone, int countryID) {
+    int found = 0;
+    if (typeOfGamePlaying == kHotSeat || typeOfGamePlaying == kOnline) {
+        for (int n = 1; n <= 8 && found == 0; ++n) {
+            if (countryID == countrySelect(n)) found = n;
+        }
+    } else if (countryID == selectedCountryDone) {
+        found = 1;
+    }
+    if (found > 0) {
+        humanStatus = found;
+        return found;
+    }
+    if (selectedZombieCountryID > 0 && countryID == selectedZombieCountryID) return kZombieMark;
+    return 0;
+}
+
+void StartNewGame::prepareBuild() {
+    Zimo_Handler& h = *Zimo_Handler::Instance;
+    h.getSandboxInformation();
+    h.updateMapUI = true;
+    setDifficultyBand(h.selectedDifficultyDone, h.custom1);
+    h.checkBordersForActions = h.db->getFreshArray();
+    h.CheckActivePlayer = h.db->getFreshArray();
+    h.WarBallisticCID = h.db->getFreshArray();
+    h.eventCountryChecking = h.db->getFreshArray();
+    progressBar = 0;
+
+    // Nothing of an earlier build in this run may leak into this one.
+    typeOfGamePlaying = 0;
+    for (int n = 1; n <= 8; ++n) countrySelect(n) = 0;
+    humanStatus = 0;
+    selectedZombieCountryID = 0;
+    StartNewGameCountriesBuild::resetScratch();
+    Map::resetScratch();
+    Borders::resetScratch();
+    Losing::resetScratch();
+}
+
+void StartNewGame::show(int value) {
+    if (slider) slider->setValue(static_cast<float>(value));
+}
+
+void StartNewGame::buildTables() {
+    Zimo_Handler& h = *Zimo_Handler::Instance;
+
+    StartNewGameRelationsBuild::BeginJob();
+    show(progressBar);
+    progressBar += kAfterRelations;
+
+    for (int x = 1; x <= 17; ++x) {
+        StartNewGameBuildBordersCountries::createCountriesBorders(x);
+        progressBar += kPerCountry;
+        show(progressBar);
+    }
+    for (int x = 1; x <= 17; ++x) {
+        StartNewGameBuildBordersFix::createCountriesBorders(x);
+        progressBar += kPerCountry;
+        show(progressBar);
+    }
+
+    // A hot-seat game needs its seats row; without one it is built as a single-player game
+    // rather than with the seats of an earlier game.
+    if (h.typeOfGamePlaying == kOnline) {
+        typeOfGamePlaying = kOnline;
+    } else if (h.typeOfGamePlaying == kHotSeat && h.db->checkHotSeatPlayersTable() > 0) {
+        h.getTblHotSeatPlayersData();
+        typeOfGamePlaying = kHotSeat;
+    } else {
+        typeOfGamePlaying = kSinglePlayer;
+    }
+    if (typeOfGamePlaying != kSinglePlayer) {
+        for (int n = 1; n <= 8; ++n) countrySelect(n) = h.countrySelect(n);
+    }
+
+    progressBar += StartNewGameZombies::createZombies(h.selectedDifficultyDone, selectedZombieCountryID,
+                                                      typeOfGamePlaying, countrySelect1, countrySelect2,
+                                                      countrySelect3, countrySelect4, countrySelect5, countrySelect6,
+                                                      countrySelect7, countrySelect8, h.selectedCountryDone);
+    show(progressBar);
+
+    if (h.selectedDifficultyDone == kRiskMode) StartNewGameCountriesBuild::createRiskCountriesData();
+    else StartNewGameCountriesBuild::createCountriesData();
+    progressBar += kCountries;
+    show(progressBar);
+
+    CreateRegionsInDB::createRegions();
+    progressBar += kRegions;
+    show(progressBar);
+    progressBar += kAfterRegions;
+    show(progressBar);
+
+    if (h.gameScenario == kCustomScenario) StartNewGameCustomScenario::apply();
+
+    for (int x = 1; x <= 17; ++x) {
+        h.addWorldMissions(x);
+        StartNewGameBuildPlayersData::createData(x);
+        progressBar += kPerCountryRows;
+        show(progressBar);
+    }
+}
+
+engine::Routine StartNewGame::loadFirstGameData() {
+    show(progressBar + kFirstFrameShown);
+    co_await engine::NextFrame{};
+    buildTables();
+}
+
+void StartNewGame::onCreate() { slider = gameObject().getComponent<engine::ProgressBar>(); }
+
+void StartNewGame::onEnable() {
+    if (!slider) slider = gameObject().getComponent<engine::ProgressBar>();
+    prepareBuild();
+    if (slider) {
+        slider->setRange(0.0f, static_cast<float>(kBuildDone));
+        slider->setValue(0.0f);
+    }
+    startRoutine(loadFirstGameData());
+}
+
+void StartNewGame::onDestroy() {
+    if (slider == gameObject().getComponent<engine::ProgressBar>()) slider = nullptr;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The new-game builder on the loading screen's progress bar. On activation it reloads the
+// custom-game settings, sets the difficulty band of the starting relations and the turn scratch,
+// then builds the new game's tables over two frames while the progress value rises to exactly
+// kBuildDone, which the loading screen waits for.
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+#include "engine/ui/progress_bar.h"
+
+class StartNewGame : public engine::ComponentOf<StartNewGame> {
+public:
+    static constexpr int kBuildDone = 354;
+
+    // The loading screen's bar (the progress bar on this component's object); null without one.
+    static engine::ProgressBar* slider;
+    static int progressBar;
+    static int difficultySelectedMax, difficultySelectedMin;
+    // The kind of game being built (1 single player, 2 hot seat, 3 online) and the seats' countries.
+    static int typeOfGamePlaying;
+    static int countrySelect1, countrySelect2, countrySelect3, countrySelect4, countrySelect5, countrySelect6,
+        countrySelect7, countrySelect8;
+    // The seat found by the last checkIfHumanPlayer.
+    static int humanStatus;
+    // A preset zombie country; there is none, so it stays 0.
+    static int selectedZombieCountryID;
+
+    void onCreate() override;
+    void onEnable() override;
+    void onDestroy() override;
+
+    // The two frames of the build: the first only shows the bar moving, the second builds.
+    engine::Routine loadFirstGameData();
+
+    // The activation's preparation without the bar: the custom-game settings, the difficulty
+    // band, the turn scratch, progress 0, and fresh scratch in every world holder.
+    static void prepareBuild();
+    // Everything the second frame builds, raising progressBar by 354 in all.
+    static void buildTables();
+
+    // The min and max starting level of the pairs that follow the difficulty (aggressiveness
+    // counts only for the custom game, difficulty 7).
+    static void setDifficultyBand(int selectedDifficultyDone, int aggressiveness);
+    // The IsPlayer of a new country record: 1 the single player's country, n the first seat n that
+    // holds it, 999 the preset zombie country, else 0.
+    static int checkIfHumanPlayer(int selectedCountryDone, int countryID);
+    // Seat n (1 to 8) of the builder.
+    static int& countrySelect(int seat);
+
+private:
+    static void show(int value);
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The border rows of a new game: first each country's flags from the land adjacency alone, then
+// the repair that adds what the starting holdings give.
+class StartNewGameBuildBordersCountries {
+public:
+    // Appends country x's first border row; returns 1.
+    static int createCountriesBorders(int x);
+};
+
+class StartNewGameBuildBordersFix {
+public:
+    // Repairs and stores country x's border row; returns 1.
+    static int createCountriesBorders(int x);
+};

@@ -1,0 +1,7 @@
+#pragma once
+// The player's custom scenario applied to a new game's relations: first its alliances, then its
+// relation groups, so a group's level wins over an alliance's for the same pair.
+class StartNewGameCustomScenario {
+public:
+    static void apply();
+};

@@ -1,0 +1,56 @@
+#include "world/start_new_game_zombies.h"
+
+#include <array>
+
+#include "rules/diplomacy.h"
+#include "state/database.h"
+#include "state/functions.h"
+#include "state/zimo_handler.h"
+
+namespace {
+
+constexpr int kZombiesMode = 8;
+constexpr int kSinglePlayer = 1;
+constexpr int kSinglePlayerRedraws = 3;
+constexpr int kSeatRounds = 3;
+constexpr int kAtWar = 1;
+constexpr int kProgress = 10;
+
+int drawCountry() { return Functions::generateNum(17, 1); }
+
+}  // namespace
+
+int StartNewGameZombies::createZombies(int selectedDifficulty, int selectedZombieCountryID, int typeOfGamePlaying,
+                                       int countrySelect1, int countrySelect2, int countrySelect3,
+                                       int countrySelect4, int countrySelect5, int countrySelect6,
+                                       int countrySelect7, int countrySelect8, int selectedCountryDone) {
+    Zimo_Handler& h = *Zimo_Handler::Instance;
+    int z = 0;
+    if (selectedDifficulty == kZombiesMode) {
+        z = selectedZombieCountryID > 0 ? selectedZombieCountryID : drawCountry();
+        // A few fresh draws move the zombies off the humans' countries; the last draw stands.
+        if (typeOfGamePlaying == kSinglePlayer) {
+            for (int i = 0; i < kSinglePlayerRedraws; ++i) {
+                if (z == selectedCountryDone) z = drawCountry();
+            }
+        } else {
+            const std::array<int, 8> seats{countrySelect1, countrySelect2, countrySelect3, countrySelect4,
+                                           countrySelect5, countrySelect6, countrySelect7, countrySelect8};
+            for (int round = 0; round < kSeatRounds; ++round) {
+                for (int seat : seats) {
+                    if (z == seat) z = drawCountry();
+                }
+            }
+        }
+    }
+
+    h.db->deleteZombiesData();
+    h.zombiesID = h.db->getFreshArray();
+    if (z > 0 && z <= 17) h.zombiesID[static_cast<std::size_t>(z)] = 1;
+    h.addZombiesData();
+
+    if (selectedDifficulty == kZombiesMode && z > 0) {
+        for (int c = 1; c <= 17; ++c) Diplomacy::quickUpdateRelations(c, z, kAtWar);
+    }
+    return kProgress;
+}
