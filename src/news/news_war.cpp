@@ -1,0 +1,226 @@
+// The two sentences of a war action: the attacker's own, on the war room's result screen, and the
+// digest's, on the war page and the war detail screen.
+#include "news/news.h"
+
+#include "news/news_text.h"
+#include "world/map.h"
+
+namespace {
+
+using L = LanguageData;
+using newstext::compose;
+using newstext::finish;
+using newstext::Key;
+
+// The actions that tell a success and a failure apart, and say nothing without an outcome.
+bool hasTwoOutcomes(std::int32_t code) {
+    return (code >= 103 && code <= 106) || code == 120 || code == 121 || code == 140;
+}
+
+bool isBallisticLaunch(std::int32_t code) { return code == 5 || code == 6 || code == 7 || code == 9 || code == 10; }
+bool isForcesBack(std::int32_t code) { return code == 107 || (code >= 132 && code <= 135); }
+bool isStrike(std::int32_t code) { return code == 108 || code == 109 || code == 110 || code == 112; }
+
+// Who the blockade caught: the attacker alone, the target alone, or nobody named.
+std::string blockadeLine(const std::string& x, const std::string& y, std::int32_t blockadeX, std::int32_t blockadeY) {
+    const std::string* name = nullptr;
+    if (blockadeX >= 1 && blockadeY == 0) name = &x;
+    else if (blockadeX == 0 && blockadeY >= 1) name = &y;
+    if (!name) return {};
+    return compose({"\r\n", &L::_GAMEDETX431, " ", *name, "\r\n", &L::_GAMEDETX432});
+}
+
+// The commando action names the country it drew into the war.
+std::string framingLine(std::int32_t warWin, std::int32_t framed) {
+    if (warWin < 1 || framed < 1) return {};
+    return compose({"\r\n", &L::_GAMEDETX553, " ", Map::CountryText(framed)});
+}
+
+// The destroyed-item piece of a bombing of weapons technology, by selector 1 to 6.
+std::string destroyedItem(std::int32_t selector) {
+    switch (selector) {
+        case 1: return News::facilityTypeDestroyedText(1, 0, 0);
+        case 2: return News::facilityTypeDestroyedText(0, 1, 0);
+        case 3: return News::facilityTypeDestroyedText(0, 0, 1);
+        case 4: return News::industryTypeDestroyedText(1, 0, 0);
+        case 5: return News::industryTypeDestroyedText(0, 1, 0);
+        case 6: return News::industryTypeDestroyedText(0, 0, 1);
+        default: return {};
+    }
+}
+
+// What the cyber attack lowered, in the digest.
+std::string cyberTechnologyLine(std::int32_t technology, std::int32_t levels) {
+    if (technology < 1) return {};
+    if (levels >= 1)
+        return compose({&L::_spy_multi_actiontext2_11, " ", News::technologyDestroyedText(technology, levels)});
+    return destroyedItem(technology);
+}
+
+// The key of a decided total war by its level; seaInvasion for 129.
+Key totalWarKey(bool seaInvasion, bool attackerWon, std::int32_t level) {
+    if (!seaInvasion) {
+        if (level <= 1) return &L::_GAMEDETX437;
+        switch (level) {
+            case 2: return attackerWon ? Key{&L::_GAMEDETX437} : Key{&L::_GAMEDETX434};
+            case 3: return &L::_GAMEDETX434;
+            case 4: return attackerWon ? Key{&L::_GAMEDETX434} : Key{&L::_GAMEDETX435};
+            case 5:
+            case 6: return &L::_GAMEDETX436;
+            case 7: return &L::_GAMEDETX433;
+            case 8: return &L::_GAMEDETX440;
+            case 9: return &L::_GAMEDETX441;
+            default: return &L::_GAMEDETX429;
+        }
+    }
+    if (!attackerWon) {
+        if (level <= 1) return &L::_GAMEDETX437;
+        switch (level) {
+            case 2:
+            case 3: return &L::_GAMEDETX719;
+            case 4: return &L::_GAMEDETX720;
+            case 5:
+            case 6:
+            case 7: return &L::_GAMEDETX721;
+            default: return &L::_GAMEDETX722;
+        }
+    }
+    if (level <= 2) return &L::_GAMEDETX717;
+    switch (level) {
+        case 3:
+        case 4: return &L::_GAMEDETX718;
+        case 5:
+        case 6: return &L::_GAMEDETX436;
+        case 7: return &L::_GAMEDETX433;
+        case 8: return &L::_GAMEDETX440;
+        case 9: return &L::_GAMEDETX441;
+        default: return &L::_GAMEDETX429;
+    }
+}
+
+// Codes 100 and 129: the winner first, the key by the level; undecided or beyond level 10 the
+// attacker first with the neutral key.
+std::string totalWarSentence(std::int32_t code, const std::string& x, const std::string& y, std::int32_t outcome,
+                             std::int32_t level) {
+    const bool seaInvasion = code == 129;
+    if (outcome < 0 || level >= 11)
+        return compose({x, " ", seaInvasion ? Key{&L::_GAMEDETX717} : Key{&L::_GAMEDETX428}, " ", y});
+    const bool attackerWon = outcome >= 1;
+    Key key = totalWarKey(seaInvasion, attackerWon, level);
+    return attackerWon ? compose({x, " ", key, " ", y}) : compose({y, " ", key, " ", x});
+}
+
+std::string attackerSentence(std::int32_t code, const std::string& x, const std::string& y, const std::string& c,
+                             const std::string& technology, std::int32_t warWin, std::int32_t blockadeX,
+                             std::int32_t blockadeY, std::int32_t framed) {
+    if (hasTwoOutcomes(code) && warWin < 0) return {};
+    const bool success = warWin >= 1;
+    if (isBallisticLaunch(code)) return compose({&L::_attack_results5, " ", y});
+    if (isForcesBack(code)) return compose({&L::_withdraw_forces, " ", y});
+    if (isStrike(code)) return compose({&L::_attack_results1, " ", y, " ( ", c, " )"});
+    switch (code) {
+        case 100:
+        case 129: return compose({&L::_attack_results4, " ", y});
+        case 101:
+        case 102: return compose({&L::_GAMEDETX298, " ", y});
+        case 103:
+            if (success) return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX262, " ", &L::_GAMEDETX684, " ", c});
+            return compose({&L::_GAMEDETX307, " ", x, " ", &L::_GAMEDETX311, " ", c, "\r\n", &L::_GAMEDETX309});
+        case 104:
+            if (success) return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX303, " ", c});
+            return compose({&L::_GAMEDETX307, " ", x, " ", &L::_GAMEDETX308, " ", c, "\r\n", &L::_GAMEDETX309});
+        case 105:
+            if (success) return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX244, " ", c});
+            return compose({&L::_GAMEDETX250, "\r\n ", &L::_GAMEDETX301, " ", c, " ", &L::_GAMEDETX302});
+        case 106:
+            if (success)
+                return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX315, " ", technology, " ", &L::_GAMEDETX316,
+                                " ", c, "\r\n", &L::_GAMEDETX320});
+            return compose({&L::_GAMEDETX307, " ", x, " ", &L::_GAMEDETX317, " ", c, "\r\n", &L::_GAMEDETX318});
+        case 111: return compose({&L::_attack_results15, " ", y, " ( ", c, " )"});
+        case 113:
+            if (technology == "0") return compose({&L::_new_update21, " ", y, ". \r\n", &L::_war_text1});
+            return compose({&L::_new_update21, " ", y, ". \r\n", &L::_spy_multi_actiontext2_11, " ", technology});
+        case 120: return compose({&L::_GAMEDETX546, " ", x, ". ", success ? Key{&L::_war_text2} : Key{&L::_war_text1}});
+        case 121:
+            if (success)
+                return compose({&L::_GAMEDETX547, " ", &L::_GAMEDETX549, " ", &L::_GAMEDETX548, " ", c, "\r\n",
+                                &L::_GAMEDETX550});
+            return compose({&L::_GAMEDETX547, " ", x, " ", &L::_GAMEDETX548, " ", c, "\r\n", &L::_GAMEDETX309});
+        case 122: return compose({&L::_GAMEDETX551, " ", y, "\r\n", blockadeLine(x, y, blockadeX, blockadeY)});
+        case 123:
+            return compose({&L::_attack_results15, " ", y, " ( ", c, " )", framingLine(warWin, framed)});
+        case 130: return compose({&L::_GAMEDETX685, " ", y, ". ", &L::_GAMEDETX704});
+        case 136: return newstext::text(&L::_bring_forces1);
+        case 140:
+            return compose({&L::_GAMEUPDATE1198, " ", x, " ", &L::_GAMEUPDATE1199, " ", y, "\r\n",
+                            success ? Key{&L::_GAMEUPDATE1201} : Key{&L::_GAMEUPDATE1200}});
+        default: return {};
+    }
+}
+
+std::string digestSentence(std::int32_t code, const std::string& x, const std::string& y, const std::string& c,
+                           std::int32_t technology, std::int32_t warWin, std::int32_t blockadeX, std::int32_t blockadeY,
+                           std::int32_t outcome, std::int32_t level, std::int32_t framed) {
+    if (hasTwoOutcomes(code) && warWin < 0) return {};
+    const bool success = warWin >= 1;
+    if (isBallisticLaunch(code)) return compose({x, " ", &L::_GAMEDETX430, " ", y});
+    if (isForcesBack(code)) return compose({x, " ", &L::_GAMEDETX417, " ", y});
+    if (isStrike(code)) return compose({&L::_thecountry, " ", x, " ", &L::_attack_results13, " ", y});
+    if (code == 101 || code == 102 || (code >= 124 && code <= 128))
+        return compose({&L::_GAMEDETX419, "\r\n", x, " ", &L::_GAMEDETX418, " ", y});
+    switch (code) {
+        case 100:
+        case 129: return totalWarSentence(code, x, y, outcome, level) + blockadeLine(x, y, blockadeX, blockadeY);
+        case 103:
+            if (success) return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX310, " ", c});
+            return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX311, " ", c, " ", &L::_GAMEDETX309});
+        case 104:
+            if (success) return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX423, " ", c});
+            return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX424, " ", c, " ", &L::_GAMEDETX425});
+        case 105:
+            if (success) return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX244, " ", c});
+            return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX421, " ", c, " ", &L::_GAMEDETX422});
+        case 106:
+            if (success)
+                return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX315, " ", destroyedItem(technology), " ",
+                                &L::_GAMEDETX316, " ", c, " ", &L::_GAMEDETX320});
+            return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX317, " ", c, " ", &L::_GAMEDETX318});
+        case 111: return compose({&L::_attack_results15, " ", y});
+        case 113: return compose({&L::_new_update21, " ", y, ". \r\n", cyberTechnologyLine(technology, level)});
+        case 120: return compose({&L::_GAMEDETX546, " ", x, ". ", success ? Key{&L::_war_text2} : Key{&L::_war_text1}});
+        case 121:
+            if (success)
+                return compose({&L::_GAMEDETX547, " ", &L::_GAMEDETX549, " ", &L::_GAMEDETX548, " ", c, "\r\n",
+                                &L::_GAMEDETX550});
+            return compose({&L::_GAMEDETX547, " ", x, " ", &L::_GAMEDETX548, " ", c, "\r\n", &L::_GAMEDETX309});
+        case 122: return compose({&L::_GAMEDETX551, " ", y, "\r\n", blockadeLine(x, y, blockadeX, blockadeY)});
+        case 123: return compose({&L::_attack_results15, " ", y, framingLine(warWin, framed)});
+        case 130: return compose({&L::_GAMEDETX685, " ", y, ". ", &L::_GAMEDETX704});
+        case 131: return compose({x, " ", &L::_GAMEDETX724, " ", y});
+        case 136: return compose({x, " ", &L::_bring_forces1});
+        case 140:
+            return compose({&L::_GAMEUPDATE1198, " ", x, " ", &L::_GAMEUPDATE1199, " ", y, "\r\n",
+                            success ? Key{&L::_GAMEUPDATE1201} : Key{&L::_GAMEUPDATE1200}});
+        default: return {};
+    }
+}
+
+}  // namespace
+
+std::string News::TitleTextAttacker(std::int32_t MissionType, const std::string& CountryNameX,
+                                    const std::string& CountryNameY, const std::string& TargetCapital,
+                                    const std::string& TechnologyType, std::int32_t WarWin, std::int32_t BlockadeX,
+                                    std::int32_t BlockadeY, std::int32_t targetCountryFrame) {
+    return finish(attackerSentence(MissionType, CountryNameX, CountryNameY, TargetCapital, TechnologyType, WarWin,
+                                   BlockadeX, BlockadeY, targetCountryFrame));
+}
+
+std::string News::TitleTextWarShow(std::int32_t MissionType, const std::string& CountryNameX,
+                                   const std::string& CountryNameY, const std::string& TargetCapital,
+                                   std::int32_t TechnologyType, std::int32_t WarWin, std::int32_t BlockadeX,
+                                   std::int32_t BlockadeY, std::int32_t WarWinPlayerXInvade, std::int32_t LevelWinning,
+                                   std::int32_t targetCountryFrame) {
+    return finish(digestSentence(MissionType, CountryNameX, CountryNameY, TargetCapital, TechnologyType, WarWin,
+                                 BlockadeX, BlockadeY, WarWinPlayerXInvade, LevelWinning, targetCountryFrame));
+}
