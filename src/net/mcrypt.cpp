@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "state/base64.h"
 #include "state/config_keys.h"
 
 namespace {
@@ -72,14 +73,6 @@ std::string asciiBytes(std::string_view text) {
     return out;
 }
 
-std::string base64(const std::vector<unsigned char>& bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    int written =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
-    out.resize(static_cast<std::size_t>(written));
-    return out;
-}
-
 struct CipherContextFree {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
@@ -120,5 +113,5 @@ std::string MCrypt::EncryptLocal(std::string_view text) {
         return {};
     }
     out.resize(static_cast<std::size_t>(length + tail));
-    return base64(out);
+    return encodeBase64(std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
 }
