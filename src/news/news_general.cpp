@@ -5,15 +5,15 @@
 #include <array>
 #include <utility>
 
-#include "news/news_text.h"
+#include "text/key_text.h"
 
 namespace {
 
 using L = LanguageData;
-using newstext::amount;
-using newstext::compose;
-using newstext::finish;
-using newstext::Key;
+using keytext::amount;
+using keytext::compose;
+using keytext::finish;
+using keytext::Key;
 
 constexpr std::int32_t kMissionFailed = 100000;
 constexpr std::int32_t kMissionCompleted = 200000;

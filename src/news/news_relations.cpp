@@ -3,16 +3,16 @@
 
 #include <utility>
 
-#include "news/news_text.h"
+#include "text/key_text.h"
 
 namespace {
 
 using L = LanguageData;
-using newstext::amount;
-using newstext::compose;
-using newstext::finish;
-using newstext::Key;
-using newstext::plain;
+using keytext::amount;
+using keytext::compose;
+using keytext::finish;
+using keytext::Key;
+using keytext::plain;
 
 constexpr const char* kBlank = " ";
 
@@ -112,7 +112,7 @@ std::string relationsDetail(std::int32_t code, std::int32_t ceaseFire, std::int3
 
 std::string News::RelationsNewsText1(std::int32_t relationsTypeText) {
     Key key = headlineKey(relationsTypeText);
-    return finish(key ? newstext::text(key) : kBlank);
+    return finish(key ? keytext::text(key) : kBlank);
 }
 
 std::string News::RelationsNewsText2(std::int32_t relationsTypeText, std::int32_t opCeaseFireData,

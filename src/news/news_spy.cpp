@@ -4,18 +4,18 @@
 
 #include <array>
 
-#include "news/news_text.h"
+#include "text/key_text.h"
 #include "world/map.h"
 
 namespace {
 
 using L = LanguageData;
-using newstext::amount;
-using newstext::amountLong;
-using newstext::compose;
-using newstext::finish;
-using newstext::Key;
-using newstext::plain;
+using keytext::amount;
+using keytext::amountLong;
+using keytext::compose;
+using keytext::finish;
+using keytext::Key;
+using keytext::plain;
 
 // Headlines of the codes 1 to 20, at index code.
 const std::array<Key, 21> kActorHeadlines{
@@ -52,7 +52,7 @@ const std::array<Key, 25> kDigestDetails{
     nullptr, &L::_spy_actionnews2_18, &L::_spy_actionnews2_19, &L::_spy_actionnews2_20, &L::_spy_actionnews2_21,
     &L::_spy_actionnews2_22, &L::_spy_actionnews2_23, &L::_spy_actionnews2_24};
 
-std::string keyText(Key key) { return key ? newstext::text(key) : std::string(); }
+std::string keyText(Key key) { return key ? keytext::text(key) : std::string(); }
 
 // The selector piece W of codes 9 and 36: the word named, " " and the closing key; empty when
 // the selector names nothing.

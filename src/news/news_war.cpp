@@ -2,15 +2,15 @@
 // digest's, on the war page and the war detail screen.
 #include "news/news.h"
 
-#include "news/news_text.h"
+#include "text/key_text.h"
 #include "world/map.h"
 
 namespace {
 
 using L = LanguageData;
-using newstext::compose;
-using newstext::finish;
-using newstext::Key;
+using keytext::compose;
+using keytext::finish;
+using keytext::Key;
 
 // The actions that tell a success and a failure apart, and say nothing without an outcome.
 bool hasTwoOutcomes(std::int32_t code) {
@@ -151,7 +151,7 @@ std::string attackerSentence(std::int32_t code, const std::string& x, const std:
         case 123:
             return compose({&L::_attack_results15, " ", y, " ( ", c, " )", framingLine(warWin, framed)});
         case 130: return compose({&L::_GAMEDETX685, " ", y, ". ", &L::_GAMEDETX704});
-        case 136: return newstext::text(&L::_bring_forces1);
+        case 136: return keytext::text(&L::_bring_forces1);
         case 140:
             return compose({&L::_GAMEUPDATE1198, " ", x, " ", &L::_GAMEUPDATE1199, " ", y, "\r\n",
                             success ? Key{&L::_GAMEUPDATE1201} : Key{&L::_GAMEUPDATE1200}});

@@ -3,17 +3,17 @@
 #include <array>
 
 #include "news/news.h"
-#include "news/news_text.h"
+#include "text/key_text.h"
 
 namespace {
 
 using L = LanguageData;
-using newstext::compose;
-using newstext::finish;
-using newstext::Key;
-using newstext::plain;
+using keytext::compose;
+using keytext::finish;
+using keytext::Key;
+using keytext::plain;
 
-std::string keyText(Key key) { return key ? newstext::text(key) : std::string(); }
+std::string keyText(Key key) { return key ? keytext::text(key) : std::string(); }
 
 // The military technologies a cyber attack lowers, numbered 1 to 13, at index type - 1.
 const std::array<Key, 13> kMilitaryTechnologies{

@@ -14,7 +14,7 @@
 
 #include "engine/backend/window_fixture.h"
 #include "engine/ui/text.h"
-#include "news/news_text.h"
+#include "text/key_text.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "support/fakes/recording_log.h"
@@ -71,10 +71,10 @@ protected:
         Language::GlobalLanguageVariable = id;
         saves.PlayerSettings().langID = id;
         language->LoadFonts();
-        return Language::checkLanguageDirection(id, newstext::finish(logicalSentence()));
+        return Language::checkLanguageDirection(id, keytext::finish(logicalSentence()));
     }
     static std::string logicalSentence() {
-        return newstext::compose({&L::_COUNTYID1, " ", &L::_GAMEDETX380, " ", &L::_COUNTYID3});
+        return keytext::compose({&L::_COUNTYID1, " ", &L::_GAMEDETX380, " ", &L::_COUNTYID3});
     }
     // Families of the faces that draw the runs of `script`.
     std::vector<std::string> familiesOf(const engine::Text& text, hb_script_t script) {

@@ -1,7 +1,8 @@
 #pragma once
-// What every news composer is built from: the texts of keys in the current language, amounts
-// with and without group separators, and the one closing step (backslash + "n" becomes a line
-// feed). The composers join pieces with compose() and hand the result through finish().
+// What every text builder (news sentences, rule texts) is built from: the texts of keys in the
+// current language, amounts with and without group separators, and the one closing step
+// (backslash + "n" becomes a line feed). Builders join pieces with compose() and hand the result
+// through finish().
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -9,7 +10,7 @@
 
 #include "text/language_data.h"
 
-namespace newstext {
+namespace keytext {
 
 using Key = LanguageText LanguageData::*;
 
@@ -39,4 +40,4 @@ std::string compose(std::initializer_list<Piece> pieces);
 // The last step of every composer: each backslash + "n" becomes a line feed.
 std::string finish(std::string sentence);
 
-}  // namespace newstext
+}  // namespace keytext

@@ -1,10 +1,10 @@
-#include "news/news_text.h"
+#include "text/key_text.h"
 
 #include "state/functions.h"
 #include "text/language.h"
 #include "text/text_table_reader.h"
 
-namespace newstext {
+namespace keytext {
 
 const LanguageData& currentTable() {
     if (Language::Instance) return Language::Instance->getLanguageText();
@@ -30,4 +30,4 @@ std::string finish(std::string sentence) {
     return sentence;
 }
 
-}  // namespace newstext
+}  // namespace keytext
