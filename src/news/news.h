@@ -35,6 +35,11 @@ public:
     static std::string CheckSpyType(std::int32_t SpyType);
     static std::string CheckSpyNewsStatus(std::int32_t SpyStatus);
 
+    // --- economy: one purchase (kind 1 budget technology, 2 weapons, 3 military technology) --------
+    // Makes one draw from the game's generator whenever Supplier is not countryID, whatever the kind.
+    static std::string EconomyNewsText(std::int32_t Type, std::int32_t Data, std::int32_t Quantity,
+                                       std::int32_t Supplier, std::int32_t countryID);
+
     // --- general news: an event of one country (general news code) ---------------------------------
     static std::string generalNewsText(std::int32_t newsType, std::int32_t newsData);
     // The resource name of the code's picture: a world mission's own, else the general one.

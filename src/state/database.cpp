@@ -1,7 +1,9 @@
 #include "state/database.h"
 
-#include <random>
+#include <cstdint>
+#include <limits>
 
+#include "state/random.h"
 #include "state/save_manager.h"
 
 namespace {
@@ -11,8 +13,9 @@ constexpr std::size_t kCountryIds = 18;
 }  // namespace
 
 Database::Database(SaveManager& saves, Zimo_Handler& handler) : saves_(saves), handler_(handler) {
-    uniformDraw = [engine = std::make_shared<std::mt19937_64>(std::random_device{}())] {
-        return std::uniform_real_distribution<double>(0.0, 1.0)(*engine);
+    // From the game's one generator, so a seeded game replays its resolution picks too.
+    uniformDraw = [] {
+        return static_cast<double>(gameRandom().draw(0, std::numeric_limits<std::int32_t>::max())) / 2147483648.0;
     };
 }
 

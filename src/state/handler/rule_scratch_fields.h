@@ -2,7 +2,7 @@
 // Included inside the Zimo_Handler class body; no include guard on purpose.
 
     // Arrays by country id the turn engine fills during a turn.
-    IntArray CheckActivePlayer, eventCountryChecking, checkBordersForActions, WarBallisticCID, TargetIDCheck;
+    IntArray CheckActivePlayer, eventCountryChecking, checkBordersForActions, WarBallisticCID, TargetIDCheck, uCountry;
     // War operation inputs and results.
     int attackerID = 0, defenderID = 0, targetCountryFrame = 0, borderAction = 0, TargetInvade = 0, WarID = 0;
     int WarType = 0, WarWin = 0, WarStatus = 0, ChanceForWar = 0, BallisticWarHead = 0, HowManyBallisticMissilesHit = 0;

@@ -1,0 +1,82 @@
+// The names of the trade levels and the pictures of the economy news rows.
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "rules/economy/economy.h"
+#include "text/key_text.h"
+#include "world/map.h"
+
+namespace {
+
+using L = LanguageData;
+using keytext::Key;
+
+constexpr std::string_view kSpritePrefix = "Sprites/drawable-xxxhdpi/";
+constexpr std::string_view kDefaultNewsSprite = "icon_economy";
+
+// Trade levels 1 to 10 (entry 0 unused).
+const std::array<Key, 11> kTradeLevelKeys{nullptr,          &L::_GAMEDETX565, &L::_GAMEDETX564, &L::_GAMEDETX563,
+                                          &L::_GAMEDETX556, &L::_GAMEDETX557, &L::_GAMEDETX558, &L::_GAMEDETX559,
+                                          &L::_GAMEDETX560, &L::_GAMEDETX561, &L::_GAMEDETX562};
+constexpr int kOwnEntry = 100;
+// A country held by another: 1000 plus the holder's id (the range reaches past the 17 countries).
+constexpr int kFirstHeldCode = 1001;
+constexpr int kLastHeldCode = 1180;
+constexpr int kHeldCodeBase = 1000;
+
+// Budget technologies 1 to 14.
+constexpr std::array<std::string_view, 14> kEconomicTechnologySprites{
+    "t_education", "t_science",       "t_industry",  "t_army_upkeep", "t_welfare",
+    "t_banks",     "t_militaryindustry", "t_agriculture", "t_international", "t_blackout",
+    "t_gasmasks",  "t_nuclearshelter", "t_uzbekguards", "t_safebank"};
+// Weapon types 2 (APCs) to 14 (aircraft carriers); mercenaries (1) have no picture of their own.
+constexpr int kFirstPicturedUnit = 2;
+constexpr std::array<std::string_view, 13> kUnitSprites{
+    "u_apcs", "u_tanks",  "u_robots",      "u_artillery", "u_antiair",   "u_helicopters",      "u_uavs",
+    "u_jets", "u_ships", "u_submarines", "u_ballistic", "u_antiballistic", "u_aircraftcarriers"};
+// Military technologies 1 to 23.
+constexpr std::array<std::string_view, 23> kMilitaryTechnologySprites{
+    "t_troops", "t_tanks",       "t_artillery",     "t_antiair",   "t_jets",      "t_helicopters",
+    "t_ships",  "t_submarines",  "t_ballistic",     "t_antiballistic", "t_spy",   "t_antispy",
+    "t_atom",   "t_biological",  "t_chemical",      "t_apcs",      "t_robots",    "t__robotics",
+    "t__space", "t_energy",      "t__sea_invasion", "t_uavs",      "t_aircraftcarriers"};
+
+template <std::size_t N>
+std::string_view pick(const std::array<std::string_view, N>& names, int first, int code) {
+    if (code < first || code - first >= static_cast<int>(N)) return kDefaultNewsSprite;
+    return names[static_cast<std::size_t>(code - first)];
+}
+
+std::string_view newsSprite(int newsType, int newsExtraType) {
+    switch (newsType) {
+        case EconomyNewsTypes::EconomicTechnology: return pick(kEconomicTechnologySprites, 1, newsExtraType);
+        case EconomyNewsTypes::UnitsBought: return pick(kUnitSprites, kFirstPicturedUnit, newsExtraType);
+        case EconomyNewsTypes::MilitaryTechnology: return pick(kMilitaryTechnologySprites, 1, newsExtraType);
+        default: return kDefaultNewsSprite;
+    }
+}
+
+}  // namespace
+
+std::string Economy::EconomyTradeLevelText(int Relations) {
+    if (Relations >= 1 && Relations < static_cast<int>(kTradeLevelKeys.size())) {
+        return keytext::finish(keytext::text(kTradeLevelKeys[static_cast<std::size_t>(Relations)]));
+    }
+    if (Relations == kOwnEntry) return keytext::finish(keytext::text(&L::_GAMEDETX65));
+    if (Relations >= kFirstHeldCode && Relations <= kLastHeldCode) {
+        return keytext::finish(keytext::compose({&L::_GAMEDETX286, " ", Map::CountryText(Relations - kHeldCodeBase)}));
+    }
+    return keytext::finish(keytext::text(&L::_GAMEDETX373));
+}
+
+std::string Economy::economyNewsTypeImageSpriteName(int newsType, int newsExtraType) {
+    std::string name(kSpritePrefix);
+    name += newsSprite(newsType, newsExtraType);
+    return name;
+}
+
+std::shared_ptr<const engine::Texture> Economy::economyNewsTypeImageSprite(int newsType, int newsExtraType,
+                                                                         engine::Resources& resources) {
+    return resources.sprite(economyNewsTypeImageSpriteName(newsType, newsExtraType));
+}

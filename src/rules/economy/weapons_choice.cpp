@@ -1,0 +1,67 @@
+// A computer country's choice of the weapon type to buy: one draw, then the first rule that holds.
+// At peace it fills up its stocks towards their caps; at war it favours what fights.
+#include "rules/economy/weapons.h"
+
+#include "state/functions.h"
+
+namespace {
+
+namespace W = WeaponTypes;
+
+constexpr int kDrawMax = 1000;
+
+constexpr bool within(int n, int low, int high) { return n >= low && n <= high; }
+
+}  // namespace
+
+int Weapons::selectWeaponTypeToBuy(int CountriesAtWar, int APCsX, int TanksX, int RobotsX, int AntiAirX,
+                                   int ArtilleryX, int JetsX, int HelicoptersX, int ShipsX, int SubmarinesX,
+                                   int /*AircraftCarriersX*/, int BallisticMissilesX, int AntiBallisticMissilesX,
+                                   int TechEnergyX, int TechRoboticsX, int TechAPCsX, int TechTanksX,
+                                   int TechRobotsX, int TechAntiAirX, int TechArtilleryX, int TechJetsX,
+                                   int TechHelicoptersX, int TechShipsX, int TechSubmarinesX,
+                                   int TechAircraftCarriersX, bool checkIfNoSeaAccess) {
+    const int n = Functions::generateNum(kDrawMax, 1);
+    const bool sea = !checkIfNoSeaAccess;
+    const bool robotsReady = TechRobotsX > 0 && TechRoboticsX >= 25;
+
+    if (CountriesAtWar <= 0) {
+        if (TechAPCsX > 0 && APCsX <= 29'999 && (n <= 125 || APCsX < 2000)) return W::APCs;
+        if (TechTanksX > 0 && TanksX <= 24'999 && (within(n, 126, 250) || TanksX < 1000)) return W::Tanks;
+        if (robotsReady && RobotsX <= 9'999 && (within(n, 251, 300) || RobotsX < 500)) return W::Robots;
+        if (TechArtilleryX > 0 && ArtilleryX <= 34'999 && (within(n, 301, 475) || ArtilleryX < 1500))
+            return W::Artillery;
+        if (TechAntiAirX > 0 && AntiAirX <= 14'999 && (within(n, 476, 600) || AntiAirX < 500)) return W::AntiAir;
+        if (TechHelicoptersX > 0 && HelicoptersX < 3500 && (within(n, 601, 650) || HelicoptersX < 48))
+            return W::Helicopters;
+        if (TechJetsX > 0 && JetsX < 2500 && (within(n, 651, 700) || JetsX <= 23)) return W::Jets;
+        if (TechShipsX > 0 && ShipsX < 250 && (within(n, 701, 750) || ShipsX < 3) && sea) return W::Ships;
+        if (TechSubmarinesX > 0 && SubmarinesX < 150 && (within(n, 751, 800) || SubmarinesX < 1) && sea)
+            return W::Submarines;
+        // Missiles need no technology level.
+        if (BallisticMissilesX < 100 || (BallisticMissilesX < 500 && within(n, 801, 850)))
+            return W::BallisticMissiles;
+        if (AntiBallisticMissilesX < 1000 && (within(n, 851, 950) || AntiBallisticMissilesX < 200))
+            return W::AntiBallisticMissiles;
+        if (n >= 951 && TechEnergyX > 0 && TechAircraftCarriersX > 0 && sea) return W::AircraftCarriers;
+        return 0;
+    }
+
+    if (robotsReady && RobotsX <= 9'999 && n <= 400) return W::Robots;
+    if (TechTanksX >= 3 && TanksX <= 24'999 && within(n, 401, 850)) return W::Tanks;
+    if (TechJetsX >= 3 && JetsX < 2500 && n >= 851) return W::Jets;
+    if (TechAPCsX > 0 && n <= 175) return W::APCs;
+    if (TechTanksX > 0 && within(n, 176, 350)) return W::Tanks;
+    if (TechArtilleryX > 0 && within(n, 351, 500)) return W::Artillery;
+    if (TechAntiAirX > 0 && within(n, 501, 625)) return W::AntiAir;
+    if (TechHelicoptersX > 0 && within(n, 626, 750)) return W::Helicopters;
+    if (TechJetsX > 0 && within(n, 751, 900)) return W::Jets;
+    if (n >= 901 && TechShipsX > 0) {
+        if (sea) return W::Ships;
+        return TechArtilleryX > 0 ? W::Artillery : 0;
+    }
+    // Whatever is left, by thirds of the draw.
+    if (n <= 333) return TechAPCsX > 0 ? W::APCs : 0;
+    if (n <= 666) return TechTanksX > 0 ? W::Tanks : 0;
+    return TechArtilleryX > 0 ? W::Artillery : 0;
+}

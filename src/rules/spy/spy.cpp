@@ -1,0 +1,289 @@
+#include "rules/spy/spy.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "rules/spy/spy_missions.h"
+#include "state/arith.h"
+#include "state/constants.h"
+#include "state/functions.h"
+
+namespace {
+
+using Constants::MaxSpyRebelsJoin;
+
+constexpr int kEncourageRevolution = 12;
+constexpr int kWarheadPickMax = 10;              // 1-4 nuclear, 5-7 biological, 8-10 chemical
+constexpr int kStealShareOf100 = 10;             // taken per full 100 of the target's money
+constexpr std::int64_t kDissensionFloor = 1000;  // troops (or reserves) needed to lose any
+constexpr std::int64_t kSmallRebellion = 100'000;
+constexpr int kRebelsJoinMin = 1000;
+constexpr int kRebelsLeaveMax = 2'500'001;
+constexpr int kInfiltrateMin = 5;
+constexpr std::int64_t kInfiltrateAllUpTo = 10'000;
+constexpr int kLostToAssassination = 1001;
+
+std::int64_t clampTo32(std::int64_t value) {
+    return std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max());
+}
+
+std::int64_t addSaturated(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return sum;
+}
+
+// At most what there is, and never a negative count.
+std::int64_t atMost(std::int64_t wanted, std::int64_t have) {
+    return std::max<std::int64_t>(0, std::min(wanted, have));
+}
+
+// Civilians become rebels: `wanted` of them (at most all) while rebels are fewer than
+// civilians, otherwise every civilian. Returns how many moved.
+std::int64_t civiliansJoinRebels(SpyResult& r, SpyOut::Index civilians, SpyOut::Index rebels, std::int64_t wanted) {
+    const std::int64_t moved =
+        r[rebels] < r[civilians] ? atMost(wanted, r[civilians]) : std::max<std::int64_t>(0, r[civilians]);
+    r[civilians] -= moved;
+    r[rebels] = addSaturated(r[rebels], moved);
+    return moved;
+}
+
+std::int64_t rebelsBecomeCivilians(SpyResult& r, SpyOut::Index civilians, SpyOut::Index rebels, std::int64_t wanted) {
+    const std::int64_t moved = atMost(wanted, r[rebels]);
+    r[rebels] -= moved;
+    r[civilians] = addSaturated(r[civilians], moved);
+    return moved;
+}
+
+// --- what a successful mission does; false when the target has nothing it acts on -------------
+
+bool bombAirbase(SpyResult& r) {
+    if (r[SpyOut::JetsY] < 1) return false;
+    const std::int64_t lost = atMost(Functions::generateNum(Constants::MaxSpyJetsHit, 1), r[SpyOut::JetsY]);
+    r[SpyOut::JetsY] -= lost;
+    r[SpyOut::amount] = lost;
+    return true;
+}
+
+bool sabotageTechnology(SpyResult& r) {
+    const SpyOut::Index programmes[] = {SpyOut::TechNuclearWarHeadY, SpyOut::TechBiologicalWarHeadY,
+                                        SpyOut::TechChemicalWarHeadY};
+    if (std::none_of(std::begin(programmes), std::end(programmes), [&](SpyOut::Index p) { return r[p] > 0; }))
+        return false;
+    const int pick = Functions::generateNum(kWarheadPickMax, 1);
+    std::size_t kind = pick <= 4 ? 0 : pick <= 7 ? 1 : 2;
+    if (r[programmes[kind]] <= 0) {
+        kind = 0;
+        while (r[programmes[kind]] <= 0) ++kind;
+    }
+    const std::int64_t lost = atMost(Functions::generateNum(Constants::MaxSpyTechHit, 1), r[programmes[kind]]);
+    r[programmes[kind]] -= lost;
+    r[SpyOut::amount] = lost;
+    r[SpyOut::hitKind] = static_cast<std::int64_t>(kind) + 1;
+    return true;
+}
+
+bool damageEconomy(SpyResult& r) {
+    r[SpyOut::amount] = r[SpyOut::MoneyY];
+    r[SpyOut::MoneyY] = 0;
+    return true;
+}
+
+bool stealMoney(SpyResult& r) {
+    const std::int64_t money = r[SpyOut::MoneyY];
+    std::int64_t stolen = 0;
+    if (money >= 100)
+        stolen = (money / 100) * kStealShareOf100;
+    else if (money >= 1 && money <= Constants::MaxSpyStealMoney)
+        stolen = money;
+    else
+        return false;
+    r[SpyOut::MoneyY] -= stolen;
+    r[SpyOut::MoneyX] = clampTo32(r[SpyOut::MoneyX] + stolen);
+    r[SpyOut::amount] = stolen;
+    return true;
+}
+
+bool causeDissension(SpyResult& r) {
+    const std::int64_t k = Functions::generateNum(Constants::MaxSpyCauseDissension, 1);
+    SpyOut::Index hit;
+    if (r[SpyOut::TroopsY] > kDissensionFloor)
+        hit = SpyOut::TroopsY;
+    else if (r[SpyOut::ReservesY] > kDissensionFloor)
+        hit = SpyOut::ReservesY;
+    else
+        return false;
+    const std::int64_t lost = k * (r[hit] / 100);
+    r[hit] -= lost;
+    r[SpyOut::amount] = lost;
+    return true;
+}
+
+bool frameOtherCountry(SpyResult& r) {
+    // The caller lowers the relations by this many levels.
+    r[SpyOut::amount] = Functions::generateNum(Constants::MaxSpyFrameCountryLevels, 1);
+    return true;
+}
+
+bool sabotageMissiles(SpyResult& r) {
+    if (r[SpyOut::BallisticMissilesY] < 1) return false;
+    const std::int64_t lost = Functions::generateNum(low32(r[SpyOut::BallisticMissilesY]), 1);
+    r[SpyOut::BallisticMissilesY] -= lost;
+    r[SpyOut::amount] = lost;
+    return true;
+}
+
+bool assassinateLeader(SpyResult& r) {
+    r[SpyOut::CiviliansY] = 0;
+    r[SpyOut::lostType] = kLostToAssassination;
+    return true;
+}
+
+bool encourageRevolution(SpyResult& r) {
+    const std::int64_t rebels = r[SpyOut::RebelsY];
+    std::int64_t troops = 0, apcs = 0, tanks = 0;
+    if (rebels <= kSmallRebellion) {
+        troops = Functions::generateNum(Constants::MaxRevolutionTroopsHit, 1);
+        apcs = Functions::generateNum(Constants::MaxRevolutionAPCsHit, 1);
+        tanks = Functions::generateNum(Constants::MaxRevolutionTanksHit, 1);
+    } else {
+        troops = Functions::generateNumLong(rebels / 100, 1);
+        apcs = Functions::generateNumLong(rebels / 10'000, 1);
+        tanks = Functions::generateNumLong(rebels / 10'000, 1);
+    }
+    troops = atMost(troops, r[SpyOut::TroopsY]);
+    apcs = atMost(apcs, r[SpyOut::APCsY]);
+    tanks = atMost(tanks, r[SpyOut::TanksY]);
+    r[SpyOut::TroopsY] -= troops;
+    r[SpyOut::APCsY] -= apcs;
+    r[SpyOut::TanksY] -= tanks;
+    r[SpyOut::TroopsLostY] = troops;
+    r[SpyOut::APCsLostY] = apcs;
+    r[SpyOut::TanksLostY] = tanks;
+    const int join = Functions::generateNum(MaxSpyRebelsJoin, kRebelsJoinMin);
+    r[SpyOut::RebelsJoin] = civiliansJoinRebels(r, SpyOut::CiviliansY, SpyOut::RebelsY, join);
+    return true;
+}
+
+void failedRevolution(SpyResult& r) {
+    const int leave = Functions::generateNum(kRebelsLeaveMax, 1);
+    r[SpyOut::RebelsLeaving] = rebelsBecomeCivilians(r, SpyOut::CiviliansY, SpyOut::RebelsY, leave);
+}
+
+bool supportRebels(SpyResult& r) {
+    const int join = Functions::generateNum(MaxSpyRebelsJoin, kRebelsJoinMin);
+    r[SpyOut::amount] = civiliansJoinRebels(r, SpyOut::CiviliansY, SpyOut::RebelsY, join);
+    return true;
+}
+
+// Acts on the attacker's own country, which is stored from slot X.
+bool infiltrateRebels(SpyResult& r) {
+    const std::int64_t k = Functions::generateNum(Constants::MaxSpyInfiltrateRebelsLeft, kInfiltrateMin);
+    const std::int64_t rebels = r[SpyOut::RebelsX];
+    const std::int64_t wanted = rebels > kInfiltrateAllUpTo ? (rebels / 100) * k : rebels;
+    r[SpyOut::amount] = rebelsBecomeCivilians(r, SpyOut::CiviliansX, SpyOut::RebelsX, wanted);
+    return true;
+}
+
+bool cyberAttack(SpyResult& r) {
+    const SpyOut::Index targets[] = {SpyOut::TechEducationY, SpyOut::TechScienceY,
+                                     SpyOut::TechIndustryY,  SpyOut::TechMilitaryIndustryY,
+                                     SpyOut::TechEspionageY, SpyOut::TechCounterEspionageY};
+    const int pick = Functions::generateNum(6, 1);
+    const std::int64_t k = Functions::generateNum(Constants::CyberAttacksMaxDamege, 1);
+    const SpyOut::Index hit = targets[pick - 1];
+    const std::int64_t level = r[hit];
+    if (level < 2) return false;
+    r[hit] = std::max<std::int64_t>(level - k, 1);
+    r[SpyOut::amount] = std::min(k, level);
+    r[SpyOut::hitKind] = pick;
+    return true;
+}
+
+bool applySuccess(int mission, SpyResult& r) {
+    switch (mission) {
+        case 4: return bombAirbase(r);
+        case 5: return sabotageTechnology(r);
+        case 6: return damageEconomy(r);
+        case 7: return stealMoney(r);
+        case 8: return causeDissension(r);
+        case 9: return frameOtherCountry(r);
+        case 10: return sabotageMissiles(r);
+        case 11: return assassinateLeader(r);
+        case 12: return encourageRevolution(r);
+        case 13: return supportRebels(r);
+        case 17: return infiltrateRebels(r);
+        case 18: return cyberAttack(r);
+        default: return true;  // intelligence and rigged elections: the callers show or apply it
+    }
+}
+
+}  // namespace
+
+SpyResult Spy::SpyOP(const SpyArguments& a) {
+    SpyResult r{};
+    r[SpyOut::attackerID] = low32(a[SpyArg::attackerID]);
+    r[SpyOut::defenderID] = low32(a[SpyArg::defenderID]);
+    for (std::size_t i = SpyArg::MoneyX; i < SpyArg::Count; ++i) {
+        const auto arg = static_cast<SpyArg::Index>(i);
+        r[spyResultIndexOf(arg)] = spyArgumentIsWide(arg) ? a[i] : low32(a[i]);
+    }
+
+    const int missionType = low32(a[SpyArg::missionType]);
+    const auto mission = spyrules::spyMission(missionType);
+
+    const std::int64_t espionage = low32(a[SpyArg::TechEspionageX]);
+    const std::int64_t counter = low32(a[SpyArg::TechCounterEspionageY]);
+    const std::int64_t gap = espionage > counter ? espionage - counter : counter - espionage;
+    const std::int64_t factor = mission ? mission->factor : Constants::SpyCompareMissions;
+    const std::int64_t modifier = gap == 0 ? 0 : factor * gap;
+    r[SpyOut::modifier] = modifier;
+    r[SpyOut::difference] = gap == 0 ? 1 : gap;
+
+    std::int64_t chance = 0;
+    if (mission) {
+        chance = mission->baseChance;
+        if (espionage > counter)
+            chance += modifier;
+        else if (espionage < counter && !mission->onlyGains)
+            chance -= modifier;
+    }
+    r[SpyOut::chance] = chance;
+
+    const std::int64_t draw = Functions::generateNum(100, 1);
+    const std::int64_t price = std::max(0, low32(a[SpyArg::totalPrice]));
+    r[SpyOut::MoneyX] = clampTo32(r[SpyOut::MoneyX] - price);
+
+    if (!mission) {
+        r[SpyOut::resultCode] = SpyCode::None;
+        return r;
+    }
+    const bool drawWon = chance >= draw;
+    if (drawWon && applySuccess(missionType, r)) {
+        r[SpyOut::resultCode] = mission->successCode;
+        r[SpyOut::ScoreX] = clampTo32(r[SpyOut::ScoreX] + mission->score);
+    } else if (missionType == kEncourageRevolution) {
+        // A failed revolution sends rebels home instead of costing score.
+        failedRevolution(r);
+        r[SpyOut::resultCode] = mission->failureCode;
+    } else {
+        r[SpyOut::resultCode] = mission->failureCode;
+        r[SpyOut::ScoreX] =
+            r[SpyOut::ScoreX] < Constants::SpyScoreFail + 1 ? 0 : r[SpyOut::ScoreX] - Constants::SpyScoreFail;
+    }
+    return r;
+}
+
+int Spy::missionPrice(int selectedMission) {
+    switch (selectedMission) {
+        case 14: return Constants::SpyCostSatellite;
+        case 15: return Constants::SpyCostUAV;
+        default: {
+            const auto mission = spyrules::spyMission(selectedMission);
+            return mission ? mission->price : 0;
+        }
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The United Nations rules: what a passed resolution does to the relations between its target and
+// one other country, and the names and pictures of resolution types, votes and states.
+#include <string>
+
+// Resolution types.
+struct ResolutionType {
+    static constexpr int RestrictArms = 1;
+    static constexpr int LowerRelations = 2;
+    static constexpr int MakePeace = 3;
+    static constexpr int Attack = 4;
+    static constexpr int HelpEconomically = 5;
+    static constexpr int SendMoreSpies = 6;
+    static constexpr int BanEconomicRelations = 7;
+    static constexpr int PutLeaderOnTrial = 8;
+    static constexpr int DisarmForbiddenWeapons = 9;
+    static constexpr int FreeHeldCountry = 10;
+};
+
+// Vote types; a resolution's status uses 1 for in force.
+struct VoteType {
+    static constexpr int For = 1;
+    static constexpr int Against = 2;
+    static constexpr int Abstain = 3;
+};
+struct ResolutionStatus {
+    static constexpr int InForce = 1;
+};
+
+// The band of levels a passed resolution acts on; 0..0 (nothing) for the types that change no
+// relation.
+struct ResolutionRelationRange {
+    int minRelations = 0;
+    int maxRelations = 0;
+};
+
+class UnitedNations {
+public:
+    // The range the votes screen passes for a passed resolution of a type.
+    static constexpr ResolutionRelationRange relationRange(int resolutionType) {
+        switch (resolutionType) {
+            case ResolutionType::LowerRelations: return {3, 8};
+            case ResolutionType::MakePeace: return {1, 6};
+            case ResolutionType::Attack: return {2, 6};
+            case ResolutionType::BanEconomicRelations: return {5, 9};
+            default: return {};
+        }
+    }
+
+    // The change between the target (relation slot Y) and one other country (slot Z): each side's
+    // level for the other changes when that side is independent and the level lies in
+    // [minRelations, maxRelations]. Replaces relationsDataZ and relationsDataY with changed copies;
+    // the caller stores them.
+    static void unRelationsUpdate(int targetCountryID, int countryAction, int minRelations, int maxRelations,
+                                  int resolutionTypeGet);
+
+    // --- texts (current language) ----------------------------------------------------------------
+    static std::string requestTypeText1(int unType);          // a resolution type
+    static std::string requestTypeText2(int unVoteType);      // the country's own vote
+    static std::string requestTypeText3(int unVoteType);      // a vote in the list
+    static std::string requestTypeText4(int resolutionYes, int resolutionNo);  // passed or not
+
+    // --- picture resource names ("Sprites/drawable-xxxhdpi/...") -----------------------------------
+    static std::string requestVoteTypeImage(int unVoteType);
+    static std::string requestStatusImage(int unStatusType);
+    static std::string requestTypeImage(int unType);
+};

@@ -1,0 +1,33 @@
+#include "rules/war/squad_battle.h"
+#include "rules/war/war_attack_by_unit.h"
+
+namespace {
+// The squad of fifty goes in only when one more troop stays behind.
+constexpr std::int64_t kCommandoTroops = 51;
+}  // namespace
+
+WarAttackByUnit::Texts WarAttackByUnit::CommandoAttack(std::int64_t Troops, std::int32_t TroopsTech,
+                                                       std::int64_t TroopsY, std::int32_t TroopsTechY,
+                                                       std::int32_t GeneralsX, std::int32_t GeneralsY) {
+    namespace Out = CommandoAttackOut;
+    std::array<std::int64_t, Out::Count> r{};
+    const SquadBattle fight = fightSquads(Troops, TroopsTech, TroopsY, TroopsTechY, GeneralsX, GeneralsY,
+                                          kCommandoTroops, {{10, {21, 24}}, {5, {4, 9, 11}}, {3, {7, 8, 18, 20}}});
+    const std::int32_t draw = battle::successDraw();
+
+    r[Out::troopsAfter] = Troops - fight.troopsLost;
+    r[Out::attackStrength] = fight.attack;
+    r[Out::troopsTech] = TroopsTech;
+    r[Out::targetTroopsAfter] = TroopsY - fight.targetTroopsLost;
+    r[Out::targetTroopsTech] = TroopsTechY;
+    r[Out::defenceStrength] = fight.defence;
+    r[Out::ratio] = fight.matchup.ratio;
+    r[Out::chance] = fight.chance;
+    r[Out::attackerMaxLoss] = fight.attackerMaxLoss;
+    r[Out::targetMaxLoss] = fight.targetMaxLoss;
+    r[Out::troopsLost] = fight.troopsLost;
+    r[Out::targetTroopsLost] = fight.targetTroopsLost;
+    r[Out::successDraw] = draw;
+    r[Out::success] = draw <= fight.chance ? 1 : 0;
+    return battle::texts(r);
+}

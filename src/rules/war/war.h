@@ -1,0 +1,73 @@
+#pragma once
+// One war operation of an attacking country on a target: picks the resolution rule by the action
+// code, scores the attacker, may put the two countries at war, and answers the new figures, the
+// losses and the outcome codes in the result layout of war_arrays.h. No instances and no state;
+// the caller packs the arrays from the working slots and stores everything afterwards.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rules/war/war_arrays.h"
+
+// The war action codes (selectedMission). The border moves and the sea invasion are carried out
+// by the callers; the operation leaves them unresolved.
+namespace WarAction {
+enum : std::int32_t {
+    MissileConventional = 5,
+    MissileChemical = 6,
+    MissileBiological = 7,
+    MissileNuclear = 9,
+    MissileOnTroops = 10,
+    TotalWar = 100,
+    AllForcesToBorder = 101,
+    TroopsToBorder = 102,
+    BombMilitary = 103,
+    BombIndustry = 104,
+    BombCivilians = 105,
+    BombWarheads = 106,
+    ForcesBackFromBorder = 107,
+    ArtilleryBarrage = 108,
+    SeekAndDestroy = 109,
+    NavalAttack = 110,
+    DeepSea = 111,
+    Blackjack = 112,
+    CyberAttack = 113,
+    RebelsAttack = 120,
+    StealthAttack = 121,
+    SeaPowerBattle = 122,
+    CommandoAttack = 123,
+    ForcesToBorder10 = 124,
+    ForcesToBorder25 = 125,
+    ForcesToBorder50 = 126,
+    ForcesToBorder75 = 127,
+    ForcesToBorder90 = 128,
+    SeaInvasion = 129,
+    WeatherControl = 130,
+    StopSeaInvasion = 131,
+    ForcesBack10 = 132,
+    ForcesBack25 = 133,
+    ForcesBack50 = 134,
+    ForcesBack75 = 135,
+    AllForcesBackFromEveryBorder = 136,
+    SwarmOfAttackDrones = 140,
+};
+}  // namespace WarAction
+
+// borderAction: the route of an attack (attacker array element 7).
+namespace BorderRoute {
+enum : std::int32_t { None = 0, Land = 1, AirOverBorder = 2, AirFromCarriers = 3 };
+}
+
+class War {
+public:
+    // Resolves the operation of DataWarOPX (WarOpX layout) on DataWarOPY (WarOpY layout) and
+    // answers WarOpResult::Count values. Besides the result it works on the handler's relation
+    // slots X and Y: a war roll that hits sets the attacker's entry of relationsIDY and the
+    // target's entry of relationsIDX to 1, and relationsDataX / relationsDataY always end as
+    // fresh copies of relationsIDX / relationsIDY, which the callers store.
+    static std::vector<std::int64_t> WarOP(const std::vector<std::int64_t>& DataWarOPX,
+                                           const std::vector<std::int64_t>& DataWarOPY);
+
+    // The name of an action code in the current language.
+    static std::string warOperationType(std::int32_t selectedMission);
+};
