@@ -1,0 +1,120 @@
+// The allies of a country at war join in, and one computer diplomatic operation with its news.
+#include "rules/diplomacy.h"
+#include "state/database.h"
+#include "state/functions.h"
+#include "turn/game_kind.h"
+#include "turn/pass_turn_functions.h"
+#include "turn/player.h"
+#include "world/map.h"
+
+namespace {
+
+// Diplomatic operation codes used here.
+constexpr int kCeaseFire = 1;
+constexpr int kDeclareWar = 2;
+constexpr int kImprove = 4;
+constexpr int kSignPeace = 5;
+constexpr int kSignAlliance = 6;
+constexpr int kSourRelations = 9;
+constexpr int kSendMoney = 10;
+constexpr int kNoOperation = 100;
+
+constexpr int kAtWar = 1;
+constexpr int kAllied = 10;
+// A draw below this leaves the ally out.
+constexpr int kAllyJoinsFrom = 25;
+
+// Operations a human target answers itself.
+bool answeredByTarget(int op) { return op == kCeaseFire || op == kImprove || op == kSignPeace || op == kSignAlliance; }
+
+// Positions of a diplomacy news record's data.
+struct RelationsNewsData {
+    static constexpr std::size_t improvement = 0;
+    static constexpr std::size_t ceaseFire = 1;
+    static constexpr std::size_t threaten = 2;
+    static constexpr std::size_t moneySent = 3;
+    static constexpr std::size_t count = 4;
+};
+
+}  // namespace
+
+void PassTurnFunctions::alliesGoingToWar(int PlayerID) {
+    Zimo_Handler& h = *Zimo_Handler::Instance;
+    h.TargetAllyID = Map::selectTargetCountryByRelationsX(0, 2);
+    h.RelationsOP = kDeclareWar;
+    h.RelationsImprove = 0;
+    h.CeaseFireData = 0;
+    h.ThreatenData = 0;
+    h.MoneySent = 0;
+    if (h.TargetAllyID == 0) return;
+    h.getPlayerRelationDataZ(h.TargetAllyID);
+    for (int k = turn::kFirstCountry; k <= turn::kLastCountry; ++k) {
+        const int r = Functions::generateNum(100, 1);
+        if (r < kAllyJoinsFrom || k == PlayerID || turn::entryOf(h.relationsIDX, k) != kAllied) continue;
+        const int v = turn::entryOf(h.relationsIDZ, k);
+        if (v >= 6 && v <= 9) {
+            h.RelationsOP = kSourRelations;
+            RelationsUpdateSent(k, h.TargetAllyID);
+        } else if (v >= 2 && v <= 5) {
+            h.RelationsOP = kDeclareWar;
+            RelationsUpdateSent(k, h.TargetAllyID);
+        }
+    }
+}
+
+void PassTurnFunctions::RelationsUpdateSent(int cIDT, int cIDY) {
+    Zimo_Handler& h = *Zimo_Handler::Instance;
+    ruscIDT = cIDT;
+    ruscIDY = cIDY;
+    // At most one diplomatic operation per pair and turn.
+    if (h.db->checkRelationsNews(cIDT, cIDY) > 0) return;
+    h.getPlayerRelationDataT(cIDT);
+    h.getPlayerRelationDataY(cIDY);
+    h.relationsStatus = Map::markRelationsByTargetID(cIDT);
+    if ((h.RelationsOP == kDeclareWar && h.relationsStatus == kAtWar) || h.RelationsOP == kNoOperation ||
+        cIDT == cIDY)
+        h.relationsStatus = 0;
+    if (h.relationsStatus <= 0) return;
+
+    h.getPlayingCountryDataT(cIDT);
+    h.getPlayingCountryDataY(cIDY);
+    h.getBlockadeData();
+    const int moneySent = h.RelationsOP == kSendMoney ? h.MoneySent : 0;
+    if (turn::isSeatGame(h)) {
+        checkIfHumanAction =
+            answeredByTarget(h.RelationsOP) &&
+            Player::checkIfHuman(cIDY, h.countrySelect1, h.countrySelect2, h.countrySelect3, h.countrySelect4,
+                                 h.countrySelect5, h.countrySelect6, h.countrySelect7, h.countrySelect8);
+    } else {
+        h.playerTurn = 1;
+        checkIfHumanAction = false;
+    }
+
+    const auto result =
+        Diplomacy::RelationsUpdate(cIDT, h.MoneyT, cIDY, h.MoneyY, h.RelationsOP, h.RelationsImprove, h.CeaseFireData,
+                               h.ThreatenData, h.MoneySent, checkIfHumanAction, 2);
+    using R = RelationsUpdateResultIndex;
+    h.RPlayerIDT = result[R::actor];
+    h.MoneyT = result[R::actorMoney];
+    h.RPlayerIDY = result[R::target];
+    h.MoneyY = result[R::targetMoney];
+    h.opRelationsImprove = result[R::improvement];
+    h.opCeaseFireData = result[R::ceaseFire];
+    h.opThreatenData = result[R::threaten];
+    h.updateDB = result[R::levelsChanged];
+
+    h.updatePlayerCountryDataT();
+    h.updatePlayerCountryDataY();
+    if (h.updateDB == 1) {
+        h.updatePlayerDiplomacyT(0);
+        h.updatePlayerDiplomacyY(0);
+    }
+    if (h.RelationsOP == kCeaseFire && h.opCeaseFireData == 1) h.updateBlockadeDataX();
+
+    IntArray data = IntArray::zeros(RelationsNewsData::count);
+    data[RelationsNewsData::improvement] = h.opRelationsImprove;
+    data[RelationsNewsData::ceaseFire] = h.opCeaseFireData;
+    data[RelationsNewsData::threaten] = h.opThreatenData;
+    data[RelationsNewsData::moneySent] = moneySent;
+    h.addDiplomacyNews(cIDT, cIDY, h.RelationsOP, h.relationsStatus, data);
+}

@@ -1,0 +1,124 @@
+// A computer country's military aid to a weaker ally and its military assistance to a friend at
+// war. Units added to the receiver are summed in 64 bits and saturated to 32 bits.
+#include "turn/computer_aid.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "state/functions.h"
+#include "state/zimo_handler.h"
+#include "turn/aid_amounts.h"
+#include "turn/aid_news_data.h"
+#include "turn/game_kind.h"
+#include "turn/turn_amounts.h"
+#include "world/map.h"
+
+namespace {
+
+using H = Zimo_Handler;
+
+// The military aid package; the giver needs at least this much of every kind.
+constexpr std::int64_t kAidTroops = 20'000;
+constexpr int kAidAPCs = 750;
+constexpr int kAidTanks = 500;
+constexpr int kAidArtillery = 500;
+constexpr int kAidHelicopters = 48;
+constexpr int kAidJets = 24;
+constexpr int kAidStaysTurns = 5;
+
+// Assistance: at most t percent of every stock above its threshold.
+constexpr int kMostWarsForRandomShare = 4;
+constexpr int kLargestShare = 5;
+
+struct AssistedKind {
+    int H::*giver;
+    int H::*receiver;
+    int keptAtLeast;  // a stock of this or less gives nothing
+    std::size_t newsPosition;
+};
+
+using A = AssistanceNewsData;
+constexpr std::array<AssistedKind, 8> kAssistedKinds{{
+    {&H::APCsX, &H::APCsY, 1'000, A::APCs},
+    {&H::TanksX, &H::TanksY, 750, A::tanks},
+    {&H::ArtilleryX, &H::ArtilleryY, 750, A::artillery},
+    {&H::AntiAirX, &H::AntiAirY, 500, A::antiAir},
+    {&H::HelicoptersX, &H::HelicoptersY, 400, A::helicopters},
+    {&H::JetsX, &H::JetsY, 400, A::jets},
+    {&H::ShipsX, &H::ShipsY, 250, A::ships},
+    {&H::SubmarinesX, &H::SubmarinesY, 250, A::submarines},
+}};
+
+bool holdsAidPackage(const H& h) {
+    return h.TroopsX >= kAidTroops && h.TanksX >= kAidTanks && h.APCsX >= kAidAPCs && h.ArtilleryX >= kAidArtillery &&
+           h.HelicoptersX >= kAidHelicopters && h.JetsX >= kAidJets;
+}
+
+void moveUnits(H& h, int H::*giver, int H::*receiver, std::int64_t amount) {
+    h.*giver = aid_amounts::minus(h.*giver, amount);
+    h.*receiver = aid_amounts::plus(h.*receiver, amount);
+}
+
+}  // namespace
+
+void ComputerAid::sendMilitaryAid(int x, bool busy) {
+    H& h = *Zimo_Handler::Instance;
+    if (busy || !holdsAidPackage(h)) return;
+    h.getPlayerRelationDataX(x);
+    const int ally = Map::selectTargetCountryByRelationsX(9, 11);
+    const int wars = Map::CountriesAtWarX();
+    h.getPlayingCountryDataY(ally);
+    // The counter brings the force home; without an entry for the ally it could never return.
+    if (wars != 0 || ally < 1 || h.attackerPower <= h.defenderPower || !turn::hasEntry(h.relationsCIDX, ally) ||
+        turn::entryOf(h.relationsCIDX, ally) != 0)
+        return;
+
+    h.TroopsX = turn_amounts::add64(h.TroopsX, -kAidTroops);
+    h.TroopsY = turn_amounts::add64(h.TroopsY, kAidTroops);
+    moveUnits(h, &H::APCsX, &H::APCsY, kAidAPCs);
+    moveUnits(h, &H::TanksX, &H::TanksY, kAidTanks);
+    moveUnits(h, &H::ArtilleryX, &H::ArtilleryY, kAidArtillery);
+    moveUnits(h, &H::HelicoptersX, &H::HelicoptersY, kAidHelicopters);
+    moveUnits(h, &H::JetsX, &H::JetsY, kAidJets);
+    h.updatePlayerCountryDataX();
+    h.updatePlayerCountryDataY();
+
+    h.relationsCIDX[static_cast<std::size_t>(ally)] = kAidStaysTurns;
+    h.updatePlayerOpDataX();
+    h.addDiplomacyNews(x, ally, AidNewsCode::MilitaryAid, 0, IntArray::zeros(PlainAidNewsData::count));
+}
+
+void ComputerAid::giveMilitaryAssistance(int x) {
+    H& h = *Zimo_Handler::Instance;
+    h.getPlayerRelationDataX(x);
+    const int friendID = Map::selectTargetCountryByRelationsX(8, 11);
+    if (friendID < 1) return;
+    h.getPlayerRelationDataY(friendID);
+    if (Map::CountriesAtWarX() != 0 || Map::CountriesAtWarY() < 1) return;
+
+    h.getPlayingCountryDataX(x);
+    h.getPlayingCountryDataY(friendID);
+    const int share = Map::CountriesAtWarY() <= kMostWarsForRandomShare ? Functions::generateNum(kLargestShare, 1)
+                                                                         : kLargestShare;
+    std::array<int, kAssistedKinds.size()> amounts{};
+    bool anything = false;
+    for (std::size_t k = 0; k < kAssistedKinds.size(); ++k) {
+        const int stock = h.*kAssistedKinds[k].giver;
+        if (stock <= kAssistedKinds[k].keptAtLeast) continue;
+        const int most = turn_amounts::toInt32(static_cast<std::int64_t>(share) * (stock / 100));
+        amounts[k] = Functions::generateNum(most, 1);
+        anything = anything || amounts[k] != 0;
+    }
+    if (!anything) return;
+
+    IntArray data = IntArray::zeros(AssistanceNewsData::count);
+    data[AssistanceNewsData::giver] = x;
+    for (std::size_t k = 0; k < kAssistedKinds.size(); ++k) {
+        moveUnits(h, kAssistedKinds[k].giver, kAssistedKinds[k].receiver, amounts[k]);
+        data[kAssistedKinds[k].newsPosition] = amounts[k];
+    }
+    h.updatePlayerCountryDataX();
+    h.updatePlayerCountryDataY();
+    h.addDiplomacyNews(x, friendID, AidNewsCode::MilitaryAssistance, 0, data);
+}

@@ -1,0 +1,109 @@
+// A computer country's diplomacy: a cease-fire offer when it is losing a war, then one draw on
+// the diplomacy ladder. The draw is made whether or not the act it picks can then be carried out.
+#include "turn/computer_diplomacy.h"
+
+#include <cstdint>
+
+#include "rules/diplomacy.h"
+#include "state/functions.h"
+#include "state/zimo_handler.h"
+#include "turn/computer_aid.h"
+#include "turn/diplomacy_acts.h"
+#include "turn/diplomacy_ladder.h"
+#include "turn/pass_turn_functions.h"
+#include "world/map.h"
+
+namespace {
+
+constexpr int kCeaseFirePrice = 1000;
+constexpr int kCeaseFireOfferFrom = 67;  // of a draw 1..100
+constexpr int kCeaseFireToComputer = 1;
+constexpr int kCeaseFireToPerson = 2;
+constexpr int kZombiesMode = 8;
+constexpr std::int64_t kWeakArmyTroops = 25'000;
+constexpr std::int64_t kFewCivilians = 1'000'000;
+constexpr std::int64_t kStrongRebels = 250'000;
+
+// A country at war seeks peace when it faces more than one enemy and more enemies than allies,
+// has hardly an army left, few people, or strong rebels.
+bool seeksPeace(const Zimo_Handler& h, int wars, int allies) {
+    if (wars < 1) return false;
+    if (wars > 1 && wars > allies) return true;
+    if (h.TroopsX <= kWeakArmyTroops && h.TanksX == 0 && h.ReservesX == 0) return true;
+    if (h.CiviliansX <= kFewCivilians) return true;
+    return h.RebelsX >= kStrongRebels;
+}
+
+// To the lowest-numbered enemy; never to a country the zombies hold in the zombies mode.
+void offerCeaseFire(Zimo_Handler& h, int x) {
+    if (Functions::generateNum(100, 1) >= kCeaseFireOfferFrom) h.CeaseFireData = kCeaseFireToComputer;
+    if (h.CeaseFireData != kCeaseFireToComputer) return;
+    h.TargetID = Map::selectTargetCountryByRelationsX(0, 2);
+    if (h.DifficultyX == kZombiesMode && Map::checkZombie(h.TargetID) == 1) h.TargetID = 0;
+    if (h.TargetID < 1) return;
+    if (diplomacy_acts::targetIsPerson(h, h.TargetID)) h.CeaseFireData = kCeaseFireToPerson;
+    diplomacy_acts::send(h, x, DiplomacyOperation::CeaseFire, h.CeaseFireData, 0, 0);
+    h.getPlayingCountryDataX(x);
+    h.getPlayerRelationDataX(x);
+}
+
+// On a country at relation 2 or 3; free of charge.
+void declareWar(Zimo_Handler& h, int x) {
+    h.getPlayerRelationDataX(x);
+    h.TargetID = Map::selectRandomTargetCountry(x, 1, 4, x, 2);
+    if (h.TargetID < 1) return;
+    diplomacy_acts::send(h, x, DiplomacyOperation::DeclareWar, 0, 0, 0);
+}
+
+void tryLadderAct(Zimo_Handler& h, int x, int& R, int o, bool busy) {
+    switch (ladderActFor(h, o)) {
+        case LadderAct::None: return;
+        case LadderAct::Threaten: diplomacy_acts::threaten(h, x, R); return;
+        case LadderAct::ImproveRelations: diplomacy_acts::improveRelations(h, x, R); return;
+        case LadderAct::SignPeace: diplomacy_acts::signPeace(h, x, R); return;
+        case LadderAct::SignAlliance: diplomacy_acts::signAlliance(h, x, R); return;
+        case LadderAct::CancelAlliance:
+            if (!busy) diplomacy_acts::cancelAlliance(h, x);
+            return;
+        case LadderAct::BreakPeace:
+            if (!busy) diplomacy_acts::breakPeace(h, x);
+            return;
+        case LadderAct::SourRelations: diplomacy_acts::sourRelations(h, x); return;
+        case LadderAct::SendMoney: diplomacy_acts::sendMoney(h, x, R); return;
+        case LadderAct::SendMilitaryAid: ComputerAid::sendMilitaryAid(x, busy); return;
+        case LadderAct::MilitaryAssistance: ComputerAid::giveMilitaryAssistance(x); return;
+        case LadderAct::AskForHelp: ComputerAid::askForHelp(x); return;
+        case LadderAct::GiveIndependence: ComputerAid::giveIndependence(x, busy); return;
+    }
+}
+
+}  // namespace
+
+void ComputerDiplomacy::run(int x, int& researchBudget, int warsAtBudgetSplit) {
+    Zimo_Handler& h = *Zimo_Handler::Instance;
+    int& R = researchBudget;
+
+    const int allies = Map::CountriesAlliesX();
+    if (R >= kCeaseFirePrice && seeksPeace(h, warsAtBudgetSplit, allies)) {
+        offerCeaseFire(h, x);
+        R -= kCeaseFirePrice;  // paid whether or not an offer went out; R >= the price here
+    }
+
+    const int wars = Map::CountriesAtWarX();
+    bool busy = true;
+    int o = 0;
+    if (allies >= 1 && wars >= 1) {
+        PassTurnFunctions::alliesGoingToWar(PassTurnFunctions::getHumanPlayerNumber());
+        o = Functions::generateNum(1000, 1);
+    } else {
+        o = Functions::generateNum(1000, 1);
+        if (wars == 0) {
+            if (o <= h.RelationsChanceForWar) {
+                declareWar(h, x);
+                return;
+            }
+            busy = false;
+        }
+    }
+    tryLadderAct(h, x, R, o, busy);
+}

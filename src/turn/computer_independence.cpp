@@ -1,0 +1,133 @@
+// A computer country gives a country it annexed back its independence: the freed country starts
+// again with a small army and part of its people, allied with its liberator.
+#include <array>
+#include <cstdint>
+
+#include "state/arith.h"
+#include "state/zimo_handler.h"
+#include "turn/aid_amounts.h"
+#include "turn/aid_news_data.h"
+#include "turn/computer_aid.h"
+#include "turn/turn_amounts.h"
+#include "world/map.h"
+
+namespace {
+
+using H = Zimo_Handler;
+
+constexpr int kZombiesMode = 8;
+constexpr std::int64_t kPaidTroops = 20'000;
+constexpr int kPaidAPCs = 250;
+constexpr int kPaidMoney = 750;
+constexpr std::int64_t kLeastCivilians = 1'000'000;
+constexpr int kAllied = 10;
+constexpr int kIndependent = 100;
+constexpr int kOutsidePowersStartAt = 8;
+constexpr int kHighestOutsideRelation = 10;
+
+// The share of its start population a freed country takes along, in whole hundreds.
+constexpr std::int32_t kPeopleLeavingPerHundred = 70;
+
+const std::array<int H::*, 18>& techAtLevelOne() {
+    static const std::array<int H::*, 18> fields{
+        &H::TechEducationY, &H::TechAgricultureY, &H::TechScienceY,    &H::TechIndustryY,
+        &H::TechWelfareY,   &H::TechMilitaryIndustryY, &H::TechTroopsY, &H::TechAPCsY,
+        &H::TechTanksY,     &H::TechAntiAirY,    &H::TechArtilleryY,   &H::TechJetsY,
+        &H::TechHelicoptersY, &H::TechUAVsY,     &H::TechShipsY,       &H::TechSubmarinesY,
+        &H::TechEspionageY, &H::TechCounterEspionageY};
+    return fields;
+}
+
+const std::array<int H::*, 20>& techAtLevelZero() {
+    static const std::array<int H::*, 20> fields{
+        &H::TechEnergyY,          &H::TechRoboticsY,         &H::TechSpaceY,           &H::TechArmyUpkeepY,
+        &H::TechBanksY,           &H::TechSeaInvasionOptionY, &H::TechNuclearWarHeadY, &H::TechBiologicalWarHeadY,
+        &H::TechChemicalWarHeadY, &H::TechRobotsY,           &H::TechAircraftCarriersY, &H::TechBallisticY,
+        &H::TechAntiBallisticY,   &H::TechFactoriesY,        &H::TechSearchY,          &H::TechBlackoutY,
+        &H::TechGasMasksY,        &H::TechNuclearSheltersY,  &H::TechUzbekGuardsY,     &H::TechSafeBankY};
+    return fields;
+}
+
+const std::array<int H::*, 12>& unitsAtZero() {
+    static const std::array<int H::*, 12> fields{
+        &H::TanksY, &H::RobotsY, &H::AntiAirY, &H::ArtilleryY, &H::JetsY, &H::HelicoptersY,
+        &H::UAVsY,  &H::ShipsY,  &H::SubmarinesY, &H::AircraftCarriersY, &H::BallisticMissilesY,
+        &H::AntiBallisticMissilesY};
+    return fields;
+}
+
+bool canFreeACountry(const H& h) {
+    return h.DifficultyX != kZombiesMode && h.TroopsX >= kPaidTroops && h.APCsX >= kPaidAPCs &&
+           h.MoneyX >= kPaidMoney && h.CiviliansX >= kLeastCivilians;
+}
+
+// People who leave with the freed country: most of its start population when the liberator
+// has more people than that, else a share by the liberator's size.
+std::int64_t peopleLeaving(std::int64_t CiviliansX, int freed) {
+    const std::int64_t base = Map::CountryBaseCivilians(freed);
+    if (CiviliansX > base) return wrappingMul32(low32(base / 100), kPeopleLeavingPerHundred);
+    if (CiviliansX > 9'999'999) return 1'000'000;
+    if (CiviliansX > 4'999'999) return 500'000;
+    if (CiviliansX >= 1'000'000) return 100'000;
+    return 0;
+}
+
+std::int64_t lessButNotBelowZero(std::int64_t value, std::int64_t taken) {
+    const std::int64_t left = turn_amounts::add64(value, -taken);
+    return left < 0 ? 0 : left;
+}
+
+void startAfresh(H& h, std::int64_t people) {
+    h.MoneyY = kPaidMoney;
+    h.ReservesY = 0;
+    h.TroopsY = kPaidTroops;
+    h.CiviliansY = people;
+    h.RebelsY = 0;
+    h.ScoreY = 0;
+    h.APCsY = kPaidAPCs;
+    for (int H::*units : unitsAtZero()) h.*units = 0;
+    for (int H::*level : techAtLevelOne()) h.*level = 1;
+    for (int H::*level : techAtLevelZero()) h.*level = 0;
+    h.GeneralsY = 0;
+    h.GeneralsSelectTimeY = 0;
+    h.RelationsWithUSAY = h.RelationsWithRussiaY = h.RelationsWithEuropeY = h.RelationsWithChinaY =
+        kOutsidePowersStartAt;
+}
+
+}  // namespace
+
+void ComputerAid::giveIndependence(int x, bool busy) {
+    H& h = *Zimo_Handler::Instance;
+    if (busy || !canFreeACountry(h)) return;
+    h.getPlayerRelationDataX(x);
+    const int freed = Map::selectRandomTargetCountryGiveIndependence(x);
+    if (freed < 1) return;
+
+    h.getPlayingCountryDataX(x);
+    h.getPlayingCountryDataY(freed);
+    h.MoneyX = aid_amounts::minus(h.MoneyX, kPaidMoney);
+    h.TroopsX = turn_amounts::add64(h.TroopsX, -kPaidTroops);
+    h.APCsX = aid_amounts::minus(h.APCsX, kPaidAPCs);
+
+    const std::int64_t people = peopleLeaving(h.CiviliansX, freed);
+    if (people >= 1) {
+        h.CiviliansX = lessButNotBelowZero(h.CiviliansX, people);
+        h.RebelsX = lessButNotBelowZero(h.RebelsX, people);
+    }
+    startAfresh(h, people);
+    for (int* relation : {&h.RelationsWithUSAX, &h.RelationsWithRussiaX, &h.RelationsWithEuropeX,
+                          &h.RelationsWithChinaX})
+        if (*relation < kHighestOutsideRelation) *relation += 1;
+    h.updatePlayerCountryDataX();
+    h.updatePlayerCountryDataY();
+
+    h.getPlayerRelationDataY(freed);
+    turn_amounts::setEntry(h.relationsIDY, x, kAllied);
+    turn_amounts::setEntry(h.relationsIDX, freed, kAllied);
+    turn_amounts::setEntry(h.relationsIDY, freed, kIndependent);
+    h.updatePlayerDiplomacyY(1);
+    h.updatePlayerDiplomacyX(1);
+
+    h.giveIndependence(x, freed);
+    h.addDiplomacyNews(x, freed, AidNewsCode::Independence, 0, IntArray::zeros(PlainAidNewsData::count));
+}

@@ -1,0 +1,110 @@
+#include "turn/computer_settings.h"
+
+#include "state/constants.h"
+
+namespace {
+
+using namespace Constants;
+
+// The warlike level has no budgets of its own; its money factor equals the impossible one.
+constexpr double kWarlikeMoneyPerExtraCivilian = 0.00001;
+
+const ComputerSettings kEasy{BudgetDefenseEasy, BudgetEconomyEasy, BudgetResearchEasy, BudgetRelationsEasy,
+                             BudgetSpiesEasy, RelationsEasyChanceForWar, RelationsEasyChanceForThreaten,
+                             RelationsEasyChanceForImprove, RelationsEasyChanceForSignPeace,
+                             RelationsEasyChanceForSignAlliance, RelationsEasyChanceForCancelAlliance,
+                             RelationsEasyChanceForBreakPeace, RelationsEasyChanceForSourRelations,
+                             RelationsEasyChanceForSendMoney, RelationsEasyChanceForSendMilitaryAid,
+                             RelationsEasyChanceForMilitaryAssistance, RelationsEasyChanceForAskForHelp,
+                             RelationsEasyChanceForGiveIndependence, ConqueredMoneyPerCivEasy};
+const ComputerSettings kNormal{BudgetDefenseNormal, BudgetEconomyNormal, BudgetResearchNormal,
+                               BudgetRelationsNormal, BudgetSpiesNormal, RelationsNormalChanceForWar,
+                               RelationsNormalChanceForThreaten, RelationsNormalChanceForImprove,
+                               RelationsNormalChanceForSignPeace, RelationsNormalChanceForSignAlliance,
+                               RelationsNormalChanceForCancelAlliance, RelationsNormalChanceForBreakPeace,
+                               RelationsNormalChanceForSourRelations, RelationsNormalChanceForSendMoney,
+                               RelationsNormalChanceForSendMilitaryAid, RelationsNormalChanceForMilitaryAssistance,
+                               RelationsNormalChanceForAskForHelp, RelationsNormalChanceForGiveIndependence,
+                               ConqueredMoneyPerCivNormal};
+const ComputerSettings kHard{BudgetDefenseHard, BudgetEconomyHard, BudgetResearchHard, BudgetRelationsHard,
+                             BudgetSpiesHard, RelationsHardChanceForWar, RelationsHardChanceForThreaten,
+                             RelationsHardChanceForImprove, RelationsHardChanceForSignPeace,
+                             RelationsHardChanceForSignAlliance, RelationsHardChanceForCancelAlliance,
+                             RelationsHardChanceForBreakPeace, RelationsHardChanceForSourRelations,
+                             RelationsHardChanceForSendMoney, RelationsHardChanceForSendMilitaryAid,
+                             RelationsHardChanceForMilitaryAssistance, RelationsHardChanceForAskForHelp,
+                             RelationsHardChanceForGiveIndependence, ConqueredMoneyPerCivHard};
+const ComputerSettings kVeryHard{BudgetDefenseVeryHard, BudgetEconomyVeryHard, BudgetResearchVeryHard,
+                                 BudgetRelationsVeryHard, BudgetSpiesVeryHard, RelationsVeryHardChanceForWar,
+                                 RelationsVeryHardChanceForThreaten, RelationsVeryHardChanceForImprove,
+                                 RelationsVeryHardChanceForSignPeace, RelationsVeryHardChanceForSignAlliance,
+                                 RelationsVeryHardChanceForCancelAlliance, RelationsVeryHardChanceForBreakPeace,
+                                 RelationsVeryHardChanceForSourRelations, RelationsVeryHardChanceForSendMoney,
+                                 RelationsVeryHardChanceForSendMilitaryAid,
+                                 RelationsVeryHardChanceForMilitaryAssistance, RelationsVeryHardChanceForAskForHelp,
+                                 RelationsVeryHardChanceForGiveIndependence, ConqueredMoneyPerCivVeryHard};
+const ComputerSettings kImpossible{
+    BudgetDefenseImpossible, BudgetEconomyImpossible, BudgetResearchImpossible, BudgetRelationsImpossible,
+    BudgetSpiesImpossible, RelationsImpossibleChanceForWar, RelationsImpossibleChanceForThreaten,
+    RelationsImpossibleChanceForImprove, RelationsImpossibleChanceForSignPeace,
+    RelationsImpossibleChanceForSignAlliance, RelationsImpossibleChanceForCancelAlliance,
+    RelationsImpossibleChanceForBreakPeace, RelationsImpossibleChanceForSourRelations,
+    RelationsImpossibleChanceForSendMoney, RelationsImpossibleChanceForSendMilitaryAid,
+    RelationsImpossibleChanceForMilitaryAssistance, RelationsImpossibleChanceForAskForHelp,
+    RelationsImpossibleChanceForGiveIndependence, ConqueredMoneyPerCivImpossible};
+const ComputerSettings kWarlike{0, 0, 0, 0, 0, RelationsWarlikeChanceForWar, RelationsWarlikeChanceForThreaten,
+                                RelationsWarlikeChanceForImprove, RelationsWarlikeChanceForSignPeace,
+                                RelationsWarlikeChanceForSignAlliance, RelationsWarlikeChanceForCancelAlliance,
+                                RelationsWarlikeChanceForBreakPeace, RelationsWarlikeChanceForSourRelations,
+                                RelationsWarlikeChanceForSendMoney, RelationsWarlikeChanceForSendMilitaryAid,
+                                RelationsWarlikeChanceForMilitaryAssistance, RelationsWarlikeChanceForAskForHelp,
+                                RelationsWarlikeChanceForGiveIndependence, kWarlikeMoneyPerExtraCivilian};
+
+}  // namespace
+
+const ComputerSettings& ComputerSettings::forDifficulty(int difficulty) {
+    switch (difficulty) {
+        case 2: return kNormal;
+        case 3:
+        case 6: return kHard;
+        case 4: return kVeryHard;
+        case 5: return kImpossible;
+        default: return kEasy;
+    }
+}
+
+const ComputerSettings& ComputerSettings::forAggressiveness(int level) {
+    switch (level) {
+        case 2: return kNormal;
+        case 3: return kHard;
+        case 4: return kVeryHard;
+        case 5: return kImpossible;
+        case 6: return kWarlike;
+        default: return kEasy;
+    }
+}
+
+void ComputerSettings::applyBudgets(Zimo_Handler& h) const {
+    h.BudgetDefense = budgetDefense;
+    h.BudgetEconomy = budgetEconomy;
+    h.BudgetResearch = budgetResearch;
+    h.BudgetRelations = budgetRelations;
+    h.BudgetSpies = budgetSpies;
+}
+
+void ComputerSettings::applyChances(Zimo_Handler& h) const {
+    h.RelationsChanceForWar = war;
+    h.RelationsChanceForThreaten = threaten;
+    h.RelationsChanceForImprove = improve;
+    h.RelationsChanceForSignPeace = signPeace;
+    h.RelationsChanceForSignAlliance = signAlliance;
+    h.RelationsChanceForCancelAlliance = cancelAlliance;
+    h.RelationsChanceForBreakPeace = breakPeace;
+    h.RelationsChanceForSourRelations = sourRelations;
+    h.RelationsChanceForSendMoney = sendMoney;
+    h.RelationsChanceForSendMilitaryAid = sendMilitaryAid;
+    h.RelationsChanceForMilitaryAssistance = militaryAssistance;
+    h.RelationsChanceForAskForHelp = askForHelp;
+    h.RelationsChanceForGiveIndependence = giveIndependence;
+    h.ConqueredMoneyPerCivX = moneyPerExtraCivilian;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Kinds of game (typeOfGamePlaying) and the seat families the turn engine walks.
+#include <array>
+
+#include "state/zimo_handler.h"
+#include "turn/turn_amounts.h"
+
+namespace turn {
+
+inline constexpr int kSinglePlayer = 1;
+inline constexpr int kHotSeat = 2;
+inline constexpr int kOnline = 3;
+inline constexpr int kSeats = 8;
+inline constexpr int kSeatLost = 1;
+inline constexpr int kSeatPlaying = 0;
+// Country identifiers: 0 to 17, the countries of the map 1 to 17.
+inline constexpr int kFirstCountry = 1;
+inline constexpr int kLastCountry = 17;
+inline constexpr int kByCountry = 18;
+
+inline bool isSeatGame(const Zimo_Handler& h) {
+    return h.typeOfGamePlaying == kHotSeat || h.typeOfGamePlaying == kOnline;
+}
+
+// Entry k of an 18-entry array, 0 when k is no index of it (an absent or short array).
+using turn_amounts::entryOf;
+inline bool hasEntry(const IntArray& a, int k) { return k >= 0 && static_cast<std::size_t>(k) < a.size(); }
+
+// The online player number of each seat, seats 1 to 8.
+inline const std::array<int Zimo_Handler::*, kSeats>& playerIDFields() {
+    static const std::array<int Zimo_Handler::*, kSeats> fields{
+        &Zimo_Handler::playerID1, &Zimo_Handler::playerID2, &Zimo_Handler::playerID3, &Zimo_Handler::playerID4,
+        &Zimo_Handler::playerID5, &Zimo_Handler::playerID6, &Zimo_Handler::playerID7, &Zimo_Handler::playerID8};
+    return fields;
+}
+
+// Seat statuses 1 to 8 in seat order.
+inline std::array<int, kSeats> seatStatuses(const Zimo_Handler& h) {
+    std::array<int, kSeats> s{};
+    for (std::size_t k = 0; k < s.size(); ++k) s[k] = h.*Zimo_Handler::playerStatusFields()[k];
+    return s;
+}
+
+}  // namespace turn

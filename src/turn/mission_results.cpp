@@ -1,0 +1,126 @@
+// The settling of a country's running world mission at the start of its month.
+#include <array>
+#include <cstdint>
+
+#include "rules/diplomacy.h"
+#include "state/functions.h"
+#include "state/zimo_handler.h"
+#include "turn/month_steps.h"
+#include "turn/turn_amounts.h"
+#include "turn/turn_news_rules.h"
+
+namespace {
+
+constexpr int kMissions = 12;
+constexpr int kFailureCode = 100000;
+constexpr int kSuccessCode = 200000;
+
+// The draw range of missions 1 to 12: the progress needed for a sure success.
+constexpr std::array<int, kMissions> kMissionRange{7500,  200000, 1000000, 1000000, 1000000, 15000,
+                                                   10000, 5000,   1000,    100000,  500000,  250000};
+
+int plus32(int field, std::int64_t add) { return turn_amounts::toInt32(static_cast<std::int64_t>(field) + add); }
+
+// The rewards of mission k; returns the amount the news row carries.
+int grantRewards(Zimo_Handler& h, int k, int playerID) {
+    using turn_amounts::add64;
+    switch (k) {
+        case 1:
+            h.TechScienceX = 80;
+            h.TechCounterEspionageX = 90;
+            break;
+        case 2:
+            h.TechRobotsX = 90;
+            h.TechRoboticsX = 25;
+            h.TechSpaceX = 15;
+            h.AntiBallisticMissilesX = plus32(h.AntiBallisticMissilesX, 100000);
+            break;
+        case 3:
+            h.TechSpaceX = 15;
+            h.TechBiologicalWarHeadX = 35;
+            h.TechChemicalWarHeadX = 25;
+            Diplomacy::quickImproveRelations(playerID, 5);
+            break;
+        case 4:
+            h.CiviliansX = add64(h.CiviliansX, 100000000);
+            h.TroopsX = add64(h.TroopsX, 10000000);
+            h.TechTroopsX = 90;
+            Diplomacy::quickImproveRelations(playerID, 10);
+            break;
+        case 5:
+            h.TechEnergyX = 3;
+            h.TechEducationX = 999;
+            h.TechMilitaryIndustryX = 999;
+            break;
+        case 6:
+            h.TechIndustryX = 90;
+            h.TechJetsX = 90;
+            h.BallisticMissilesX = plus32(h.BallisticMissilesX, 100000);
+            break;
+        case 7:
+            h.TechAgricultureX = 999;
+            h.CiviliansX = add64(h.CiviliansX, 50000000);
+            break;
+        case 8:
+            for (int* level : {&h.TechEducationX, &h.TechAgricultureX, &h.TechScienceX, &h.TechIndustryX,
+                               &h.TechEspionageX, &h.TechCounterEspionageX, &h.TechRobotsX}) {
+                *level = plus32(*level, 10);
+            }
+            break;
+        case 9: {
+            const int m = Functions::generateNum(50000, 100);
+            h.MoneyX = plus32(h.MoneyX, m);
+            return m;
+        }
+        case 10:
+            // The lasting income bonus follows from the status (the month's income step).
+            Diplomacy::quickImproveRelations(playerID, 3);
+            break;
+        case 11:
+            h.TechEspionageX = 90;
+            h.TechSeaInvasionOptionX = 90;
+            break;
+        case 12:
+            h.TechRoboticsX = 25;
+            h.TechRobotsX = 90;
+            h.RobotsX = plus32(h.RobotsX, 100000);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TurnNewsRules::Mission TurnNewsRules::getMissionResults(int playerID) {
+    Zimo_Handler& h = *Zimo_Handler::Instance;
+    const int k = h.missionSelected;
+    // The mission number comes from a stored row: only 1 to 12 name a mission.
+    const bool known = k >= 1 && k <= kMissions;
+    const int range = known ? kMissionRange[static_cast<std::size_t>(k - 1)] : 0;
+    const int progress = known ? h.missionCompleted(k) : 0;
+
+    const int n = Functions::generateNum(range, 1);
+
+    Mission out{};
+    if (!known || progress < n) {
+        out[MissionResult::newsCode] = turn_amounts::toInt32(static_cast<std::int64_t>(kFailureCode) + k);
+    } else {
+        out[MissionResult::newsCode] = kSuccessCode + k;
+        h.missionStatus(k) = 1;
+        out[MissionResult::amount] = grantRewards(h, k, playerID);
+    }
+    h.missionSelected = 0;
+    h.updateWorldMissions();
+    return out;
+}
+
+void month_steps::settleWorldMission(Zimo_Handler& h, int x) {
+    h.getWorldMissionsByID(x);
+    if (h.missionSelected < 1) return;
+    const TurnNewsRules::Mission result = TurnNewsRules::getMissionResults(x);
+    if (result[MissionResult::newsCode] >= 1) {
+        h.addGeneralNews(x, result[MissionResult::newsCode], result[MissionResult::amount]);
+    }
+}

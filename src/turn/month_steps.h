@@ -1,0 +1,15 @@
+#pragma once
+// Steps of a country's month that live in their own files; each works on slot X of the handler,
+// loaded with country x.
+class Zimo_Handler;
+
+namespace month_steps {
+
+// The running world mission is settled and reported.
+void settleWorldMission(Zimo_Handler& h, int x);
+
+// The rebels' victory test, a rebel action or a random event, and a computer country's attack
+// on its own rebels.
+void rebelsAndEvents(Zimo_Handler& h, int x);
+
+}  // namespace month_steps

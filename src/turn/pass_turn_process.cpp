@@ -1,0 +1,133 @@
+#include "turn/pass_turn_process.h"
+
+#include "engine/core/game_object.h"
+#include "state/database.h"
+#include "state/save_manager.h"
+#include "turn/game_kind.h"
+#include "turn/general_news_page_flag.h"
+#include "turn/pass_turn_functions.h"
+#include "turn/player.h"
+#include "turn/multiplayer_seats.h"
+
+namespace {
+constexpr int kPreparationProgress = 100;
+}
+
+void PassTurnProcess::onCreate() { slider = gameObject().getComponent<engine::ProgressBar>(); }
+
+void PassTurnProcess::onDestroy() {
+    if (slider == gameObject().getComponent<engine::ProgressBar>()) slider = nullptr;
+}
+
+void PassTurnProcess::onEnable() {
+    progressBar = 0;
+    if (slider) {
+        slider->setRange(0.0f, static_cast<float>(kDone));
+        slider->setValue(0.0f);
+    }
+    runUpdate = true;
+    if (Zimo_Handler* h = Zimo_Handler::Instance) {
+        h->updateMapUI = true;
+        h->loadNews = true;
+    }
+    GeneralNewsPageFlags::clearData = true;
+}
+
+// Runs once, after the first activation.
+void PassTurnProcess::onStart() {
+    Zimo_Handler* h = Zimo_Handler::Instance;
+    if (!h) return;
+    h->checkBordersForActions = IntArray(std::vector<int>(turn::kByCountry, 1));
+    h->eventCountryChecking = IntArray::zeros(turn::kByCountry);
+}
+
+void PassTurnProcess::onUpdate() {
+    if (!runUpdate) return;
+    runUpdate = false;
+    startRoutine(runBeforeAll());
+}
+
+engine::Routine PassTurnProcess::runBeforeAll() {
+    if (!Zimo_Handler::Instance || !Zimo_Handler::Instance->db) co_return;
+    if (!prepare()) co_return;
+    co_await engine::NextFrame{};
+    runWorldTurn();
+}
+
+void PassTurnProcess::showProgress(int value) {
+    if (slider) slider->setValue(static_cast<float>(value));
+}
+
+void PassTurnProcess::setAdvertFlag(int buy) {
+    if (saveManager) saveManager->PlayerSettings().buy = buy;
+}
+
+bool PassTurnProcess::prepare() {
+    Zimo_Handler& h = *Zimo_Handler::Instance;
+    h.getPlayingCountryData();
+    h.vPlayerID = h.PlayerIDX;
+    h.getPlayerRelationDataX(h.PlayerIDX);
+    h.getSandboxInformation();
+    checkIfCanRunAI = false;
+
+    const bool seats = h.typeOfGamePlaying == turn::kOnline ||
+                       (h.typeOfGamePlaying == turn::kHotSeat && h.db->checkHotSeatPlayersTable() > 0);
+    if (seats) {
+        if (h.typeOfGamePlaying == turn::kHotSeat) h.getTblHotSeatPlayersData();
+        handSeats();
+        h.db->readyPassTurnMultiplayer1();
+        if (!checkIfCanRunAI) {
+            showProgress(kDone);
+            return false;
+        }
+    } else {
+        setAdvertFlag(0);
+        checkIfCanRunAI = true;
+    }
+
+    if (turn::isSeatGame(h)) {
+        h.db->readyPassTurnMultiplayer3();
+    } else {
+        h.actualTurnNumber = h.TurnPassX;
+        h.db->readyPassTurn();
+    }
+    PassTurnFunctions::resetAllVars();
+    progressBar += kPreparationProgress;
+    showProgress(progressBar);
+    return true;
+}
+
+// Marks the seats out of civilians, hands the turn to the next seat and decides whether the
+// world turn runs now.
+void PassTurnProcess::handSeats() {
+    Zimo_Handler& h = *Zimo_Handler::Instance;
+    // The seat that has just played: the country loaded above is its own.
+    for (int seat = 1; seat <= turn::kSeats; ++seat)
+        if (h.countrySelect(seat) > 0 && h.CiviliansX <= 0 && h.playerTurn == seat)
+            h.playerStatus(seat) = turn::kSeatLost;
+
+    checkIfCanRunAI = Player::checkRunAI(h.playersPlaying, h.playerTurn, turn::seatStatuses(h));
+    h.playerTurn = Player::getPlayingPlayer(h.playersPlaying, h.playerTurn, turn::seatStatuses(h));
+    if (h.initiateTurn == 1) {
+        h.initiateTurn = 0;
+        checkIfCanRunAI = true;
+    }
+    if (checkIfCanRunAI) {
+        h.actualTurnNumber = h.gameTurnNumber;
+        h.db->readyPassTurnMultiplayer2(h.gameTurnNumber - 1);
+        ++h.gameTurnNumber;
+        const int active = Multiplayer::totalActivePlaying(
+            h.playersPlaying, h.playerID1, h.playerID2, h.playerID3, h.playerID4, h.playerID5, h.playerID6,
+            h.playerID7, h.playerID8, h.playerStatus1, h.playerStatus2, h.playerStatus3, h.playerStatus4,
+            h.playerStatus5, h.playerStatus6, h.playerStatus7, h.playerStatus8);
+        setAdvertFlag(active < 2 ? 1 : 0);
+    }
+    // Every seat whose country has no civilians left, the seats without a country included.
+    for (int c = 0; c < turn::kByCountry; ++c) {
+        if (!PassTurnFunctions::verifyHumanPlayer(c)) continue;
+        h.getPlayingCountryDataX(c);
+        for (int seat = 1; seat <= turn::kSeats; ++seat)
+            if (c == h.countrySelect(seat) && h.CiviliansX <= 0) h.playerStatus(seat) = turn::kSeatLost;
+    }
+    if (h.typeOfGamePlaying == turn::kHotSeat) h.updateHotSeatPlayersDataDone();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Drives one pass of the turn from the pass-turn screen, beside that screen's progress bar. Each
+// activation starts runBeforeAll at the next frame update: it prepares the turn (in hot-seat and
+// online games it hands the turn to the next seat) and, when the world turn runs, yields one
+// frame and then runs the seven passes over the countries 1 to 17 within a single frame. The bar
+// reaches exactly 1460 when everything is done; the screen waits for that value.
+#include "engine/core/component.h"
+#include "engine/ui/progress_bar.h"
+#include "turn/pass_turn_borders_check.h"
+#include "turn/pass_turn_spy_start.h"
+#include "turn/pass_turn_start.h"
+#include "turn/pass_turn_total_wars_start.h"
+#include "turn/pass_turn_un.h"
+#include "turn/pass_turn_wars_start.h"
+#include "turn/update_power.h"
+
+class SaveManager;
+
+// The seven passes of the world turn, in their order; each runs for one country.
+struct WorldTurnPasses {
+    using Pass = void (*)(int);
+    Pass wars = PassTurnWarsStart::run;
+    Pass month = PassTurnStart::run;
+    Pass espionage = PassTurnSpyStart::run;
+    Pass unitedNations = PassTurnUN::run;
+    Pass borders = PassTurnBordersCheck::run;
+    Pass totalWars = PassTurnTotalWarsStart::run;
+    Pass bookkeeping = UpdatePower::run;
+};
+
+class PassTurnProcess : public engine::ComponentOf<PassTurnProcess> {
+public:
+    // The value the bar shows when the pass is done, and its maximum.
+    static constexpr int kDone = 1460;
+
+    // The progress bar on this component's own object.
+    static inline engine::ProgressBar* slider = nullptr;
+    // The running progress value of the current pass.
+    static inline int progressBar = 0;
+    // Start the routine at the next frame update.
+    static inline bool runUpdate = false;
+    // The passes the world turn runs (replaceable, so the routine can be driven on its own).
+    static inline WorldTurnPasses passes{};
+
+    // The world turn runs in this pass.
+    bool checkIfCanRunAI = false;
+    // Whose player settings hold the advert flag; none leaves the flag alone.
+    SaveManager* saveManager = nullptr;
+
+    void onCreate() override;
+    void onEnable() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+    engine::Routine runBeforeAll();
+
+private:
+    // The first step; false when no world turn runs (the bar then shows 1460).
+    bool prepare();
+    void handSeats();
+    void runWorldTurn();
+    void setAdvertFlag(int buy);
+    static void showProgress(int value);
+};

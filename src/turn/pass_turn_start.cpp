@@ -1,0 +1,188 @@
+// A country's month: knock-outs, the world mission, rebels and events, births, income, the
+// military-aid countdown and, for a computer country, its budgets, purchases and diplomacy.
+#include "turn/pass_turn_start.h"
+
+#include <cstdint>
+
+#include "rules/economy/economy.h"
+#include "rules/economy/technology.h"
+#include "state/zimo_handler.h"
+#include "turn/computer_diplomacy.h"
+#include "turn/computer_purchases.h"
+#include "turn/month_budget.h"
+#include "turn/month_income.h"
+#include "turn/month_steps.h"
+#include "turn/pass_turn_functions.h"
+#include "turn/turn_amounts.h"
+#include "world/losing.h"
+#include "world/map.h"
+
+namespace {
+
+using turn_amounts::entryOf;
+using turn_amounts::setEntry;
+
+constexpr int kWoundUp = 10003;
+constexpr int kNoCivilians = 10002;
+constexpr int kZombieRecord = 999;
+constexpr int kRiskMode = 6;
+constexpr int kRiskModeCountry = 10000;
+constexpr int kUnlimitedMoney = 999999999;
+
+// The identifier whose start values the country uses: in the risk mode every country has the same.
+int baseCountry(const Zimo_Handler& h, int x) { return h.DifficultyX == kRiskMode ? kRiskModeCountry : x; }
+
+// A country with people that the world turn did not count as taking part, or that no longer
+// holds its own entry, is wound up.
+void knockOutInconsistent(Zimo_Handler& h, int x) {
+    const bool inactive = h.CiviliansX > 0 && entryOf(h.CheckActivePlayer, x) == 0;
+    const bool notItsOwn = entryOf(h.relationsIDX, x) <= 99 && h.PlayerIDX == x && h.CiviliansX > 0;
+    if (!inactive && !notItsOwn) return;
+    h.LostType = kWoundUp;
+    h.CiviliansX = 0;
+    setEntry(h.CheckActivePlayer, x, 0);
+    h.updatePlayerCountryDataX();
+    Losing::updateLosing(x, kWoundUp);
+}
+
+// False when the month ends here. A country that has just run out of people leaves the game.
+bool passesAliveTest(Zimo_Handler& h, int x) {
+    if (h.CiviliansX >= 1 && h.IsPlayerX != kZombieRecord && entryOf(h.CheckActivePlayer, x) == 1) return true;
+    if (h.CiviliansX == 0 && entryOf(h.CheckActivePlayer, x) == 1 && h.PlayerIDX >= 1) {
+        h.LostType = kNoCivilians;
+        h.CiviliansX = 0;
+        setEntry(h.CheckActivePlayer, x, 0);
+        Losing::updateLosing(x, kNoCivilians);
+    }
+    return false;
+}
+
+void addBirths(Zimo_Handler& h, int x) {
+    if (h.CiviliansX < 1) return;
+    const std::int32_t growth =
+        month_income::births(Map::CountryBaseBirthRate(baseCountry(h, x)), h.TechAgricultureX, h.CiviliansX);
+    if (growth >= 1) h.CiviliansX = turn_amounts::add64(h.CiviliansX, growth);
+}
+
+void addIncome(Zimo_Handler& h, int x) {
+    h.getPlayerRelationDataX(x);
+    const int k = baseCountry(h, x);
+    month_income::IncomeInputs in;
+    in.owned = Map::CountryOwned(h.PlayerIDX, 2);
+    in.moneyPerCivilian = Economy::CalcCivilianMoney(k, h.gameScenario);
+    in.birthRate = Map::CountryBaseBirthRate(k);
+    in.baseCivilians = Map::CountryBaseCivilians(k);
+    in.CiviliansX = h.CiviliansX;
+    in.ReservesX = h.ReservesX;
+    in.TechAgricultureX = h.TechAgricultureX;
+    in.TurnPassX = h.TurnPassX;
+    in.ConqueredMoneyPerCivX = h.ConqueredMoneyPerCivX;
+    const std::int32_t income = month_income::civiliansMoney(in);
+
+    std::int64_t a = 0;
+    if (h.custom7 == 0 || h.custom7 == 2) a = Economy::TotalBudgetX(income, h.TechEducationX, h.TechBanksX, x);
+    if (a < 0) a = 0;
+    if (h.missionStatus10 == 1) a += 2000;
+    if (h.missionStatus11 == 1) a += 10000;
+
+    if (h.custom7 == 1 || (h.custom7 == 2 && PassTurnFunctions::verifyHumanPlayer(x))) {
+        h.MoneyX = kUnlimitedMoney;
+    } else {
+        h.MoneyX = month_income::moneyAfterBudget(h.MoneyX, a);
+    }
+}
+
+void applyFloors(Zimo_Handler& h) {
+    for (int* value : {&h.MoneyX, &h.ReservesX, &h.APCsX, &h.TanksX, &h.RobotsX, &h.AntiAirX, &h.ArtilleryX, &h.JetsX,
+                       &h.HelicoptersX, &h.UAVsX, &h.ShipsX, &h.SubmarinesX, &h.AircraftCarriersX,
+                       &h.BallisticMissilesX, &h.AntiBallisticMissilesX}) {
+        if (*value < 0) *value = 0;
+    }
+    for (std::int64_t* value : {&h.CiviliansX, &h.RebelsX, &h.TroopsX}) {
+        if (*value < 0) *value = 0;
+    }
+}
+
+void countDownMilitaryAid(Zimo_Handler& h, int x) {
+    h.getPlayerRelationsOPX(x);
+    for (int j = 1; j <= 17; ++j) {
+        if (entryOf(h.relationsCIDX, j) >= 1) PassTurnFunctions::militaryAidCheck(x, j);
+    }
+}
+
+// False for a country played by a person or held by the zombies: their month ends here.
+bool computerActs(Zimo_Handler& h, int x) {
+    h.getZombiesData();
+    if (PassTurnFunctions::verifyHumanPlayer(x)) {
+        h.getPlayerRelationDataX(x);
+        if (Map::CountriesAlliesX() >= 1 && Map::CountriesAtWarX() >= 1) {
+            PassTurnFunctions::alliesGoingToWar(PassTurnFunctions::getHumanPlayerNumber());
+        }
+        return false;
+    }
+    return Map::checkZombie(x) != 1;
+}
+
+void fillTechnologyPrices(Zimo_Handler& h) {
+    Technology::copyToHandlerCosts(
+        Technology::GetTechnologyCosts(h.TechScienceX, h.CiviliansX, h.RebelsX, h.TechWelfareX, h.LandX), h);
+}
+
+// The computer's budgets flow from one spending step to the next; what is left becomes its money.
+void spendComputerMonth(Zimo_Handler& h, int x) {
+    const int wars = Map::CountriesAtWarX();
+    MonthBudgets b = splitBudget(h.MoneyX, wars, h.BudgetDefense, h.BudgetEconomy, h.BudgetResearch);
+    const int relationsShare = h.BudgetRelations;
+    const int spiesShare = h.BudgetSpies;
+    fillTechnologyPrices(h);
+
+    ComputerPurchases::buyBudgetTechnology(x, b.economy);
+
+    b.research = plusRest(b.research, b.economy);
+    ComputerPurchases::buyMilitaryTechnology(x, b.research);
+
+    h.updatePlayerCountryDataX();
+    h.getPlayingCountryDataX(x);
+    h.getPlayerRelationDataX(x);
+    h.CeaseFireData = 0;
+    h.TargetID = 0;
+    b.research = withShare(b.research, b.m, relationsShare);
+    ComputerDiplomacy::run(x, b.research, wars);
+    h.getPlayingCountryDataX(x);
+    h.getPlayerRelationDataX(x);
+
+    b.defence = plusRest(b.defence, b.research);
+    ComputerPurchases::buyWeapons(x, b.defence);
+
+    // Whatever the stored record holds now (money from a request for help, say) is replaced.
+    h.MoneyX = withShare(b.defence, b.m, spiesShare);
+}
+
+void closeMonth(Zimo_Handler& h) {
+    h.TurnPassX = turn_amounts::toInt32(static_cast<std::int64_t>(h.TurnPassX) + 1);
+    h.updatePlayerCountryDataX();
+}
+
+}  // namespace
+
+void PassTurnStart::run(int x) {
+    Zimo_Handler& h = *Zimo_Handler::Instance;
+    ptsCountryID = x;
+    h.getPlayingCountryDataX(x);
+    h.getPlayerRelationDataX(x);
+
+    knockOutInconsistent(h, x);
+    month_steps::settleWorldMission(h, x);
+    if (passesAliveTest(h, x)) {
+        month_steps::rebelsAndEvents(h, x);
+        addBirths(h, x);
+        addIncome(h, x);
+        applyFloors(h);
+        // Stored whatever the money: the aid countdown may reload slot X from the store when
+        // forces come home, and the month's changes must be in it then.
+        h.updatePlayerCountryDataX();
+        countDownMilitaryAid(h, x);
+        if (computerActs(h, x)) spendComputerMonth(h, x);
+    }
+    closeMonth(h);
+}

@@ -1,0 +1,117 @@
+// The United Nations in the world turn: the resolutions age once per turn, and a computer country
+// at war with many countries (or, at peace, now and then) files one resolution against another
+// country, paying the filing price and a bribe pool; the target may set a counter-bribe aside.
+// The vote itself happens in the United Nations screens.
+#include "turn/pass_turn_un.h"
+
+#include <cstdint>
+
+#include "state/database.h"
+#include "state/functions.h"
+#include "state/zimo_handler.h"
+#include "turn/game_kind.h"
+#include "turn/pass_turn_functions.h"
+#include "turn/turn_amounts.h"
+#include "turn/un_proposal_bands.h"
+#include "turn/un_resolution_ageing.h"
+#include "world/map.h"
+
+namespace {
+
+constexpr int kAgeingCountry = 1;
+constexpr int kZombieRecord = 999;
+// While a resolution numbered above this is stored, no computer country files one.
+constexpr int kMostStoredToFile = 1;
+constexpr int kSlotXRow = 2;  // the map queries read relationsDataX
+constexpr int kLastMassDestructionAllowed = 1;  // custom8: 2 removes those weapons
+
+bool isCountry(int id) { return id >= turn::kFirstCountry && id <= turn::kLastCountry; }
+
+void clearResolutionFields(Zimo_Handler& h) {
+    for (int* f : {&h.resolutionID, &h.unSenderID, &h.unTargetID, &h.resolutionType, &h.resolutionStatus,
+                   &h.resolutionYes, &h.resolutionNo, &h.resolutionAbstain, &h.resolutionSenderBribe,
+                   &h.resolutionSenderBribeCiv, &h.resolutionTargetBribe, &h.resolutionTargetBribeCiv,
+                   &h.resolutionTurnsLeft})
+        *f = 0;
+}
+
+int draw(int min, int max) { return Functions::generateNum(max, min); }
+
+// The sender's filing price and bribe pool, from slot X; stores the slot.
+void senderPays(Zimo_Handler& h) {
+    using namespace un_proposal;
+    std::int64_t paid = 0;
+    if (h.MoneyX >= kMoneyForBribes) {
+        const std::int64_t pool = std::int64_t{draw(kSenderPoolMin, kSenderPoolMax)} * (h.MoneyX / kMoneyPerBribeStep);
+        h.resolutionSenderBribe = turn_amounts::toInt32(pool);
+        h.resolutionSenderBribeCiv = draw(kBribePerCivMin, kBribePerCivMax);
+        paid = pool + kLeastMoney;
+    } else if (h.MoneyX > kLeastMoney) {
+        paid = kLeastMoney;
+    }
+    h.MoneyX = turn_amounts::toInt32(std::int64_t{h.MoneyX} - paid);
+    h.updatePlayerCountryDataX();
+}
+
+// The target's counter-bribe, from slot Y; a target short of money sets nothing aside.
+void targetSetsCounterBribe(Zimo_Handler& h) {
+    using namespace un_proposal;
+    h.getPlayingCountryDataY(h.targetCountry);
+    if (h.MoneyY < kMoneyForBribes) return;
+    const std::int64_t pool = std::int64_t{draw(kTargetPoolMin, kTargetPoolMax)} * (h.MoneyY / kMoneyPerBribeStep);
+    h.resolutionTargetBribe = turn_amounts::toInt32(pool);
+    h.resolutionTargetBribeCiv = draw(kBribePerCivMin, kBribePerCivMax);
+    h.MoneyY = turn_amounts::toInt32(std::int64_t{h.MoneyY} - pool);
+    h.updatePlayerCountryDataY();
+}
+
+}  // namespace
+
+void PassTurnUN::run(int x) {
+    using namespace un_proposal;
+    Zimo_Handler& h = *Zimo_Handler::Instance;
+    if (x == kAgeingCountry) un_pass::ageResolutions(h);
+
+    unCountryID = x;
+    if (!isCountry(x) || turn_amounts::entryOf(h.CheckActivePlayer, x) != 1 ||
+        PassTurnFunctions::verifyHumanPlayer(x) || h.db->checkUNResolutionsTable() > kMostStoredToFile)
+        return;
+
+    h.getPlayingCountryDataX(x);
+    h.getPlayerRelationDataX(x);
+    const int wars = Map::CountriesAtWar(kSlotXRow);
+    // The draw is made also for a country that goes on whatever it shows.
+    const int d0 = draw(1, kDrawMax);
+    if (wars < kWarsToAlwaysTry && d0 > kChanceAtPeace) return;
+
+    clearResolutionFields(h);
+    if (h.MoneyX < kLeastMoney || h.IsPlayerX == kZombieRecord || h.db->checkSentUNResolutions(x) > 0) return;
+
+    const int a = draw(1, kDrawMax);
+    const int b = draw(1, kDrawMax);
+
+    const Category category = categoryFor(wars, a);
+    const RelationBand band = bandFor(category);
+    const int picked =
+        Map::selectRandomTargetCountry(x, band.above, band.below, PassTurnFunctions::getHumanPlayerNumber(), kSlotXRow);
+    // A country to free is named by its ownership code; none found gives the bare 1000.
+    h.targetCountry = category == Category::Liberation ? Map::ConquerCountry(picked) : picked;
+
+    h.getZombiesData();
+    if (h.db->checkTargetUNResolutions(h.targetCountry) > 0) return;
+    if (h.targetCountry <= 0 || h.targetCountry == Map::ConquerCountry(0)) return;
+    // The zombie check reads the flag of a country of the map only; an ownership code is none.
+    if (isCountry(h.targetCountry) && Map::checkZombie(h.targetCountry) != 0) return;
+
+    const int type = typeFor(category, b, h.custom8 <= kLastMassDestructionAllowed);
+    h.resolutionTurnsLeft = turnsFor(type);
+    if (type != ResolutionType::FreeHeldCountry) {
+        senderPays(h);
+        if (targetAnswers(type) && isCountry(h.targetCountry)) targetSetsCounterBribe(h);
+    }
+
+    h.unTargetID = h.targetCountry;
+    h.selectedUNType = type;
+    h.unSenderID = x;
+    h.addUNResolutionDataPassTurn();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// The United Nations pass of the world turn.
+class PassTurnUN {
+public:
+    // Runs this pass for country x (1 to 17) of the world turn.
+    static void run(int x);
+
+    // The country being processed.
+    static inline int unCountryID = 0;
+};

@@ -1,0 +1,51 @@
+// The world turn: every country acts in seven passes over the countries 1 to 17, in one frame.
+#include "state/zimo_handler.h"
+#include "turn/game_kind.h"
+#include "turn/pass_turn_functions.h"
+#include "turn/pass_turn_process.h"
+
+namespace {
+
+constexpr int kProgressPerCountry = 10;
+constexpr int kIndependent = 100;
+constexpr int kUnitedNationsRemoved = 2;
+
+// One pass: the step for each country in ascending order, the progress after each.
+template <class Step>
+void overCountries(Step step) {
+    for (int c = turn::kFirstCountry; c <= turn::kLastCountry; ++c) {
+        step(c);
+        PassTurnProcess::progressBar += kProgressPerCountry;
+        if (PassTurnProcess::slider) PassTurnProcess::slider->setValue(static_cast<float>(PassTurnProcess::progressBar));
+    }
+}
+
+}  // namespace
+
+void PassTurnProcess::runWorldTurn() {
+    Zimo_Handler& h = *Zimo_Handler::Instance;
+    h.CheckActivePlayer = IntArray::zeros(turn::kByCountry);
+    h.activateBordersFix = true;
+    h.WarBallisticCID = IntArray::zeros(turn::kByCountry);
+    for (int c = 0; c < turn::kByCountry; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        h.WarBallisticCID[i] = 0;
+        h.getPlayingCountryDataX(c);
+        h.getPlayerRelationDataX(c);
+        h.CheckActivePlayer[i] = turn::entryOf(h.relationsIDX, c) == kIndependent && h.CiviliansX >= 1 ? 1 : 0;
+    }
+
+    overCountries(passes.wars);
+    PassTurnFunctions::defineGameSettings();
+    h.getZombiesData();
+    overCountries(passes.month);
+    overCountries(passes.espionage);
+    overCountries([&h](int c) {
+        if (h.custom9 < kUnitedNationsRemoved) passes.unitedNations(c);
+    });
+    overCountries(passes.borders);
+    overCountries(passes.totalWars);
+    h.updateMapUI = true;
+    // The bookkeeping adds its own 10 per country before this pass adds another.
+    overCountries(passes.bookkeeping);
+}

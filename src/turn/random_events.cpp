@@ -1,0 +1,245 @@
+// What strong rebels destroy, and the random event of a country without rebels.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "state/functions.h"
+#include "turn/turn_news_rules.h"
+
+namespace {
+
+using R = RebelsActionResult;
+using E = RandomEventResult;
+
+// A draw from 1 to max; a maximum beyond 32 bits asks for the largest 32-bit range instead of
+// wrapping.
+std::int64_t drawUpTo(std::int64_t max) {
+    const std::int64_t top = std::clamp<std::int64_t>(max, std::numeric_limits<std::int32_t>::min(),
+                                                      std::numeric_limits<std::int32_t>::max());
+    return Functions::generateNum(static_cast<std::int32_t>(top), 1);
+}
+
+// Rule L: a large first draw against a large stock is cut to a fresh 1..limit, against a small
+// stock to a fresh 1..small; otherwise a draw above the stock is redrawn within the stock.
+std::int64_t limitRule(std::int64_t n, std::int64_t stock, std::int64_t limit, std::int64_t small) {
+    if (stock >= limit && n >= limit) return drawUpTo(limit);
+    if (stock < limit && n >= limit) return drawUpTo(small);
+    if (n > stock) return drawUpTo(stock);
+    return n;
+}
+
+// A cap rule: a draw above `above` becomes a fresh 1..redraw; else one above the stock is
+// redrawn within the stock.
+std::int64_t capRule(std::int64_t n, std::int64_t stock, std::int64_t above, std::int64_t redraw) {
+    if (n > above) return drawUpTo(redraw);
+    if (n > stock) return drawUpTo(stock);
+    return n;
+}
+
+struct RebelKind {
+    std::size_t stock;         // position in the result
+    std::int64_t minimum;      // below it nothing happens
+    std::int64_t drawFactor;   // the first draw is 1..drawFactor x q
+    int code;
+};
+
+// Kinds 1 to 11 in draw order.
+constexpr RebelKind kRebelKinds[] = {
+    {R::Troops, 101, 3, 1063},        {R::APCs, 101, 2, 1064},       {R::Tanks, 101, 2, 1065},
+    {R::Artillery, 101, 2, 1066},     {R::AntiAir, 101, 2, 1067},    {R::Jets, 51, 1, 1068},
+    {R::Helicopters, 51, 1, 1069},    {R::Ships, 11, 1, 1070},       {R::Submarines, 11, 1, 1071},
+    {R::BallisticMissiles, 101, 2, 1072}, {R::AntiBallisticMissiles, 101, 2, 1073},
+};
+
+std::int64_t limitedLoss(int kind, std::int64_t n, std::int64_t stock) {
+    switch (kind) {
+        case 1:
+            if (stock >= 20000 && n >= 20000) return drawUpTo(20000);
+            if (stock < 20000 && n >= 20000) return drawUpTo(1000);
+            if (n > stock) return drawUpTo(stock);
+            return n;
+        case 2: return limitRule(n, stock, 300, 100);
+        case 3:
+        case 4: return limitRule(n, stock, 250, 100);
+        case 5: return limitRule(n, stock, 200, 75);
+        case 6:
+        case 7: return capRule(n, stock, 11, 12);
+        case 8: return capRule(n, stock, 5, 6);
+        case 9: return capRule(n, stock, 3, 4);
+        default:  // 10, 11: a draw of 100 or more becomes 1..100
+            if (n >= 100) return drawUpTo(100);
+            if (n > stock) return drawUpTo(stock);
+            return n;
+    }
+}
+
+// The money rows of the event: a share of the money in whole hundreds, or a few units of a
+// nearly empty treasury.
+std::int64_t moneyDraw(int MoneyX, std::int64_t perHundred, std::int64_t few) {
+    if (MoneyX >= 101) return drawUpTo(static_cast<std::int64_t>(MoneyX / 100) * perHundred);
+    return drawUpTo(few);
+}
+
+// Bands of ten on the pick draw, gained (1041 ...) and lost (1051 ...) in the same order.
+constexpr std::size_t kUnitBandStocks[] = {E::APCs,  E::Tanks, E::Artillery, E::AntiAir,           E::Jets,
+                                           E::Helicopters, E::Ships, E::Submarines, E::BallisticMissiles,
+                                           E::AntiBallisticMissiles};
+
+std::size_t bandOf(std::int64_t c) { return static_cast<std::size_t>(std::clamp<std::int64_t>((c - 1) / 10, 0, 9)); }
+
+// Which of the event's unit draws a band uses.
+enum class UnitDraw { p, q, s, r };
+
+}  // namespace
+
+TurnNewsRules::RebelsAction TurnNewsRules::getRandomRebelsAction(std::int64_t RebelsX, std::int64_t TroopsX, int APCsX,
+                                                               int TanksX, int AntiAirX, int ArtilleryX, int JetsX,
+                                                               int HelicoptersX, int ShipsX, int SubmarinesX,
+                                                               int BallisticMissilesX, int AntiBallisticMissilesX) {
+    RebelsAction out{};
+    out[R::Rebels] = RebelsX;
+    out[R::Troops] = TroopsX;
+    out[R::APCs] = APCsX;
+    out[R::Tanks] = TanksX;
+    out[R::AntiAir] = AntiAirX;
+    out[R::Artillery] = ArtilleryX;
+    out[R::Jets] = JetsX;
+    out[R::Helicopters] = HelicoptersX;
+    out[R::Ships] = ShipsX;
+    out[R::Submarines] = SubmarinesX;
+    out[R::BallisticMissiles] = BallisticMissilesX;
+    out[R::AntiBallisticMissiles] = AntiBallisticMissilesX;
+
+    const int kind = Functions::generateNum(11, 1);
+    const std::int64_t q = RebelsX / 100;
+    if (kind < 1 || kind > 11) return out;
+    const RebelKind& k = kRebelKinds[kind - 1];
+    std::int64_t& stock = out[k.stock];
+    if (stock < k.minimum) return out;
+
+    // q is at most 2^57, so the factor of 3 cannot overflow.
+    std::int64_t n = drawUpTo(k.drawFactor * q);
+    n = limitedLoss(kind, n, stock);
+    const std::int64_t lost = std::min(n, stock);
+    stock = n > stock ? 0 : stock - n;
+    out[R::newsCode] = k.code;
+    out[R::amount] = lost;
+    return out;
+}
+
+TurnNewsRules::RandomEvent TurnNewsRules::getRandomEventAction(int MoneyX, std::int64_t CiviliansX,
+                                                             std::int64_t TroopsX, int APCsX, int TanksX, int AntiAirX,
+                                                             int ArtilleryX, int JetsX, int HelicoptersX, int ShipsX,
+                                                             int SubmarinesX, int BallisticMissilesX,
+                                                             int AntiBallisticMissilesX) {
+    RandomEvent out{};
+    out[E::Money] = MoneyX;
+    out[E::Civilians] = CiviliansX;
+    out[E::Troops] = TroopsX;
+    out[E::APCs] = APCsX;
+    out[E::Tanks] = TanksX;
+    out[E::AntiAir] = AntiAirX;
+    out[E::Artillery] = ArtilleryX;
+    out[E::Jets] = JetsX;
+    out[E::Helicopters] = HelicoptersX;
+    out[E::Ships] = ShipsX;
+    out[E::Submarines] = SubmarinesX;
+    out[E::BallisticMissiles] = BallisticMissilesX;
+    out[E::AntiBallisticMissiles] = AntiBallisticMissilesX;
+
+    if (Functions::generateNum(100, 1) < 50) return out;
+    const int e = Functions::generateNum(100, 1);
+
+    auto happen = [&out](int code, std::int64_t amount) {
+        out[E::newsCode] = code;
+        out[E::amount] = amount;
+    };
+
+    if (e <= 15) {
+        if (MoneyX <= 9999) {
+            const std::int64_t a = moneyDraw(MoneyX, 3, 3);
+            out[E::Money] += a;
+            happen(1001, a);
+        }
+    } else if (e <= 30) {
+        if (MoneyX >= 4) {
+            const std::int64_t a = moneyDraw(MoneyX, 3, 3);
+            out[E::Money] -= a;
+            happen(1002, a);
+        }
+    } else if (e <= 45) {
+        if (MoneyX <= 9999) {
+            const std::int64_t a = moneyDraw(MoneyX, 5, 5);
+            out[E::Money] += a;
+            happen(1003, a);
+        }
+    } else if (e <= 55) {
+        if (MoneyX >= 6) {
+            const std::int64_t a = moneyDraw(MoneyX, 5, 5);
+            out[E::Money] -= a;
+            happen(1004, a);
+        }
+    } else if (e <= 70) {
+        if (TroopsX <= 500000) {
+            const std::int64_t a = drawUpTo(10000);
+            out[E::Troops] += a;
+            happen(1008, a);
+        }
+    } else if (e <= 80) {
+        if (TroopsX >= 10001) {
+            std::int64_t a = 0;
+            if (TroopsX >= 100001) {
+                const std::int64_t t = drawUpTo(1000);
+                a = drawUpTo(t);
+            } else {
+                a = drawUpTo(100);
+            }
+            // Soldiers sent home become civilians.
+            out[E::Troops] -= a;
+            out[E::Civilians] += a;
+            happen(1009, a);
+        }
+    } else if (e <= 90) {
+        if (TroopsX >= 51) {
+            const std::int64_t t = TroopsX >= 100001 ? drawUpTo(1000) : drawUpTo(50);
+            const std::int64_t a = drawUpTo(t);
+            out[E::Troops] -= a;
+            happen(1010, a);
+        }
+    } else if (e <= 95) {
+        const std::int64_t p = drawUpTo(100);
+        const std::int64_t s = drawUpTo(10);
+        const std::int64_t r = drawUpTo(3);
+        const std::size_t band = bandOf(drawUpTo(100));
+        // Land units by p, air and missile units by s, ships and submarines by r.
+        using D = UnitDraw;
+        constexpr D kGainBy[] = {D::p, D::p, D::p, D::s, D::s, D::s, D::r, D::r, D::s, D::s};
+        const std::int64_t gain = kGainBy[band] == D::p ? p : kGainBy[band] == D::s ? s : r;
+        std::int64_t& stock = out[kUnitBandStocks[band]];
+        if (stock >= 1) {
+            stock += gain;
+            happen(1041 + static_cast<int>(band), gain);
+        }
+    } else {
+        const std::int64_t p = drawUpTo(100);
+        const std::int64_t q = drawUpTo(25);
+        const std::int64_t s = drawUpTo(10);
+        const std::int64_t r = drawUpTo(3);
+        const std::size_t band = bandOf(drawUpTo(100));
+        using D = UnitDraw;
+        struct Loss {
+            D by;
+            std::int64_t minimum;  // a smaller stock loses nothing
+        };
+        constexpr Loss kLoss[] = {{D::p, 101}, {D::p, 101}, {D::p, 101}, {D::q, 26}, {D::s, 11},
+                                  {D::s, 11},  {D::r, 4},   {D::r, 4},   {D::q, 26}, {D::q, 26}};
+        const Loss& loss = kLoss[band];
+        const std::int64_t amount = loss.by == D::p ? p : loss.by == D::q ? q : loss.by == D::s ? s : r;
+        std::int64_t& stock = out[kUnitBandStocks[band]];
+        if (stock >= loss.minimum) {
+            stock -= amount;
+            happen(1051 + static_cast<int>(band), amount);
+        }
+    }
+    return out;
+}
