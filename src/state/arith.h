@@ -16,6 +16,20 @@ constexpr std::int32_t low32(std::int64_t value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
 }
 
+// A 64-bit amount brought into the 32-bit range: values beyond it give its nearest end.
+constexpr std::int32_t clampToInt32(std::int64_t value) {
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+
+// a + b, saturated to the 64-bit range.
+constexpr std::int64_t saturatingAdd64(std::int64_t a, std::int64_t b) {
+    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
+    if (b < 0 && a < std::numeric_limits<std::int64_t>::min() - b) return std::numeric_limits<std::int64_t>::min();
+    return a + b;
+}
+
 // Truncates toward zero; values beyond the 32-bit range give its nearest end, NaN gives 0.
 constexpr std::int32_t saturatingToInt32(double value) {
     if (value != value) return 0;

@@ -10,12 +10,12 @@ namespace aid_amounts {
 
 // count + amount for a 32-bit count.
 inline int plus(int count, std::int64_t amount) {
-    return turn_amounts::toInt32(static_cast<std::int64_t>(count) + amount);
+    return turn_amounts::clampToInt32(static_cast<std::int64_t>(count) + amount);
 }
 
 // count - amount for a 32-bit count.
 inline int minus(int count, std::int64_t amount) {
-    return turn_amounts::toInt32(static_cast<std::int64_t>(count) - amount);
+    return turn_amounts::clampToInt32(static_cast<std::int64_t>(count) - amount);
 }
 
 // a >= 2 x b without overflowing 64 bits.

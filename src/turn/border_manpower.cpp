@@ -60,7 +60,7 @@ void reservesAboveLimitToCivilians(Zimo_Handler& h, std::int64_t duty) {
     const std::int64_t limit = kReservesPerDutyLevel * duty;
     if (h.ReservesX <= limit) return;
     h.CiviliansX = addTroops(h.CiviliansX, h.ReservesX - limit);
-    h.ReservesX = turn_amounts::toInt32(limit);
+    h.ReservesX = turn_amounts::clampToInt32(limit);
 }
 
 // Moves `count` reserves into the active troops.
@@ -86,7 +86,7 @@ void militaryIndustryAndManpower(Zimo_Handler& h, int x) {
 
     const int baseCountry = h.DifficultyX == kRiskModeDifficulty ? kRiskModeCountry : x;
     const std::int64_t duty = activeDutyLevel(Map::CountryBaseTroops(baseCountry), h.TechArmyUpkeepX);
-    P::activeDutyTroops = turn_amounts::toInt32(duty);
+    P::activeDutyTroops = turn_amounts::clampToInt32(duty);
     P::CountriesAtWarBFX = Map::CountriesAtWarX();
 
     if (P::CountriesAtWarBFX == 0) troopsAboveDutyToReserves(h, P::activeDutyTroops);
@@ -105,7 +105,7 @@ void warCallUp(Zimo_Handler& h, int x) {
         return;
     }
     const std::int64_t enemies = P::checkWarsRecruit();
-    if (enemies >= turn_amounts::add64(h.TroopsX, h.ReservesX)) {
+    if (enemies >= turn_amounts::saturatingAdd64(h.TroopsX, h.ReservesX)) {
         callUpAll(h);
         return;
     }

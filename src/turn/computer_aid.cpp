@@ -74,8 +74,8 @@ void ComputerAid::sendMilitaryAid(int x, bool busy) {
         turn::entryOf(h.relationsCIDX, ally) != 0)
         return;
 
-    h.TroopsX = turn_amounts::add64(h.TroopsX, -kAidTroops);
-    h.TroopsY = turn_amounts::add64(h.TroopsY, kAidTroops);
+    h.TroopsX = turn_amounts::saturatingAdd64(h.TroopsX, -kAidTroops);
+    h.TroopsY = turn_amounts::saturatingAdd64(h.TroopsY, kAidTroops);
     moveUnits(h, &H::APCsX, &H::APCsY, kAidAPCs);
     moveUnits(h, &H::TanksX, &H::TanksY, kAidTanks);
     moveUnits(h, &H::ArtilleryX, &H::ArtilleryY, kAidArtillery);
@@ -106,7 +106,7 @@ void ComputerAid::giveMilitaryAssistance(int x) {
     for (std::size_t k = 0; k < kAssistedKinds.size(); ++k) {
         const int stock = h.*kAssistedKinds[k].giver;
         if (stock <= kAssistedKinds[k].keptAtLeast) continue;
-        const int most = turn_amounts::toInt32(static_cast<std::int64_t>(share) * (stock / 100));
+        const int most = turn_amounts::clampToInt32(static_cast<std::int64_t>(share) * (stock / 100));
         amounts[k] = Functions::generateNum(most, 1);
         anything = anything || amounts[k] != 0;
     }

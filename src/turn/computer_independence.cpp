@@ -73,7 +73,7 @@ std::int64_t peopleLeaving(std::int64_t CiviliansX, int freed) {
 }
 
 std::int64_t lessButNotBelowZero(std::int64_t value, std::int64_t taken) {
-    const std::int64_t left = turn_amounts::add64(value, -taken);
+    const std::int64_t left = turn_amounts::saturatingAdd64(value, -taken);
     return left < 0 ? 0 : left;
 }
 
@@ -106,7 +106,7 @@ void ComputerAid::giveIndependence(int x, bool busy) {
     h.getPlayingCountryDataX(x);
     h.getPlayingCountryDataY(freed);
     h.MoneyX = aid_amounts::minus(h.MoneyX, kPaidMoney);
-    h.TroopsX = turn_amounts::add64(h.TroopsX, -kPaidTroops);
+    h.TroopsX = turn_amounts::saturatingAdd64(h.TroopsX, -kPaidTroops);
     h.APCsX = aid_amounts::minus(h.APCsX, kPaidAPCs);
 
     const std::int64_t people = peopleLeaving(h.CiviliansX, freed);

@@ -15,8 +15,8 @@
 namespace {
 
 namespace cp = computer_purchases;
-using turn_amounts::add64;
-using turn_amounts::toInt32;
+using turn_amounts::saturatingAdd64;
+using turn_amounts::clampToInt32;
 
 // --- budget technology ------------------------------------------------------------------------
 
@@ -76,16 +76,16 @@ void raiseSuperpowerRelation(Zimo_Handler& h) {
 void applyBudgetPurchase(Zimo_Handler& h, const cp::BudgetTechRule& rule) {
     switch (rule.kind) {
         case cp::BudgetKind::Levelled:
-            h.*rule.level = toInt32(static_cast<std::int64_t>(h.*rule.level) + 1);
+            h.*rule.level = clampToInt32(static_cast<std::int64_t>(h.*rule.level) + 1);
             if (rule.tech == cp::BudgetTech::Welfare) {
-                h.CiviliansX = add64(h.CiviliansX, h.RebelsX);
+                h.CiviliansX = saturatingAdd64(h.CiviliansX, h.RebelsX);
                 h.RebelsX = 0;
             }
             return;
         case cp::BudgetKind::Banks: h.*rule.level = 1; return;
         case cp::BudgetKind::InternationalRelations: raiseSuperpowerRelation(h); return;
         case cp::BudgetKind::Protection:
-            h.*rule.level = toInt32(static_cast<std::int64_t>(h.*rule.level) + cp::kProtectionTurnsPerPurchase);
+            h.*rule.level = clampToInt32(static_cast<std::int64_t>(h.*rule.level) + cp::kProtectionTurnsPerPurchase);
             return;
     }
 }
@@ -93,9 +93,9 @@ void applyBudgetPurchase(Zimo_Handler& h, const cp::BudgetTechRule& rule) {
 void buyBudget(Zimo_Handler& h, int x, const cp::BudgetTechRule& rule, int& economyBudget) {
     const std::int64_t price = budgetPriceOf(h, rule);
     applyBudgetPurchase(h, rule);
-    economyBudget = toInt32(static_cast<std::int64_t>(economyBudget) - price);
+    economyBudget = clampToInt32(static_cast<std::int64_t>(economyBudget) - price);
     if (rule.kind != cp::BudgetKind::Banks) {
-        h.addEconomyNews(x, cp::NewsKind::BudgetTechnology, static_cast<int>(rule.tech), toInt32(price), 1, 0);
+        h.addEconomyNews(x, cp::NewsKind::BudgetTechnology, static_cast<int>(rule.tech), clampToInt32(price), 1, 0);
     }
 }
 
@@ -133,10 +133,10 @@ Attempt attemptMilitary(Zimo_Handler& h, int x, const cp::MilitaryTechRule& rule
         if (researchBudget < price) return Attempt::Unaffordable;
     }
 
-    level = toInt32(static_cast<std::int64_t>(level) + 1);
-    researchBudget = toInt32(static_cast<std::int64_t>(researchBudget) - price);
+    level = clampToInt32(static_cast<std::int64_t>(level) + 1);
+    researchBudget = clampToInt32(static_cast<std::int64_t>(researchBudget) - price);
     if (rule.news) {
-        h.addEconomyNews(x, cp::NewsKind::MilitaryTechnology, static_cast<int>(rule.tech), toInt32(price), 1, 0);
+        h.addEconomyNews(x, cp::NewsKind::MilitaryTechnology, static_cast<int>(rule.tech), clampToInt32(price), 1, 0);
     }
     return Attempt::Bought;
 }

@@ -15,7 +15,7 @@
 namespace {
 
 namespace cp = computer_purchases;
-using turn_amounts::toInt32;
+using turn_amounts::clampToInt32;
 
 struct Batch {
     int Zimo_Handler::*units = nullptr;
@@ -77,7 +77,7 @@ void ComputerPurchases::buyWeapons(int x, int& defenceBudget) {
 
     const Batch batch = batchOf(h, code, supplier, defenceBudget);
     if (batch.quantity <= 0) return;
-    h.*batch.units = toInt32(static_cast<std::int64_t>(h.*batch.units) + batch.quantity);
-    h.addEconomyNews(x, cp::NewsKind::Weapons, code, toInt32(batch.price), batch.quantity, supplier);
-    defenceBudget = toInt32(static_cast<std::int64_t>(defenceBudget) - batch.price);
+    h.*batch.units = clampToInt32(static_cast<std::int64_t>(h.*batch.units) + batch.quantity);
+    h.addEconomyNews(x, cp::NewsKind::Weapons, code, clampToInt32(batch.price), batch.quantity, supplier);
+    defenceBudget = clampToInt32(static_cast<std::int64_t>(defenceBudget) - batch.price);
 }

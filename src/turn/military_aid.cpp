@@ -20,18 +20,12 @@ constexpr int kAidForcesBroughtBack = 15;  // relations news code
 constexpr int kCheckAgainNextTurn = 2;
 constexpr int kCounterEnds = 1;
 
-std::int64_t addSaturating(std::int64_t a, std::int64_t b) {
-    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
-    if (b < 0 && a < std::numeric_limits<std::int64_t>::min() - b) return std::numeric_limits<std::int64_t>::min();
-    return a + b;
-}
-
 // One batch from the receiver back to the giver; a receiver with less hands over all it has.
 template <class T>
 void moveBatch(T& giver, T& receiver, T batch) {
     const T moved = receiver < batch ? receiver : batch;
     if constexpr (sizeof(T) == 8) {
-        giver = addSaturating(giver, moved);
+        giver = saturatingAdd64(giver, moved);
     } else {
         giver = saturatingToInt32(static_cast<double>(static_cast<std::int64_t>(giver) + moved));
     }

@@ -19,11 +19,11 @@ constexpr int kSuccessCode = 200000;
 constexpr std::array<int, kMissions> kMissionRange{7500,  200000, 1000000, 1000000, 1000000, 15000,
                                                    10000, 5000,   1000,    100000,  500000,  250000};
 
-int plus32(int field, std::int64_t add) { return turn_amounts::toInt32(static_cast<std::int64_t>(field) + add); }
+int plus32(int field, std::int64_t add) { return turn_amounts::clampToInt32(static_cast<std::int64_t>(field) + add); }
 
 // The rewards of mission k; returns the amount the news row carries.
 int grantRewards(Zimo_Handler& h, int k, int playerID) {
-    using turn_amounts::add64;
+    using turn_amounts::saturatingAdd64;
     switch (k) {
         case 1:
             h.TechScienceX = 80;
@@ -42,8 +42,8 @@ int grantRewards(Zimo_Handler& h, int k, int playerID) {
             Diplomacy::quickImproveRelations(playerID, 5);
             break;
         case 4:
-            h.CiviliansX = add64(h.CiviliansX, 100000000);
-            h.TroopsX = add64(h.TroopsX, 10000000);
+            h.CiviliansX = saturatingAdd64(h.CiviliansX, 100000000);
+            h.TroopsX = saturatingAdd64(h.TroopsX, 10000000);
             h.TechTroopsX = 90;
             Diplomacy::quickImproveRelations(playerID, 10);
             break;
@@ -59,7 +59,7 @@ int grantRewards(Zimo_Handler& h, int k, int playerID) {
             break;
         case 7:
             h.TechAgricultureX = 999;
-            h.CiviliansX = add64(h.CiviliansX, 50000000);
+            h.CiviliansX = saturatingAdd64(h.CiviliansX, 50000000);
             break;
         case 8:
             for (int* level : {&h.TechEducationX, &h.TechAgricultureX, &h.TechScienceX, &h.TechIndustryX,
@@ -105,7 +105,7 @@ TurnNewsRules::Mission TurnNewsRules::getMissionResults(int playerID) {
 
     Mission out{};
     if (!known || progress < n) {
-        out[MissionResult::newsCode] = turn_amounts::toInt32(static_cast<std::int64_t>(kFailureCode) + k);
+        out[MissionResult::newsCode] = turn_amounts::clampToInt32(static_cast<std::int64_t>(kFailureCode) + k);
     } else {
         out[MissionResult::newsCode] = kSuccessCode + k;
         h.missionStatus(k) = 1;

@@ -21,18 +21,18 @@ inline MonthBudgets splitBudget(int MoneyX, int wars, int BudgetDefense, int Bud
     const std::int64_t economy = m * BudgetEconomy;
     const std::int64_t research = m * BudgetResearch;
     const std::int64_t defence = m * BudgetDefense;
-    b.economy = turn_amounts::toInt32(economy);
-    b.research = turn_amounts::toInt32(research);
-    b.defence = turn_amounts::toInt32(wars < 1 ? defence : economy + research + defence);
+    b.economy = turn_amounts::clampToInt32(economy);
+    b.research = turn_amounts::clampToInt32(research);
+    b.defence = turn_amounts::clampToInt32(wars < 1 ? defence : economy + research + defence);
     return b;
 }
 
 // budget + m x share, saturated.
 inline int withShare(int budget, int m, int share) {
-    return turn_amounts::toInt32(static_cast<std::int64_t>(budget) + static_cast<std::int64_t>(m) * share);
+    return turn_amounts::clampToInt32(static_cast<std::int64_t>(budget) + static_cast<std::int64_t>(m) * share);
 }
 
 // budget + rest, saturated.
 inline int plusRest(int budget, int rest) {
-    return turn_amounts::toInt32(static_cast<std::int64_t>(budget) + rest);
+    return turn_amounts::clampToInt32(static_cast<std::int64_t>(budget) + rest);
 }

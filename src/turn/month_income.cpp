@@ -27,9 +27,9 @@ std::int32_t civiliansMoney(const IncomeInputs& in) {
     // The country's natural growth since the game began.
     const std::int64_t growth =
         saturatingToInt32(perMonth * static_cast<double>(thousands) * static_cast<double>(in.TurnPassX));
-    using turn_amounts::add64;
-    const std::int64_t ownPeople = add64(add64(in.baseCivilians, growth), in.ReservesX);
-    const std::int64_t allPeople = add64(add64(in.CiviliansX, growth), in.ReservesX);
+    using turn_amounts::saturatingAdd64;
+    const std::int64_t ownPeople = saturatingAdd64(saturatingAdd64(in.baseCivilians, growth), in.ReservesX);
+    const std::int64_t allPeople = saturatingAdd64(saturatingAdd64(in.CiviliansX, growth), in.ReservesX);
     const std::int64_t excess = allPeople > ownPeople ? allPeople - ownPeople : allPeople;
     const double income = in.moneyPerCivilian * static_cast<double>(ownPeople) +
                           in.ConqueredMoneyPerCivX * static_cast<double>(excess) / 100.0 * (250 - in.owned);

@@ -14,7 +14,7 @@
 namespace {
 
 using turn_amounts::entryOf;
-using turn_amounts::toInt32;
+using turn_amounts::clampToInt32;
 
 constexpr int kWoundUp = 10003;
 constexpr int kIndependent = 100;
@@ -33,16 +33,16 @@ void rebelAction(Zimo_Handler& h, int x) {
                                                         h.SubmarinesX, h.BallisticMissilesX, h.AntiBallisticMissilesX);
     h.RebelsX = r[R::Rebels];
     h.TroopsX = r[R::Troops];
-    h.APCsX = toInt32(r[R::APCs]);
-    h.TanksX = toInt32(r[R::Tanks]);
-    h.AntiAirX = toInt32(r[R::AntiAir]);
-    h.ArtilleryX = toInt32(r[R::Artillery]);
-    h.JetsX = toInt32(r[R::Jets]);
-    h.HelicoptersX = toInt32(r[R::Helicopters]);
-    h.ShipsX = toInt32(r[R::Ships]);
-    h.SubmarinesX = toInt32(r[R::Submarines]);
-    h.BallisticMissilesX = toInt32(r[R::BallisticMissiles]);
-    h.AntiBallisticMissilesX = toInt32(r[R::AntiBallisticMissiles]);
+    h.APCsX = clampToInt32(r[R::APCs]);
+    h.TanksX = clampToInt32(r[R::Tanks]);
+    h.AntiAirX = clampToInt32(r[R::AntiAir]);
+    h.ArtilleryX = clampToInt32(r[R::Artillery]);
+    h.JetsX = clampToInt32(r[R::Jets]);
+    h.HelicoptersX = clampToInt32(r[R::Helicopters]);
+    h.ShipsX = clampToInt32(r[R::Ships]);
+    h.SubmarinesX = clampToInt32(r[R::Submarines]);
+    h.BallisticMissilesX = clampToInt32(r[R::BallisticMissiles]);
+    h.AntiBallisticMissilesX = clampToInt32(r[R::AntiBallisticMissiles]);
     reportIfAny(h, x, r[R::newsCode], r[R::amount]);
 }
 
@@ -51,19 +51,19 @@ void randomEvent(Zimo_Handler& h, int x) {
     const auto r = TurnNewsRules::getRandomEventAction(h.MoneyX, h.CiviliansX, h.TroopsX, h.APCsX, h.TanksX,
                                                        h.AntiAirX, h.ArtilleryX, h.JetsX, h.HelicoptersX, h.ShipsX,
                                                        h.SubmarinesX, h.BallisticMissilesX, h.AntiBallisticMissilesX);
-    h.MoneyX = toInt32(r[E::Money]);
+    h.MoneyX = clampToInt32(r[E::Money]);
     h.CiviliansX = r[E::Civilians];
     h.TroopsX = r[E::Troops];
-    h.APCsX = toInt32(r[E::APCs]);
-    h.TanksX = toInt32(r[E::Tanks]);
-    h.AntiAirX = toInt32(r[E::AntiAir]);
-    h.ArtilleryX = toInt32(r[E::Artillery]);
-    h.JetsX = toInt32(r[E::Jets]);
-    h.HelicoptersX = toInt32(r[E::Helicopters]);
-    h.ShipsX = toInt32(r[E::Ships]);
-    h.SubmarinesX = toInt32(r[E::Submarines]);
-    h.BallisticMissilesX = toInt32(r[E::BallisticMissiles]);
-    h.AntiBallisticMissilesX = toInt32(r[E::AntiBallisticMissiles]);
+    h.APCsX = clampToInt32(r[E::APCs]);
+    h.TanksX = clampToInt32(r[E::Tanks]);
+    h.AntiAirX = clampToInt32(r[E::AntiAir]);
+    h.ArtilleryX = clampToInt32(r[E::Artillery]);
+    h.JetsX = clampToInt32(r[E::Jets]);
+    h.HelicoptersX = clampToInt32(r[E::Helicopters]);
+    h.ShipsX = clampToInt32(r[E::Ships]);
+    h.SubmarinesX = clampToInt32(r[E::Submarines]);
+    h.BallisticMissilesX = clampToInt32(r[E::BallisticMissiles]);
+    h.AntiBallisticMissilesX = clampToInt32(r[E::AntiBallisticMissiles]);
     reportIfAny(h, x, r[E::newsCode], r[E::amount]);
 }
 

@@ -92,7 +92,7 @@ std::int64_t PassTurnBordersCheck::checkWarsRecruit() {
     for (int k = turn::kFirstCountry; k <= turn::kLastCountry; ++k) {
         if (turn::entryOf(h.relationsIDX, k) != kAtWar) continue;
         h.getPlayingCountryDataT(k);
-        strength = turn_amounts::add64(strength, turn_amounts::add64(h.TroopsT, h.ReservesT));
+        strength = turn_amounts::saturatingAdd64(strength, turn_amounts::saturatingAdd64(h.TroopsT, h.ReservesT));
     }
     return strength;
 }
@@ -101,9 +101,9 @@ LongArray PassTurnBordersCheck::getFreshArray() { return LongArray::zeros(kFresh
 
 namespace border_pass {
 
-std::int64_t addTroops(std::int64_t troops, std::int64_t delta) { return turn_amounts::add64(troops, delta); }
+std::int64_t addTroops(std::int64_t troops, std::int64_t delta) { return turn_amounts::saturatingAdd64(troops, delta); }
 
-int addUnits(int units, std::int64_t delta) { return turn_amounts::toInt32(turn_amounts::add64(units, delta)); }
+int addUnits(int units, std::int64_t delta) { return turn_amounts::clampToInt32(turn_amounts::saturatingAdd64(units, delta)); }
 
 void addToEntry(const IntArray& array, int k, std::int64_t delta) {
     if (!turn::hasEntry(array, k)) return;

@@ -61,7 +61,7 @@ void addBirths(Zimo_Handler& h, int x) {
     if (h.CiviliansX < 1) return;
     const std::int32_t growth =
         month_income::births(Map::CountryBaseBirthRate(baseCountry(h, x)), h.TechAgricultureX, h.CiviliansX);
-    if (growth >= 1) h.CiviliansX = turn_amounts::add64(h.CiviliansX, growth);
+    if (growth >= 1) h.CiviliansX = turn_amounts::saturatingAdd64(h.CiviliansX, growth);
 }
 
 void addIncome(Zimo_Handler& h, int x) {
@@ -159,7 +159,7 @@ void spendComputerMonth(Zimo_Handler& h, int x) {
 }
 
 void closeMonth(Zimo_Handler& h) {
-    h.TurnPassX = turn_amounts::toInt32(static_cast<std::int64_t>(h.TurnPassX) + 1);
+    h.TurnPassX = turn_amounts::clampToInt32(static_cast<std::int64_t>(h.TurnPassX) + 1);
     h.updatePlayerCountryDataX();
 }
 

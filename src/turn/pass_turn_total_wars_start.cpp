@@ -103,15 +103,15 @@ WarAttackByUnit::Texts fight(const Zimo_Handler& h, const LandForce& x, const La
 // A front's row with the survivors standing on it. The border row holds 32-bit amounts, so the
 // 64-bit troops are saturated to that range rather than cut to their low bits.
 IntArray frontAfterWar(int enemy, const LandForce& f, const IntArray& row) {
-    return Borders::returnForcesFromWar(enemy, turn_amounts::toInt32(f.troops), f.apcs, f.tanks, f.robots,
+    return Borders::returnForcesFromWar(enemy, turn_amounts::clampToInt32(f.troops), f.apcs, f.tanks, f.robots,
                                         f.artillery, row);
 }
 
 LandForce plus(const LandForce& a, const LandForce& b) {
-    using turn_amounts::add64;
-    using turn_amounts::toInt32;
-    return {add64(a.troops, b.troops), toInt32(add64(a.apcs, b.apcs)), toInt32(add64(a.tanks, b.tanks)),
-            toInt32(add64(a.robots, b.robots)), toInt32(add64(a.artillery, b.artillery))};
+    using turn_amounts::saturatingAdd64;
+    using turn_amounts::clampToInt32;
+    return {saturatingAdd64(a.troops, b.troops), clampToInt32(saturatingAdd64(a.apcs, b.apcs)), clampToInt32(saturatingAdd64(a.tanks, b.tanks)),
+            clampToInt32(saturatingAdd64(a.robots, b.robots)), clampToInt32(saturatingAdd64(a.artillery, b.artillery))};
 }
 
 }  // namespace

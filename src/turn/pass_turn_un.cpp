@@ -43,13 +43,13 @@ void senderPays(Zimo_Handler& h) {
     std::int64_t paid = 0;
     if (h.MoneyX >= kMoneyForBribes) {
         const std::int64_t pool = std::int64_t{draw(kSenderPoolMin, kSenderPoolMax)} * (h.MoneyX / kMoneyPerBribeStep);
-        h.resolutionSenderBribe = turn_amounts::toInt32(pool);
+        h.resolutionSenderBribe = turn_amounts::clampToInt32(pool);
         h.resolutionSenderBribeCiv = draw(kBribePerCivMin, kBribePerCivMax);
         paid = pool + kLeastMoney;
     } else if (h.MoneyX > kLeastMoney) {
         paid = kLeastMoney;
     }
-    h.MoneyX = turn_amounts::toInt32(std::int64_t{h.MoneyX} - paid);
+    h.MoneyX = turn_amounts::clampToInt32(std::int64_t{h.MoneyX} - paid);
     h.updatePlayerCountryDataX();
 }
 
@@ -59,9 +59,9 @@ void targetSetsCounterBribe(Zimo_Handler& h) {
     h.getPlayingCountryDataY(h.targetCountry);
     if (h.MoneyY < kMoneyForBribes) return;
     const std::int64_t pool = std::int64_t{draw(kTargetPoolMin, kTargetPoolMax)} * (h.MoneyY / kMoneyPerBribeStep);
-    h.resolutionTargetBribe = turn_amounts::toInt32(pool);
+    h.resolutionTargetBribe = turn_amounts::clampToInt32(pool);
     h.resolutionTargetBribeCiv = draw(kBribePerCivMin, kBribePerCivMax);
-    h.MoneyY = turn_amounts::toInt32(std::int64_t{h.MoneyY} - pool);
+    h.MoneyY = turn_amounts::clampToInt32(std::int64_t{h.MoneyY} - pool);
     h.updatePlayerCountryDataY();
 }
 

@@ -13,8 +13,8 @@ namespace total_war {
 
 namespace {
 
-using turn_amounts::add64;
-using turn_amounts::toInt32;
+using turn_amounts::saturatingAdd64;
+using turn_amounts::clampToInt32;
 
 // The conquered civilians: a draw of 1 to this many hundredths of them join the rebels.
 constexpr int kMostRebelsPercent = 15;
@@ -36,11 +36,11 @@ struct Treasury {
 void takeSpoils(const Treasury& winner, const Treasury& loser) {
     const int k = Functions::generateNum(kMostRebelsPercent, 1);
     const std::int64_t hundredths = loser.civilians / kHundred;
-    winner.civilians = add64(winner.civilians, mul64(hundredths, kHundred - k));
-    winner.rebels = add64(winner.rebels, mul64(hundredths, k));
+    winner.civilians = saturatingAdd64(winner.civilians, mul64(hundredths, kHundred - k));
+    winner.rebels = saturatingAdd64(winner.rebels, mul64(hundredths, k));
     std::int64_t loot = kLootPercent * (static_cast<std::int64_t>(loser.money) / kHundred);
     if (loot >= kLootLimit) loot = Functions::generateNum(kMostLootDrawn, 1);
-    winner.money = toInt32(add64(winner.money, loot));
+    winner.money = clampToInt32(saturatingAdd64(winner.money, loot));
     loser.civilians = 0;
     loser.money = 0;
 }
@@ -48,7 +48,7 @@ void takeSpoils(const Treasury& winner, const Treasury& loser) {
 // The score of the human on turn: up for a win, down to no less than 0 for a loss.
 void scoreConquest(int P, int winner, int loser, int& winnerScore, int& loserScore) {
     if (P == winner)
-        winnerScore = toInt32(add64(winnerScore, kConquestScore));
+        winnerScore = clampToInt32(saturatingAdd64(winnerScore, kConquestScore));
     else if (P == loser)
         loserScore = loserScore <= kConquestScore ? 0 : loserScore - kConquestScore;
 }
@@ -70,11 +70,11 @@ void annex(Zimo_Handler& h, int winner, int loser, const IntArray& loserRow, int
 
 // The survivors join the home army (troops in 64 bits, the other kinds saturated to 32 bits).
 void goHome(LandForce& back, std::int64_t& troops, int& apcs, int& tanks, int& robots, int& artillery) {
-    troops = add64(troops, back.troops);
-    apcs = toInt32(add64(apcs, back.apcs));
-    tanks = toInt32(add64(tanks, back.tanks));
-    robots = toInt32(add64(robots, back.robots));
-    artillery = toInt32(add64(artillery, back.artillery));
+    troops = saturatingAdd64(troops, back.troops);
+    apcs = clampToInt32(saturatingAdd64(apcs, back.apcs));
+    tanks = clampToInt32(saturatingAdd64(tanks, back.tanks));
+    robots = clampToInt32(saturatingAdd64(robots, back.robots));
+    artillery = clampToInt32(saturatingAdd64(artillery, back.artillery));
     back = {};
 }
 

@@ -28,7 +28,7 @@ std::int64_t readLong(const Texts& result, std::size_t k) {
 }
 
 // Element k as a 32-bit number, saturated to that range.
-int readInt(const Texts& result, std::size_t k) { return turn_amounts::toInt32(readLong(result, k)); }
+int readInt(const Texts& result, std::size_t k) { return turn_amounts::clampToInt32(readLong(result, k)); }
 
 using Field = int Zimo_Handler::*;
 

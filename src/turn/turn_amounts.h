@@ -6,21 +6,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "state/arith.h"
 #include "state/shared_array.h"
 
 namespace turn_amounts {
 
-constexpr std::int32_t toInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
-// a + b, saturated to the 64-bit range.
-constexpr std::int64_t add64(std::int64_t a, std::int64_t b) {
-    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
-    if (b < 0 && a < std::numeric_limits<std::int64_t>::min() - b) return std::numeric_limits<std::int64_t>::min();
-    return a + b;
-}
+using ::clampToInt32;
+using ::saturatingAdd64;
 
 // Entry id of a per-country array; 0 for an id outside the array (a missing or short stored
 // row must not be read past its end).

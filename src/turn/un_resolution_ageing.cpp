@@ -25,7 +25,7 @@ void ageResolutions(Zimo_Handler& h) {
         h.resolutionTargetBribe = row->resolutionTargetBribe;
         h.resolutionTargetBribeCiv = row->resolutionTargetBribeCiv;
         // A corrupt stored count at the bottom of the range stays there rather than wrapping.
-        h.resolutionTurnsLeft = turn_amounts::toInt32(std::int64_t{row->resolutionTurnsLeft} - 1);
+        h.resolutionTurnsLeft = turn_amounts::clampToInt32(std::int64_t{row->resolutionTurnsLeft} - 1);
         h.updateUNResolutionData();
         if (h.resolutionTurnsLeft <= 0) h.db->deleteRequestFromUN(h.resolutionID);
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "state/arith.h"
 #include "state/constants.h"
 #include "state/zimo_handler.h"
 
@@ -83,11 +84,6 @@ std::int64_t sub(std::int64_t a, std::int64_t b) {
     return saturate(overflowed, b > 0, r);
 }
 
-std::int32_t toInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
 // Base price less Science times one percent of the base price; the price itself may be scaled.
 std::int64_t reduced(std::int64_t price, int science, std::int64_t reductionBase) {
     return sub(price, mul(science, reductionBase / 100));
@@ -140,7 +136,7 @@ TechnologyCosts Technology::GetTechnologyCosts(int TechScienceX, std::int64_t Ci
                                                int TechWelfareX, int LandX) {
     TechnologyCosts costs{};
     for (const CostRule& rule : kCostRules) {
-        costs[rule.index] = toInt32(cost(rule, TechScienceX, CiviliansX, RebelsX, TechWelfareX, LandX));
+        costs[rule.index] = clampToInt32(cost(rule, TechScienceX, CiviliansX, RebelsX, TechWelfareX, LandX));
     }
     return costs;
 }

@@ -24,18 +24,6 @@ constexpr int kInfiltrateMin = 5;
 constexpr std::int64_t kInfiltrateAllUpTo = 10'000;
 constexpr int kLostToAssassination = 1001;
 
-std::int64_t clampTo32(std::int64_t value) {
-    return std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                    std::numeric_limits<std::int32_t>::max());
-}
-
-std::int64_t addSaturated(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    return sum;
-}
-
 // At most what there is, and never a negative count.
 std::int64_t atMost(std::int64_t wanted, std::int64_t have) {
     return std::max<std::int64_t>(0, std::min(wanted, have));
@@ -47,14 +35,14 @@ std::int64_t civiliansJoinRebels(SpyResult& r, SpyOut::Index civilians, SpyOut::
     const std::int64_t moved =
         r[rebels] < r[civilians] ? atMost(wanted, r[civilians]) : std::max<std::int64_t>(0, r[civilians]);
     r[civilians] -= moved;
-    r[rebels] = addSaturated(r[rebels], moved);
+    r[rebels] = saturatingAdd64(r[rebels], moved);
     return moved;
 }
 
 std::int64_t rebelsBecomeCivilians(SpyResult& r, SpyOut::Index civilians, SpyOut::Index rebels, std::int64_t wanted) {
     const std::int64_t moved = atMost(wanted, r[rebels]);
     r[rebels] -= moved;
-    r[civilians] = addSaturated(r[civilians], moved);
+    r[civilians] = saturatingAdd64(r[civilians], moved);
     return moved;
 }
 
@@ -102,7 +90,7 @@ bool stealMoney(SpyResult& r) {
     else
         return false;
     r[SpyOut::MoneyY] -= stolen;
-    r[SpyOut::MoneyX] = clampTo32(r[SpyOut::MoneyX] + stolen);
+    r[SpyOut::MoneyX] = clampToInt32(r[SpyOut::MoneyX] + stolen);
     r[SpyOut::amount] = stolen;
     return true;
 }
@@ -255,7 +243,7 @@ SpyResult Spy::SpyOP(const SpyArguments& a) {
 
     const std::int64_t draw = Functions::generateNum(100, 1);
     const std::int64_t price = std::max(0, low32(a[SpyArg::totalPrice]));
-    r[SpyOut::MoneyX] = clampTo32(r[SpyOut::MoneyX] - price);
+    r[SpyOut::MoneyX] = clampToInt32(r[SpyOut::MoneyX] - price);
 
     if (!mission) {
         r[SpyOut::resultCode] = SpyCode::None;
@@ -264,7 +252,7 @@ SpyResult Spy::SpyOP(const SpyArguments& a) {
     const bool drawWon = chance >= draw;
     if (drawWon && applySuccess(missionType, r)) {
         r[SpyOut::resultCode] = mission->successCode;
-        r[SpyOut::ScoreX] = clampTo32(r[SpyOut::ScoreX] + mission->score);
+        r[SpyOut::ScoreX] = clampToInt32(r[SpyOut::ScoreX] + mission->score);
     } else if (missionType == kEncourageRevolution) {
         // A failed revolution sends rebels home instead of costing score.
         failedRevolution(r);

@@ -3,6 +3,7 @@
 
 #include "rules/war/battle_pattern.h"
 #include "rules/war/war_attack_by_unit.h"
+#include "state/arith.h"
 #include "state/functions.h"
 
 namespace {
@@ -35,14 +36,6 @@ RebelsTerms rebelsTerms(const battle::Matchup& m) {
         case Side::attackerNone: break;
     }
     return {};
-}
-
-std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    }
-    return sum;
 }
 
 }  // namespace
@@ -85,11 +78,11 @@ WarAttackByUnit::Texts WarAttackByUnit::RebelsAttack(std::int64_t Troops, std::i
     if (success) {
         r[Out::rebelsGoneHome] = battle::atMost(Functions::generateRandNum(1, kMostRebelsGoingHome), rebels);
         rebels -= r[Out::rebelsGoneHome];
-        civilians = saturatingAdd(civilians, r[Out::rebelsGoneHome]);
+        civilians = saturatingAdd64(civilians, r[Out::rebelsGoneHome]);
     } else {
         r[Out::civiliansJoined] = battle::atMost(Functions::generateRandNum(1, kMostCiviliansJoining), civilians);
         civilians -= r[Out::civiliansJoined];
-        rebels = saturatingAdd(rebels, r[Out::civiliansJoined]);
+        rebels = saturatingAdd64(rebels, r[Out::civiliansJoined]);
     }
 
     r[Out::troopsAfter] = troops;
