@@ -5,12 +5,12 @@
 #include "rules/diplomacy_levels.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
+#include "world/map_rows.h"
 
 namespace {
 
 using namespace diplomacy_levels;
 
-constexpr int kLastCountryId = 17;
 
 void setLevel(const IntArray& row, int k, int changeTo) {
     if (int* e = changeableEntry(row, k)) *e = changeTo;
@@ -50,7 +50,7 @@ void overAllCountries(const SlotPair& slots, int id, Change change) {
     const Zimo_Handler::RelationSlot& other = slots.other();
     // Without its own row the working copy is an older row's: leave it alone.
     const bool ownLoaded = h.*own.RPlayerID > 0;
-    for (int k = 0; k <= kLastCountryId; ++k) {
+    for (int k = 0; k <= world::kLastCountry; ++k) {
         if (k == id) continue;
         (h.*slots.loadOther)(k);
         if ((h.*other.relationsData).absent()) continue;

@@ -4,6 +4,7 @@
 
 #include "state/zimo_handler.h"
 #include "turn/turn_amounts.h"
+#include "world/map_rows.h"
 
 namespace turn {
 
@@ -14,8 +15,8 @@ inline constexpr int kSeats = 8;
 inline constexpr int kSeatLost = 1;
 inline constexpr int kSeatPlaying = 0;
 // Country identifiers: 0 to 17, the countries of the map 1 to 17.
-inline constexpr int kFirstCountry = 1;
-inline constexpr int kLastCountry = 17;
+using world::kFirstCountry;
+using world::kLastCountry;
 inline constexpr int kByCountry = 18;
 
 inline bool isSeatGame(const Zimo_Handler& h) {

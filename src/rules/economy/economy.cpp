@@ -9,13 +9,14 @@
 #include "state/constants.h"
 #include "state/country_data.h"
 #include "state/zimo_handler.h"
+#include "world/map_rows.h"
 
 namespace {
 
 namespace CD = CountryData;
 
-constexpr int kFirstCountry = 1;
-constexpr int kLastCountry = 17;
+using world::kFirstCountry;
+using world::kLastCountry;
 // Trade partners with ids in this range are the outside powers (in practice 55 to 58).
 constexpr int kFirstOutsidePower = 18;
 constexpr int kLastOutsidePower = 99;
