@@ -56,12 +56,14 @@ void seedFromCommandLine(int argc, char** argv, engine::DebugLog& log) {
     if (auto seed = randomSeedFromCommandLine(argc, argv, engine::processEnvironment(), log)) seedGameRandom(*seed);
 }
 
-void registerScenes(engine::Engine& eng) { eng.registerScene(0, "Main", [](engine::Scene&) {}); }
+void registerScenes(engine::Engine& eng) {
+    eng.registerScene(0, "Main", [](engine::Scene&) {});
+}
 
 int runHeadless(int argc, char** argv, long frames) {
     engine::Engine eng(engine::makeDesktopServices(engine::dataFolderOptionsFromCommandLine(argc, argv)),
-                       std::make_unique<engine::HeadlessBackend>(),
-                       std::make_unique<engine::FixedFrameClock>(), engine::defaultAssetsRoot());
+                       std::make_unique<engine::HeadlessBackend>(), std::make_unique<engine::FixedFrameClock>(),
+                       engine::defaultAssetsRoot());
     seedFromCommandLine(argc, argv, eng.log());
     registerScenes(eng);
     eng.loadScene(0);

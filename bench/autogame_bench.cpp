@@ -77,8 +77,8 @@ void BM_SoakWithInvariants(benchmark::State& state) {
                 passOrFail(state, game);
                 const std::string fault = worldInvariantFault(game.db());
                 if (!fault.empty()) {
-                    state.SkipWithError(("seed " + std::to_string(seed) + " turn " + std::to_string(t + 1) + ": " +
-                                         fault).c_str());
+                    state.SkipWithError(
+                        ("seed " + std::to_string(seed) + " turn " + std::to_string(t + 1) + ": " + fault).c_str());
                     return;
                 }
             }

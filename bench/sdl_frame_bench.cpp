@@ -59,7 +59,8 @@ void country(GameObject& parent, int index, std::shared_ptr<Material> material) 
         float a = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / n;
         float r = 40 + 8 * std::sin(a * 7);
         points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-        indices.insert(indices.end(), {0u, static_cast<std::uint32_t>(1 + i), static_cast<std::uint32_t>(1 + (i + 1) % n)});
+        indices.insert(indices.end(),
+                       {0u, static_cast<std::uint32_t>(1 + i), static_cast<std::uint32_t>(1 + (i + 1) % n)});
     }
     GameObject& o = parent.createChild("Country" + std::to_string(index));
     o.rect().anchorAt({0.5f, 0.5f}, {0, 0});

@@ -75,7 +75,8 @@ GameStateData lateGame() {
     for (int i = 1; i <= 80; ++i) {
         g.tblWarNews.push_back(std::make_shared<TblWarNews>(i, i % 17 + 1, 4, 3, 1, 0, LongArray::zeros(49), 40));
     }
-    for (int id = 1; id <= 17; ++id) g.tblPower.push_back(std::make_shared<TblPower>(id, 50000, 9'000'000'000LL, 1000, 1));
+    for (int id = 1; id <= 17; ++id)
+        g.tblPower.push_back(std::make_shared<TblPower>(id, 50000, 9'000'000'000LL, 1000, 1));
     for (int i = 1; i <= 20; ++i) {
         auto history = std::make_shared<TblMultiplayerHistory>();
         history->worldID = i;

@@ -10,7 +10,9 @@ namespace engine {
 struct RectTransform;
 }
 
-class ControlMap : public engine::ComponentOf<ControlMap>, public engine::DragHandler, public engine::PointerDownHandler {
+class ControlMap : public engine::ComponentOf<ControlMap>,
+                   public engine::DragHandler,
+                   public engine::PointerDownHandler {
 public:
     float MaxZoom = 3.0f;
     float ZoomChangeAmount = 0.75f;

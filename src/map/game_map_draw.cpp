@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "map/generate_ui_mesh.h"
-#include "world/map.h"
 #include "map/outline_point.h"
 #include "text/language.h"
+#include "world/map.h"
 
 namespace {
 
 #include "map/game_map_outlines.inc"
 
 // Fill colour of each country by identifier; slot 0 unused.
-constexpr std::array<const char*, 18> kCountryColors{
-    nullptr,   "#D0AC58", "#C2DDB4", "#98BB43", "#DA5B9A", "#40C29F", "#B72424", "#B98465", "#C5BB7E",
-    "#8349CC", "#2D8512", "#85325F", "#49C533", "#EBEA5D", "#EF614F", "#01139E", "#DA1010", "#FFF715"};
+constexpr std::array<const char*, 18> kCountryColors{nullptr,   "#D0AC58", "#C2DDB4", "#98BB43", "#DA5B9A", "#40C29F",
+                                                     "#B72424", "#B98465", "#C5BB7E", "#8349CC", "#2D8512", "#85325F",
+                                                     "#49C533", "#EBEA5D", "#EF614F", "#01139E", "#DA1010", "#FFF715"};
 constexpr const char* kZombieColor = "#01130a";
 constexpr const char* kNoOwnerColor = "#54514C";
 constexpr const char* kGreyLandsColor = "#c2c0ba";
@@ -39,7 +39,8 @@ void appendPoints(PointList& to, std::span<const OutlinePoint> from) {
     for (OutlinePoint p : from) to.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
 }
 
-void addPieces(Country& c, std::span<const OutlinePoint> main, const std::vector<std::span<const OutlinePoint>>& extras) {
+void addPieces(Country& c, std::span<const OutlinePoint> main,
+               const std::vector<std::span<const OutlinePoint>>& extras) {
     appendPoints(*c.pathPoints, main);
     for (auto piece : extras) {
         ExtraPath extra;
@@ -74,14 +75,15 @@ constexpr float kBorder = 0.007f;
 
 std::string GameMapDraw::getCountryColor(int countryID, int ownerShip, int zombieCountry) {
     if (zombieCountry > 0) return kZombieColor;
-    if (ownerShip <= 100) return countryID >= 1 && countryID <= 17 ? kCountryColors[static_cast<std::size_t>(countryID)] : kNoOwnerColor;
+    if (ownerShip <= 100)
+        return countryID >= 1 && countryID <= 17 ? kCountryColors[static_cast<std::size_t>(countryID)] : kNoOwnerColor;
     if (ownerShip >= 1001 && ownerShip <= 1017) return kCountryColors[static_cast<std::size_t>(ownerShip - 1000)];
     return kNoOwnerColor;
 }
 
 engine::Color GameMapDraw::getCountryTextColor(int CountryID, int CountryOwn) {
     bool white = CountryOwn >= 101 && CountryOwn <= 1017 ? CountryOwn > 1000 && takesWhiteLabel(CountryOwn - 1000)
-                                                          : takesWhiteLabel(CountryID);
+                                                         : takesWhiteLabel(CountryID);
     return white ? engine::Color::white() : engine::Color::black();
 }
 
@@ -149,7 +151,7 @@ Country GameMapDraw::GrayCountries() {
     c.countryID = 0;
     c.BorderSize = kBorder;
     addPieces(c, kEuropeMain,
-              {kEuropeExtra1, kEuropeExtra2, kEuropeExtra3, kEuropeExtra4, kEuropeExtra5, kEuropeExtra6,
-               kEuropeExtra7, kEuropeExtra8, kEuropeExtra9, kEuropeExtra10});
+              {kEuropeExtra1, kEuropeExtra2, kEuropeExtra3, kEuropeExtra4, kEuropeExtra5, kEuropeExtra6, kEuropeExtra7,
+               kEuropeExtra8, kEuropeExtra9, kEuropeExtra10});
     return c;
 }

@@ -11,9 +11,9 @@
 #include "map/control_map.h"
 #include "map/game_map_draw.h"
 #include "map/generate_country_path.h"
-#include "world/map.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
+#include "world/map.h"
 
 std::vector<std::shared_ptr<Country>> GenerateUIMesh::countries;
 int GenerateUIMesh::loadCountriesNumber = 0;
@@ -230,7 +230,8 @@ void GenerateUIMesh::GenerateCountries() {
     }
 }
 
-engine::GameObject* GenerateUIMesh::GenerateCountryText(engine::Vec2 pos, engine::GameObject& parent, const Country& c) {
+engine::GameObject* GenerateUIMesh::GenerateCountryText(engine::Vec2 pos, engine::GameObject& parent,
+                                                        const Country& c) {
     engine::GameObject& o = centredChild(parent, parent.name() + "Text");
     engine::Vec2 at = c.txtLocation;
     double d2 = static_cast<double>(at.x) * at.x + static_cast<double>(at.y) * at.y;

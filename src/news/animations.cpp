@@ -108,10 +108,18 @@ std::string Animations::GetDiplomacyOP_Large(std::int32_t relationsSelected, std
     if (r == 31 || (r == 3 && t == 1)) return "nrthreatmilitaryaction_l";
     if (r == 3 && t == 0) return "nrthreatmilitaryactionno_l";
     // Operations 4 to 15, by r - 4.
-    static const std::array<const char*, 12> kPlain{
-        "nrimproverelations_l", "nrsignpeacetreaty_l", "nrsignmilitaryalliance_l", "nrbreakmilitaryalliance_l",
-        "nrbreakpeacetreaty_l", "nrsourrelations_l",   "nrsendmoney_l",            "nrinternationalrelations_l",
-        "gotgifts_l",           "leaderboards_l",      "moveforces_l",             "bringforces_l"};
+    static const std::array<const char*, 12> kPlain{"nrimproverelations_l",
+                                                    "nrsignpeacetreaty_l",
+                                                    "nrsignmilitaryalliance_l",
+                                                    "nrbreakmilitaryalliance_l",
+                                                    "nrbreakpeacetreaty_l",
+                                                    "nrsourrelations_l",
+                                                    "nrsendmoney_l",
+                                                    "nrinternationalrelations_l",
+                                                    "gotgifts_l",
+                                                    "leaderboards_l",
+                                                    "moveforces_l",
+                                                    "bringforces_l"};
     if (r >= 4 && r <= 15) return kPlain[static_cast<std::size_t>(r - 4)];
     if (r == 32 || r == 40) return "moveforces_l";
     if (r == 16) {  // the request for help, by its answer
@@ -140,9 +148,10 @@ std::string Animations::GetEndGameAnim_Large(std::int32_t GameEndStatus, std::in
 
 std::string Animations::GetResourceGifByOP(std::int32_t selectedResource) {
     static const std::array<const char*, 15> kResources{
-        "resource_wood",     "resource_coal",      "resource_iron",     "resource_copper",  "resource_aluminium",
-        "resource_silver",   "resource_titanium",  "resource_gold",     "resource_platinum", "resource_gas",
-        "resource_petroleum", "resource_gems",     "resource_diamonds", "resource_uranium", "resource_rare_minerals"};
-    if (selectedResource >= 1 && selectedResource <= 15) return kResources[static_cast<std::size_t>(selectedResource - 1)];
+        "resource_wood",      "resource_coal",     "resource_iron",     "resource_copper",   "resource_aluminium",
+        "resource_silver",    "resource_titanium", "resource_gold",     "resource_platinum", "resource_gas",
+        "resource_petroleum", "resource_gems",     "resource_diamonds", "resource_uranium",  "resource_rare_minerals"};
+    if (selectedResource >= 1 && selectedResource <= 15)
+        return kResources[static_cast<std::size_t>(selectedResource - 1)];
     return Functions::generateNum(1000, 1) >= 500 ? "resource_not_found2" : "resource_not_found1";
 }

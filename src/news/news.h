@@ -46,7 +46,7 @@ public:
     static std::string generalNewsImageName(std::int32_t missionImage);
     // The picture itself; null when the resources lack it.
     static std::shared_ptr<const engine::Texture> generalNewsImage(std::int32_t missionImage,
-                                                                  engine::Resources& resources);
+                                                                   engine::Resources& resources);
 
     // --- war: an action code (WarType), its outcome and battle values ------------------------------
     // WarWin 1 or more is a success, 0 a failure, below 0 no outcome. X is the attacker's name, Y the
@@ -55,9 +55,8 @@ public:
     // ("0" for none).
     static std::string TitleTextAttacker(std::int32_t MissionType, const std::string& CountryNameX,
                                          const std::string& CountryNameY, const std::string& TargetCapital,
-                                         const std::string& TechnologyType, std::int32_t WarWin,
-                                         std::int32_t BlockadeX, std::int32_t BlockadeY,
-                                         std::int32_t targetCountryFrame);
+                                         const std::string& TechnologyType, std::int32_t WarWin, std::int32_t BlockadeX,
+                                         std::int32_t BlockadeY, std::int32_t targetCountryFrame);
     // The digest's sentence; TechnologyType selects what was destroyed, WarWinPlayerXInvade and
     // LevelWinning tell the total wars' outcome (and for the cyber attack the levels removed).
     static std::string TitleTextWarShow(std::int32_t MissionType, const std::string& CountryNameX,

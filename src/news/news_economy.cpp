@@ -31,11 +31,10 @@ struct Source {
 Source sourceOf(std::int32_t data, std::int32_t supplier, std::int32_t countryID) {
     if (supplier == countryID)
         return {compose({Weapons::SuperPowersUnitsText(countryID, data), " ", &L::_GAMDEETX693}), &L::_GAMEDETX694};
-    std::string phrase =
-        supplier == kBlackMarket
-            ? compose({Weapons::SuperPowersUnitsText(kBlackMarket, data), " - ", &L::_GAMEDETX591})
-            : compose({Weapons::SuperPowersUnitsText(supplier, data), " ", &L::_GAMEDETX695, " ",
-                       Map::CountryText(supplier)});
+    std::string phrase = supplier == kBlackMarket
+                             ? compose({Weapons::SuperPowersUnitsText(kBlackMarket, data), " - ", &L::_GAMEDETX591})
+                             : compose({Weapons::SuperPowersUnitsText(supplier, data), " ", &L::_GAMEDETX695, " ",
+                                        Map::CountryText(supplier)});
     // Drawn for every foreign supplier, whatever the kind shows, so the shared sequence of draws
     // stays as it was tuned.
     const Key verb = Functions::generateNum(100, 1) >= 51 ? &L::_GAMEDETX406 : &L::_GAMEDETX407;
@@ -85,8 +84,8 @@ bool toldUnitType(std::int32_t data) {
 
 }  // namespace
 
-std::string News::EconomyNewsText(std::int32_t Type, std::int32_t Data, std::int32_t Quantity,
-                                  std::int32_t Supplier, std::int32_t countryID) {
+std::string News::EconomyNewsText(std::int32_t Type, std::int32_t Data, std::int32_t Quantity, std::int32_t Supplier,
+                                  std::int32_t countryID) {
     const Source source = sourceOf(Data, Supplier, countryID);
     switch (Type) {
         case kBudgetTechnology: return finish(budgetTechnology(Data));

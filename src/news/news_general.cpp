@@ -26,19 +26,25 @@ const std::array<Key, 10> kUnitWords{&L::_GAMEDETX576, &L::_GAMEDETX55, &L::_GAM
 
 // The two lines of a failed mission k, at index k - 1.
 const std::array<std::pair<Key, Key>, kMissions> kFailedMissions{{
-    {&L::_GAMEUPDATE1485, &L::_GAMEUPDATE1486}, {&L::_GAMEUPDATE1487, &L::_GAMEUPDATE1488},
-    {&L::_GAMEUPDATE1489, &L::_GAMEUPDATE1490}, {&L::_GAMEUPDATE1491, &L::_GAMEUPDATE1492},
-    {&L::_GAMEUPDATE1493, &L::_GAMEUPDATE1494}, {&L::_GAMEUPDATE1495, &L::_GAMEUPDATE1496},
-    {&L::_GAMEUPDATE1497, &L::_GAMEUPDATE1498}, {&L::_GAMEUPDATE1499, &L::_GAMEUPDATE1500},
-    {&L::_GAMEUPDATE1501, &L::_GAMEUPDATE1502}, {&L::_GAMEUPDATE1503, &L::_GAMEUPDATE1504},
-    {&L::_GAMEUPDATE1505, &L::_GAMEUPDATE1506}, {&L::_GAMEUPDATE1507, &L::_GAMEUPDATE1508},
+    {&L::_GAMEUPDATE1485, &L::_GAMEUPDATE1486},
+    {&L::_GAMEUPDATE1487, &L::_GAMEUPDATE1488},
+    {&L::_GAMEUPDATE1489, &L::_GAMEUPDATE1490},
+    {&L::_GAMEUPDATE1491, &L::_GAMEUPDATE1492},
+    {&L::_GAMEUPDATE1493, &L::_GAMEUPDATE1494},
+    {&L::_GAMEUPDATE1495, &L::_GAMEUPDATE1496},
+    {&L::_GAMEUPDATE1497, &L::_GAMEUPDATE1498},
+    {&L::_GAMEUPDATE1499, &L::_GAMEUPDATE1500},
+    {&L::_GAMEUPDATE1501, &L::_GAMEUPDATE1502},
+    {&L::_GAMEUPDATE1503, &L::_GAMEUPDATE1504},
+    {&L::_GAMEUPDATE1505, &L::_GAMEUPDATE1506},
+    {&L::_GAMEUPDATE1507, &L::_GAMEUPDATE1508},
 }};
 
 // The picture names of the missions 1 to 12, at index k - 1.
 const std::array<const char*, kMissions> kMissionPictures{
-    "quantum",          "moon",          "detect_life",          "ark",
-    "alien_technology", "space_station", "human_genome",         "artificial_intelligence",
-    "ocean_treasures",  "holy_artifacts", "teleportation",       "machines"};
+    "quantum",          "moon",           "detect_life",   "ark",
+    "alien_technology", "space_station",  "human_genome",  "artificial_intelligence",
+    "ocean_treasures",  "holy_artifacts", "teleportation", "machines"};
 
 constexpr const char* kSpritePrefix = "Sprites/drawable-xxxhdpi/";
 
@@ -57,8 +63,8 @@ std::string completedMission(std::int32_t mission, std::int32_t newsData) {
         case 7: return compose({&L::_GAMEUPDATE1469, "\r\n", &L::_GAMEUPDATE1470, "\r\n", &L::_GAMEUPDATE1471});
         case 8: return compose({&L::_GAMEUPDATE1472, "\r\n", &L::_GAMEUPDATE1473});
         case 9:
-            return compose({&L::_GAMEUPDATE1474, "\r\n", &L::_GAMEUPDATE1475, " $", amount(newsData), " ",
-                            &L::_million});
+            return compose(
+                {&L::_GAMEUPDATE1474, "\r\n", &L::_GAMEUPDATE1475, " $", amount(newsData), " ", &L::_million});
         case 10:
             return compose({&L::_GAMEUPDATE1476, "\r\n", &L::_GAMEUPDATE1477, "\r\n", &L::_GAMEUPDATE1478, "\r\n",
                             &L::_GAMEUPDATE1459});
@@ -97,9 +103,11 @@ std::string generalSentence(std::int32_t code, std::int32_t newsData) {
     if (code >= 1001 && code <= 1004) return compose({eventKey(code), " ", amount(newsData), " ", &L::_million});
     if (Key key = eventKey(code)) return compose({key, " ", amount(newsData)});
     if (code >= 1041 && code <= 1050)
-        return compose({&L::_multiplayer491, " ", amount(newsData), " ", kUnitWords[static_cast<std::size_t>(code - 1041)]});
+        return compose(
+            {&L::_multiplayer491, " ", amount(newsData), " ", kUnitWords[static_cast<std::size_t>(code - 1041)]});
     if (code >= 1051 && code <= 1060)
-        return compose({&L::_multiplayer500, " ", amount(newsData), " ", kUnitWords[static_cast<std::size_t>(code - 1051)]});
+        return compose(
+            {&L::_multiplayer500, " ", amount(newsData), " ", kUnitWords[static_cast<std::size_t>(code - 1051)]});
     if (code >= 1063 && code <= 1073) {
         Key unit = code == 1063 ? Key{&L::_GAMEDETX54} : kUnitWords[static_cast<std::size_t>(code - 1064)];
         return compose({&L::_multiplayer539, "\r\n", amount(newsData), " ", unit, " ", &L::_multiplayer540});

@@ -43,9 +43,10 @@ Key headlineKey(std::int32_t code) {
 
 // The fixed package of code 14, whatever the record holds.
 std::string militaryAidPackage() {
-    return compose({"\r\n", amount(20000), " ", &L::_GAMEDETX54, ", ", amount(750), " ", &L::_GAMEDETX576, ", ",
-                    amount(500), " ", &L::_GAMEDETX55, ", ", amount(500), " ", &L::_GAMEDETX57, "\r\n", amount(48),
-                    " ", &L::_GAMEDETX59, ", ", amount(24), " ", &L::_GAMEDETX58, "\r\n", &L::_GAMEDETX541});
+    return compose({"\r\n", amount(20000),   " ", &L::_GAMEDETX54, ", ", amount(750), " ", &L::_GAMEDETX576,
+                    ", ",   amount(500),     " ", &L::_GAMEDETX55, ", ", amount(500), " ", &L::_GAMEDETX57,
+                    "\r\n", amount(48),      " ", &L::_GAMEDETX59, ", ", amount(24),  " ", &L::_GAMEDETX58,
+                    "\r\n", &L::_GAMEDETX541});
 }
 
 // Code 16: what the asked country gave.
@@ -66,10 +67,10 @@ std::string militaryAssistance(std::int32_t apcs, std::int32_t tanks, std::int32
                                std::int32_t submarines) {
     std::string detail = compose({". \r\n", &L::_GAMEUPDATE1269, "\r\n"});
     if (apcs >= 1) detail += compose({&L::_apcs, ": ", amount(apcs)});
-    const std::pair<Key, std::int32_t> rest[] = {
-        {&L::_GAMEDETX55, tanks}, {&L::_GAMEDETX57, artillery}, {&L::_GAMEDETX56, antiAir},
-        {&L::_GAMEDETX59, helicopters}, {&L::_GAMEDETX58, jets}, {&L::_GAMEDETX60, ships},
-        {&L::_GAMEDETX61, submarines}};
+    const std::pair<Key, std::int32_t> rest[] = {{&L::_GAMEDETX55, tanks},     {&L::_GAMEDETX57, artillery},
+                                                 {&L::_GAMEDETX56, antiAir},   {&L::_GAMEDETX59, helicopters},
+                                                 {&L::_GAMEDETX58, jets},      {&L::_GAMEDETX60, ships},
+                                                 {&L::_GAMEDETX61, submarines}};
     for (const auto& [word, count] : rest)
         if (count >= 1) detail += compose({", ", word, ": ", amount(count)});
     return detail;

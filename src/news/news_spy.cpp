@@ -18,39 +18,101 @@ using keytext::Key;
 using keytext::plain;
 
 // Headlines of the codes 1 to 20, at index code.
-const std::array<Key, 21> kActorHeadlines{
-    nullptr, &L::_spy_multi_actiontext1_1, &L::_spy_multi_actiontext1_2, &L::_spy_multi_actiontext1_3,
-    &L::_spy_multi_actiontext1_4, &L::_spy_multi_actiontext1_5, &L::_spy_multi_actiontext1_6,
-    &L::_spy_multi_actiontext1_7, &L::_spy_multi_actiontext1_8, &L::_spy_multi_actiontext1_9,
-    &L::_spy_multi_actiontext1_10, &L::_spy_multi_actiontext1_11, &L::_spy_multi_actiontext1_12,
-    &L::_spy_multi_actiontext1_13, &L::_spy_multi_actiontext1_14, &L::_spy_multi_actiontext1_15,
-    &L::_spy_multi_actiontext1_16, &L::_spy_multi_actiontext1_17, &L::_spy_multi_actiontext1_18,
-    &L::_spy_multi_actiontext1_19, &L::_spy_multi_actiontext1_20};
-const std::array<Key, 21> kDigestHeadlines{
-    nullptr, &L::_spy_actiontext1_1, &L::_spy_actiontext1_2, &L::_spy_actiontext1_3, &L::_spy_actiontext1_4,
-    &L::_spy_actiontext1_5, &L::_spy_actiontext1_6, &L::_spy_actiontext1_7, &L::_spy_actiontext1_8,
-    &L::_spy_actiontext1_9, &L::_spy_actiontext1_10, &L::_spy_actiontext1_11, &L::_spy_actiontext1_12,
-    &L::_spy_actiontext1_13, &L::_spy_actiontext1_14, &L::_spy_actiontext1_15, &L::_spy_actiontext1_16,
-    &L::_spy_actiontext1_17, &L::_spy_actiontext1_18, &L::_spy_actiontext1_19, &L::_spy_actiontext1_20};
+const std::array<Key, 21> kActorHeadlines{nullptr,
+                                          &L::_spy_multi_actiontext1_1,
+                                          &L::_spy_multi_actiontext1_2,
+                                          &L::_spy_multi_actiontext1_3,
+                                          &L::_spy_multi_actiontext1_4,
+                                          &L::_spy_multi_actiontext1_5,
+                                          &L::_spy_multi_actiontext1_6,
+                                          &L::_spy_multi_actiontext1_7,
+                                          &L::_spy_multi_actiontext1_8,
+                                          &L::_spy_multi_actiontext1_9,
+                                          &L::_spy_multi_actiontext1_10,
+                                          &L::_spy_multi_actiontext1_11,
+                                          &L::_spy_multi_actiontext1_12,
+                                          &L::_spy_multi_actiontext1_13,
+                                          &L::_spy_multi_actiontext1_14,
+                                          &L::_spy_multi_actiontext1_15,
+                                          &L::_spy_multi_actiontext1_16,
+                                          &L::_spy_multi_actiontext1_17,
+                                          &L::_spy_multi_actiontext1_18,
+                                          &L::_spy_multi_actiontext1_19,
+                                          &L::_spy_multi_actiontext1_20};
+const std::array<Key, 21> kDigestHeadlines{nullptr,
+                                           &L::_spy_actiontext1_1,
+                                           &L::_spy_actiontext1_2,
+                                           &L::_spy_actiontext1_3,
+                                           &L::_spy_actiontext1_4,
+                                           &L::_spy_actiontext1_5,
+                                           &L::_spy_actiontext1_6,
+                                           &L::_spy_actiontext1_7,
+                                           &L::_spy_actiontext1_8,
+                                           &L::_spy_actiontext1_9,
+                                           &L::_spy_actiontext1_10,
+                                           &L::_spy_actiontext1_11,
+                                           &L::_spy_actiontext1_12,
+                                           &L::_spy_actiontext1_13,
+                                           &L::_spy_actiontext1_14,
+                                           &L::_spy_actiontext1_15,
+                                           &L::_spy_actiontext1_16,
+                                           &L::_spy_actiontext1_17,
+                                           &L::_spy_actiontext1_18,
+                                           &L::_spy_actiontext1_19,
+                                           &L::_spy_actiontext1_20};
 
 // Details of the codes 1 to 24 that are one key, at index code; the codes with numbers are
 // composed below (17 has no key of its own).
-const std::array<Key, 25> kActorDetails{
-    nullptr, &L::_spy_multi_actiontext2_1, &L::_spy_multi_actiontext2_2, &L::_spy_multi_actiontext2_3,
-    &L::_spy_multi_actiontext2_4, &L::_spy_multi_actiontext2_5, &L::_spy_multi_actiontext2_6,
-    &L::_spy_multi_actiontext2_7, &L::_spy_multi_actiontext2_8, &L::_spy_multi_actiontext2_9,
-    &L::_spy_multi_actiontext2_10, &L::_spy_multi_actiontext2_11, &L::_spy_multi_actiontext2_12,
-    &L::_spy_multi_actiontext2_13, &L::_spy_multi_actiontext2_14, &L::_spy_multi_actiontext2_15,
-    &L::_spy_multi_actiontext2_16, nullptr, &L::_spy_multi_actiontext2_18, &L::_spy_multi_actiontext2_19,
-    &L::_spy_multi_actiontext2_20, &L::_spy_multi_actiontext2_21, &L::_spy_multi_actiontext2_22,
-    &L::_spy_multi_actiontext2_23, &L::_spy_multi_actiontext2_24};
-const std::array<Key, 25> kDigestDetails{
-    nullptr, &L::_spy_actionnews2_1, &L::_spy_actionnews2_2, &L::_spy_actionnews2_3, &L::_spy_actionnews2_4,
-    &L::_spy_actionnews2_5, &L::_spy_actionnews2_6, &L::_spy_actionnews2_7, &L::_spy_actionnews2_8,
-    &L::_spy_actionnews2_9, &L::_spy_actionnews2_10, &L::_spy_actionnews2_11, &L::_spy_actionnews2_12,
-    &L::_spy_actionnews2_13, &L::_spy_actionnews2_14, &L::_spy_actionnews2_15, &L::_spy_actionnews2_16,
-    nullptr, &L::_spy_actionnews2_18, &L::_spy_actionnews2_19, &L::_spy_actionnews2_20, &L::_spy_actionnews2_21,
-    &L::_spy_actionnews2_22, &L::_spy_actionnews2_23, &L::_spy_actionnews2_24};
+const std::array<Key, 25> kActorDetails{nullptr,
+                                        &L::_spy_multi_actiontext2_1,
+                                        &L::_spy_multi_actiontext2_2,
+                                        &L::_spy_multi_actiontext2_3,
+                                        &L::_spy_multi_actiontext2_4,
+                                        &L::_spy_multi_actiontext2_5,
+                                        &L::_spy_multi_actiontext2_6,
+                                        &L::_spy_multi_actiontext2_7,
+                                        &L::_spy_multi_actiontext2_8,
+                                        &L::_spy_multi_actiontext2_9,
+                                        &L::_spy_multi_actiontext2_10,
+                                        &L::_spy_multi_actiontext2_11,
+                                        &L::_spy_multi_actiontext2_12,
+                                        &L::_spy_multi_actiontext2_13,
+                                        &L::_spy_multi_actiontext2_14,
+                                        &L::_spy_multi_actiontext2_15,
+                                        &L::_spy_multi_actiontext2_16,
+                                        nullptr,
+                                        &L::_spy_multi_actiontext2_18,
+                                        &L::_spy_multi_actiontext2_19,
+                                        &L::_spy_multi_actiontext2_20,
+                                        &L::_spy_multi_actiontext2_21,
+                                        &L::_spy_multi_actiontext2_22,
+                                        &L::_spy_multi_actiontext2_23,
+                                        &L::_spy_multi_actiontext2_24};
+const std::array<Key, 25> kDigestDetails{nullptr,
+                                         &L::_spy_actionnews2_1,
+                                         &L::_spy_actionnews2_2,
+                                         &L::_spy_actionnews2_3,
+                                         &L::_spy_actionnews2_4,
+                                         &L::_spy_actionnews2_5,
+                                         &L::_spy_actionnews2_6,
+                                         &L::_spy_actionnews2_7,
+                                         &L::_spy_actionnews2_8,
+                                         &L::_spy_actionnews2_9,
+                                         &L::_spy_actionnews2_10,
+                                         &L::_spy_actionnews2_11,
+                                         &L::_spy_actionnews2_12,
+                                         &L::_spy_actionnews2_13,
+                                         &L::_spy_actionnews2_14,
+                                         &L::_spy_actionnews2_15,
+                                         &L::_spy_actionnews2_16,
+                                         nullptr,
+                                         &L::_spy_actionnews2_18,
+                                         &L::_spy_actionnews2_19,
+                                         &L::_spy_actionnews2_20,
+                                         &L::_spy_actionnews2_21,
+                                         &L::_spy_actionnews2_22,
+                                         &L::_spy_actionnews2_23,
+                                         &L::_spy_actionnews2_24};
 
 std::string keyText(Key key) { return key ? keytext::text(key) : std::string(); }
 
@@ -78,8 +140,8 @@ std::string sabotageDetail(std::int32_t code, std::int32_t selector, std::int32_
 // Code 40 in both views.
 std::string revolutionLosses(std::int64_t troops, std::int32_t apcs, std::int32_t tanks, std::int32_t rebelsJoin) {
     return compose({&L::_GAMEUPDATE1191, ": ", amountLong(troops), "\r\n", &L::_spy_actionnews2_9, " ",
-                    &L::_GAMEDETX576, ": ", amount(apcs), "\r\n", &L::_spy_actionnews2_9, " ", &L::_GAMEDETX55,
-                    ": ", amount(tanks), "\r\n", &L::_GAMEUPDATE1192, ": ", amount(rebelsJoin)});
+                    &L::_GAMEDETX576, ": ", amount(apcs), "\r\n", &L::_spy_actionnews2_9, " ", &L::_GAMEDETX55, ": ",
+                    amount(tanks), "\r\n", &L::_GAMEUPDATE1192, ": ", amount(rebelsJoin)});
 }
 
 std::string actorHeadline(std::int32_t code) {
@@ -183,24 +245,42 @@ std::string digestDetail(std::int32_t code, const SpyNumbers& n) {
 
 Key missionName(std::int32_t code) {
     switch (code) {
-        case 1: case 2: return &L::_spy_mission1;
-        case 3: case 4: return &L::_spy_mission2;
-        case 5: case 6: return &L::_spy_mission3;
-        case 7: case 8: return &L::_spy_mission4;
-        case 9: case 10: return &L::_spy_mission5;
-        case 11: case 12: return &L::_spy_mission6;
-        case 13: case 14: return &L::_spy_mission7;
-        case 15: case 16: return &L::_spy_mission8;
-        case 17: case 18: return &L::_GAMEDETX528;
-        case 19: case 20: return &L::_spy_mission10;
-        case 21: case 22: return &L::_spy_mission11;
-        case 23: case 24: return &L::_launch_satellite;
-        case 26: case 27: return &L::_GAMEDETX194;
-        case 32: case 33: return &L::_GAMEDETX881;
-        case 34: case 35: return &L::_GAMEDETX889;
-        case 36: case 37: return &L::_new_update11;
-        case 38: case 39: return &L::_new_update5;
-        case 40: case 41: return &L::_GAMEUPDATE1029;
+        case 1:
+        case 2: return &L::_spy_mission1;
+        case 3:
+        case 4: return &L::_spy_mission2;
+        case 5:
+        case 6: return &L::_spy_mission3;
+        case 7:
+        case 8: return &L::_spy_mission4;
+        case 9:
+        case 10: return &L::_spy_mission5;
+        case 11:
+        case 12: return &L::_spy_mission6;
+        case 13:
+        case 14: return &L::_spy_mission7;
+        case 15:
+        case 16: return &L::_spy_mission8;
+        case 17:
+        case 18: return &L::_GAMEDETX528;
+        case 19:
+        case 20: return &L::_spy_mission10;
+        case 21:
+        case 22: return &L::_spy_mission11;
+        case 23:
+        case 24: return &L::_launch_satellite;
+        case 26:
+        case 27: return &L::_GAMEDETX194;
+        case 32:
+        case 33: return &L::_GAMEDETX881;
+        case 34:
+        case 35: return &L::_GAMEDETX889;
+        case 36:
+        case 37: return &L::_new_update11;
+        case 38:
+        case 39: return &L::_new_update5;
+        case 40:
+        case 41: return &L::_GAMEUPDATE1029;
         default: return nullptr;
     }
 }

@@ -24,8 +24,10 @@ bool isStrike(std::int32_t code) { return code == 108 || code == 109 || code == 
 // Who the blockade caught: the attacker alone, the target alone, or nobody named.
 std::string blockadeLine(const std::string& x, const std::string& y, std::int32_t blockadeX, std::int32_t blockadeY) {
     const std::string* name = nullptr;
-    if (blockadeX >= 1 && blockadeY == 0) name = &x;
-    else if (blockadeX == 0 && blockadeY >= 1) name = &y;
+    if (blockadeX >= 1 && blockadeY == 0)
+        name = &x;
+    else if (blockadeX == 0 && blockadeY >= 1)
+        name = &y;
     if (!name) return {};
     return compose({"\r\n", &L::_GAMEDETX431, " ", *name, "\r\n", &L::_GAMEDETX432});
 }
@@ -124,7 +126,8 @@ std::string attackerSentence(std::int32_t code, const std::string& x, const std:
         case 101:
         case 102: return compose({&L::_GAMEDETX298, " ", y});
         case 103:
-            if (success) return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX262, " ", &L::_GAMEDETX684, " ", c});
+            if (success)
+                return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX262, " ", &L::_GAMEDETX684, " ", c});
             return compose({&L::_GAMEDETX307, " ", x, " ", &L::_GAMEDETX311, " ", c, "\r\n", &L::_GAMEDETX309});
         case 104:
             if (success) return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX303, " ", c});
@@ -144,12 +147,11 @@ std::string attackerSentence(std::int32_t code, const std::string& x, const std:
         case 120: return compose({&L::_GAMEDETX546, " ", x, ". ", success ? Key{&L::_war_text2} : Key{&L::_war_text1}});
         case 121:
             if (success)
-                return compose({&L::_GAMEDETX547, " ", &L::_GAMEDETX549, " ", &L::_GAMEDETX548, " ", c, "\r\n",
-                                &L::_GAMEDETX550});
+                return compose(
+                    {&L::_GAMEDETX547, " ", &L::_GAMEDETX549, " ", &L::_GAMEDETX548, " ", c, "\r\n", &L::_GAMEDETX550});
             return compose({&L::_GAMEDETX547, " ", x, " ", &L::_GAMEDETX548, " ", c, "\r\n", &L::_GAMEDETX309});
         case 122: return compose({&L::_GAMEDETX551, " ", y, "\r\n", blockadeLine(x, y, blockadeX, blockadeY)});
-        case 123:
-            return compose({&L::_attack_results15, " ", y, " ( ", c, " )", framingLine(warWin, framed)});
+        case 123: return compose({&L::_attack_results15, " ", y, " ( ", c, " )", framingLine(warWin, framed)});
         case 130: return compose({&L::_GAMEDETX685, " ", y, ". ", &L::_GAMEDETX704});
         case 136: return keytext::text(&L::_bring_forces1);
         case 140:
@@ -191,8 +193,8 @@ std::string digestSentence(std::int32_t code, const std::string& x, const std::s
         case 120: return compose({&L::_GAMEDETX546, " ", x, ". ", success ? Key{&L::_war_text2} : Key{&L::_war_text1}});
         case 121:
             if (success)
-                return compose({&L::_GAMEDETX547, " ", &L::_GAMEDETX549, " ", &L::_GAMEDETX548, " ", c, "\r\n",
-                                &L::_GAMEDETX550});
+                return compose(
+                    {&L::_GAMEDETX547, " ", &L::_GAMEDETX549, " ", &L::_GAMEDETX548, " ", c, "\r\n", &L::_GAMEDETX550});
             return compose({&L::_GAMEDETX547, " ", x, " ", &L::_GAMEDETX548, " ", c, "\r\n", &L::_GAMEDETX309});
         case 122: return compose({&L::_GAMEDETX551, " ", y, "\r\n", blockadeLine(x, y, blockadeX, blockadeY)});
         case 123: return compose({&L::_attack_results15, " ", y, framingLine(warWin, framed)});

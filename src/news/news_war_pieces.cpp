@@ -16,10 +16,10 @@ using keytext::plain;
 std::string keyText(Key key) { return key ? keytext::text(key) : std::string(); }
 
 // The military technologies a cyber attack lowers, numbered 1 to 13, at index type - 1.
-const std::array<Key, 13> kMilitaryTechnologies{
-    &L::_GAMEDETX22, &L::_GAMEDETX576, &L::_GAMEDETX55, &L::_GAMEDETX578, &L::_GAMEDETX56,
-    &L::_GAMEDETX57, &L::_GAMEDETX58,  &L::_GAMEDETX59, &L::_GAMEDETX60,  &L::_GAMEDETX61,
-    &L::_GAMEDETX582, &L::_GAMEDETX62, &L::_GAMEDETX63};
+const std::array<Key, 13> kMilitaryTechnologies{&L::_GAMEDETX22, &L::_GAMEDETX576, &L::_GAMEDETX55,  &L::_GAMEDETX578,
+                                                &L::_GAMEDETX56, &L::_GAMEDETX57,  &L::_GAMEDETX58,  &L::_GAMEDETX59,
+                                                &L::_GAMEDETX60, &L::_GAMEDETX61,  &L::_GAMEDETX582, &L::_GAMEDETX62,
+                                                &L::_GAMEDETX63};
 
 }  // namespace
 
@@ -33,25 +33,31 @@ std::string News::SuperPowersNewsText(std::int64_t CiviliansLost) {
 
 std::string News::technologyDestroyedText(std::int32_t TechnologyType, std::int32_t destroyData) {
     if (TechnologyType < 1 || TechnologyType > 13) return {};
-    return finish(compose({kMilitaryTechnologies[static_cast<std::size_t>(TechnologyType - 1)], " ",
-                           &L::_technology, ": ", plain(destroyData)}));
+    return finish(compose({kMilitaryTechnologies[static_cast<std::size_t>(TechnologyType - 1)], " ", &L::_technology,
+                           ": ", plain(destroyData)}));
 }
 
 std::string News::facilityTypeDestroyedText(std::int32_t NuclearLostY, std::int32_t BiologicalLostY,
                                             std::int32_t ChemicalLostY) {
     Key word = nullptr;
-    if (ChemicalLostY >= 1) word = &L::_GAMEDETX22;
-    else if (BiologicalLostY >= 1) word = &L::_GAMEDETX20;
-    else if (NuclearLostY >= 1) word = &L::_GAMEDETX226;
+    if (ChemicalLostY >= 1)
+        word = &L::_GAMEDETX22;
+    else if (BiologicalLostY >= 1)
+        word = &L::_GAMEDETX20;
+    else if (NuclearLostY >= 1)
+        word = &L::_GAMEDETX226;
     return finish(keyText(word));
 }
 
 std::string News::industryTypeDestroyedText(std::int32_t IndustryLostY, std::int32_t MilitaryIndustryLostY,
                                             std::int32_t BanksLostY) {
     Key word = nullptr;
-    if (BanksLostY >= 1) word = &L::_GAMEDETX14;
-    else if (MilitaryIndustryLostY >= 1) word = &L::_GAMEDETX16;
-    else if (IndustryLostY >= 1) word = &L::_GAMEDETX8;
+    if (BanksLostY >= 1)
+        word = &L::_GAMEDETX14;
+    else if (MilitaryIndustryLostY >= 1)
+        word = &L::_GAMEDETX16;
+    else if (IndustryLostY >= 1)
+        word = &L::_GAMEDETX8;
     return finish(keyText(word));
 }
 

@@ -143,11 +143,11 @@ std::string Sound::GetRelationsSoundByOP(std::int32_t RelationsOPID) {
     getSoundFile.clear();
     // Index 1 to 18; entry 0 stands for every index outside them.
     static const std::array<const char*, 19> kByIndex{
-        "newsroom.ogg",         "nrstateofwar.ogg",   "nrimproverelations.ogg", "nrsignpeacetreaty.ogg",
-        "nrbreakpeacetreaty.ogg", "nrsignalliance.ogg", "nrbreakalliance.ogg",    "nrsendmoney.ogg",
-        "nrsourrelations.ogg",  "nrceasefire.ogg",    "nrceasefireno.ogg",      "nrthreataction.ogg",
-        "nrthreatactionno.ogg", "nrinternational.ogg", "moveforces.ogg",        "bringforces.ogg",
-        "nragreetohelp.ogg",    "nrindependence.ogg", "nrrebuildcountry.ogg"};
+        "newsroom.ogg",           "nrstateofwar.ogg",    "nrimproverelations.ogg", "nrsignpeacetreaty.ogg",
+        "nrbreakpeacetreaty.ogg", "nrsignalliance.ogg",  "nrbreakalliance.ogg",    "nrsendmoney.ogg",
+        "nrsourrelations.ogg",    "nrceasefire.ogg",     "nrceasefireno.ogg",      "nrthreataction.ogg",
+        "nrthreatactionno.ogg",   "nrinternational.ogg", "moveforces.ogg",         "bringforces.ogg",
+        "nragreetohelp.ogg",      "nrindependence.ogg",  "nrrebuildcountry.ogg"};
     const bool known = RelationsOPID >= 1 && RelationsOPID < static_cast<std::int32_t>(kByIndex.size());
     return remember(kByIndex[known ? static_cast<std::size_t>(RelationsOPID) : 0]);
 }

@@ -7,7 +7,7 @@ SoundManager* SoundManager::current = nullptr;
 
 namespace {
 
-constexpr std::size_t kExtensionLength = 4;  // ".ogg"
+constexpr std::size_t kExtensionLength = 4;   // ".ogg"
 constexpr std::size_t kShortestPlayable = 6;  // one character besides the extension is too few
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace {
 
 using namespace diplomacy_levels;
 
-
 void setLevel(const IntArray& row, int k, int changeTo) {
     if (int* e = changeableEntry(row, k)) *e = changeTo;
 }

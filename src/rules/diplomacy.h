@@ -61,9 +61,11 @@ public:
     // with the blockade row in BlockadeData. Draws its outcome, takes the price (unchecked: the
     // caller refuses what the money can't pay), and replaces relationsDataX, relationsDataY and
     // BlockadeData with changed copies.
-    static std::array<int, PlayerDiplomacyResult::count> PlayerUpdateDiplomacy(
-        int rCountryIDX, int rMoneyX, int rScoreX, int sendingMoneyAmount, int rCountryIDY, int rMoneyY,
-        int relationsOP, bool checkIfHumanAction, int typeOfGamePlaying);
+    static std::array<int, PlayerDiplomacyResult::count> PlayerUpdateDiplomacy(int rCountryIDX, int rMoneyX,
+                                                                               int rScoreX, int sendingMoneyAmount,
+                                                                               int rCountryIDY, int rMoneyY,
+                                                                               int relationsOP, bool checkIfHumanAction,
+                                                                               int typeOfGamePlaying);
 
     // An operation whose answer the caller decided (a computer's act, a seat's answer): the actor's
     // row is relation slot X for typeCheck 1 and slot T otherwise, the target's slot Y. Replaces
@@ -88,7 +90,6 @@ public:
     // step changes nothing), both directions; works in slots YY and ZZ and ends with the target's
     // row in slot X.
     static void quickImproveRelations(int targetID, int improveBy);
-
 
     // --- texts (current language) ---------------------------------------------------------------
     // A relation value: levels 1-10, ownership codes 1000-1180 with the owner's name, loss codes.

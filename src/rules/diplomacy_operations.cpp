@@ -88,11 +88,10 @@ int levelTowards(const IntArray& targetRow, int actor) {
 }  // namespace
 
 std::array<int, PlayerDiplomacyResult::count> Diplomacy::PlayerUpdateDiplomacy(int rCountryIDX, int rMoneyX,
-                                                                                int rScoreX, int sendingMoneyAmount,
-                                                                                int rCountryIDY, int rMoneyY,
-                                                                                int relationsOP,
-                                                                                bool checkIfHumanAction,
-                                                                                int typeOfGamePlaying) {
+                                                                               int rScoreX, int sendingMoneyAmount,
+                                                                               int rCountryIDY, int rMoneyY,
+                                                                               int relationsOP, bool checkIfHumanAction,
+                                                                               int typeOfGamePlaying) {
     Zimo_Handler& h = *Zimo_Handler::Instance;
     std::int64_t money = rMoneyX;
     std::int64_t targetMoney = rMoneyY;
@@ -106,9 +105,12 @@ std::array<int, PlayerDiplomacyResult::count> Diplomacy::PlayerUpdateDiplomacy(i
             money -= Constants::CeaseFireCost;
             const bool passes = drawDiplomacy() > Constants::RelationsAskCeaseFireChance;
             const bool seatGame = typeOfGamePlaying == kHotSeat || typeOfGamePlaying == kOnline;
-            if (!passes) ceaseFire = CeaseFireOutcome::Refused;
-            else if (seatGame && checkIfHumanAction) ceaseFire = CeaseFireOutcome::AwaitingSeat;
-            else ceaseFire = CeaseFireOutcome::Accepted;
+            if (!passes)
+                ceaseFire = CeaseFireOutcome::Refused;
+            else if (seatGame && checkIfHumanAction)
+                ceaseFire = CeaseFireOutcome::AwaitingSeat;
+            else
+                ceaseFire = CeaseFireOutcome::Accepted;
             break;
         }
         case Op::Threaten:
@@ -146,13 +148,14 @@ std::array<int, PlayerDiplomacyResult::count> Diplomacy::PlayerUpdateDiplomacy(i
 
     switch (relationsOP) {
         case Op::CeaseFire:
-            if (ceaseFire == CeaseFireOutcome::Accepted) score += Constants::ScoreCeaseFire;
+            if (ceaseFire == CeaseFireOutcome::Accepted)
+                score += Constants::ScoreCeaseFire;
             else if (ceaseFire == CeaseFireOutcome::Refused)
                 score = std::max<std::int64_t>(score - Constants::ScoreCeaseFire, 0);
             break;
         case Op::Threaten:
-            score = threat ? score + Constants::ScoreThreaten
-                           : std::max<std::int64_t>(score - Constants::ScoreThreaten, 0);
+            score =
+                threat ? score + Constants::ScoreThreaten : std::max<std::int64_t>(score - Constants::ScoreThreaten, 0);
             break;
         case Op::ImproveRelations: score += Constants::ScoreImproveRelations; break;
         case Op::SignPeace: score += Constants::ScoreSignPeace; break;

@@ -36,9 +36,9 @@ public:
             if (out.size() + produced > expected) return std::nullopt;  // longer than the prefix says
             out.append(chunk, produced);
             if (rc == Z_STREAM_END) break;
-            if (rc != Z_OK && rc != Z_BUF_ERROR) return std::nullopt;  // not gzip, or corrupt
+            if (rc != Z_OK && rc != Z_BUF_ERROR) return std::nullopt;                  // not gzip, or corrupt
             if (stream_.avail_in == 0 && stream_.avail_out != 0) return std::nullopt;  // cut short
-            if (rc == Z_BUF_ERROR && produced == 0) return std::nullopt;  // no progress possible
+            if (rc == Z_BUF_ERROR && produced == 0) return std::nullopt;               // no progress possible
         }
         if (out.size() != expected) return std::nullopt;  // shorter: never padded with zeros
         return out;
@@ -74,7 +74,8 @@ std::optional<std::string> CompressString::Decompress(std::string_view compresse
     auto bytes = decodeBase64(compressedText);
     if (!bytes || bytes->size() < kPrefixBytes) return std::nullopt;
     std::uint32_t raw = 0;
-    for (std::size_t i = 0; i < kPrefixBytes; ++i) raw |= static_cast<std::uint32_t>(static_cast<unsigned char>((*bytes)[i])) << (8 * i);
+    for (std::size_t i = 0; i < kPrefixBytes; ++i)
+        raw |= static_cast<std::uint32_t>(static_cast<unsigned char>((*bytes)[i])) << (8 * i);
     auto length = static_cast<std::int32_t>(raw);
     if (length < 0 || static_cast<std::size_t>(length) > kMaxTextBytes) return std::nullopt;
     Inflater inflater;

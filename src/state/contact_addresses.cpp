@@ -25,12 +25,12 @@ GameStateData withoutContactAddresses(const GameStateData& game) {
         blankedCopy(game.tblMultiplayerFriends, [](TblMultiplayerFriends& r) { r.friendContactOption.clear(); });
     out.tblMultiplayerMessages =
         blankedCopy(game.tblMultiplayerMessages, [](TblMultiplayerMessages& r) { r.mContactOption.clear(); });
-    out.tblMultiplayerPlayersList =
-        blankedCopy(game.tblMultiplayerPlayersList, [](TblMultiplayerPlayersList& r) { r.playerContactOption.clear(); });
+    out.tblMultiplayerPlayersList = blankedCopy(game.tblMultiplayerPlayersList,
+                                                [](TblMultiplayerPlayersList& r) { r.playerContactOption.clear(); });
     out.tblMultiplayerHistory = blankedCopy(game.tblMultiplayerHistory, [](TblMultiplayerHistory& r) {
-        for (std::string* option : {&r.playerContactOption1, &r.playerContactOption2, &r.playerContactOption3,
-                                    &r.playerContactOption4, &r.playerContactOption5, &r.playerContactOption6,
-                                    &r.playerContactOption7, &r.playerContactOption8}) {
+        for (std::string* option :
+             {&r.playerContactOption1, &r.playerContactOption2, &r.playerContactOption3, &r.playerContactOption4,
+              &r.playerContactOption5, &r.playerContactOption6, &r.playerContactOption7, &r.playerContactOption8}) {
             option->clear();
         }
     });

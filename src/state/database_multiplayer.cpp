@@ -37,7 +37,9 @@ int Database::checkHotSeatMessagesTable(int countryID) {
                      [&](const TblHotSeatMessages& r) { return r.hotReceiverCountryID == countryID; });
 }
 
-int Database::countHotSeatMessagesTable() { return lastId(game().tblHotSeatMessages, &TblHotSeatMessages::hotMessageID); }
+int Database::countHotSeatMessagesTable() {
+    return lastId(game().tblHotSeatMessages, &TblHotSeatMessages::hotMessageID);
+}
 
 // ---- online caches ------------------------------------------------------------------------------------
 
@@ -46,7 +48,8 @@ void Database::addMultiplayerWorldsData(Row<TblMultiplayerWorlds> row) {
 }
 
 Table<TblMultiplayerWorlds> Database::getLobbyWorldsList() {
-    return sortedDescending(listAll(game().tblMultiplayerWorlds), [](const TblMultiplayerWorlds& r) { return r.worldID; });
+    return sortedDescending(listAll(game().tblMultiplayerWorlds),
+                            [](const TblMultiplayerWorlds& r) { return r.worldID; });
 }
 
 void Database::deleteWorldsLobbyList() { game().tblMultiplayerWorlds.clear(); }
@@ -94,11 +97,13 @@ void Database::addMultiplayerPlayersListData(Row<TblMultiplayerPlayersList> row)
 }
 
 Table<TblMultiplayerPlayersList> Database::getMultiplayerPlayersData() {
-    return listRows(game().tblMultiplayerPlayersList, [](const TblMultiplayerPlayersList& r) { return r.playerID > 0; });
+    return listRows(game().tblMultiplayerPlayersList,
+                    [](const TblMultiplayerPlayersList& r) { return r.playerID > 0; });
 }
 
 Table<TblMultiplayerPlayersList> Database::getMultiplayerPlayerDataByID(int pid) {
-    return listRows(game().tblMultiplayerPlayersList, [&](const TblMultiplayerPlayersList& r) { return r.playerID == pid; });
+    return listRows(game().tblMultiplayerPlayersList,
+                    [&](const TblMultiplayerPlayersList& r) { return r.playerID == pid; });
 }
 
 void Database::deleteMultiplayerPlayers() { game().tblMultiplayerPlayersList.clear(); }

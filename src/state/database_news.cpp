@@ -54,12 +54,14 @@ int Database::checkRelationsNewsByCountryID(int SelectCountry) {
 }
 
 int Database::checkPlayerRelationsNews(int countryID) {
-    return countRows(game().tblRelationsNews, [&](const TblRelationsNews& r) { return r.TargetRPlayerID == countryID; });
+    return countRows(game().tblRelationsNews,
+                     [&](const TblRelationsNews& r) { return r.TargetRPlayerID == countryID; });
 }
 
 Table<TblRelationsNews> Database::getRelationsNews() {
-    return sortedAscending(listRows(game().tblRelationsNews, [](const TblRelationsNews& r) { return r.RelationsID > 0; }),
-                           [](const TblRelationsNews& r) { return r.PrimaryRPlayerID; });
+    return sortedAscending(
+        listRows(game().tblRelationsNews, [](const TblRelationsNews& r) { return r.RelationsID > 0; }),
+        [](const TblRelationsNews& r) { return r.PrimaryRPlayerID; });
 }
 
 Table<TblRelationsNews> Database::getRelationsNewsID(int NID) {
@@ -108,8 +110,8 @@ int Database::countWarNews() { return lastId(game().tblWarNews, &TblWarNews::War
 
 int Database::countTotalWarNews(int PrimaryWPlayerID, int TargetWPlayerID) {
     return countRows(game().tblWarNews, [&](const TblWarNews& r) {
-        return r.WarType == kTotalWar &&
-               between(r, &TblWarNews::PrimaryWPlayerID, &TblWarNews::TargetWPlayerID, PrimaryWPlayerID, TargetWPlayerID);
+        return r.WarType == kTotalWar && between(r, &TblWarNews::PrimaryWPlayerID, &TblWarNews::TargetWPlayerID,
+                                                 PrimaryWPlayerID, TargetWPlayerID);
     });
 }
 
@@ -143,7 +145,8 @@ void Database::addGeneralNews(Row<TblGeneralNews> row) { appendRow(game().tblGen
 int Database::countGeneralNews() { return lastId(game().tblGeneralNews, &TblGeneralNews::NewsID); }
 
 int Database::checkGeneralNews(int SelectCountryID) {
-    return countRows(game().tblGeneralNews, [&](const TblGeneralNews& r) { return r.NewsCountryID == SelectCountryID; });
+    return countRows(game().tblGeneralNews,
+                     [&](const TblGeneralNews& r) { return r.NewsCountryID == SelectCountryID; });
 }
 
 Table<TblGeneralNews> Database::getGeneralNewsID(int SelectCountryID) {

@@ -29,7 +29,9 @@ Table<Resolution> Database::getAllUNResolutionsData() {
     return listRows(game().tblUnitedNationsResolutions, [](const Resolution& r) { return r.resolutionID > 0; });
 }
 
-int Database::checkUNResolutionsTable() { return lastId(game().tblUnitedNationsResolutions, &Resolution::resolutionID); }
+int Database::checkUNResolutionsTable() {
+    return lastId(game().tblUnitedNationsResolutions, &Resolution::resolutionID);
+}
 
 int Database::checkUNResolutionID(int resolutionID) {
     return countRows(game().tblUnitedNationsResolutions,

@@ -6,9 +6,9 @@
 namespace {
 
 constexpr int kHighestCountryId = 17;
-constexpr std::size_t kByCountry = 18;       // one entry per country id, 0 unused
+constexpr std::size_t kByCountry = 18;         // one entry per country id, 0 unused
 constexpr std::size_t kStatisticsLoaded = 55;  // a working slot reads statistics 0 to 54 at least
-constexpr std::size_t kBorderEntries = 108;  // six per country id
+constexpr std::size_t kBorderEntries = 108;    // six per country id
 
 template <class T, class A>
 std::optional<std::string> checkRows(const Table<T>& table, std::string_view name, int T::*key, A T::*array,
@@ -20,8 +20,8 @@ std::optional<std::string> checkRows(const Table<T>& table, std::string_view nam
             return where + ": country id " + std::to_string(row.*key) + " is not 0 to 17";
         }
         if ((row.*array).size() < minEntries) {
-            return where + ": " + std::to_string((row.*array).size()) + " entries where " +
-                   std::to_string(minEntries) + " are needed";
+            return where + ": " + std::to_string((row.*array).size()) + " entries where " + std::to_string(minEntries) +
+                   " are needed";
         }
     }
     return std::nullopt;
@@ -34,7 +34,8 @@ std::optional<std::string> findUnusableGameState(const GameStateData& g) {
     auto check = [&](std::optional<std::string> found) {
         if (!problem && found) problem = std::move(found);
     };
-    check(checkRows(g.tblCountry, "tblCountry", &TblCountry::PlayerID, &TblCountry::PlayerData, kStatisticsLoaded, true));
+    check(
+        checkRows(g.tblCountry, "tblCountry", &TblCountry::PlayerID, &TblCountry::PlayerData, kStatisticsLoaded, true));
     check(checkRows(g.tblRelations, "tblRelations", &TblRelations::RPlayerID, &TblRelations::RelationsCountryData,
                     kByCountry, true));
     check(checkRows(g.tblBlockade, "tblBlockade", &TblBlockade::BPlayerID, &TblBlockade::BlockadeData, kByCountry,

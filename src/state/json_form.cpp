@@ -149,7 +149,8 @@ template <class Int>
 Int readInteger(const OrderedJson& json) {
     if (json.is_number_unsigned()) {
         auto value = json.get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) throw FormatError("integer out of range");
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<Int>::max()))
+            throw FormatError("integer out of range");
         return static_cast<Int>(value);
     }
     if (json.is_number_integer()) {

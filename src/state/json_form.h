@@ -20,5 +20,4 @@ std::string toJsonText(const GameStateData& game);
 
 // On failure returns false, leaves out in an unspecified state and says why in error.
 bool parseSaveData(std::string_view text, SaveData& out, std::string& error, const JsonReadLimits& limits = {});
-bool parseGameState(std::string_view text, GameStateData& out, std::string& error,
-                    const JsonReadLimits& limits = {});
+bool parseGameState(std::string_view text, GameStateData& out, std::string& error, const JsonReadLimits& limits = {});

@@ -6,9 +6,9 @@
 namespace Functions {
 
 void resetMultiplayerData(Zimo_Handler& handler) {
-    for (int* field : {&handler.selectedDifficultyDone, &handler.hotSeatID, &handler.playersJoined,
-                       &handler.AIPlayersSelect, &handler.playersPlaying, &handler.playerTurn,
-                       &handler.gameTurnNumber, &handler.gameTurnTime})
+    for (int* field :
+         {&handler.selectedDifficultyDone, &handler.hotSeatID, &handler.playersJoined, &handler.AIPlayersSelect,
+          &handler.playersPlaying, &handler.playerTurn, &handler.gameTurnNumber, &handler.gameTurnTime})
         *field = 0;
     for (int seat = 1; seat <= 8; ++seat) {
         handler.countrySelect(seat) = 0;

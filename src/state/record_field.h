@@ -17,4 +17,6 @@ struct RecordField {
 
 // A record whose fields are all numbers, flags, texts or number arrays.
 template <class T>
-concept Record = requires { T::fields(); };
+concept Record = requires {
+    T::fields();
+};

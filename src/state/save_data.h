@@ -26,20 +26,19 @@ struct PlayerSettingsData {
 
     static const auto& fields() {
         using P = PlayerSettingsData;
-        static const std::array<RecordField<P>, 13> list{{
-            {"sound", &P::sound},
-            {"langID", &P::langID},
-            {"login", &P::login},
-            {"review", &P::review},
-            {"like", &P::like},
-            {"googlePlus", &P::googlePlus},
-            {"buy", &P::buy},
-            {"win", &P::win},
-            {"referrerID", &P::referrerID},
-            {"referrerData", &P::referrerData},
-            {"gameParametersAdded", &P::gameParametersAdded},
-            {"gameHelp", &P::gameHelp},
-            {"runOnceForGeneralNews", &P::runOnceForGeneralNews}}};
+        static const std::array<RecordField<P>, 13> list{{{"sound", &P::sound},
+                                                          {"langID", &P::langID},
+                                                          {"login", &P::login},
+                                                          {"review", &P::review},
+                                                          {"like", &P::like},
+                                                          {"googlePlus", &P::googlePlus},
+                                                          {"buy", &P::buy},
+                                                          {"win", &P::win},
+                                                          {"referrerID", &P::referrerID},
+                                                          {"referrerData", &P::referrerData},
+                                                          {"gameParametersAdded", &P::gameParametersAdded},
+                                                          {"gameHelp", &P::gameHelp},
+                                                          {"runOnceForGeneralNews", &P::runOnceForGeneralNews}}};
         return list;
     }
     friend bool operator==(const PlayerSettingsData&, const PlayerSettingsData&) = default;

@@ -57,7 +57,9 @@ SaveManager::SaveManager(std::filesystem::path dataFolder, engine::DebugLog& log
 
 SaveManager::~SaveManager() = default;
 
-std::filesystem::path SaveManager::path() const { return folder_.empty() ? std::filesystem::path() : folder_ / kFileName; }
+std::filesystem::path SaveManager::path() const {
+    return folder_.empty() ? std::filesystem::path() : folder_ / kFileName;
+}
 
 SaveData& SaveManager::saveData() {
     ensureLoaded();

@@ -49,10 +49,9 @@ public:
 
     // Custom-scenario slots 1 to 10, mirroring the account's custom-scenario row.
     int customScenariouID = 0;
-    int customScenarioSaveSet1 = 0, customScenarioSaveSet2 = 0, customScenarioSaveSet3 = 0,
-        customScenarioSaveSet4 = 0, customScenarioSaveSet5 = 0, customScenarioSaveSet6 = 0,
-        customScenarioSaveSet7 = 0, customScenarioSaveSet8 = 0, customScenarioSaveSet9 = 0,
-        customScenarioSaveSet10 = 0;
+    int customScenarioSaveSet1 = 0, customScenarioSaveSet2 = 0, customScenarioSaveSet3 = 0, customScenarioSaveSet4 = 0,
+        customScenarioSaveSet5 = 0, customScenarioSaveSet6 = 0, customScenarioSaveSet7 = 0, customScenarioSaveSet8 = 0,
+        customScenarioSaveSet9 = 0, customScenarioSaveSet10 = 0;
     std::string customScenarioSaveName1, customScenarioSaveName2, customScenarioSaveName3, customScenarioSaveName4,
         customScenarioSaveName5, customScenarioSaveName6, customScenarioSaveName7, customScenarioSaveName8,
         customScenarioSaveName9, customScenarioSaveName10;
@@ -118,15 +117,15 @@ public:
 
     // --- field groups ---------------------------------------------------------------------------
 #include "state/handler/country_slot_fields.h"
-#include "state/handler/relation_slot_fields.h"
-#include "state/handler/operation_slot_fields.h"
-#include "state/handler/staging_fields.h"
-#include "state/handler/seat_fields.h"
-#include "state/handler/refresh_flags.h"
-#include "state/handler/screen_fields.h"
-#include "state/handler/rule_scratch_fields.h"
 #include "state/handler/online_fields.h"
+#include "state/handler/operation_slot_fields.h"
+#include "state/handler/refresh_flags.h"
+#include "state/handler/relation_slot_fields.h"
+#include "state/handler/rule_scratch_fields.h"
 #include "state/handler/scenario_editor_fields.h"
+#include "state/handler/screen_fields.h"
+#include "state/handler/seat_fields.h"
+#include "state/handler/staging_fields.h"
 
     // --- country slots X, Y, T --------------------------------------------------------------------
     // Clears the slot, then loads the country row PID into it; X and Y also set their power.
@@ -297,4 +296,3 @@ private:
     void storeRelationSlotCopy(const RelationSlot& slot);
     void storeRelationSlotRowArray(const RelationSlot& slot);
 };
-

@@ -17,18 +17,17 @@ constexpr int kMessageNew = 0;
 constexpr int kMessageRead = 1;
 constexpr int kMissionProgressStart = 1;
 
-const std::array<int WM::*, 12> kMissionStatus{&WM::missionStatus1, &WM::missionStatus2,  &WM::missionStatus3,
-                                               &WM::missionStatus4, &WM::missionStatus5,  &WM::missionStatus6,
-                                               &WM::missionStatus7, &WM::missionStatus8,  &WM::missionStatus9,
+const std::array<int WM::*, 12> kMissionStatus{&WM::missionStatus1,  &WM::missionStatus2,  &WM::missionStatus3,
+                                               &WM::missionStatus4,  &WM::missionStatus5,  &WM::missionStatus6,
+                                               &WM::missionStatus7,  &WM::missionStatus8,  &WM::missionStatus9,
                                                &WM::missionStatus10, &WM::missionStatus11, &WM::missionStatus12};
 const std::array<int WM::*, 12> kMissionCompleted{
     &WM::missionCompleted1, &WM::missionCompleted2,  &WM::missionCompleted3,  &WM::missionCompleted4,
     &WM::missionCompleted5, &WM::missionCompleted6,  &WM::missionCompleted7,  &WM::missionCompleted8,
     &WM::missionCompleted9, &WM::missionCompleted10, &WM::missionCompleted11, &WM::missionCompleted12};
-const std::array<int AC::*, 10> kAchievements{&AC::Achievement1, &AC::Achievement2, &AC::Achievement3,
-                                              &AC::Achievement4, &AC::Achievement5, &AC::Achievement6,
-                                              &AC::Achievement7, &AC::Achievement8, &AC::Achievement9,
-                                              &AC::Achievement10};
+const std::array<int AC::*, 10> kAchievements{
+    &AC::Achievement1, &AC::Achievement2, &AC::Achievement3, &AC::Achievement4, &AC::Achievement5,
+    &AC::Achievement6, &AC::Achievement7, &AC::Achievement8, &AC::Achievement9, &AC::Achievement10};
 
 // A decimal integer at the start of the text; 0 when there is none (the data texts are written by
 // the game itself, so a malformed one only loses its number).
@@ -67,8 +66,8 @@ void Zimo_Handler::addWarNews(int attackerIDX, int defenderIDY, int warTypeX, in
                                                 warStatusX, std::move(WarData), actualTurnNumber));
 }
 
-void Zimo_Handler::addDiplomacyNews(int PrimaryRPlayerID, int TargetRPlayerID, int RelationsOP,
-                                    int RelationsBeforeOP, IntArray RelationsData) {
+void Zimo_Handler::addDiplomacyNews(int PrimaryRPlayerID, int TargetRPlayerID, int RelationsOP, int RelationsBeforeOP,
+                                    IntArray RelationsData) {
     if (PrimaryRPlayerID <= 0) return;
     db->addRelationsNews(std::make_shared<TblRelationsNews>(db->countRelationsNews() + 1, PrimaryRPlayerID,
                                                             TargetRPlayerID, RelationsOP, RelationsBeforeOP,
@@ -77,8 +76,8 @@ void Zimo_Handler::addDiplomacyNews(int PrimaryRPlayerID, int TargetRPlayerID, i
 
 void Zimo_Handler::addGeneralNews(int newsCountryIDRecord, int newsTypeRecord, int newsDataRecord) {
     if (newsCountryIDRecord <= 0) return;
-    db->addGeneralNews(std::make_shared<TblGeneralNews>(db->countGeneralNews() + 1, newsCountryIDRecord,
-                                                        newsTypeRecord, newsDataRecord, actualTurnNumber));
+    db->addGeneralNews(std::make_shared<TblGeneralNews>(db->countGeneralNews() + 1, newsCountryIDRecord, newsTypeRecord,
+                                                        newsDataRecord, actualTurnNumber));
 }
 
 void Zimo_Handler::addPowerData(int PPlayerID, int PLand, std::int64_t PCivilians, std::int64_t PRebels,
@@ -219,8 +218,8 @@ void Zimo_Handler::updateMultiplayerMessageData() {
 
 bool Zimo_Handler::addHighScoreData(int countryID, int landMass, int CountryOwned, int Difficulty, int TurnPass,
                                     int Score) {
-    return db->addHighScore(std::make_shared<TblHighScore>(db->countHighScore() + 1, countryID, landMass,
-                                                           CountryOwned, Difficulty, TurnPass, Score));
+    return db->addHighScore(std::make_shared<TblHighScore>(db->countHighScore() + 1, countryID, landMass, CountryOwned,
+                                                           Difficulty, TurnPass, Score));
 }
 
 bool Zimo_Handler::addAchievementsTbl(int userID) {

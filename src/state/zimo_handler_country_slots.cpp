@@ -17,13 +17,20 @@ struct PowerWeight {
 };
 // UAVs and the technology levels add nothing.
 constexpr PowerWeight kPowerWeights[] = {
-    {PlayerDataSlot::Troops, 1},           {PlayerDataSlot::Reserves, 1},
-    {PlayerDataSlot::APCs, 4},             {PlayerDataSlot::Tanks, 10},
-    {PlayerDataSlot::Robots, 20},          {PlayerDataSlot::AntiAir, 15},
-    {PlayerDataSlot::Artillery, 7},        {PlayerDataSlot::Jets, 100},
-    {PlayerDataSlot::Helicopters, 50},     {PlayerDataSlot::Ships, 500},
-    {PlayerDataSlot::Submarines, 500},     {PlayerDataSlot::AircraftCarriers, 3000},
-    {PlayerDataSlot::BallisticMissiles, 15}, {PlayerDataSlot::AntiBallisticMissiles, 30},
+    {PlayerDataSlot::Troops, 1},
+    {PlayerDataSlot::Reserves, 1},
+    {PlayerDataSlot::APCs, 4},
+    {PlayerDataSlot::Tanks, 10},
+    {PlayerDataSlot::Robots, 20},
+    {PlayerDataSlot::AntiAir, 15},
+    {PlayerDataSlot::Artillery, 7},
+    {PlayerDataSlot::Jets, 100},
+    {PlayerDataSlot::Helicopters, 50},
+    {PlayerDataSlot::Ships, 500},
+    {PlayerDataSlot::Submarines, 500},
+    {PlayerDataSlot::AircraftCarriers, 3000},
+    {PlayerDataSlot::BallisticMissiles, 15},
+    {PlayerDataSlot::AntiBallisticMissiles, 30},
 };
 
 }  // namespace
@@ -60,8 +67,8 @@ std::int64_t Zimo_Handler::powerOf(const CountrySlot& slot) const {
 
 void Zimo_Handler::clearCountrySlot(const CountrySlot& slot) {
     this->*slot.PlayerData = LongArray();
-    for (auto key : {slot.PlayerID, slot.Difficulty, slot.Land, slot.Rank, slot.Score, slot.PositionAndStatus,
-                     slot.IsPlayer})
+    for (auto key :
+         {slot.PlayerID, slot.Difficulty, slot.Land, slot.Rank, slot.Score, slot.PositionAndStatus, slot.IsPlayer})
         this->*key = 0;
     for (std::size_t k = 0; k < kPlayerDataStatistics; ++k) setStatistic(slot, static_cast<PlayerDataSlot>(k), 0);
 }
@@ -78,7 +85,8 @@ void Zimo_Handler::fillCountrySlot(const CountrySlot& slot, const TblCountry& ro
     const LongArray& data = row.PlayerData;
     // Slots 55 to 63 came later: older vectors stop before them and leave them 0. A vector too short
     // for slots 0 to 54 loads what it has.
-    const std::size_t loaded = data.size() > 63 ? kPlayerDataStatistics : std::min(data.size(), kPlayerDataAlwaysLoaded);
+    const std::size_t loaded =
+        data.size() > 63 ? kPlayerDataStatistics : std::min(data.size(), kPlayerDataAlwaysLoaded);
     for (std::size_t k = 0; k < loaded; ++k) setStatistic(slot, static_cast<PlayerDataSlot>(k), data[k]);
 }
 

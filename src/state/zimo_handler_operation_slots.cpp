@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "world/map.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
+#include "world/map.h"
 
 namespace {
 
@@ -115,8 +115,7 @@ void Zimo_Handler::updateSeaInvadeDataY() {
 }
 
 void Zimo_Handler::updateSeaInvadeDataBFX() {
-    if (IPlayerIDBFX > 0)
-        db->updateInvadeData(std::make_shared<TblSeaInvade>(IPlayerIDBFX, InvadeCountryIDBFX.copy()));
+    if (IPlayerIDBFX > 0) db->updateInvadeData(std::make_shared<TblSeaInvade>(IPlayerIDBFX, InvadeCountryIDBFX.copy()));
 }
 
 namespace {
@@ -127,16 +126,16 @@ struct BorderSlot {
     std::array<IntArray Zimo_Handler::*, kBorderGroup> split;  // in the row's order within a group
 };
 
-const BorderSlot kBorderX{&Zimo_Handler::CIDX,
-                          &Zimo_Handler::BorderDataX,
-                          {&Zimo_Handler::BorderCountryIDX, &Zimo_Handler::BTroopsCountryX,
-                           &Zimo_Handler::BTanksCountryX, &Zimo_Handler::BArtilleryCountryX,
-                           &Zimo_Handler::BAPCCountryX, &Zimo_Handler::BRobotsCountryX}};
-const BorderSlot kBorderY{&Zimo_Handler::CIDY,
-                          &Zimo_Handler::BorderDataY,
-                          {&Zimo_Handler::BorderCountryIDY, &Zimo_Handler::BTroopsCountryY,
-                           &Zimo_Handler::BTanksCountryY, &Zimo_Handler::BArtilleryCountryY,
-                           &Zimo_Handler::BAPCCountryY, &Zimo_Handler::BRobotsCountryY}};
+const BorderSlot kBorderX{
+    &Zimo_Handler::CIDX,
+    &Zimo_Handler::BorderDataX,
+    {&Zimo_Handler::BorderCountryIDX, &Zimo_Handler::BTroopsCountryX, &Zimo_Handler::BTanksCountryX,
+     &Zimo_Handler::BArtilleryCountryX, &Zimo_Handler::BAPCCountryX, &Zimo_Handler::BRobotsCountryX}};
+const BorderSlot kBorderY{
+    &Zimo_Handler::CIDY,
+    &Zimo_Handler::BorderDataY,
+    {&Zimo_Handler::BorderCountryIDY, &Zimo_Handler::BTroopsCountryY, &Zimo_Handler::BTanksCountryY,
+     &Zimo_Handler::BArtilleryCountryY, &Zimo_Handler::BAPCCountryY, &Zimo_Handler::BRobotsCountryY}};
 
 void loadBorders(Zimo_Handler& h, Database& db, const BorderSlot& slot, int PID) {
     h.*slot.CID = 0;
@@ -186,13 +185,13 @@ void Zimo_Handler::updateBordersDataAfterWar(int countryIDXX, IntArray BorderDat
 }
 
 void Zimo_Handler::getPlayerRelationsOPX(int OPID) {
-    keyedLoad(db->getRelationsOPID(OPID), &TblRelationsOP::ROPPlayerID, &TblRelationsOP::RelationsCIDData,
-              ROPPlayerIDX, relationsDataCIDX, relationsCIDX);
+    keyedLoad(db->getRelationsOPID(OPID), &TblRelationsOP::ROPPlayerID, &TblRelationsOP::RelationsCIDData, ROPPlayerIDX,
+              relationsDataCIDX, relationsCIDX);
 }
 
 void Zimo_Handler::getPlayerRelationsOPY(int OPID) {
-    keyedLoad(db->getRelationsOPID(OPID), &TblRelationsOP::ROPPlayerID, &TblRelationsOP::RelationsCIDData,
-              ROPPlayerIDY, relationsDataCIDY, relationsCIDY);
+    keyedLoad(db->getRelationsOPID(OPID), &TblRelationsOP::ROPPlayerID, &TblRelationsOP::RelationsCIDData, ROPPlayerIDY,
+              relationsDataCIDY, relationsCIDY);
 }
 
 void Zimo_Handler::updatePlayerOpDataX() {
@@ -201,14 +200,13 @@ void Zimo_Handler::updatePlayerOpDataX() {
 }
 
 void Zimo_Handler::getPlayerRelationsActions(int OPID) {
-    keyedLoad(db->getRelationsActionsID(OPID), &TblRelationsActions::RAPlayerID,
-              &TblRelationsActions::RelationsAIDData, RAPlayerID, relationsDataAID, relationsAID);
+    keyedLoad(db->getRelationsActionsID(OPID), &TblRelationsActions::RAPlayerID, &TblRelationsActions::RelationsAIDData,
+              RAPlayerID, relationsDataAID, relationsAID);
 }
 
 void Zimo_Handler::updatePlayerRelationsActionsData() {
     relationsDataAID = relationsAID.copy();
-    if (RAPlayerID > 0)
-        db->updateRelationsActions(std::make_shared<TblRelationsActions>(RAPlayerID, relationsDataAID));
+    if (RAPlayerID > 0) db->updateRelationsActions(std::make_shared<TblRelationsActions>(RAPlayerID, relationsDataAID));
 }
 
 void Zimo_Handler::getSpyOPData(int PID) {

@@ -16,18 +16,42 @@ namespace {
 // Display-name key of the language ids 1 to 37, at index id.
 const std::array<LanguageText LanguageData::*, 38> kDisplayNames{
     nullptr,
-    &LanguageData::_TEXT_LANG_1, &LanguageData::_TEXT_LANG_2, &LanguageData::_TEXT_LANG_3,
-    &LanguageData::_TEXT_LANG_4, &LanguageData::_TEXT_LANG_5, &LanguageData::_TEXT_LANG_6,
-    &LanguageData::_TEXT_LANG_7, &LanguageData::_TEXT_LANG_8, &LanguageData::_TEXT_LANG_9,
-    &LanguageData::_TEXT_LANG_10, &LanguageData::_TEXT_LANG_11, &LanguageData::_TEXT_LANG_12,
-    &LanguageData::_TEXT_LANG_13, &LanguageData::_TEXT_LANG_14, &LanguageData::_TEXT_LANG_15,
-    &LanguageData::_TEXT_LANG_16, &LanguageData::_TEXT_LANG_17, &LanguageData::_TEXT_LANG_18,
-    &LanguageData::_TEXT_LANG_19, &LanguageData::_TEXT_LANG_20, &LanguageData::_TEXT_LANG_21,
-    &LanguageData::_TEXT_LANG_22, &LanguageData::_TEXT_LANG_23, &LanguageData::_TEXT_LANG_24,
-    &LanguageData::_TEXT_LANG_25, &LanguageData::_TEXT_LANG_26, &LanguageData::_TEXT_LANG_27,
-    &LanguageData::_TEXT_LANG_28, &LanguageData::_TEXT_LANG_29, &LanguageData::_TEXT_LANG_30,
-    &LanguageData::_TEXT_LANG_31, &LanguageData::_TEXT_LANG_32, &LanguageData::_TEXT_LANG_33,
-    &LanguageData::_TEXT_LANG_34, &LanguageData::_TEXT_LANG_35, &LanguageData::_TEXT_LANG_36,
+    &LanguageData::_TEXT_LANG_1,
+    &LanguageData::_TEXT_LANG_2,
+    &LanguageData::_TEXT_LANG_3,
+    &LanguageData::_TEXT_LANG_4,
+    &LanguageData::_TEXT_LANG_5,
+    &LanguageData::_TEXT_LANG_6,
+    &LanguageData::_TEXT_LANG_7,
+    &LanguageData::_TEXT_LANG_8,
+    &LanguageData::_TEXT_LANG_9,
+    &LanguageData::_TEXT_LANG_10,
+    &LanguageData::_TEXT_LANG_11,
+    &LanguageData::_TEXT_LANG_12,
+    &LanguageData::_TEXT_LANG_13,
+    &LanguageData::_TEXT_LANG_14,
+    &LanguageData::_TEXT_LANG_15,
+    &LanguageData::_TEXT_LANG_16,
+    &LanguageData::_TEXT_LANG_17,
+    &LanguageData::_TEXT_LANG_18,
+    &LanguageData::_TEXT_LANG_19,
+    &LanguageData::_TEXT_LANG_20,
+    &LanguageData::_TEXT_LANG_21,
+    &LanguageData::_TEXT_LANG_22,
+    &LanguageData::_TEXT_LANG_23,
+    &LanguageData::_TEXT_LANG_24,
+    &LanguageData::_TEXT_LANG_25,
+    &LanguageData::_TEXT_LANG_26,
+    &LanguageData::_TEXT_LANG_27,
+    &LanguageData::_TEXT_LANG_28,
+    &LanguageData::_TEXT_LANG_29,
+    &LanguageData::_TEXT_LANG_30,
+    &LanguageData::_TEXT_LANG_31,
+    &LanguageData::_TEXT_LANG_32,
+    &LanguageData::_TEXT_LANG_33,
+    &LanguageData::_TEXT_LANG_34,
+    &LanguageData::_TEXT_LANG_35,
+    &LanguageData::_TEXT_LANG_36,
     &LanguageData::_TEXT_LANG_37,
 };
 constexpr int kPortugueseBrazil = 40;
@@ -43,7 +67,8 @@ const std::vector<LanguageContainer>& shippedLanguageContainers() {
 
 const LanguageData& Language::getLanguageText() const {
     int id = GlobalLanguageVariable;
-    if (id >= 0 && static_cast<std::size_t>(id) < language.size()) return language[static_cast<std::size_t>(id)].languageData;
+    if (id >= 0 && static_cast<std::size_t>(id) < language.size())
+        return language[static_cast<std::size_t>(id)].languageData;
     if (reportedIds_.insert(id).second && attached())
         engine().log().warning("no text table for language id " + std::to_string(id) + "; texts are shown in English");
     return englishStandIn_.languageData;
@@ -108,8 +133,10 @@ void Language::readAllTables() {
     std::vector<std::optional<std::string>> texts;
     texts.reserve(languageContainers.size());
     for (const LanguageContainer& container : languageContainers) {
-        if (container.xmlTextAsset.empty()) texts.emplace_back();
-        else texts.push_back(engine().resources().text(container.xmlTextAsset));
+        if (container.xmlTextAsset.empty())
+            texts.emplace_back();
+        else
+            texts.push_back(engine().resources().text(container.xmlTextAsset));
     }
     readTables(std::move(texts));
 }

@@ -42,7 +42,7 @@ public:
     static int GlobalLanguageVariable;
     std::vector<LanguageContainer> languageContainers;
     std::vector<LanguageType> language;
-    std::vector<pugi::xml_node> myNodeList;  // the root of the table being read
+    std::vector<pugi::xml_node> myNodeList;                 // the root of the table being read
     std::vector<ILanguageChangeBase*> languageChangeBases;  // in registration order, never removed
     static LanguageChangedEvent onLanguageChanged;
 

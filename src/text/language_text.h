@@ -28,9 +28,9 @@ std::string_view englishTextAt(std::size_t place);
 // What one parsed table knows about itself, shared by all of its keys.
 struct TextTableState {
     enum class Status {
-        Read,        // parsed; keys beyond the table's end have no node
-        Failed,      // did not read; every key shows English
-        NotInList,   // stands in for a language id with no table; already logged by the caller
+        Read,       // parsed; keys beyond the table's end have no node
+        Failed,     // did not read; every key shows English
+        NotInList,  // stands in for a language id with no table; already logged by the caller
     };
     int languageId = 0;
     std::string languageName;

@@ -11,14 +11,43 @@
 
 const std::array<menuSelectLanguage::Entry, menuSelectLanguage::kEntryCount>& menuSelectLanguage::entries() {
     static const std::array<Entry, kEntryCount> list{{
-        {"English", 1},     {"Turkish", 5},     {"Arabic", 2},     {"Spanish", 4},      {"Indonesian", 8},
-        {"Portuguese", 14}, {"PortugueseBrazil", 40}, {"Dutch", 12}, {"French", 10},    {"Vietnamese", 6},
-        {"Slovak", 17},     {"ChineseS", 15},   {"Russian", 7},    {"Persian", 18},     {"Bangla", 16},
-        {"German", 11},     {"Polish", 20},     {"Bosnian", 24},   {"Greek", 19},       {"Romanian", 9},
-        {"Serbian", 25},    {"Czech", 28},      {"ChineseT", 21},  {"Azerbaijani", 30}, {"Hungarian", 27},
-        {"Malay", 26},      {"Italian", 13},    {"Albanian", 31},  {"Latvian", 29},     {"Bulgarian", 33},
-        {"Uzbek", 32},      {"Urdu", 22},       {"Georgian", 23},  {"Thai", 35},        {"Korean", 36},
-        {"Hindi", 37},      {"Hebrew", 3},
+        {"English", 1},
+        {"Turkish", 5},
+        {"Arabic", 2},
+        {"Spanish", 4},
+        {"Indonesian", 8},
+        {"Portuguese", 14},
+        {"PortugueseBrazil", 40},
+        {"Dutch", 12},
+        {"French", 10},
+        {"Vietnamese", 6},
+        {"Slovak", 17},
+        {"ChineseS", 15},
+        {"Russian", 7},
+        {"Persian", 18},
+        {"Bangla", 16},
+        {"German", 11},
+        {"Polish", 20},
+        {"Bosnian", 24},
+        {"Greek", 19},
+        {"Romanian", 9},
+        {"Serbian", 25},
+        {"Czech", 28},
+        {"ChineseT", 21},
+        {"Azerbaijani", 30},
+        {"Hungarian", 27},
+        {"Malay", 26},
+        {"Italian", 13},
+        {"Albanian", 31},
+        {"Latvian", 29},
+        {"Bulgarian", 33},
+        {"Uzbek", 32},
+        {"Urdu", 22},
+        {"Georgian", 23},
+        {"Thai", 35},
+        {"Korean", 36},
+        {"Hindi", 37},
+        {"Hebrew", 3},
     }};
     return list;
 }
@@ -95,7 +124,9 @@ void menuSelectLanguage::redirectToStartScreen() {
 }
 
 void menuSelectLanguage::showStartScreen() {
-    engine::GameObject* start = showGameStartScreen ? showGameStartScreen : handler ? handler->showGameStartScreen : nullptr;
+    engine::GameObject* start = showGameStartScreen ? showGameStartScreen
+                                : handler           ? handler->showGameStartScreen
+                                                    : nullptr;
     if (start) start->setActive(true);
     gameObject().setActive(false);
 }

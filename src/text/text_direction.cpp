@@ -68,10 +68,10 @@ std::string Language::FixPersian(const std::string& str) {
     std::string text = str;
     const std::string placeholder(9, '%');
     replaceAll(text, "\u0647\u200C", placeholder);  // heh + zero-width non-joiner
-    replaceAll(text, "\u06CC", "\u064A");            // Farsi yeh -> Arabic yeh
-    replaceAll(text, "\u064A", "\u0649");            // Arabic yeh -> alef maksura
-    replaceAll(text, "\uFEF2", "\uFEF0");            // yeh final -> alef maksura final
-    replaceAll(text, placeholder, "\uFEE9");         // heh isolated
+    replaceAll(text, "\u06CC", "\u064A");           // Farsi yeh -> Arabic yeh
+    replaceAll(text, "\u064A", "\u0649");           // Arabic yeh -> alef maksura
+    replaceAll(text, "\uFEF2", "\uFEF0");           // yeh final -> alef maksura final
+    replaceAll(text, placeholder, "\uFEE9");        // heh isolated
     return text;
 }
 

@@ -49,7 +49,7 @@ std::string readTextTable(LanguageType& table, std::optional<std::string> xmlDat
     auto owned = std::make_shared<OwnedDocument>();
     owned->buffer = std::move(*xmlData);
     pugi::xml_parse_result parsed = owned->document.load_buffer_inplace(owned->buffer.data(), owned->buffer.size(),
-                                                                       kTextTableParseOptions, pugi::encoding_auto);
+                                                                        kTextTableParseOptions, pugi::encoding_auto);
     if (!parsed) {
         return fail(std::string("it is not well-formed XML (") + parsed.description() + " at byte " +
                     std::to_string(parsed.offset) + ")");
@@ -93,7 +93,8 @@ std::vector<std::size_t> firstEqualTexts(const std::vector<std::optional<std::st
 
 void shareTextTable(LanguageType& table, const LanguageType& same, const std::string& languageName, int languageId,
                     engine::DebugLog* log, std::vector<pugi::xml_node>* nodeList) {
-    auto state = stateFor(languageName, languageId, log, same.state ? same.state->status : TextTableState::Status::Read);
+    auto state =
+        stateFor(languageName, languageId, log, same.state ? same.state->status : TextTableState::Status::Read);
     table.LanguageName = languageName;
     const auto& places = LanguageData::places();
     for (std::size_t place = 0; place < places.size(); ++place)

@@ -71,8 +71,7 @@ void PassTurnFunctions::RelationsUpdateSent(int cIDT, int cIDY) {
     h.getPlayerRelationDataT(cIDT);
     h.getPlayerRelationDataY(cIDY);
     h.relationsStatus = Map::markRelationsByTargetID(cIDT);
-    if ((h.RelationsOP == kDeclareWar && h.relationsStatus == kAtWar) || h.RelationsOP == kNoOperation ||
-        cIDT == cIDY)
+    if ((h.RelationsOP == kDeclareWar && h.relationsStatus == kAtWar) || h.RelationsOP == kNoOperation || cIDT == cIDY)
         h.relationsStatus = 0;
     if (h.relationsStatus <= 0) return;
 
@@ -90,9 +89,8 @@ void PassTurnFunctions::RelationsUpdateSent(int cIDT, int cIDY) {
         checkIfHumanAction = false;
     }
 
-    const auto result =
-        Diplomacy::RelationsUpdate(cIDT, h.MoneyT, cIDY, h.MoneyY, h.RelationsOP, h.RelationsImprove, h.CeaseFireData,
-                               h.ThreatenData, h.MoneySent, checkIfHumanAction, 2);
+    const auto result = Diplomacy::RelationsUpdate(cIDT, h.MoneyT, cIDY, h.MoneyY, h.RelationsOP, h.RelationsImprove,
+                                                   h.CeaseFireData, h.ThreatenData, h.MoneySent, checkIfHumanAction, 2);
     using R = RelationsUpdateResultIndex;
     h.RPlayerIDT = result[R::actor];
     h.MoneyT = result[R::actorMoney];

@@ -58,8 +58,7 @@ std::int64_t percentShare(std::int64_t stock, std::int64_t percent) {
 KeptAtHome homeShares(const Zimo_Handler& h, int neighbours, int borderEnemies) {
     if (borderEnemies > 1) {
         const auto split = [borderEnemies](std::int64_t stock) { return stock < 1 ? 0 : stock / borderEnemies; };
-        return {split(std::min(h.TroopsX, kTroopsCountedAtMost)), split(h.APCsX), split(h.TanksX),
-                split(h.ArtilleryX)};
+        return {split(std::min(h.TroopsX, kTroopsCountedAtMost)), split(h.APCsX), split(h.TanksX), split(h.ArtilleryX)};
     }
     const std::int64_t percent = neighbours >= 1 ? kHomePercentWithNeighbour : kHomePercentWithoutNeighbour;
     return {percentShare(h.TroopsX, percent), percentShare(h.APCsX, percent), percentShare(h.TanksX, percent),
@@ -142,8 +141,7 @@ void shipBySea(Zimo_Handler& h) {
 
     // One shipment, shared equally among the invaded fronts; what doesn't divide stays home.
     const auto n = static_cast<std::int64_t>(fronts.size());
-    const std::int64_t troops =
-        std::min(atMost(h.TroopsX, kShippedTroopsPerLevel * level), kTroopsCountedAtMost) / n;
+    const std::int64_t troops = std::min(atMost(h.TroopsX, kShippedTroopsPerLevel * level), kTroopsCountedAtMost) / n;
     const std::int64_t tanks = atMost(h.TanksX, kShippedTanksPerLevel * level) / n;
     const std::int64_t apcs = atMost(h.APCsX, kShippedAPCsPerLevel * level) / n;
     const std::int64_t artillery = atMost(h.ArtilleryX, kShippedArtilleryPerLevel * level) / n;

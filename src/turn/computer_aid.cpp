@@ -99,8 +99,8 @@ void ComputerAid::giveMilitaryAssistance(int x) {
 
     h.getPlayingCountryDataX(x);
     h.getPlayingCountryDataY(friendID);
-    const int share = Map::CountriesAtWarY() <= kMostWarsForRandomShare ? Functions::generateNum(kLargestShare, 1)
-                                                                         : kLargestShare;
+    const int share =
+        Map::CountriesAtWarY() <= kMostWarsForRandomShare ? Functions::generateNum(kLargestShare, 1) : kLargestShare;
     std::array<int, kAssistedKinds.size()> amounts{};
     bool anything = false;
     for (std::size_t k = 0; k < kAssistedKinds.size(); ++k) {

@@ -41,8 +41,8 @@ struct HelpBand {
     int kind;
 };
 constexpr HelpBand kHelpBands[] = {
-    {44, HelpKind::Money}, {59, HelpKind::APCs}, {74, HelpKind::Tanks}, {89, HelpKind::Artillery},
-    {100, HelpKind::JoinWar},
+    {44, HelpKind::Money},     {59, HelpKind::APCs},     {74, HelpKind::Tanks},
+    {89, HelpKind::Artillery}, {100, HelpKind::JoinWar},
 };
 
 // A fixed amount given from a stock of `from` up.

@@ -29,30 +29,52 @@ constexpr int kHighestOutsideRelation = 10;
 constexpr std::int32_t kPeopleLeavingPerHundred = 70;
 
 const std::array<int H::*, 18>& techAtLevelOne() {
-    static const std::array<int H::*, 18> fields{
-        &H::TechEducationY, &H::TechAgricultureY, &H::TechScienceY,    &H::TechIndustryY,
-        &H::TechWelfareY,   &H::TechMilitaryIndustryY, &H::TechTroopsY, &H::TechAPCsY,
-        &H::TechTanksY,     &H::TechAntiAirY,    &H::TechArtilleryY,   &H::TechJetsY,
-        &H::TechHelicoptersY, &H::TechUAVsY,     &H::TechShipsY,       &H::TechSubmarinesY,
-        &H::TechEspionageY, &H::TechCounterEspionageY};
+    static const std::array<int H::*, 18> fields{&H::TechEducationY,   &H::TechAgricultureY, &H::TechScienceY,
+                                                 &H::TechIndustryY,    &H::TechWelfareY,     &H::TechMilitaryIndustryY,
+                                                 &H::TechTroopsY,      &H::TechAPCsY,        &H::TechTanksY,
+                                                 &H::TechAntiAirY,     &H::TechArtilleryY,   &H::TechJetsY,
+                                                 &H::TechHelicoptersY, &H::TechUAVsY,        &H::TechShipsY,
+                                                 &H::TechSubmarinesY,  &H::TechEspionageY,   &H::TechCounterEspionageY};
     return fields;
 }
 
 const std::array<int H::*, 20>& techAtLevelZero() {
-    static const std::array<int H::*, 20> fields{
-        &H::TechEnergyY,          &H::TechRoboticsY,         &H::TechSpaceY,           &H::TechArmyUpkeepY,
-        &H::TechBanksY,           &H::TechSeaInvasionOptionY, &H::TechNuclearWarHeadY, &H::TechBiologicalWarHeadY,
-        &H::TechChemicalWarHeadY, &H::TechRobotsY,           &H::TechAircraftCarriersY, &H::TechBallisticY,
-        &H::TechAntiBallisticY,   &H::TechFactoriesY,        &H::TechSearchY,          &H::TechBlackoutY,
-        &H::TechGasMasksY,        &H::TechNuclearSheltersY,  &H::TechUzbekGuardsY,     &H::TechSafeBankY};
+    static const std::array<int H::*, 20> fields{&H::TechEnergyY,
+                                                 &H::TechRoboticsY,
+                                                 &H::TechSpaceY,
+                                                 &H::TechArmyUpkeepY,
+                                                 &H::TechBanksY,
+                                                 &H::TechSeaInvasionOptionY,
+                                                 &H::TechNuclearWarHeadY,
+                                                 &H::TechBiologicalWarHeadY,
+                                                 &H::TechChemicalWarHeadY,
+                                                 &H::TechRobotsY,
+                                                 &H::TechAircraftCarriersY,
+                                                 &H::TechBallisticY,
+                                                 &H::TechAntiBallisticY,
+                                                 &H::TechFactoriesY,
+                                                 &H::TechSearchY,
+                                                 &H::TechBlackoutY,
+                                                 &H::TechGasMasksY,
+                                                 &H::TechNuclearSheltersY,
+                                                 &H::TechUzbekGuardsY,
+                                                 &H::TechSafeBankY};
     return fields;
 }
 
 const std::array<int H::*, 12>& unitsAtZero() {
-    static const std::array<int H::*, 12> fields{
-        &H::TanksY, &H::RobotsY, &H::AntiAirY, &H::ArtilleryY, &H::JetsY, &H::HelicoptersY,
-        &H::UAVsY,  &H::ShipsY,  &H::SubmarinesY, &H::AircraftCarriersY, &H::BallisticMissilesY,
-        &H::AntiBallisticMissilesY};
+    static const std::array<int H::*, 12> fields{&H::TanksY,
+                                                 &H::RobotsY,
+                                                 &H::AntiAirY,
+                                                 &H::ArtilleryY,
+                                                 &H::JetsY,
+                                                 &H::HelicoptersY,
+                                                 &H::UAVsY,
+                                                 &H::ShipsY,
+                                                 &H::SubmarinesY,
+                                                 &H::AircraftCarriersY,
+                                                 &H::BallisticMissilesY,
+                                                 &H::AntiBallisticMissilesY};
     return fields;
 }
 
@@ -115,8 +137,8 @@ void ComputerAid::giveIndependence(int x, bool busy) {
         h.RebelsX = lessButNotBelowZero(h.RebelsX, people);
     }
     startAfresh(h, people);
-    for (int* relation : {&h.RelationsWithUSAX, &h.RelationsWithRussiaX, &h.RelationsWithEuropeX,
-                          &h.RelationsWithChinaX})
+    for (int* relation :
+         {&h.RelationsWithUSAX, &h.RelationsWithRussiaX, &h.RelationsWithEuropeX, &h.RelationsWithChinaX})
         if (*relation < kHighestOutsideRelation) *relation += 1;
     h.updatePlayerCountryDataX();
     h.updatePlayerCountryDataY();

@@ -15,8 +15,8 @@
 namespace {
 
 namespace cp = computer_purchases;
-using turn_amounts::saturatingAdd64;
 using turn_amounts::clampToInt32;
+using turn_amounts::saturatingAdd64;
 
 // --- budget technology ------------------------------------------------------------------------
 

@@ -118,8 +118,7 @@ void signPeace(Zimo_Handler& h, int x, int& R) {
 }
 
 void signAlliance(Zimo_Handler& h, int x, int& R) {
-    friendlyOperation(h, x, R, kSignAlliancePrice, 8, 10, DiplomacyOperation::SignAlliance,
-                      kPersonAnswersAlliance);
+    friendlyOperation(h, x, R, kSignAlliancePrice, 8, 10, DiplomacyOperation::SignAlliance, kPersonAnswersAlliance);
 }
 
 void cancelAlliance(Zimo_Handler& h, int x) {

@@ -85,8 +85,7 @@ int grantRewards(Zimo_Handler& h, int k, int playerID) {
             h.TechRobotsX = 90;
             h.RobotsX = plus32(h.RobotsX, 100000);
             break;
-        default:
-            break;
+        default: break;
     }
     return 0;
 }

@@ -10,7 +10,7 @@ namespace month_income {
 std::int32_t births(double birthRate, int TechAgricultureX, std::int64_t CiviliansX);
 
 struct IncomeInputs {
-    int owned = 1;              // 1 plus the countries annexed
+    int owned = 1;                // 1 plus the countries annexed
     double moneyPerCivilian = 0;  // of the country (or of the risk mode)
     double birthRate = 0;
     std::int64_t baseCivilians = 0;  // the country's start population

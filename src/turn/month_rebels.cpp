@@ -13,8 +13,8 @@
 
 namespace {
 
-using turn_amounts::entryOf;
 using turn_amounts::clampToInt32;
+using turn_amounts::entryOf;
 
 constexpr int kWoundUp = 10003;
 constexpr int kIndependent = 100;
@@ -29,8 +29,8 @@ void reportIfAny(Zimo_Handler& h, int x, std::int64_t code, std::int64_t amount)
 void rebelAction(Zimo_Handler& h, int x) {
     using R = RebelsActionResult;
     const auto r = TurnNewsRules::getRandomRebelsAction(h.RebelsX, h.TroopsX, h.APCsX, h.TanksX, h.AntiAirX,
-                                                        h.ArtilleryX, h.JetsX, h.HelicoptersX, h.ShipsX,
-                                                        h.SubmarinesX, h.BallisticMissilesX, h.AntiBallisticMissilesX);
+                                                        h.ArtilleryX, h.JetsX, h.HelicoptersX, h.ShipsX, h.SubmarinesX,
+                                                        h.BallisticMissilesX, h.AntiBallisticMissilesX);
     h.RebelsX = r[R::Rebels];
     h.TroopsX = r[R::Troops];
     h.APCsX = clampToInt32(r[R::APCs]);
@@ -48,9 +48,9 @@ void rebelAction(Zimo_Handler& h, int x) {
 
 void randomEvent(Zimo_Handler& h, int x) {
     using E = RandomEventResult;
-    const auto r = TurnNewsRules::getRandomEventAction(h.MoneyX, h.CiviliansX, h.TroopsX, h.APCsX, h.TanksX,
-                                                       h.AntiAirX, h.ArtilleryX, h.JetsX, h.HelicoptersX, h.ShipsX,
-                                                       h.SubmarinesX, h.BallisticMissilesX, h.AntiBallisticMissilesX);
+    const auto r = TurnNewsRules::getRandomEventAction(h.MoneyX, h.CiviliansX, h.TroopsX, h.APCsX, h.TanksX, h.AntiAirX,
+                                                       h.ArtilleryX, h.JetsX, h.HelicoptersX, h.ShipsX, h.SubmarinesX,
+                                                       h.BallisticMissilesX, h.AntiBallisticMissilesX);
     h.MoneyX = clampToInt32(r[E::Money]);
     h.CiviliansX = r[E::Civilians];
     h.TroopsX = r[E::Troops];
@@ -89,8 +89,8 @@ void month_steps::rebelsAndEvents(Zimo_Handler& h, int x) {
     // A computer country with rebels above a tenth of its civilians may send its army after them.
     const int attack = Functions::generateNum(1000, 1);
     const std::int64_t tenth = low32((h.CiviliansX / 100) * 10);
-    if (entryOf(h.relationsIDX, x) == kIndependent && !PassTurnFunctions::verifyHumanPlayer(x) &&
-        h.RebelsX > tenth && h.RebelsX >= 1 && h.CiviliansX >= 1 && attack >= 701 && h.TroopsX >= 20000) {
+    if (entryOf(h.relationsIDX, x) == kIndependent && !PassTurnFunctions::verifyHumanPlayer(x) && h.RebelsX > tenth &&
+        h.RebelsX >= 1 && h.CiviliansX >= 1 && attack >= 701 && h.TroopsX >= 20000) {
         h.selectedMission = kAttackOwnRebels;
         h.borderAction = 0;
         h.targetCountry = x;

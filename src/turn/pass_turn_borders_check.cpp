@@ -103,7 +103,9 @@ namespace border_pass {
 
 std::int64_t addTroops(std::int64_t troops, std::int64_t delta) { return turn_amounts::saturatingAdd64(troops, delta); }
 
-int addUnits(int units, std::int64_t delta) { return turn_amounts::clampToInt32(turn_amounts::saturatingAdd64(units, delta)); }
+int addUnits(int units, std::int64_t delta) {
+    return turn_amounts::clampToInt32(turn_amounts::saturatingAdd64(units, delta));
+}
 
 void addToEntry(const IntArray& array, int k, std::int64_t delta) {
     if (!turn::hasEntry(array, k)) return;

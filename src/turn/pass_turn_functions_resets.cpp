@@ -50,15 +50,33 @@ void PassTurnFunctions::resetDataWarOp() {
     h.TechnologyType = 0;
     h.WarStatus = 0;
     h.HowManyBallisticMissilesLaunched = 0;
-    for (int Zimo_Handler::*loss :
-         {&Zimo_Handler::APCsLostX, &Zimo_Handler::APCsLostY, &Zimo_Handler::TanksLostX, &Zimo_Handler::TanksLostY,
-          &Zimo_Handler::RobotsLostX, &Zimo_Handler::RobotsLostY, &Zimo_Handler::ArtilleryLostX,
-          &Zimo_Handler::ArtilleryLostY, &Zimo_Handler::HelicoptersLostX, &Zimo_Handler::HelicoptersLostY,
-          &Zimo_Handler::UAVsLostX, &Zimo_Handler::UAVsLostY, &Zimo_Handler::JetsLostX, &Zimo_Handler::JetsLostY,
-          &Zimo_Handler::ShipsLostX, &Zimo_Handler::ShipsLostY, &Zimo_Handler::AircraftCarriersLostX,
-          &Zimo_Handler::AircraftCarriersLostY, &Zimo_Handler::AntiAirLostX, &Zimo_Handler::AntiAirLostY,
-          &Zimo_Handler::BallisticMissilesLostY, &Zimo_Handler::CiviliansLostY, &Zimo_Handler::IndustryLostY,
-          &Zimo_Handler::MilitaryIndustryLostY, &Zimo_Handler::BanksLostY, &Zimo_Handler::NuclearLostY,
-          &Zimo_Handler::BiologicalLostY, &Zimo_Handler::ChemicalLostY})
+    for (int Zimo_Handler::*loss : {&Zimo_Handler::APCsLostX,
+                                    &Zimo_Handler::APCsLostY,
+                                    &Zimo_Handler::TanksLostX,
+                                    &Zimo_Handler::TanksLostY,
+                                    &Zimo_Handler::RobotsLostX,
+                                    &Zimo_Handler::RobotsLostY,
+                                    &Zimo_Handler::ArtilleryLostX,
+                                    &Zimo_Handler::ArtilleryLostY,
+                                    &Zimo_Handler::HelicoptersLostX,
+                                    &Zimo_Handler::HelicoptersLostY,
+                                    &Zimo_Handler::UAVsLostX,
+                                    &Zimo_Handler::UAVsLostY,
+                                    &Zimo_Handler::JetsLostX,
+                                    &Zimo_Handler::JetsLostY,
+                                    &Zimo_Handler::ShipsLostX,
+                                    &Zimo_Handler::ShipsLostY,
+                                    &Zimo_Handler::AircraftCarriersLostX,
+                                    &Zimo_Handler::AircraftCarriersLostY,
+                                    &Zimo_Handler::AntiAirLostX,
+                                    &Zimo_Handler::AntiAirLostY,
+                                    &Zimo_Handler::BallisticMissilesLostY,
+                                    &Zimo_Handler::CiviliansLostY,
+                                    &Zimo_Handler::IndustryLostY,
+                                    &Zimo_Handler::MilitaryIndustryLostY,
+                                    &Zimo_Handler::BanksLostY,
+                                    &Zimo_Handler::NuclearLostY,
+                                    &Zimo_Handler::BiologicalLostY,
+                                    &Zimo_Handler::ChemicalLostY})
         h.*loss = 0;
 }

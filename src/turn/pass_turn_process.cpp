@@ -5,9 +5,9 @@
 #include "state/save_manager.h"
 #include "turn/game_kind.h"
 #include "turn/general_news_page_flag.h"
+#include "turn/multiplayer_seats.h"
 #include "turn/pass_turn_functions.h"
 #include "turn/player.h"
-#include "turn/multiplayer_seats.h"
 
 namespace {
 constexpr int kPreparationProgress = 100;
@@ -117,9 +117,9 @@ void PassTurnProcess::handSeats() {
         h.db->readyPassTurnMultiplayer2(h.gameTurnNumber - 1);
         ++h.gameTurnNumber;
         const int active = Multiplayer::totalActivePlaying(
-            h.playersPlaying, h.playerID1, h.playerID2, h.playerID3, h.playerID4, h.playerID5, h.playerID6,
-            h.playerID7, h.playerID8, h.playerStatus1, h.playerStatus2, h.playerStatus3, h.playerStatus4,
-            h.playerStatus5, h.playerStatus6, h.playerStatus7, h.playerStatus8);
+            h.playersPlaying, h.playerID1, h.playerID2, h.playerID3, h.playerID4, h.playerID5, h.playerID6, h.playerID7,
+            h.playerID8, h.playerStatus1, h.playerStatus2, h.playerStatus3, h.playerStatus4, h.playerStatus5,
+            h.playerStatus6, h.playerStatus7, h.playerStatus8);
         setAdvertFlag(active < 2 ? 1 : 0);
     }
     // Every seat whose country has no civilians left, the seats without a country included.

@@ -51,8 +51,7 @@ std::optional<int> attemptMission(Zimo_Handler& h, int x, int money) {
     if (h.db->checkByUNResolutionType(kMoreSpiesResolution) > 0)
         h.TargetID = h.db->getRandomTargetCountryByUNResolutionType(kMoreSpiesResolution);
     // A stored resolution may name no country of the map, or x itself: neither is spied on.
-    if (!isCountry(h.TargetID) || h.TargetID == x || h.db->checkSpyNewsAction(x, h.TargetID) > 0)
-        return std::nullopt;
+    if (!isCountry(h.TargetID) || h.TargetID == x || h.db->checkSpyNewsAction(x, h.TargetID) > 0) return std::nullopt;
 
     const auto band = computer_spy::missionForDraw(Functions::generateNum(computer_spy::kMissionDrawMax, 1), money);
     if (!band) return std::nullopt;
@@ -90,8 +89,7 @@ std::optional<int> attemptMission(Zimo_Handler& h, int x, int money) {
 void PassTurnSpyStart::run(int x) {
     Zimo_Handler& h = *Zimo_Handler::Instance;
     ptssCountryID = x;
-    if (!isCountry(x) || turn_amounts::entryOf(h.CheckActivePlayer, x) != 1 ||
-        PassTurnFunctions::verifyHumanPlayer(x))
+    if (!isCountry(x) || turn_amounts::entryOf(h.CheckActivePlayer, x) != 1 || PassTurnFunctions::verifyHumanPlayer(x))
         return;
 
     h.getPlayingCountryDataX(x);

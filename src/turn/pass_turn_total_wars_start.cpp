@@ -60,13 +60,26 @@ void reloadAttacker(Zimo_Handler& h, int x) {
 void clearWarResults(Zimo_Handler& h) {
     h.TroopsLostX = h.TroopsLostY = 0;
     h.NewOwnerShip = h.ConqueredOwnedCode = h.OwnerCode = h.NewCountriesOwned = 0;
-    for (int Zimo_Handler::*lost :
-         {&Zimo_Handler::APCsLostX, &Zimo_Handler::APCsLostY, &Zimo_Handler::TanksLostX, &Zimo_Handler::TanksLostY,
-          &Zimo_Handler::RobotsLostX, &Zimo_Handler::RobotsLostY, &Zimo_Handler::ArtilleryLostX,
-          &Zimo_Handler::ArtilleryLostY, &Zimo_Handler::HelicoptersLostX, &Zimo_Handler::HelicoptersLostY,
-          &Zimo_Handler::UAVsLostX, &Zimo_Handler::UAVsLostY, &Zimo_Handler::JetsLostX, &Zimo_Handler::JetsLostY,
-          &Zimo_Handler::ShipsLostX, &Zimo_Handler::ShipsLostY, &Zimo_Handler::AircraftCarriersLostX,
-          &Zimo_Handler::AircraftCarriersLostY, &Zimo_Handler::AntiAirLostX, &Zimo_Handler::AntiAirLostY})
+    for (int Zimo_Handler::*lost : {&Zimo_Handler::APCsLostX,
+                                    &Zimo_Handler::APCsLostY,
+                                    &Zimo_Handler::TanksLostX,
+                                    &Zimo_Handler::TanksLostY,
+                                    &Zimo_Handler::RobotsLostX,
+                                    &Zimo_Handler::RobotsLostY,
+                                    &Zimo_Handler::ArtilleryLostX,
+                                    &Zimo_Handler::ArtilleryLostY,
+                                    &Zimo_Handler::HelicoptersLostX,
+                                    &Zimo_Handler::HelicoptersLostY,
+                                    &Zimo_Handler::UAVsLostX,
+                                    &Zimo_Handler::UAVsLostY,
+                                    &Zimo_Handler::JetsLostX,
+                                    &Zimo_Handler::JetsLostY,
+                                    &Zimo_Handler::ShipsLostX,
+                                    &Zimo_Handler::ShipsLostY,
+                                    &Zimo_Handler::AircraftCarriersLostX,
+                                    &Zimo_Handler::AircraftCarriersLostY,
+                                    &Zimo_Handler::AntiAirLostX,
+                                    &Zimo_Handler::AntiAirLostY})
         h.*lost = 0;
 }
 
@@ -108,10 +121,11 @@ IntArray frontAfterWar(int enemy, const LandForce& f, const IntArray& row) {
 }
 
 LandForce plus(const LandForce& a, const LandForce& b) {
-    using turn_amounts::saturatingAdd64;
     using turn_amounts::clampToInt32;
-    return {saturatingAdd64(a.troops, b.troops), clampToInt32(saturatingAdd64(a.apcs, b.apcs)), clampToInt32(saturatingAdd64(a.tanks, b.tanks)),
-            clampToInt32(saturatingAdd64(a.robots, b.robots)), clampToInt32(saturatingAdd64(a.artillery, b.artillery))};
+    using turn_amounts::saturatingAdd64;
+    return {saturatingAdd64(a.troops, b.troops), clampToInt32(saturatingAdd64(a.apcs, b.apcs)),
+            clampToInt32(saturatingAdd64(a.tanks, b.tanks)), clampToInt32(saturatingAdd64(a.robots, b.robots)),
+            clampToInt32(saturatingAdd64(a.artillery, b.artillery))};
 }
 
 }  // namespace

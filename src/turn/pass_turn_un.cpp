@@ -22,16 +22,16 @@ constexpr int kAgeingCountry = 1;
 constexpr int kZombieRecord = 999;
 // While a resolution numbered above this is stored, no computer country files one.
 constexpr int kMostStoredToFile = 1;
-constexpr int kSlotXRow = 2;  // the map queries read relationsDataX
+constexpr int kSlotXRow = 2;                    // the map queries read relationsDataX
 constexpr int kLastMassDestructionAllowed = 1;  // custom8: 2 removes those weapons
 
 bool isCountry(int id) { return id >= turn::kFirstCountry && id <= turn::kLastCountry; }
 
 void clearResolutionFields(Zimo_Handler& h) {
-    for (int* f : {&h.resolutionID, &h.unSenderID, &h.unTargetID, &h.resolutionType, &h.resolutionStatus,
-                   &h.resolutionYes, &h.resolutionNo, &h.resolutionAbstain, &h.resolutionSenderBribe,
-                   &h.resolutionSenderBribeCiv, &h.resolutionTargetBribe, &h.resolutionTargetBribeCiv,
-                   &h.resolutionTurnsLeft})
+    for (int* f :
+         {&h.resolutionID, &h.unSenderID, &h.unTargetID, &h.resolutionType, &h.resolutionStatus, &h.resolutionYes,
+          &h.resolutionNo, &h.resolutionAbstain, &h.resolutionSenderBribe, &h.resolutionSenderBribeCiv,
+          &h.resolutionTargetBribe, &h.resolutionTargetBribeCiv, &h.resolutionTurnsLeft})
         *f = 0;
 }
 

@@ -130,8 +130,7 @@ void ballisticLaunch(Zimo_Handler& h, int x, int a) {
     }
     if (a < 1 || h.BallisticMissilesX < 1 || entryOf(h.relationsIDX, x) != kIndependent || h.CiviliansX < 1) return;
 
-    const std::int64_t base =
-        Map::CountryBaseCivilians(h.DifficultyX == kRiskMode ? kRiskModeCiviliansID : x);
+    const std::int64_t base = Map::CountryBaseCivilians(h.DifficultyX == kRiskMode ? kRiskModeCiviliansID : x);
     int warhead = computer_war_choice::launchWarhead(base, Functions::generateNum(100, 1), a, h);
 
     h.GotHitByBallisticMissiles = entryOf(h.WarBallisticCID, x);

@@ -16,7 +16,8 @@ void overCountries(Step step) {
     for (int c = turn::kFirstCountry; c <= turn::kLastCountry; ++c) {
         step(c);
         PassTurnProcess::progressBar += kProgressPerCountry;
-        if (PassTurnProcess::slider) PassTurnProcess::slider->setValue(static_cast<float>(PassTurnProcess::progressBar));
+        if (PassTurnProcess::slider)
+            PassTurnProcess::slider->setValue(static_cast<float>(PassTurnProcess::progressBar));
     }
 }
 

@@ -9,9 +9,7 @@ constexpr int kMaxSeats = 8;
 constexpr int kPlaying = 0;
 constexpr int kLost = 1;
 
-int statusOf(const Player::SeatStatuses& statuses, int seat) {
-    return statuses[static_cast<std::size_t>(seat - 1)];
-}
+int statusOf(const Player::SeatStatuses& statuses, int seat) { return statuses[static_cast<std::size_t>(seat - 1)]; }
 
 }  // namespace
 
@@ -36,8 +34,8 @@ bool Player::checkRunAI(int playersPlaying, int playerTurn, const SeatStatuses& 
     return true;
 }
 
-int Player::getPlayingPlayer(int playersPlaying, int playerTurn, int s1, int s2, int s3, int s4, int s5, int s6,
-                             int s7, int s8) {
+int Player::getPlayingPlayer(int playersPlaying, int playerTurn, int s1, int s2, int s3, int s4, int s5, int s6, int s7,
+                             int s8) {
     return getPlayingPlayer(playersPlaying, playerTurn, SeatStatuses{s1, s2, s3, s4, s5, s6, s7, s8});
 }
 
@@ -55,7 +53,9 @@ bool Player::checkIfHuman(int playerID, int c1, int c2, int c3, int c4, int c5, 
 std::array<int, 2> Player::CheckGameEnd(int playerID) {
     const Zimo_Handler& h = *Zimo_Handler::Instance;
     const IntArray& row = h.relationsIDX;
-    auto entry = [&](int k) { return k >= 0 && static_cast<std::size_t>(k) < row.size() ? row[static_cast<std::size_t>(k)] : 0; };
+    auto entry = [&](int k) {
+        return k >= 0 && static_cast<std::size_t>(k) < row.size() ? row[static_cast<std::size_t>(k)] : 0;
+    };
     const int own = entry(playerID);
     if (own > 100) return {1, own};
     int takenOthers = 0;

@@ -16,9 +16,9 @@ public:
                                 int playerStatus3, int playerStatus4, int playerStatus5, int playerStatus6,
                                 int playerStatus7, int playerStatus8);
     // The world turn runs after playerTurn: it still plays and no later seat does.
-    static bool checkRunAI(int playersPlaying, int playerTurn, int playerStatus1, int playerStatus2,
-                           int playerStatus3, int playerStatus4, int playerStatus5, int playerStatus6,
-                           int playerStatus7, int playerStatus8);
+    static bool checkRunAI(int playersPlaying, int playerTurn, int playerStatus1, int playerStatus2, int playerStatus3,
+                           int playerStatus4, int playerStatus5, int playerStatus6, int playerStatus7,
+                           int playerStatus8);
     static int getPlayingPlayer(int playersPlaying, int playerTurn, const SeatStatuses& statuses);
     static bool checkRunAI(int playersPlaying, int playerTurn, const SeatStatuses& statuses);
 

@@ -55,7 +55,8 @@ constexpr int kWonGame = 2;
 
 std::string Player::LostReasons(int Ownership) {
     if (Ownership <= 10000)
-        return keytext::finish(keytext::compose({&LanguageData::_lost_condition1, " ", Map::CountryText(Ownership - 1000)}));
+        return keytext::finish(
+            keytext::compose({&LanguageData::_lost_condition1, " ", Map::CountryText(Ownership - 1000)}));
     switch (Ownership) {
         case 10001: return keyText(&LanguageData::_game_restart3);
         case 10002: return keyText(&LanguageData::_GAMEDETX449);
@@ -65,10 +66,14 @@ std::string Player::LostReasons(int Ownership) {
 }
 
 std::string Player::GameDifficulty(int Difficulty) {
-    static const std::array<Key, 8> keys{&LanguageData::_difficulty_easy,      &LanguageData::_difficulty_normal,
-                                         &LanguageData::_difficulty_hard,      &LanguageData::_difficulty_very_hard,
-                                         &LanguageData::_difficulty_impossible, &LanguageData::_GAMEDETX725,
-                                         &LanguageData::_sandbox_3,            &LanguageData::_new_update26};
+    static const std::array<Key, 8> keys{&LanguageData::_difficulty_easy,
+                                         &LanguageData::_difficulty_normal,
+                                         &LanguageData::_difficulty_hard,
+                                         &LanguageData::_difficulty_very_hard,
+                                         &LanguageData::_difficulty_impossible,
+                                         &LanguageData::_GAMEDETX725,
+                                         &LanguageData::_sandbox_3,
+                                         &LanguageData::_new_update26};
     if (Difficulty < 1 || Difficulty > 8) return {};
     return keyText(keys[static_cast<std::size_t>(Difficulty - 1)]);
 }

@@ -37,18 +37,25 @@ std::int64_t capRule(std::int64_t n, std::int64_t stock, std::int64_t above, std
 }
 
 struct RebelKind {
-    std::size_t stock;         // position in the result
-    std::int64_t minimum;      // below it nothing happens
-    std::int64_t drawFactor;   // the first draw is 1..drawFactor x q
+    std::size_t stock;        // position in the result
+    std::int64_t minimum;     // below it nothing happens
+    std::int64_t drawFactor;  // the first draw is 1..drawFactor x q
     int code;
 };
 
 // Kinds 1 to 11 in draw order.
 constexpr RebelKind kRebelKinds[] = {
-    {R::Troops, 101, 3, 1063},        {R::APCs, 101, 2, 1064},       {R::Tanks, 101, 2, 1065},
-    {R::Artillery, 101, 2, 1066},     {R::AntiAir, 101, 2, 1067},    {R::Jets, 51, 1, 1068},
-    {R::Helicopters, 51, 1, 1069},    {R::Ships, 11, 1, 1070},       {R::Submarines, 11, 1, 1071},
-    {R::BallisticMissiles, 101, 2, 1072}, {R::AntiBallisticMissiles, 101, 2, 1073},
+    {R::Troops, 101, 3, 1063},
+    {R::APCs, 101, 2, 1064},
+    {R::Tanks, 101, 2, 1065},
+    {R::Artillery, 101, 2, 1066},
+    {R::AntiAir, 101, 2, 1067},
+    {R::Jets, 51, 1, 1068},
+    {R::Helicopters, 51, 1, 1069},
+    {R::Ships, 11, 1, 1070},
+    {R::Submarines, 11, 1, 1071},
+    {R::BallisticMissiles, 101, 2, 1072},
+    {R::AntiBallisticMissiles, 101, 2, 1073},
 };
 
 std::int64_t limitedLoss(int kind, std::int64_t n, std::int64_t stock) {
@@ -81,9 +88,9 @@ std::int64_t moneyDraw(int MoneyX, std::int64_t perHundred, std::int64_t few) {
 }
 
 // Bands of ten on the pick draw, gained (1041 ...) and lost (1051 ...) in the same order.
-constexpr std::size_t kUnitBandStocks[] = {E::APCs,  E::Tanks, E::Artillery, E::AntiAir,           E::Jets,
-                                           E::Helicopters, E::Ships, E::Submarines, E::BallisticMissiles,
-                                           E::AntiBallisticMissiles};
+constexpr std::size_t kUnitBandStocks[] = {
+    E::APCs,        E::Tanks, E::Artillery,  E::AntiAir,           E::Jets,
+    E::Helicopters, E::Ships, E::Submarines, E::BallisticMissiles, E::AntiBallisticMissiles};
 
 std::size_t bandOf(std::int64_t c) { return static_cast<std::size_t>(std::clamp<std::int64_t>((c - 1) / 10, 0, 9)); }
 
@@ -93,9 +100,9 @@ enum class UnitDraw { p, q, s, r };
 }  // namespace
 
 TurnNewsRules::RebelsAction TurnNewsRules::getRandomRebelsAction(std::int64_t RebelsX, std::int64_t TroopsX, int APCsX,
-                                                               int TanksX, int AntiAirX, int ArtilleryX, int JetsX,
-                                                               int HelicoptersX, int ShipsX, int SubmarinesX,
-                                                               int BallisticMissilesX, int AntiBallisticMissilesX) {
+                                                                 int TanksX, int AntiAirX, int ArtilleryX, int JetsX,
+                                                                 int HelicoptersX, int ShipsX, int SubmarinesX,
+                                                                 int BallisticMissilesX, int AntiBallisticMissilesX) {
     RebelsAction out{};
     out[R::Rebels] = RebelsX;
     out[R::Troops] = TroopsX;
@@ -128,10 +135,10 @@ TurnNewsRules::RebelsAction TurnNewsRules::getRandomRebelsAction(std::int64_t Re
 }
 
 TurnNewsRules::RandomEvent TurnNewsRules::getRandomEventAction(int MoneyX, std::int64_t CiviliansX,
-                                                             std::int64_t TroopsX, int APCsX, int TanksX, int AntiAirX,
-                                                             int ArtilleryX, int JetsX, int HelicoptersX, int ShipsX,
-                                                             int SubmarinesX, int BallisticMissilesX,
-                                                             int AntiBallisticMissilesX) {
+                                                               std::int64_t TroopsX, int APCsX, int TanksX,
+                                                               int AntiAirX, int ArtilleryX, int JetsX,
+                                                               int HelicoptersX, int ShipsX, int SubmarinesX,
+                                                               int BallisticMissilesX, int AntiBallisticMissilesX) {
     RandomEvent out{};
     out[E::Money] = MoneyX;
     out[E::Civilians] = CiviliansX;

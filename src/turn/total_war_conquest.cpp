@@ -13,8 +13,8 @@ namespace total_war {
 
 namespace {
 
-using turn_amounts::saturatingAdd64;
 using turn_amounts::clampToInt32;
+using turn_amounts::saturatingAdd64;
 
 // The conquered civilians: a draw of 1 to this many hundredths of them join the rebels.
 constexpr int kMostRebelsPercent = 15;

@@ -37,10 +37,10 @@ inline constexpr Category categoryFor(int wars, int a) {
 
 inline constexpr RelationBand bandFor(Category c) {
     switch (c) {
-        case Category::War: return {0, 2};          // at war
-        case Category::Friendly: return {7, 11};    // 8 to 10
-        case Category::Neutral: return {4, 8};      // 5 to 7
-        case Category::Hostile: return {1, 5};      // 2 to 4
+        case Category::War: return {0, 2};               // at war
+        case Category::Friendly: return {7, 11};         // 8 to 10
+        case Category::Neutral: return {4, 8};           // 5 to 7
+        case Category::Hostile: return {1, 5};           // 2 to 4
         case Category::Liberation: return {1000, 1018};  // annexed by someone
     }
     return {0, 0};
@@ -57,8 +57,7 @@ inline constexpr int typeFor(Category c, int b, bool massDestructionAllowed) {
             if (b <= 60) return ResolutionType::BanEconomicRelations;
             if (b <= 80) return ResolutionType::PutLeaderOnTrial;
             return massDestructionAllowed ? ResolutionType::DisarmForbiddenWeapons : ResolutionType::RestrictArms;
-        case Category::Friendly:
-            return b <= 45 ? ResolutionType::MakePeace : ResolutionType::HelpEconomically;
+        case Category::Friendly: return b <= 45 ? ResolutionType::MakePeace : ResolutionType::HelpEconomically;
         case Category::Neutral:
             if (b <= 25) return ResolutionType::RestrictArms;
             if (b <= 50) return ResolutionType::LowerRelations;

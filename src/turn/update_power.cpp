@@ -19,7 +19,7 @@ constexpr int kAtWar = 1;
 // The effects that last a number of turns and lose one each turn.
 const std::array<int Zimo_Handler::*, 6>& timedEffects() {
     static const std::array<int Zimo_Handler::*, 6> fields{
-        &Zimo_Handler::TechBlackoutX,   &Zimo_Handler::TechGasMasksX,   &Zimo_Handler::TechNuclearSheltersX,
+        &Zimo_Handler::TechBlackoutX,    &Zimo_Handler::TechGasMasksX, &Zimo_Handler::TechNuclearSheltersX,
         &Zimo_Handler::TechUzbekGuardsX, &Zimo_Handler::TechSafeBankX, &Zimo_Handler::GeneralsSelectTimeX};
     return fields;
 }

@@ -11,8 +11,8 @@ namespace {
 enum BorderEntry : std::size_t { Flag, Troops, Tanks, Artillery, APCs, Robots, EntriesPerCountry };
 
 std::array<std::array<int, 18>*, EntriesPerCountry> columns() {
-    return {&Borders::BorderCountryID, &Borders::BTroopsCountry, &Borders::BTanksCountry,
-            &Borders::BArtilleryCountry, &Borders::BAPCCountry,     &Borders::BRobotsCountry};
+    return {&Borders::BorderCountryID,   &Borders::BTroopsCountry, &Borders::BTanksCountry,
+            &Borders::BArtilleryCountry, &Borders::BAPCCountry,    &Borders::BRobotsCountry};
 }
 
 }  // namespace

@@ -124,6 +124,6 @@ LongArray Borders::updateBordersForces(int PlayerIDX, int movementType, int targ
     }
 
     handler.BorderDataXNew = world::joinBorderRow();
-    return LongArray({PlayerIDX, movementType, targetCountry, home.troops, home.apcs, home.tanks, home.robots,
-                      home.artillery});
+    return LongArray(
+        {PlayerIDX, movementType, targetCountry, home.troops, home.apcs, home.tanks, home.robots, home.artillery});
 }

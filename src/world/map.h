@@ -36,8 +36,7 @@ public:
     static std::string CountryLeaderImageSpriteName(int CountryID);
     // The pictures themselves; null when the resources lack them (the caller shows nothing).
     static std::shared_ptr<const engine::Texture> CountryImageSprite(int CountryID, engine::Resources& resources);
-    static std::shared_ptr<const engine::Texture> CountryLeaderImageSprite(int CountryID,
-                                                                         engine::Resources& resources);
+    static std::shared_ptr<const engine::Texture> CountryLeaderImageSprite(int CountryID, engine::Resources& resources);
     // "#RRGGBB": 1-17 and 1001-1017 the country's colour, any other value the neutral grey.
     static std::string CountryBaseColor(int CountryID);
 
@@ -102,12 +101,11 @@ public:
     static int selectRandomTargetCountryX(int playerID, int greaterFrom, int lowerFrom, int playingPlayerID);
     static int selectRandomTargetCountryGiveIndependence(int playerID);
     static int CountriesAtWarWithNoBorderSeaInvade(int playerID);
-    static int selectRandomWeaponSupplier(int playerID, int weaponType, int RelationsWithUSAX,
-                                          int RelationsWithRussiaX, int RelationsWithEuropeX,
-                                          int RelationsWithChinaX, int TechEnergyX, int TechRoboticsX,
-                                          int TechAPCsX, int TechTanksX, int TechRobotsX, int TechAntiAirX,
-                                          int TechArtilleryX, int TechJetsX, int TechHelicoptersX, int TechShipsX,
-                                          int TechSubmarinesX, int TechAircraftCarriersX);
+    static int selectRandomWeaponSupplier(int playerID, int weaponType, int RelationsWithUSAX, int RelationsWithRussiaX,
+                                          int RelationsWithEuropeX, int RelationsWithChinaX, int TechEnergyX,
+                                          int TechRoboticsX, int TechAPCsX, int TechTanksX, int TechRobotsX,
+                                          int TechAntiAirX, int TechArtilleryX, int TechJetsX, int TechHelicoptersX,
+                                          int TechShipsX, int TechSubmarinesX, int TechAircraftCarriersX);
 
     // Scratch copy of the row the copying queries examined (entry 0 is 0).
     static std::array<int, 18> relationsIDXX;

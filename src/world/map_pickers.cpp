@@ -71,8 +71,7 @@ int Map::selectTargetCountryJoinWarXY(int playerIDX, int playerIDY) {
     });
 }
 
-int Map::selectRandomTargetCountry(int playerID, int greaterFrom, int lowerFrom, int playingPlayerID,
-                                   int typeCheck) {
+int Map::selectRandomTargetCountry(int playerID, int greaterFrom, int lowerFrom, int playingPlayerID, int typeCheck) {
     const int d = windowDraw();
     const IntArray& row = typeCheck == 1 ? handler().relationsDataY : handler().relationsDataX;
     relationsIDXX.fill(0);

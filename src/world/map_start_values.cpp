@@ -55,17 +55,23 @@ const CountryData::CountryStartData& startOf(int id) {
 
 std::string Map::CountryImageSpriteName(int CountryID) {
     const char* name = kUnknownPicture;
-    if (isCountry(CountryID)) name = kCountries[static_cast<std::size_t>(CountryID)].picture;
-    else if (const char* power = powerPicture(CountryID)) name = power;
-    else if (CountryID == 777) name = "white";
+    if (isCountry(CountryID))
+        name = kCountries[static_cast<std::size_t>(CountryID)].picture;
+    else if (const char* power = powerPicture(CountryID))
+        name = power;
+    else if (CountryID == 777)
+        name = "white";
     return std::string(kFlagPrefix) + name;
 }
 
 std::string Map::CountryLeaderImageSpriteName(int CountryID) {
     const char* name = kUnknownPicture;
-    if (isCountry(CountryID)) name = kCountries[static_cast<std::size_t>(CountryID)].picture;
-    else if (const char* power = powerPicture(CountryID)) name = power;
-    else if (CountryID >= 10001 && CountryID <= 10004) name = kPowers[static_cast<std::size_t>(CountryID - 10001)];
+    if (isCountry(CountryID))
+        name = kCountries[static_cast<std::size_t>(CountryID)].picture;
+    else if (const char* power = powerPicture(CountryID))
+        name = power;
+    else if (CountryID >= 10001 && CountryID <= 10004)
+        name = kPowers[static_cast<std::size_t>(CountryID - 10001)];
     return std::string(kLeaderPrefix) + name;
 }
 

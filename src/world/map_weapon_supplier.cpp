@@ -24,9 +24,9 @@ bool inH(int type) {
 
 int Map::selectRandomWeaponSupplier(int playerID, int weaponType, int RelationsWithUSAX, int RelationsWithRussiaX,
                                     int RelationsWithEuropeX, int RelationsWithChinaX, int TechEnergyX,
-                                    int TechRoboticsX, int TechAPCsX, int TechTanksX, int TechRobotsX,
-                                    int TechAntiAirX, int TechArtilleryX, int TechJetsX, int TechHelicoptersX,
-                                    int TechShipsX, int TechSubmarinesX, int TechAircraftCarriersX) {
+                                    int TechRoboticsX, int TechAPCsX, int TechTanksX, int TechRobotsX, int TechAntiAirX,
+                                    int TechArtilleryX, int TechJetsX, int TechHelicoptersX, int TechShipsX,
+                                    int TechSubmarinesX, int TechAircraftCarriersX) {
     const int t = weaponType;
     // Own production.
     if ((t == kAPCs && TechAPCsX > 3) || (t == kTanks && TechTanksX > 3) ||
@@ -41,13 +41,20 @@ int Map::selectRandomWeaponSupplier(int playerID, int weaponType, int RelationsW
     // Regional threshold e and power threshold f: a little technology of one's own makes a
     // buyer choosier.
     int e = 0, f = 0;
-    if (t == kAPCs && TechAPCsX > 0) e = 6, f = 4;
-    else if (t == kTanks && TechTanksX > 0) e = 7, f = 4;
-    else if (t == kArtillery && TechArtilleryX > 0) e = 7, f = 5;
-    else if (t == kAntiAir && TechAntiAirX > 0) e = 8, f = 6;
-    else if ((t == kHelicopters && TechHelicoptersX > 0) || (t == kJets && TechJetsX > 0)) e = 8, f = 7;
-    else if ((t == kShips && TechShipsX > 0) || (t == kSubmarines && TechSubmarinesX > 0)) e = 8, f = 8;
-    else if (t == kBallistic || t == kAntiBallistic) e = 9, f = 9;
+    if (t == kAPCs && TechAPCsX > 0)
+        e = 6, f = 4;
+    else if (t == kTanks && TechTanksX > 0)
+        e = 7, f = 4;
+    else if (t == kArtillery && TechArtilleryX > 0)
+        e = 7, f = 5;
+    else if (t == kAntiAir && TechAntiAirX > 0)
+        e = 8, f = 6;
+    else if ((t == kHelicopters && TechHelicoptersX > 0) || (t == kJets && TechJetsX > 0))
+        e = 8, f = 7;
+    else if ((t == kShips && TechShipsX > 0) || (t == kSubmarines && TechSubmarinesX > 0))
+        e = 8, f = 8;
+    else if (t == kBallistic || t == kAntiBallistic)
+        e = 9, f = 9;
 
     const bool usa = RelationsWithUSAX > f, russia = RelationsWithRussiaX > f, europe = RelationsWithEuropeX > f,
                china = RelationsWithChinaX > f;
@@ -86,9 +93,7 @@ int Map::selectRandomWeaponSupplier(int playerID, int weaponType, int RelationsW
         case kArtillery:
         case kAntiAir:
         case kHelicopters:
-        case kBallistic:
-            return kFallbackSupplier;
-        default:
-            return 0;
+        case kBallistic: return kFallbackSupplier;
+        default: return 0;
     }
 }

@@ -35,8 +35,8 @@ constexpr int kCustomScenario = 100;
 constexpr int kFirstFrameShown = 9;
 
 // Progress steps of the second frame.
-constexpr int kAfterRelations = 20, kPerCountry = 1, kCountries = 60, kRegions = 10,
-              kAfterRegions = 40, kPerCountryRows = 10;
+constexpr int kAfterRelations = 20, kPerCountry = 1, kCountries = 60, kRegions = 10, kAfterRegions = 40,
+              kPerCountryRows = 10;
 
 struct Band {
     int min, max;
@@ -150,13 +150,15 @@ void StartNewGame::buildTables() {
     }
 
     progressBar += StartNewGameZombies::createZombies(h.selectedDifficultyDone, selectedZombieCountryID,
-                                                      typeOfGamePlaying, countrySelect1, countrySelect2,
-                                                      countrySelect3, countrySelect4, countrySelect5, countrySelect6,
-                                                      countrySelect7, countrySelect8, h.selectedCountryDone);
+                                                      typeOfGamePlaying, countrySelect1, countrySelect2, countrySelect3,
+                                                      countrySelect4, countrySelect5, countrySelect6, countrySelect7,
+                                                      countrySelect8, h.selectedCountryDone);
     show(progressBar);
 
-    if (h.selectedDifficultyDone == kRiskMode) StartNewGameCountriesBuild::createRiskCountriesData();
-    else StartNewGameCountriesBuild::createCountriesData();
+    if (h.selectedDifficultyDone == kRiskMode)
+        StartNewGameCountriesBuild::createRiskCountriesData();
+    else
+        StartNewGameCountriesBuild::createCountriesData();
     progressBar += kCountries;
     show(progressBar);
 

@@ -33,9 +33,8 @@ void buildRows(bool riskMode) {
     const int difficulty = h.selectedDifficultyDone;
     if (StartNewGameCountriesBuild::DataArrayEmpty.absent()) StartNewGameCountriesBuild::resetScratch();
     const RowZero zero = riskMode ? RowZero{CountryData::RiskModeLand, 0, 0} : RowZero{0, 1, 1};
-    h.db->addPlayerData(std::make_shared<TblCountry>(0, difficulty, zero.Land,
-                                                     StartNewGameCountriesBuild::DataArrayEmpty, zero.Rank, 0,
-                                                     zero.PositionAndStatus, 0));
+    h.db->addPlayerData(std::make_shared<TblCountry>(
+        0, difficulty, zero.Land, StartNewGameCountriesBuild::DataArrayEmpty, zero.Rank, 0, zero.PositionAndStatus, 0));
     for (int id = 1; id <= 17; ++id) {
         const CountryData::CountryStartData& start =
             riskMode ? CountryData::riskModeStartData() : *CountryData::startData(id);

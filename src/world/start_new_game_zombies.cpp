@@ -21,9 +21,9 @@ int drawCountry() { return Functions::generateNum(17, 1); }
 }  // namespace
 
 int StartNewGameZombies::createZombies(int selectedDifficulty, int selectedZombieCountryID, int typeOfGamePlaying,
-                                       int countrySelect1, int countrySelect2, int countrySelect3,
-                                       int countrySelect4, int countrySelect5, int countrySelect6,
-                                       int countrySelect7, int countrySelect8, int selectedCountryDone) {
+                                       int countrySelect1, int countrySelect2, int countrySelect3, int countrySelect4,
+                                       int countrySelect5, int countrySelect6, int countrySelect7, int countrySelect8,
+                                       int selectedCountryDone) {
     Zimo_Handler& h = *Zimo_Handler::Instance;
     int z = 0;
     if (selectedDifficulty == kZombiesMode) {

@@ -92,8 +92,10 @@ TEST(Layout, TheDrawListPlacesDeepObjectsWhereTheirOwnWorldRectsAre) {
         GameObject* o = &s.root();
         for (int i = 0; i < 6; ++i) {  // stretched, anchored, scaled and mirrored levels in turn
             o = &o->createChild("Level" + std::to_string(i));
-            if (i % 2 == 0) o->rect().stretch(5.0f * static_cast<float>(i), 7, 3, 11);
-            else o->rect().anchorAt({0.25f, 0.75f}, {300.0f - 20.0f * static_cast<float>(i), 150}, {13, -9});
+            if (i % 2 == 0)
+                o->rect().stretch(5.0f * static_cast<float>(i), 7, 3, 11);
+            else
+                o->rect().anchorAt({0.25f, 0.75f}, {300.0f - 20.0f * static_cast<float>(i), 150}, {13, -9});
             if (i == 3) o->rect().localScale = {-1.5f, 0.5f, 1};
             o->addComponent<Box>();
         }

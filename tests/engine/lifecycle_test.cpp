@@ -56,8 +56,8 @@ TEST(Lifecycle, CreationRunsForEveryObjectInSceneOrderThenActivationForActiveOne
         hidden.createChild("UnderHidden").addComponent<Recorder>(j);
         s.root().createChild("B").addComponent<Recorder>(j);
     });
-    EXPECT_EQ(j, (Journal{"A:create", "A1:create", "Hidden:create", "UnderHidden:create", "B:create",
-                          "A:enable", "A1:enable", "B:enable"}));
+    EXPECT_EQ(j, (Journal{"A:create", "A1:create", "Hidden:create", "UnderHidden:create", "B:create", "A:enable",
+                          "A1:enable", "B:enable"}));
 }
 
 TEST(Lifecycle, ChildrenMadeInACreationStepAreCreatedToo) {
@@ -82,8 +82,8 @@ TEST(Lifecycle, StartOnceBeforeFirstUpdateAndUpdatesParentsBeforeChildren) {
     });
     j.clear();
     d.runFrames(2);
-    EXPECT_EQ(j, (Journal{"P:start", "C:start", "Q:start", "P:update", "C:update", "Q:update", "P:update",
-                          "C:update", "Q:update"}));
+    EXPECT_EQ(j, (Journal{"P:start", "C:start", "Q:start", "P:update", "C:update", "Q:update", "P:update", "C:update",
+                          "Q:update"}));
 }
 
 TEST(Lifecycle, ObjectShownDuringAFrameIsFirstUpdatedInTheNext) {

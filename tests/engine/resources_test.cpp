@@ -117,7 +117,8 @@ TEST_F(ResourcesTest, NamesNeverLeadOutsideTheAssetsFolder) {
         {"empty segment", text("languages//english.xml")},
         {"dot segment", text("./languages/english.xml")},
         {"trailing slash", sprite("Sprites/drawable-xxxhdpi/")},
-        {"control character", sound(std::string("cli\x01" "ck"))},
+        {"control character", sound(std::string("cli\x01"
+                                                "ck"))},
         {"NUL", sound(std::string("click\0.ogg", 10))},
         {"empty text name", text("")},
         {"font out", font("Fonts/../../outside/secret")},
@@ -212,7 +213,8 @@ TEST(AssetsRoot, PrefersTheEnvironmentThenFoldersNearTheExecutable) {
 
     EXPECT_EQ(chooseAssetsRoot("/env/assets", temp / "near" / "bin" / "kestrion", source), "/env/assets");
     EXPECT_EQ(chooseAssetsRoot(std::nullopt, temp / "near" / "bin" / "kestrion", source), temp / "near" / "assets");
-    EXPECT_EQ(chooseAssetsRoot(std::nullopt, temp / "far" / "build" / "app" / "kestrion", source), temp / "far" / "assets");
+    EXPECT_EQ(chooseAssetsRoot(std::nullopt, temp / "far" / "build" / "app" / "kestrion", source),
+              temp / "far" / "assets");
     EXPECT_EQ(chooseAssetsRoot("", temp / "none" / "bin" / "kestrion", source), source);
     EXPECT_FALSE(defaultAssetsRoot().empty());
 }

@@ -22,7 +22,8 @@ public:
 TEST(Scene, BackgroundLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
     TestDriver d;
     int destroyedInFirst = 0;
-    d.loadScene([&](Scene& s) { s.root().createChild("First").addComponent<Counter>().destroyed = &destroyedInFirst; }, 1);
+    d.loadScene([&](Scene& s) { s.root().createChild("First").addComponent<Counter>().destroyed = &destroyedInFirst; },
+                1);
     d.engine().registerScene(2, "Second", [](Scene& s) { s.root().createChild("Second"); });
     d.runFor(2.0);
     EXPECT_GT(d.engine().time().sceneTime(), 1.9);

@@ -38,9 +38,7 @@ std::string readFile(const fs::path& file) {
     return contents.str();
 }
 
-void writeFile(const fs::path& file, const std::string& contents) {
-    std::ofstream(file, std::ios::binary) << contents;
-}
+void writeFile(const fs::path& file, const std::string& contents) { std::ofstream(file, std::ios::binary) << contents; }
 
 EnvironmentLookup fakeEnvironment(std::map<std::string, std::string> values) {
     return [values = std::move(values)](std::string_view name) -> std::optional<std::string> {
@@ -54,16 +52,22 @@ EnvironmentLookup fakeEnvironment(std::map<std::string, std::string> values) {
 
 struct DataFolderCase {
     const char* title;
-    const char* flag;  // relative to the temp folder; "" for none
+    const char* flag;                                // relative to the temp folder; "" for none
     std::map<std::string, std::string> environment;  // values relative to the temp folder
     const char* expected;
 };
 
 TEST(DataFolder, FollowsThePrecedenceAndCreatesTheFolder) {
     const std::vector<DataFolderCase> cases = {
-        {"flag beats everything", "flag", {{"KESTRION_DATA_DIR", "env"}, {"XDG_DATA_HOME", "xdg"}, {"HOME", "home"}}, "flag"},
+        {"flag beats everything",
+         "flag",
+         {{"KESTRION_DATA_DIR", "env"}, {"XDG_DATA_HOME", "xdg"}, {"HOME", "home"}},
+         "flag"},
         {"env beats XDG", "", {{"KESTRION_DATA_DIR", "env"}, {"XDG_DATA_HOME", "xdg"}, {"HOME", "home"}}, "env"},
-        {"empty env is ignored", "", {{"KESTRION_DATA_DIR", ""}, {"XDG_DATA_HOME", "xdg"}, {"HOME", "home"}}, "xdg/kestrion"},
+        {"empty env is ignored",
+         "",
+         {{"KESTRION_DATA_DIR", ""}, {"XDG_DATA_HOME", "xdg"}, {"HOME", "home"}},
+         "xdg/kestrion"},
         {"XDG beats HOME", "", {{"XDG_DATA_HOME", "xdg"}, {"HOME", "home"}}, "xdg/kestrion"},
         {"empty XDG is ignored", "", {{"XDG_DATA_HOME", ""}, {"HOME", "home"}}, "home/.local/share/kestrion"},
         {"HOME alone", "", {{"HOME", "home"}}, "home/.local/share/kestrion"},
@@ -74,7 +78,8 @@ TEST(DataFolder, FollowsThePrecedenceAndCreatesTheFolder) {
         DataFolderOptions options;
         if (*c.flag != '\0') options.commandLineFolder = temp / c.flag;
         std::map<std::string, std::string> environment;
-        for (const auto& [name, value] : c.environment) environment[name] = value.empty() ? "" : (temp / value).string();
+        for (const auto& [name, value] : c.environment)
+            environment[name] = value.empty() ? "" : (temp / value).string();
         options.environment = fakeEnvironment(environment);
         RecordingLog log;
 
@@ -464,7 +469,8 @@ TEST(FakeServices, HandlesReachTheFakesInsideTheTakenBundle) {
         services.preferences().save();
 
         using Call = testing::FakeSoundSource::Call;
-        EXPECT_EQ(fakes.sound->calls, (std::vector<Call>{{Call::Kind::Play, "click", false}, {Call::Kind::Stop, "", false}}));
+        EXPECT_EQ(fakes.sound->calls,
+                  (std::vector<Call>{{Call::Kind::Play, "click", false}, {Call::Kind::Stop, "", false}}));
         EXPECT_EQ(fakes.sound->plays, std::vector<std::string>{"click"});
         EXPECT_TRUE(fakes.log->contains("hello"));
         EXPECT_EQ(fakes.application->openedLinks, std::vector<std::string>{"https://example.org"});

@@ -12,7 +12,8 @@ using engine::Vec2;
 
 double trianglesArea(const std::vector<Vec2>& p, const std::vector<std::uint32_t>& idx) {
     double sum = 0;
-    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) sum += std::abs(doubleSignedArea({p[idx[i]], p[idx[i + 1]], p[idx[i + 2]]}));
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3)
+        sum += std::abs(doubleSignedArea({p[idx[i]], p[idx[i + 1]], p[idx[i + 2]]}));
     return sum / 2;
 }
 
@@ -50,11 +51,11 @@ TEST(EarClipping, BothWindingsFillTheSameArea) {
 
 TEST(EarClipping, EveryPieceOfTheMapIsSimpleAndFillsWithoutGaps) {
     std::vector<Country> all{GameMapDraw::GrayCountries()};
-    for (auto b : {&GameMapDraw::Egypt, &GameMapDraw::Palestine, &GameMapDraw::Iran, &GameMapDraw::Lebanon,
-                   &GameMapDraw::Syria, &GameMapDraw::Turkey, &GameMapDraw::Jordan, &GameMapDraw::Iraq,
-                   &GameMapDraw::Kuwait, &GameMapDraw::SaudiArabia, &GameMapDraw::UnitedArabEmirates,
-                   &GameMapDraw::Yemen, &GameMapDraw::Oman, &GameMapDraw::Qatar, &GameMapDraw::Israel,
-                   &GameMapDraw::Bahrain, &GameMapDraw::Cyprus})
+    for (auto b :
+         {&GameMapDraw::Egypt, &GameMapDraw::Palestine, &GameMapDraw::Iran, &GameMapDraw::Lebanon, &GameMapDraw::Syria,
+          &GameMapDraw::Turkey, &GameMapDraw::Jordan, &GameMapDraw::Iraq, &GameMapDraw::Kuwait,
+          &GameMapDraw::SaudiArabia, &GameMapDraw::UnitedArabEmirates, &GameMapDraw::Yemen, &GameMapDraw::Oman,
+          &GameMapDraw::Qatar, &GameMapDraw::Israel, &GameMapDraw::Bahrain, &GameMapDraw::Cyprus})
         all.push_back(b(1, 100, 0));
     int pieces = 0;
     for (const Country& c : all) {

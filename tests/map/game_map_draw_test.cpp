@@ -10,16 +10,31 @@ namespace {
 using engine::Color;
 
 TEST(CountryColours, FillRuleTable) {
-    struct Case { int id, own, zombie; const char* code; };
-    for (Case c : {Case{6, 100, 0, "#B72424"}, {6, 4, 0, "#B72424"}, {3, 1006, 0, "#B72424"}, {3, 1006, 1, "#01130a"},
-                   {3, 10001, 0, "#54514C"}, {0, 0, 0, "#54514C"}, {18, 100, 0, "#54514C"}, {3, 500, 0, "#54514C"}})
+    struct Case {
+        int id, own, zombie;
+        const char* code;
+    };
+    for (Case c : {Case{6, 100, 0, "#B72424"},
+                   {6, 4, 0, "#B72424"},
+                   {3, 1006, 0, "#B72424"},
+                   {3, 1006, 1, "#01130a"},
+                   {3, 10001, 0, "#54514C"},
+                   {0, 0, 0, "#54514C"},
+                   {18, 100, 0, "#54514C"},
+                   {3, 500, 0, "#54514C"}})
         EXPECT_EQ(GameMapDraw::getCountryColor(c.id, c.own, c.zombie), c.code) << c.id << " " << c.own;
 }
 
 TEST(CountryColours, LabelRuleTable) {
-    struct Case { int id, own; Color want; };
-    for (Case c : {Case{6, 100, Color::white()}, {3, 1006, Color::white()}, {6, 1003, Color::black()},
-                   {6, 10001, Color::white()}, {6, 500, Color::black()}})
+    struct Case {
+        int id, own;
+        Color want;
+    };
+    for (Case c : {Case{6, 100, Color::white()},
+                   {3, 1006, Color::white()},
+                   {6, 1003, Color::black()},
+                   {6, 10001, Color::white()},
+                   {6, 500, Color::black()}})
         EXPECT_EQ(GameMapDraw::getCountryTextColor(c.id, c.own), c.want) << c.id << " " << c.own;
 }
 
@@ -62,7 +77,15 @@ TEST(CountryRecord, ZombiesChangeTheFillOnly) {
     EXPECT_EQ(*zombie.pathPoints, *plain.pathPoints);
 }
 
-struct Expected { Country (*build)(int, int, int); int id; const char* name; engine::Vec2 at; int size; std::size_t vertices; std::size_t extra; };
+struct Expected {
+    Country (*build)(int, int, int);
+    int id;
+    const char* name;
+    engine::Vec2 at;
+    int size;
+    std::size_t vertices;
+    std::size_t extra;
+};
 
 const std::vector<Expected>& table() {
     static const std::vector<Expected> t{
@@ -118,12 +141,15 @@ TEST(CountryOutlines, EveryBuilderMatchesItsTable) {
 }
 
 TEST(CountryOutlines, GivenOutlinesAreKeptExactly) {
-    EXPECT_EQ(*GameMapDraw::Bahrain(16, 100, 0).pathPoints, (PointList{{384, 365}, {382, 375}, {381, 375}, {380, 365}}));
-    EXPECT_EQ(*GameMapDraw::Palestine(2, 100, 0).pathPoints, (PointList{{125, 263}, {129, 253}, {128, 249}, {123, 259}}));
+    EXPECT_EQ(*GameMapDraw::Bahrain(16, 100, 0).pathPoints,
+              (PointList{{384, 365}, {382, 375}, {381, 375}, {380, 365}}));
+    EXPECT_EQ(*GameMapDraw::Palestine(2, 100, 0).pathPoints,
+              (PointList{{125, 263}, {129, 253}, {128, 249}, {123, 259}}));
     EXPECT_EQ(GameMapDraw::Palestine(2, 100, 0).extraPathpoint[0].pathPoints->at(7), (engine::Vec2{144, 235}));
     EXPECT_EQ(GameMapDraw::Cyprus(17, 100, 0).pathPoints->at(1), (engine::Vec2{144, 178}));
-    EXPECT_EQ(*GameMapDraw::Oman(13, 100, 0).extraPathpoint[0].pathPoints,
-              (PointList{{472, 375}, {470, 370}, {473, 362}, {480, 364}, {480, 367}, {478, 367}, {478, 377}, {477, 377}}));
+    EXPECT_EQ(
+        *GameMapDraw::Oman(13, 100, 0).extraPathpoint[0].pathPoints,
+        (PointList{{472, 375}, {470, 370}, {473, 362}, {480, 364}, {480, 367}, {478, 367}, {478, 377}, {477, 377}}));
 }
 
 TEST(GreyLands, FixedRecordOfElevenPieces) {

@@ -5,8 +5,8 @@
 #include "engine/ui/text.h"
 #include "map/control_map.h"
 #include "map/generate_country_path.h"
-#include "world/map.h"
 #include "map_fixture.h"
+#include "world/map.h"
 
 namespace {
 

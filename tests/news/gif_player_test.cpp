@@ -23,7 +23,8 @@ struct Cell {
 std::ostream& operator<<(std::ostream& out, const Cell& c) { return out << "(" << c.x << "," << c.y << ")"; }
 
 std::shared_ptr<const engine::Texture> sheetPicture(const std::string& name, int width, int height) {
-    return std::make_shared<const engine::Texture>(engine::Texture{"Sprites/drawable-xxxhdpi/" + name, {}, width, height});
+    return std::make_shared<const engine::Texture>(
+        engine::Texture{"Sprites/drawable-xxxhdpi/" + name, {}, width, height});
 }
 
 class GifPlayerTest : public ::testing::Test {
@@ -69,8 +70,8 @@ protected:
 TEST_F(GifPlayerTest, ShowsTheCellsRowByRowAndStartsAgainAtOnce) {
     play(GifData(sheetPicture("a_l", 1024, 768), 4, 3, 2));
     driver.runFrames(1);  // the player was looking for a sheet; it starts on the next frame
-    EXPECT_EQ(cells(11), (std::vector<Cell>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2}, {1, 2},
-                                            {0, 0}}));
+    EXPECT_EQ(cells(11), (std::vector<Cell>{
+                             {0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2}, {1, 2}, {0, 0}}));
     EXPECT_EQ(image->texture()->name, "Sprites/drawable-xxxhdpi/a_l");
 }
 
@@ -111,8 +112,8 @@ TEST_F(GifPlayerTest, FitsTheFrameIntoTheBox) {
         int width, height;
         float shownWidth, shownHeight;
     };
-    for (const SizeCase c : {SizeCase{1024, 768, 400.0f, 400.0f}, {1200, 600, 400.0f, 266.66667f},
-                             {600, 1200, 150.0f, 400.0f}}) {
+    for (const SizeCase c :
+         {SizeCase{1024, 768, 400.0f, 400.0f}, {1200, 600, 400.0f, 266.66667f}, {600, 1200, 150.0f, 400.0f}}) {
         play(GifData(sheetPicture("a_l", c.width, c.height), 4, 3, 2));
         driver.runFrames(1);
         const engine::Vec2 size = image->gameObject().rect().sizeDelta;
@@ -122,8 +123,9 @@ TEST_F(GifPlayerTest, FitsTheFrameIntoTheBox) {
 }
 
 TEST_F(GifPlayerTest, SheetsWithoutFramesWaitAFramePerPass) {
-    for (GifData sheet : {GifData(sheetPicture("a_l", 64, 64), 0, 3, 0), GifData(sheetPicture("a_l", 64, 64), 4, 0, 0),
-                          GifData(sheetPicture("a_l", 64, 64), -2, -2, 0), GifData(sheetPicture("a_l", 64, 64), 4, 1, 4)}) {
+    for (GifData sheet :
+         {GifData(sheetPicture("a_l", 64, 64), 0, 3, 0), GifData(sheetPicture("a_l", 64, 64), 4, 0, 0),
+          GifData(sheetPicture("a_l", 64, 64), -2, -2, 0), GifData(sheetPicture("a_l", 64, 64), 4, 1, 4)}) {
         play(std::move(sheet));
         driver.runFrames(3);  // would never return if a pass without frames did not wait
         EXPECT_EQ(image->texture(), nullptr);

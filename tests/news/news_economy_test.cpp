@@ -80,23 +80,22 @@ TEST_F(EconomyNewsKeys, AQuantityShowsWithGroupSeparators) {
 }
 
 TEST_F(EconomyNewsKeys, BudgetTechnologies) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {1, "GAMEDETX353"},
-        {2, "GAMEDETX354"},
-        {3, "GAMEDETX355"},
-        {4, "GAMEDETX356"},
-        {5, "GAMEDETX357"},
-        {6, ""},
-        {7, "GAMEDETX358"},
-        {8, "GAMEDETX688"},
-        {9, "GAMEDETX356"},
-        {10, "GAMEUPDATE1158 GAMEUPDATE1012 technology"},
-        {11, "GAMEUPDATE1158 GAMEUPDATE1014 technology"},
-        {12, "GAMEUPDATE1158 GAMEUPDATE1019 technology"},
-        {13, "GAMEUPDATE1158 GAMEUPDATE1021 technology"},
-        {14, "GAMEUPDATE1158 GAMEUPDATE1023 technology"},
-        {0, ""},
-        {15, ""}};
+    const std::vector<std::pair<int, std::string>> cases = {{1, "GAMEDETX353"},
+                                                            {2, "GAMEDETX354"},
+                                                            {3, "GAMEDETX355"},
+                                                            {4, "GAMEDETX356"},
+                                                            {5, "GAMEDETX357"},
+                                                            {6, ""},
+                                                            {7, "GAMEDETX358"},
+                                                            {8, "GAMEDETX688"},
+                                                            {9, "GAMEDETX356"},
+                                                            {10, "GAMEUPDATE1158 GAMEUPDATE1012 technology"},
+                                                            {11, "GAMEUPDATE1158 GAMEUPDATE1014 technology"},
+                                                            {12, "GAMEUPDATE1158 GAMEUPDATE1019 technology"},
+                                                            {13, "GAMEUPDATE1158 GAMEUPDATE1021 technology"},
+                                                            {14, "GAMEUPDATE1158 GAMEUPDATE1023 technology"},
+                                                            {0, ""},
+                                                            {15, ""}};
     for (const auto& [data, sentence] : cases) {
         // The rows carry supplier 0, which isn't the buyer: one draw each.
         dice().queue(1);

@@ -108,7 +108,8 @@ class GeneralNewsEnglish : public newstest::ShippedEnglish {};
 TEST_F(GeneralNewsEnglish, ReadsAsEnglishSentences) {
     EXPECT_EQ(News::generalNewsText(1001, 1500), "Money gained from economic growth: 1,500 million");
     EXPECT_EQ(News::generalNewsText(1043, 25), "New units added to the army: 25 Artillery");
-    EXPECT_EQ(News::generalNewsText(1063, 12000), "The rebels attacked the army!\r\n12,000 Troops were destroyed by the rebels.");
+    EXPECT_EQ(News::generalNewsText(1063, 12000),
+              "The rebels attacked the army!\r\n12,000 Troops were destroyed by the rebels.");
     EXPECT_EQ(News::generalNewsText(200009, 500),
               "World mission completed: ocean treasures were found!\r\nThe treasure is worth $500 million");
 }

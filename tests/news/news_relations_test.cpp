@@ -21,13 +21,32 @@ std::string detail(int code, int ceaseFire = 0, int threaten = 0, int money = 0,
 }
 
 TEST_F(RelationsNewsKeys, HeadlineIsOneKeyPerCodeAndABlankForCodesWithoutText) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {1, "GAMEDETX375"},  {2, "GAMEDETX380"},    {3, "GAMEDETX382"},   {4, "GAMEDETX386"},
-        {5, "GAMEDETX387"},  {6, "GAMEDETX389"},    {7, "GAMEDETX390"},   {8, "GAMEDETX388"},
-        {9, "GAMEDETX391"},  {10, "sent_aid_news"}, {14, "GAMEDETX540"},  {15, "GAMEDETX554"},
-        {16, "GAMEDETX757"}, {17, "GAMEDETX754"},   {18, "GAMEDETX907"},  {31, "new_option_10"},
-        {32, "new_option_11"}, {33, "new_option_12"}, {34, "GAMEUPDATE1268"},
-        {11, " "}, {13, " "}, {19, " "}, {30, " "}, {0, " "}, {-1, " "}, {35, " "}};
+    const std::vector<std::pair<int, std::string>> cases = {{1, "GAMEDETX375"},
+                                                            {2, "GAMEDETX380"},
+                                                            {3, "GAMEDETX382"},
+                                                            {4, "GAMEDETX386"},
+                                                            {5, "GAMEDETX387"},
+                                                            {6, "GAMEDETX389"},
+                                                            {7, "GAMEDETX390"},
+                                                            {8, "GAMEDETX388"},
+                                                            {9, "GAMEDETX391"},
+                                                            {10, "sent_aid_news"},
+                                                            {14, "GAMEDETX540"},
+                                                            {15, "GAMEDETX554"},
+                                                            {16, "GAMEDETX757"},
+                                                            {17, "GAMEDETX754"},
+                                                            {18, "GAMEDETX907"},
+                                                            {31, "new_option_10"},
+                                                            {32, "new_option_11"},
+                                                            {33, "new_option_12"},
+                                                            {34, "GAMEUPDATE1268"},
+                                                            {11, " "},
+                                                            {13, " "},
+                                                            {19, " "},
+                                                            {30, " "},
+                                                            {0, " "},
+                                                            {-1, " "},
+                                                            {35, " "}};
     for (const auto& [code, headline] : cases) EXPECT_EQ(News::RelationsNewsText1(code), headline) << code;
 }
 
@@ -100,9 +119,7 @@ protected:
           })) {}
 };
 
-TEST_F(RelationsNewsEscapes, BackslashNInAKeyTextBecomesALineFeed) {
-    EXPECT_EQ(detail(2), ". \r\nNow\nat war");
-}
+TEST_F(RelationsNewsEscapes, BackslashNInAKeyTextBecomesALineFeed) { EXPECT_EQ(detail(2), ". \r\nNow\nat war"); }
 
 class RelationsNewsEnglish : public ShippedEnglish {};
 

@@ -55,8 +55,14 @@ TEST_F(SpyNewsKeys, HeadlinesOfBothViews) {
         {37, "new_update15", "new_update20"},
         {40, "GAMEUPDATE1187\r\nGAMEUPDATE1189", "GAMEUPDATE1193\r\nGAMEUPDATE1189"},
         {41, "GAMEUPDATE1188\r\nGAMEUPDATE1190", "GAMEUPDATE1194\r\nGAMEUPDATE1195"},
-        {25, "", ""}, {28, "", ""}, {29, "", ""}, {38, "", ""}, {39, "", ""},
-        {0, "", ""}, {-1, "", ""}, {42, "", ""},
+        {25, "", ""},
+        {28, "", ""},
+        {29, "", ""},
+        {38, "", ""},
+        {39, "", ""},
+        {0, "", ""},
+        {-1, "", ""},
+        {42, "", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(News::GetSpyText1ByOP(c.code), c.actor) << c.code;
@@ -113,8 +119,7 @@ TEST_F(SpyNewsKeys, DetailsWithNumbers) {
 }
 
 TEST_F(SpyNewsKeys, SabotageNamesTheSelectedWordAfterTwoBlanks) {
-    const std::vector<std::pair<int, std::string>> weapons = {
-        {1, "GAMEDETX226"}, {2, "biological"}, {3, "chemical"}};
+    const std::vector<std::pair<int, std::string>> weapons = {{1, "GAMEDETX226"}, {2, "biological"}, {3, "chemical"}};
     for (const auto& [selector, word] : weapons) {
         std::string expected = "spy_actionnews2_9 2  " + word + " spy_multi_actiontext2_9";
         EXPECT_EQ(actor(9, {.shown = selector, .frame = 2}), expected);
@@ -135,7 +140,8 @@ TEST_F(SpyNewsKeys, SabotageNamesTheSelectedWordAfterTwoBlanks) {
 TEST_F(SpyNewsKeys, FramingNamesBothCountriesOnlyInTheActorsView) {
     EXPECT_EQ(actor(17, {.shown = 3, .frame = 9}), "target_country COUNTYID3 - GAMEDETX543: COUNTYID9\r\nGAMEDETX544");
     EXPECT_EQ(digest(17, {.shown = 3, .frame = 9}), "target_country  - GAMEDETX543: \r\nGAMEDETX544");
-    EXPECT_EQ(actor(17, {.shown = 100, .frame = 0}), "target_country GAMEDETX594 - GAMEDETX543: GAMEDETX3\r\nGAMEDETX544");
+    EXPECT_EQ(actor(17, {.shown = 100, .frame = 0}),
+              "target_country GAMEDETX594 - GAMEDETX543: GAMEDETX3\r\nGAMEDETX544");
 }
 
 TEST_F(SpyNewsKeys, RevolutionListsTheLossesWithTheFullTroopCount) {
@@ -161,21 +167,40 @@ TEST_F(SpyNewsKeys, MissionNameAndSuccessWord) {
         std::string word;
     };
     const std::vector<Case> cases = {
-        {1, "spy_mission1", "new_window2"},       {2, "spy_mission1", "new_window3"},
-        {4, "spy_mission2", "new_window3"},       {5, "spy_mission3", "new_window2"},
-        {8, "spy_mission4", "new_window3"},       {9, "spy_mission5", "new_window2"},
-        {12, "spy_mission6", "new_window3"},      {13, "spy_mission7", "new_window2"},
-        {16, "spy_mission8", "new_window3"},      {17, "GAMEDETX528", "new_window2"},
-        {18, "GAMEDETX528", "new_window3"},       {19, "spy_mission10", "new_window2"},
-        {22, "spy_mission11", "new_window3"},     {23, "launch_satellite", "new_window2"},
-        {24, "launch_satellite", "new_window3"},  {26, "GAMEDETX194", "new_window2"},
-        {27, "GAMEDETX194", "new_window3"},       {32, "GAMEDETX881", "new_window2"},
-        {33, "GAMEDETX881", "new_window3"},       {34, "GAMEDETX889", "new_window2"},
-        {35, "GAMEDETX889", "new_window3"},       {36, "new_update11", "new_window2"},
-        {37, "new_update11", "new_window3"},      {38, "new_update5", "new_window2"},
-        {39, "new_update5", "new_window3"},       {40, "GAMEUPDATE1029", "new_window2"},
+        {1, "spy_mission1", "new_window2"},
+        {2, "spy_mission1", "new_window3"},
+        {4, "spy_mission2", "new_window3"},
+        {5, "spy_mission3", "new_window2"},
+        {8, "spy_mission4", "new_window3"},
+        {9, "spy_mission5", "new_window2"},
+        {12, "spy_mission6", "new_window3"},
+        {13, "spy_mission7", "new_window2"},
+        {16, "spy_mission8", "new_window3"},
+        {17, "GAMEDETX528", "new_window2"},
+        {18, "GAMEDETX528", "new_window3"},
+        {19, "spy_mission10", "new_window2"},
+        {22, "spy_mission11", "new_window3"},
+        {23, "launch_satellite", "new_window2"},
+        {24, "launch_satellite", "new_window3"},
+        {26, "GAMEDETX194", "new_window2"},
+        {27, "GAMEDETX194", "new_window3"},
+        {32, "GAMEDETX881", "new_window2"},
+        {33, "GAMEDETX881", "new_window3"},
+        {34, "GAMEDETX889", "new_window2"},
+        {35, "GAMEDETX889", "new_window3"},
+        {36, "new_update11", "new_window2"},
+        {37, "new_update11", "new_window3"},
+        {38, "new_update5", "new_window2"},
+        {39, "new_update5", "new_window3"},
+        {40, "GAMEUPDATE1029", "new_window2"},
         {41, "GAMEUPDATE1029", "new_window3"},
-        {25, "", ""}, {28, "", ""}, {29, "", ""}, {30, "", ""}, {31, "", ""}, {0, "", ""}, {42, "", ""},
+        {25, "", ""},
+        {28, "", ""},
+        {29, "", ""},
+        {30, "", ""},
+        {31, "", ""},
+        {0, "", ""},
+        {42, "", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(News::CheckSpyType(c.code), c.name) << c.code;
@@ -189,8 +214,9 @@ TEST_F(SpyNewsEnglish, ReadsAsEnglishSentences) {
     EXPECT_EQ(News::GetSpyText1ByOP(7), "Mission accomplished! Our agents bombed an air base.");
     EXPECT_EQ(actor(7, {.shown = 12}), "12 jets were destroyed at the air base.");
     EXPECT_EQ(actor(13, {.shown = 2500}), "Money stolen: $2,500");
-    EXPECT_EQ(actor(17, {.shown = 3, .frame = 9}),
-              "Target Country Iran - Framed Country: Kuwait\r\nThe target now blames the framed country for the attack.");
+    EXPECT_EQ(
+        actor(17, {.shown = 3, .frame = 9}),
+        "Target Country Iran - Framed Country: Kuwait\r\nThe target now blames the framed country for the attack.");
     EXPECT_EQ(" " + News::CheckSpyType(7) + " - " + News::CheckSpyNewsStatus(7), " Bomb an Air Base - Success");
 }
 

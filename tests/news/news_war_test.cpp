@@ -133,7 +133,8 @@ TEST_F(WarNewsKeys, CodesWithoutASentence) {
 TEST_F(WarNewsKeys, BlockadeLineNamesTheOneSideCaught) {
     EXPECT_EQ(attacker({122, 1, "0", 1, 0}), "GAMEDETX551 Y\r\n\r\nGAMEDETX431 X\r\nGAMEDETX432");
     EXPECT_EQ(attacker({122, 1, "0", 0, 2}), "GAMEDETX551 Y\r\n\r\nGAMEDETX431 Y\r\nGAMEDETX432");
-    EXPECT_EQ(digest({.code = 122, .blockadeX = 0, .blockadeY = 1}), "GAMEDETX551 Y\r\n\r\nGAMEDETX431 Y\r\nGAMEDETX432");
+    EXPECT_EQ(digest({.code = 122, .blockadeX = 0, .blockadeY = 1}),
+              "GAMEDETX551 Y\r\n\r\nGAMEDETX431 Y\r\nGAMEDETX432");
     for (auto [bx, by] : {std::pair{1, 1}, std::pair{0, 0}, std::pair{-1, 0}, std::pair{0, -1}, std::pair{1, -1}}) {
         EXPECT_EQ(attacker({122, 1, "0", bx, by}), "GAMEDETX551 Y\r\n") << bx << "," << by;
         EXPECT_EQ(digest({.code = 122, .blockadeX = bx, .blockadeY = by}), "GAMEDETX551 Y\r\n") << bx << "," << by;
@@ -174,10 +175,14 @@ TEST_F(WarNewsKeys, TotalWarPutsTheWinnerFirstWithTheKeyOfItsLevel) {
         {10, "GAMEDETX429", "GAMEDETX429", "GAMEDETX429", "GAMEDETX722"},
     };
     for (const auto& l : levels) {
-        EXPECT_EQ(digest({.code = 100, .outcome = 1, .level = l.level}), std::string("X ") + l.landAttacker + " Y") << l.level;
-        EXPECT_EQ(digest({.code = 100, .outcome = 0, .level = l.level}), std::string("Y ") + l.landTarget + " X") << l.level;
-        EXPECT_EQ(digest({.code = 129, .outcome = 2, .level = l.level}), std::string("X ") + l.seaAttacker + " Y") << l.level;
-        EXPECT_EQ(digest({.code = 129, .outcome = 0, .level = l.level}), std::string("Y ") + l.seaTarget + " X") << l.level;
+        EXPECT_EQ(digest({.code = 100, .outcome = 1, .level = l.level}), std::string("X ") + l.landAttacker + " Y")
+            << l.level;
+        EXPECT_EQ(digest({.code = 100, .outcome = 0, .level = l.level}), std::string("Y ") + l.landTarget + " X")
+            << l.level;
+        EXPECT_EQ(digest({.code = 129, .outcome = 2, .level = l.level}), std::string("X ") + l.seaAttacker + " Y")
+            << l.level;
+        EXPECT_EQ(digest({.code = 129, .outcome = 0, .level = l.level}), std::string("Y ") + l.seaTarget + " X")
+            << l.level;
     }
 }
 
@@ -193,7 +198,7 @@ TEST_F(WarNewsKeys, TotalWarBeyondTheLevelsOrUndecidedPutsTheAttackerFirst) {
 TEST_F(WarNewsKeys, DestroyedItemOfTheWeaponsTechnologyBombing) {
     const std::vector<std::pair<int, std::string>> items = {
         {1, "GAMEDETX226"}, {2, "GAMEDETX20"}, {3, "GAMEDETX22"}, {4, "GAMEDETX8"}, {5, "GAMEDETX16"},
-        {6, "GAMEDETX14"}, {0, ""}, {7, ""}, {-1, ""}};
+        {6, "GAMEDETX14"},  {0, ""},           {7, ""},           {-1, ""}};
     for (const auto& [selector, item] : items)
         EXPECT_EQ(digest({106, 1, selector}), "GAMEDETX243 X GAMEDETX315 " + item + " GAMEDETX316 C GAMEDETX320")
             << selector;
@@ -219,11 +224,12 @@ TEST_F(WarNewsKeys, ResultWordAndSuperpowersReaction) {
 }
 
 TEST_F(WarNewsKeys, TechnologyPiece) {
-    const std::vector<std::string> keys = {"GAMEDETX22", "GAMEDETX576", "GAMEDETX55", "GAMEDETX578", "GAMEDETX56",
-                                           "GAMEDETX57", "GAMEDETX58",  "GAMEDETX59", "GAMEDETX60",  "GAMEDETX61",
-                                           "GAMEDETX582", "GAMEDETX62", "GAMEDETX63"};
+    const std::vector<std::string> keys = {"GAMEDETX22",  "GAMEDETX576", "GAMEDETX55", "GAMEDETX578", "GAMEDETX56",
+                                           "GAMEDETX57",  "GAMEDETX58",  "GAMEDETX59", "GAMEDETX60",  "GAMEDETX61",
+                                           "GAMEDETX582", "GAMEDETX62",  "GAMEDETX63"};
     for (int type = 1; type <= 13; ++type)
-        EXPECT_EQ(News::technologyDestroyedText(type, 1500), keys[static_cast<std::size_t>(type - 1)] + " technology: 1500");
+        EXPECT_EQ(News::technologyDestroyedText(type, 1500),
+                  keys[static_cast<std::size_t>(type - 1)] + " technology: 1500");
     EXPECT_EQ(News::technologyDestroyedText(14, 3), "");
     EXPECT_EQ(News::technologyDestroyedText(0, 3), "");
 }
@@ -265,7 +271,8 @@ TEST_F(WarNewsEnglish, ReadsAsEnglishSentences) {
               "Egypt won a small victory over Jordan\r\nNaval blockade imposed on Jordan\r\n"
               "Its ports are closed to trade and weapons shipments.");
     EXPECT_EQ(News::TitleTextAttacker(123, "Egypt", "Jordan", "Amman", "0", 1, 0, 0, 7),
-              "A secret operation was carried out against Jordan ( Amman )\r\nDragged into the war by the commando attack: Jordan");
+              "A secret operation was carried out against Jordan ( Amman )\r\nDragged into the war by the commando "
+              "attack: Jordan");
     EXPECT_EQ(News::AttackTextStatus(1), "The attack succeeded!");
     EXPECT_EQ(News::technologyDestroyedText(7, 2), "Jets Technology: 2");
     EXPECT_EQ(News::MoneyDestroyedText(1500), "Money lost: 1500 million");

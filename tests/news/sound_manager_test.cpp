@@ -24,7 +24,8 @@ class CallingScreen : public engine::ComponentOf<CallingScreen> {};
 class SoundManagerTest : public ::testing::Test {
 protected:
     SoundManagerTest() {
-        for (const char* clip : {"ab", "warroom", "click"}) std::ofstream(assets / "sounds" / (std::string(clip) + ".ogg")) << "OggS";
+        for (const char* clip : {"ab", "warroom", "click"})
+            std::ofstream(assets / "sounds" / (std::string(clip) + ".ogg")) << "OggS";
         driver = std::make_unique<engine::testing::TestDriver>(assets.path());
         saves = std::make_unique<SaveManager>(std::filesystem::path(), driver->engine().log());
         driver->loadScene([this](engine::Scene& scene) {
@@ -35,7 +36,9 @@ protected:
     }
 
     FakeSoundSource& source() { return *driver->fakes().sound; }
-    void play(const std::string& name, bool looping) { screen->startRoutine(SoundManager::PlaySoundThread(name, looping)); }
+    void play(const std::string& name, bool looping) {
+        screen->startRoutine(SoundManager::PlaySoundThread(name, looping));
+    }
 
     struct Assets {
         engine::testing::TempFolder folder;

@@ -53,9 +53,7 @@ protected:
     }
 
     // The levels the rule left in the slots: the actor's towards the target, the target's towards the actor.
-    std::pair<int, int> slotLevels() const {
-        return {handler.relationsDataX[kTarget], handler.relationsDataY[kActor]};
-    }
+    std::pair<int, int> slotLevels() const { return {handler.relationsDataX[kTarget], handler.relationsDataY[kActor]}; }
     int flag(int k) const { return handler.BlockadeData[static_cast<std::size_t>(k)]; }
 };
 
@@ -89,8 +87,8 @@ TEST_F(DiplomacyOperations, CeaseFireOutcomeByKindOfGameAndTarget) {
         bool human;
         int draw;
         int outcome;
-        int level;           // both entries after
-        int flags;           // the actor's and the target's blockade flag after
+        int level;  // both entries after
+        int flags;  // the actor's and the target's blockade flag after
         int scoreChange;
     };
     const std::vector<Case> cases = {
@@ -205,13 +203,12 @@ TEST_F(DiplomacyOperations, MoneyBuysLevelsByAmountLevelAndDraw) {
         int improvement;
     };
     const std::vector<Case> cases = {
-        {1, 8, 901, 1},     {249, 8, 900, 0},  {249, 9, 1001, 0},
-        {250, 8, 801, 1},   {499, 8, 800, 0},  {499, 9, 801, 0},
-        {500, 7, 901, 2},   {999, 8, 901, 0},  {500, 7, 900, 1},  {999, 8, 900, 1}, {500, 9, 1, 0},
-        {1000, 7, 701, 2},  {2999, 8, 701, 1}, {1000, 7, 700, 1}, {2999, 8, 901, 0}, {1000, 9, 800, 0},
-        {3000, 6, 150, 3},  {3000, 7, 150, 0}, {3000, 6, 151, 2}, {50000, 7, 500, 2}, {3000, 7, 501, 0},
-        {3000, 8, 150, 0},  {3000, 8, 151, 1}, {3000, 8, 500, 1}, {3000, 8, 501, 0},
-        {3000, 9, 300, 0},  {3000, 10, 300, 0}, {3000, 1, 1, 3},
+        {1, 8, 901, 1},    {249, 8, 900, 0},   {249, 9, 1001, 0}, {250, 8, 801, 1},  {499, 8, 800, 0},
+        {499, 9, 801, 0},  {500, 7, 901, 2},   {999, 8, 901, 0},  {500, 7, 900, 1},  {999, 8, 900, 1},
+        {500, 9, 1, 0},    {1000, 7, 701, 2},  {2999, 8, 701, 1}, {1000, 7, 700, 1}, {2999, 8, 901, 0},
+        {1000, 9, 800, 0}, {3000, 6, 150, 3},  {3000, 7, 150, 0}, {3000, 6, 151, 2}, {50000, 7, 500, 2},
+        {3000, 7, 501, 0}, {3000, 8, 150, 0},  {3000, 8, 151, 1}, {3000, 8, 500, 1}, {3000, 8, 501, 0},
+        {3000, 9, 300, 0}, {3000, 10, 300, 0}, {3000, 1, 1, 3},
     };
     for (const Case& c : cases) {
         pair(c.level);
@@ -289,9 +286,8 @@ TEST_F(DiplomacyOperations, LevelsStayWithinTheirRange) {
         int targetsAfter;
     };
     const std::vector<Case> cases = {
-        {Op::Threaten, 1001, 10, 10, 10, 10},     {Op::Threaten, 1, 1, 2, 1, 1},
-        {Op::SourRelations, 0, 1, 1, 1, 1},       {Op::ImproveRelations, 0, 10, 9, 10, 10},
-        {Op::SendMoney, 1, 9, 6, 9, 9},           {Op::SendMoney, 1, 10, 6, 10, 9},
+        {Op::Threaten, 1001, 10, 10, 10, 10},     {Op::Threaten, 1, 1, 2, 1, 1},  {Op::SourRelations, 0, 1, 1, 1, 1},
+        {Op::ImproveRelations, 0, 10, 9, 10, 10}, {Op::SendMoney, 1, 9, 6, 9, 9}, {Op::SendMoney, 1, 10, 6, 10, 9},
     };
     for (const Case& c : cases) {
         pair(c.actorsLevel, c.targetsLevel);
@@ -323,9 +319,7 @@ protected:
         return Diplomacy::RelationsUpdate(kActor, 9000, kTarget, 400, op, improve, ceaseFireData, threatenData,
                                           totalPrice, human, 2);
     }
-    std::pair<int, int> rowTLevels() const {
-        return {handler.relationsDataT[kTarget], handler.relationsDataY[kActor]};
-    }
+    std::pair<int, int> rowTLevels() const { return {handler.relationsDataT[kTarget], handler.relationsDataY[kActor]}; }
 };
 
 TEST_F(AnsweredOperations, OutcomesFollowTheGivenAnswers) {
@@ -436,8 +430,8 @@ TEST_F(AllCountries, LoweringFollowsTheLadderInBothDirections) {
         int after;
     };
     const std::vector<Case> cases = {
-        {0, 4, 3}, {0, 5, 4}, {0, 9, 9}, {1, 5, 4}, {2, 5, 3}, {3, 9, 6}, {3, 6, 3}, {2, 7, 5},
-        {3, 3, 3}, {3, 2, 2}, {3, 1, 1}, {3, 10, 10},
+        {0, 4, 3}, {0, 5, 4}, {0, 9, 9}, {1, 5, 4}, {2, 5, 3}, {3, 9, 6},
+        {3, 6, 3}, {2, 7, 5}, {3, 3, 3}, {3, 2, 2}, {3, 1, 1}, {3, 10, 10},
     };
     for (const Case& c : cases) {
         for (int other = 1; other <= 17; ++other)
@@ -504,10 +498,8 @@ TEST_F(WithoutRowNine, MissingRowsAreSkipped) {
 
 TEST_F(AllCountries, ImprovingFollowsTheTableByStep) {
     const std::vector<std::pair<int, std::vector<int>>> table = {
-        {3, {4, 5, 6, 7, 8, 9, 10, 10, 10, 10}},
-        {5, {6, 7, 8, 9, 10, 10, 10, 10, 10, 10}},
-        {10, {1, 10, 10, 10, 10, 10, 10, 10, 10, 10}},
-        {4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {3, {4, 5, 6, 7, 8, 9, 10, 10, 10, 10}},       {5, {6, 7, 8, 9, 10, 10, 10, 10, 10, 10}},
+        {10, {1, 10, 10, 10, 10, 10, 10, 10, 10, 10}}, {4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
     };
     for (const auto& [step, after] : table) {
@@ -540,11 +532,23 @@ class DiplomacyTextKeys : public newstest::KeyNames {};
 
 TEST_F(DiplomacyTextKeys, LevelTextByValue) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {1, "GAMEDETX153"},   {2, "GAMEDETX154"},   {5, "GAMEDETX157"},   {9, "GAMEDETX161"},
-        {10, "GAMEDETX162"},  {1003, "GAMEDETX286 COUNTYID3"},           {1017, "GAMEDETX286 COUNTYID17"},
-        {1000, "GAMEDETX286 country_lost"},          {1180, "GAMEDETX286 country_lost"},
-        {1181, "GAMEDETX373"}, {999, "GAMEDETX373"}, {10001, "GAMEDETX239"}, {10002, "GAMEDETX373"},
-        {10003, "GAMEDETX472"}, {100, "GAMEDETX373"}, {0, "GAMEDETX373"},  {11, "GAMEDETX373"},
+        {1, "GAMEDETX153"},
+        {2, "GAMEDETX154"},
+        {5, "GAMEDETX157"},
+        {9, "GAMEDETX161"},
+        {10, "GAMEDETX162"},
+        {1003, "GAMEDETX286 COUNTYID3"},
+        {1017, "GAMEDETX286 COUNTYID17"},
+        {1000, "GAMEDETX286 country_lost"},
+        {1180, "GAMEDETX286 country_lost"},
+        {1181, "GAMEDETX373"},
+        {999, "GAMEDETX373"},
+        {10001, "GAMEDETX239"},
+        {10002, "GAMEDETX373"},
+        {10003, "GAMEDETX472"},
+        {100, "GAMEDETX373"},
+        {0, "GAMEDETX373"},
+        {11, "GAMEDETX373"},
         {-1, "GAMEDETX373"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(Diplomacy::DiplomacyLevelText(value), text) << value;
@@ -559,7 +563,7 @@ TEST_F(DiplomacyTextKeys, BandAndGroupTypeTexts) {
     };
     for (const auto& [value, text] : bands) EXPECT_EQ(Diplomacy::CountryRelationsText(value), text) << value;
     const std::vector<std::pair<int, std::string>> types = {
-        {1, "GAMEUPDATE1539"}, {2, "GAMEUPDATE1540"}, {9, "GAMEUPDATE1547"}, {10, "GAMEUPDATE1548"},
+        {1, "GAMEUPDATE1539"}, {2, "GAMEUPDATE1540"},  {9, "GAMEUPDATE1547"},  {10, "GAMEUPDATE1548"},
         {0, "GAMEUPDATE1549"}, {11, "GAMEUPDATE1549"}, {-2, "GAMEUPDATE1549"},
     };
     for (const auto& [value, text] : types) EXPECT_EQ(Diplomacy::DiplomacyTypeText(value), text) << value;

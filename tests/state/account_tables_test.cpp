@@ -8,7 +8,8 @@ namespace {
 using AccountTables = StateFixture;
 
 TEST_F(AccountTables, HighScoresAreSavedAtOnceAndListedNewestFirst) {
-    for (int id = 1; id <= 3; ++id) ASSERT_TRUE(db.addHighScore(std::make_shared<TblHighScore>(id, 5, 100, 2, id, 30, 900)));
+    for (int id = 1; id <= 3; ++id)
+        ASSERT_TRUE(db.addHighScore(std::make_shared<TblHighScore>(id, 5, 100, 2, id, 30, 900)));
     EXPECT_EQ(fileDocument().tblHighScore.size(), 3u);
     auto listed = db.getHighScores();
     ASSERT_EQ(listed.size(), 3u);

@@ -19,9 +19,9 @@ std::string withPrefix(const std::string& compressed, std::int32_t length) {
 }
 
 TEST(CompressString, RoundTripsAnyText) {
-    for (const std::string& text : {std::string(), std::string("hello"), std::string("مرحبا بالعالم"),
-                                    std::string("שלום"), std::string("سلام دنیا"), std::string("Привет"),
-                                    std::string(100000, 'x'), std::string("a\0b", 3)}) {
+    for (const std::string& text :
+         {std::string(), std::string("hello"), std::string("مرحبا بالعالم"), std::string("שלום"),
+          std::string("سلام دنیا"), std::string("Привет"), std::string(100000, 'x'), std::string("a\0b", 3)}) {
         auto back = CompressString::Decompress(CompressString::Compress(text));
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(*back, text);

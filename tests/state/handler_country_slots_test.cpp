@@ -136,16 +136,28 @@ TEST_P(PowerTest, PowerOfTheLoadedSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, PowerTest,
-    ::testing::Values(PowerCase{"TroopsTanksJets", {{S::Troops, 1000}, {S::Tanks, 10}, {S::Jets, 2}}, 1300},
-                      PowerCase{"UavsCountNothing", {{S::Troops, 1000}, {S::Tanks, 10}, {S::Jets, 2}, {S::UAVs, 5}}, 1300},
-                      PowerCase{"NegativeAddsNothing", {{S::Troops, 1000}, {S::Tanks, 10}, {S::Jets, 2}, {S::Artillery, -3}}, 1300},
-                      PowerCase{"EveryWeight",
-                                {{S::Troops, 1}, {S::Reserves, 1}, {S::APCs, 1}, {S::Tanks, 1}, {S::Robots, 1},
-                                 {S::AntiAir, 1}, {S::Artillery, 1}, {S::Jets, 1}, {S::Helicopters, 1},
-                                 {S::Ships, 1}, {S::Submarines, 1}, {S::AircraftCarriers, 1},
-                                 {S::BallisticMissiles, 1}, {S::AntiBallisticMissiles, 1}, {S::TechTanks, 9}},
-                                1 + 1 + 4 + 10 + 20 + 15 + 7 + 100 + 50 + 500 + 500 + 3000 + 15 + 30},
-                      PowerCase{"LongTroops", {{S::Troops, 6'000'000'000LL}}, 6'000'000'000LL}),
+    ::testing::Values(
+        PowerCase{"TroopsTanksJets", {{S::Troops, 1000}, {S::Tanks, 10}, {S::Jets, 2}}, 1300},
+        PowerCase{"UavsCountNothing", {{S::Troops, 1000}, {S::Tanks, 10}, {S::Jets, 2}, {S::UAVs, 5}}, 1300},
+        PowerCase{"NegativeAddsNothing", {{S::Troops, 1000}, {S::Tanks, 10}, {S::Jets, 2}, {S::Artillery, -3}}, 1300},
+        PowerCase{"EveryWeight",
+                  {{S::Troops, 1},
+                   {S::Reserves, 1},
+                   {S::APCs, 1},
+                   {S::Tanks, 1},
+                   {S::Robots, 1},
+                   {S::AntiAir, 1},
+                   {S::Artillery, 1},
+                   {S::Jets, 1},
+                   {S::Helicopters, 1},
+                   {S::Ships, 1},
+                   {S::Submarines, 1},
+                   {S::AircraftCarriers, 1},
+                   {S::BallisticMissiles, 1},
+                   {S::AntiBallisticMissiles, 1},
+                   {S::TechTanks, 9}},
+                  1 + 1 + 4 + 10 + 20 + 15 + 7 + 100 + 50 + 500 + 500 + 3000 + 15 + 30},
+        PowerCase{"LongTroops", {{S::Troops, 6'000'000'000LL}}, 6'000'000'000LL}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CountrySlotsTest, TheThirdSlotAndAMissingCountryLeaveThePowersAsTheyWere) {

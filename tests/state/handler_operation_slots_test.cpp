@@ -134,7 +134,8 @@ TEST_F(OperationSlotsTest, KeyedLoadsOfAMissingKeyKeepTheWorkingCopy) {
     for (const IntArray* copy :
          {&handler.SpyCIDX, &handler.WarCIDX, &handler.relationsAID, &handler.relationsCIDX, &handler.InvadeCountryIDY})
         EXPECT_TRUE(copy->sameArrayAs(kept));
-    for (int key : {handler.SOPPlayerID, handler.WOPPlayerID, handler.RAPlayerID, handler.ROPPlayerIDX, handler.IPlayerIDY})
+    for (int key :
+         {handler.SOPPlayerID, handler.WOPPlayerID, handler.RAPlayerID, handler.ROPPlayerIDX, handler.IPlayerIDY})
         EXPECT_EQ(key, 0);
     EXPECT_TRUE(handler.SpyCIDData.absent());
     handler.updateSpyOPData();  // key 0: nothing stored

@@ -38,7 +38,8 @@ TEST_F(ResetsTest, MultiplayerResetZeroesTheModeAndSeatFields) {
     handler.gameTurnNumber = 9;
     handler.gameTurnTime = 60;
     handler.typeOfGamePlaying = 2;
-    for (int seat = 1; seat <= 8; ++seat) handler.countrySelect(seat) = handler.playerStatus(seat) = handler.playerScore(seat) = seat;
+    for (int seat = 1; seat <= 8; ++seat)
+        handler.countrySelect(seat) = handler.playerStatus(seat) = handler.playerScore(seat) = seat;
     Functions::resetMultiplayerData(handler);
     for (int v : {handler.selectedDifficultyDone, handler.hotSeatID, handler.playersJoined, handler.AIPlayersSelect,
                   handler.playersPlaying, handler.playerTurn, handler.gameTurnNumber, handler.gameTurnTime})

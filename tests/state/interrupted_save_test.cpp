@@ -61,8 +61,8 @@ TEST_F(InterruptedSave, KillingTheSavingProcessNeverLeavesAnUnreadableFile) {
         engine::testing::RecordingLog readLog;
         SaveManager reader(folder.path(), readLog);
         SaveData& document = reader.saveData();
-        ASSERT_FALSE(reader.unreadableSaveNotice()) << "attempt " << attempt << ": "
-                                                    << reader.unreadableSaveNotice()->reason;
+        ASSERT_FALSE(reader.unreadableSaveNotice())
+            << "attempt " << attempt << ": " << reader.unreadableSaveNotice()->reason;
         std::size_t news = document.gameState.tblGeneralNews.size();
         EXPECT_TRUE(news == 0 || news == 300) << news;
         // The file holds this child's work: its saves were really under way when it was killed.

@@ -74,7 +74,7 @@ TEST(JsonForm, ReadingAcceptsAnyKeyOrderAndKeepsDefaultsForMissingKeys) {
     SaveData document;
     ASSERT_TRUE(parseSaveData(R"({"playerSettings":{"langID":4,"sound":null}})", document, error)) << error;
     EXPECT_EQ(document.playerSettings.langID, 4);
-    EXPECT_TRUE(document.playerSettings.sound);            // fresh value kept
+    EXPECT_TRUE(document.playerSettings.sound);  // fresh value kept
     EXPECT_EQ(document.playerSettings.referrerData, "Velkorn");
 }
 
@@ -127,12 +127,17 @@ TEST(JsonForm, RefusesTextsBeyondTheSizeAndDepthBounds) {
 
 TEST(JsonForm, InvalidUtf8IsReplacedRatherThanFailingTheSave) {
     GameStateData game;
-    game.tblSpyNews.push_back(std::make_shared<TblSpyNews>(1, 2, 3, 4, 5, std::string("a\xff" "b"), 6));
+    game.tblSpyNews.push_back(std::make_shared<TblSpyNews>(1, 2, 3, 4, 5,
+                                                           std::string("a\xff"
+                                                                       "b"),
+                                                           6));
     std::string text = toJsonText(game);
     GameStateData back;
     std::string error;
     ASSERT_TRUE(parseGameState(text, back, error)) << error;
-    EXPECT_EQ(back.tblSpyNews[0]->SpyArray, "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(back.tblSpyNews[0]->SpyArray,
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 }  // namespace

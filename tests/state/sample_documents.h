@@ -58,7 +58,8 @@ bool sameContent(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, SaveData>) {
         return a.playerSettings == b.playerSettings && sameContent(a.tblAchievements, b.tblAchievements) &&
                sameContent(a.tblHighScore, b.tblHighScore) && sameContent(a.gameState, b.gameState) &&
-               sameContent(a.backupGameState, b.backupGameState) && sameContent(a.tblCustomScenario, b.tblCustomScenario);
+               sameContent(a.backupGameState, b.backupGameState) &&
+               sameContent(a.tblCustomScenario, b.tblCustomScenario);
     } else if constexpr (std::is_same_v<T, GameStateData>) {
         bool same = true;
         auto tablesOfB = std::vector<std::function<bool(const void*)>>();
@@ -122,11 +123,12 @@ inline GameStateData playableGame() {
     }
     g.tblBlockade.push_back(std::make_shared<TblBlockade>(1, byCountry()));
     g.tblZombies.push_back(std::make_shared<TblZombies>(1, byCountry()));
-    g.tblSandbox.push_back(std::make_shared<TblSandbox>(1, IntArray{2, 20, 20, 20, 20, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    g.tblSandbox.push_back(
+        std::make_shared<TblSandbox>(1, IntArray{2, 20, 20, 20, 20, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     g.tblEconomyNews.push_back(std::make_shared<TblEconomyNews>(1, 5, 2, 3, 900, 4, 55, 1));
     g.tblWarNews.push_back(std::make_shared<TblWarNews>(1, 5, 9, 3, 1, 0, LongArray::zeros(49), 1));
-    g.tblMultiplayerFriends.push_back(std::make_shared<TblMultiplayerFriends>(
-        1, 42, 1, 0, 3, 1, 0, 1200, 9, 0, "Nadia", 1, "nadia@example.org", 4, 2, 33, 50));
+    g.tblMultiplayerFriends.push_back(std::make_shared<TblMultiplayerFriends>(1, 42, 1, 0, 3, 1, 0, 1200, 9, 0, "Nadia",
+                                                                              1, "nadia@example.org", 4, 2, 33, 50));
     return g;
 }
 

@@ -72,12 +72,9 @@ TEST_F(SaveFile, UnusableFilesAreSetAsideAndTheGameGoesOnFresh) {
         return toJsonText(document);
     };
     const std::pair<std::string, std::string> cases[] = {
-        {"{\"playerSettings\":", "not a saved game"},
-        {"", "not a saved game"},
-        {documentWith(shortRelations), "tblRelations[3]"},
-        {documentWith(countryOutOfRange), "tblSpyOP[0]"},
-        {documentWith(shortBorders), "tblBorders[0]"},
-        {documentWith(shortStatistics), "tblCountry[2]"},
+        {"{\"playerSettings\":", "not a saved game"},      {"", "not a saved game"},
+        {documentWith(shortRelations), "tblRelations[3]"}, {documentWith(countryOutOfRange), "tblSpyOP[0]"},
+        {documentWith(shortBorders), "tblBorders[0]"},     {documentWith(shortStatistics), "tblCountry[2]"},
     };
     for (const auto& [text, why] : cases) {
         engine::testing::TempFolder here;

@@ -94,7 +94,8 @@ TEST_F(StoreRules, NewsLastIdIsTheLargestIdNotTheRowCount) {
 
 TEST_F(StoreRules, OrderedNewsListsAreStableByActingCountry) {
     int id = 1;
-    for (int country : {9, 2, 9, 2}) db.addEconomyNews(std::make_shared<TblEconomyNews>(id++, country, 1, 1, 1, 1, 0, 1));
+    for (int country : {9, 2, 9, 2})
+        db.addEconomyNews(std::make_shared<TblEconomyNews>(id++, country, 1, 1, 1, 1, 0, 1));
     db.addEconomyNews(std::make_shared<TblEconomyNews>(0, 1, 1, 1, 1, 1, 0, 1));  // id 0 is not listed
     EXPECT_EQ(ids(db.getEconomyNews(), &TblEconomyNews::EconomyNewsID), (std::vector<int>{2, 4, 1, 3}));
 }

@@ -37,8 +37,9 @@ TEST_F(LanguageTablesTest, CommentNearTheTopShiftsEveryLaterKey) {
 }
 
 TEST_F(LanguageTablesTest, WhitespaceIsNoNodeButTextsKeepTheirSpaces) {
-    writeTable(0, tableXml(kLanguagePlaceCount, [](std::size_t p) { return p == 3 ? " spaced " : placeText(p); },
-                           "\n\n   \t\n"));
+    writeTable(
+        0, tableXml(
+               kLanguagePlaceCount, [](std::size_t p) { return p == 3 ? " spaced " : placeText(p); }, "\n\n   \t\n"));
     load(containers(1));
     EXPECT_EQ(textAt(*language, 0, 0), "t0");
     EXPECT_EQ(textAt(*language, 0, 3), " spaced ");
@@ -46,15 +47,15 @@ TEST_F(LanguageTablesTest, WhitespaceIsNoNodeButTextsKeepTheirSpaces) {
 
 TEST_F(LanguageTablesTest, InnerTextTakesNestedTextAndResolvesEntities) {
     writeTable(0, tableXml(kLanguagePlaceCount, [](std::size_t p) -> std::string {
-        switch (p) {
-            case 0: return "a<b>b<c>c</c></b>d";
-            case 1: return "&lt;&amp;&gt;&quot;&apos;&#x0645;&#65;";
-            case 2: return "x<!--hidden-->y";
-            case 3: return "<![CDATA[<raw> & ]]>";
-            case 4: return "Don\\'t\\nstop";
-            default: return placeText(p);
-        }
-    }));
+                   switch (p) {
+                       case 0: return "a<b>b<c>c</c></b>d";
+                       case 1: return "&lt;&amp;&gt;&quot;&apos;&#x0645;&#65;";
+                       case 2: return "x<!--hidden-->y";
+                       case 3: return "<![CDATA[<raw> & ]]>";
+                       case 4: return "Don\\'t\\nstop";
+                       default: return placeText(p);
+                   }
+               }));
     load(containers(1));
     EXPECT_EQ(textAt(*language, 0, 0), "abcd");
     EXPECT_EQ(textAt(*language, 0, 1), "<&>\"'\u0645A");
@@ -111,11 +112,11 @@ TEST_P(LanguageTableFailureTest, FailedTableKeepsItsPlaceInEnglishAndLaterTables
     writeTable(2, tableXml(kLanguagePlaceCount, [](std::size_t p) { return "two" + std::to_string(p); }));
     auto list = containers(3);
     switch (GetParam()) {
-        case 0: writeTable(1, tableXml(kLanguagePlaceCount - 2)); break;       // 2531 nodes
+        case 0: writeTable(1, tableXml(kLanguagePlaceCount - 2)); break;        // 2531 nodes
         case 1: writeTable(1, "<resources><BACK>unclosed</resources>"); break;  // not well-formed
-        case 2: list[1].xmlTextAsset.clear(); break;                             // no text resource
-        case 3: break;                                                           // file missing
-        case 4: writeTable(1, "<resources/>"); break;                            // no child at all
+        case 2: list[1].xmlTextAsset.clear(); break;                            // no text resource
+        case 3: break;                                                          // file missing
+        case 4: writeTable(1, "<resources/>"); break;                           // no child at all
     }
     load(list);
     ASSERT_EQ(language->language.size(), 3u);
@@ -168,10 +169,12 @@ TEST_F(DisplayNameTest, ByLanguageId) {
         int id;
         std::string expected;
     } cases[] = {
-        {29, placeText(langOne + 28)},  {34, placeText(langOne + 33)}, {26, placeText(langOne + 25)},
-        {40, placeText(langOne + 13) + " (Brazil)"}, {0, placeText(langOne)},  {38, placeText(langOne)},
-        {39, placeText(langOne)},       {41, placeText(langOne)},      {-3, placeText(langOne)},
-        {1, placeText(langOne)},        {37, placeText(langOne + 36)},
+        {29, placeText(langOne + 28)}, {34, placeText(langOne + 33)},
+        {26, placeText(langOne + 25)}, {40, placeText(langOne + 13) + " (Brazil)"},
+        {0, placeText(langOne)},       {38, placeText(langOne)},
+        {39, placeText(langOne)},      {41, placeText(langOne)},
+        {-3, placeText(langOne)},      {1, placeText(langOne)},
+        {37, placeText(langOne + 36)},
     };
     for (const Case& c : cases) EXPECT_EQ(Language::getLanguageText(c.id), c.expected) << c.id;
 }

@@ -58,7 +58,8 @@ TEST(ShippedTablesTest, ManifestNamesOneTablePerIdWithItsDirection) {
         EXPECT_EQ(entry["id"], id);
         bool rtl = id == 2 || id == 3 || id == 18 || id == 22;
         EXPECT_EQ(entry["direction"], rtl ? "rtl" : "ltr") << id;
-        EXPECT_EQ("languages/" + entry["file"].get<std::string>(), containers[static_cast<std::size_t>(id)].xmlTextAsset);
+        EXPECT_EQ("languages/" + entry["file"].get<std::string>(),
+                  containers[static_cast<std::size_t>(id)].xmlTextAsset);
         EXPECT_EQ(entry["languageName"], containers[static_cast<std::size_t>(id)].LanguageName);
         EXPECT_TRUE(std::filesystem::exists(kTables / entry["file"].get<std::string>())) << id;
     }

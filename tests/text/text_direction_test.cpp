@@ -28,7 +28,9 @@ bool anyIn(const std::string& text, char32_t low, char32_t high) {
 }
 bool has(const std::string& text, char32_t cp) { return anyIn(text, cp, cp); }
 // Arabic-script letters not yet replaced by a presentation form.
-bool hasBaseArabicLetters(const std::string& text) { return anyIn(text, 0x0621, 0x064A) || anyIn(text, 0x0671, 0x06D3); }
+bool hasBaseArabicLetters(const std::string& text) {
+    return anyIn(text, 0x0621, 0x064A) || anyIn(text, 0x0671, 0x06D3);
+}
 
 class TextDirectionTest : public ::testing::Test {
 protected:
@@ -100,13 +102,8 @@ TEST(FixPersianTest, ReplacementsInOrder) {
     struct Case {
         std::string in, out;
     } cases[] = {
-        {"\u0647\u200C", "\uFEE9"},
-        {"\u06CC", "\u0649"},
-        {"\u064A", "\u0649"},
-        {"\uFEF2", "\uFEF0"},
-        {"%%%%%%%%%", "\uFEE9"},
-        {"%%%%%%%%", "%%%%%%%%"},
-        {"plain", "plain"},
+        {"\u0647\u200C", "\uFEE9"}, {"\u06CC", "\u0649"},     {"\u064A", "\u0649"}, {"\uFEF2", "\uFEF0"},
+        {"%%%%%%%%%", "\uFEE9"},    {"%%%%%%%%", "%%%%%%%%"}, {"plain", "plain"},
     };
     for (const Case& c : cases) EXPECT_EQ(Language::FixPersian(c.in), c.out) << c.in;
 }

@@ -103,8 +103,7 @@ protected:
 
     // Loads a scene holding the manager (object "Language") and an inactive start screen
     // stand-in (object "Start"); `more` adds to it before the creation steps run.
-    void load(std::vector<LanguageContainer> list,
-              const std::function<void(engine::Scene&)>& more = {}) {
+    void load(std::vector<LanguageContainer> list, const std::function<void(engine::Scene&)>& more = {}) {
         driver = std::make_unique<engine::testing::TestDriver>(assets.path());
         driver->loadScene([&](engine::Scene& scene) {
             auto& manager = scene.root().createChild("Language");

@@ -39,8 +39,8 @@ struct Front {
     friend bool operator==(const Front&, const Front&) = default;
 };
 std::ostream& operator<<(std::ostream& os, const Front& f) {
-    return os << "{troops " << f.troops << ", tanks " << f.tanks << ", artillery " << f.artillery << ", APCs "
-              << f.apcs << ", robots " << f.robots << "}";
+    return os << "{troops " << f.troops << ", tanks " << f.tanks << ", artillery " << f.artillery << ", APCs " << f.apcs
+              << ", robots " << f.robots << "}";
 }
 
 struct WarNewsRow {
@@ -50,8 +50,8 @@ struct WarNewsRow {
     friend bool operator==(const WarNewsRow&, const WarNewsRow&) = default;
 };
 std::ostream& operator<<(std::ostream& os, const WarNewsRow& n) {
-    return os << "{" << n.attacker << " -> " << n.defender << ", type " << n.type << ", win " << n.win
-              << ", status " << n.status << ", " << n.data.size() << " values, turn " << n.turn << "}";
+    return os << "{" << n.attacker << " -> " << n.defender << ", type " << n.type << ", win " << n.win << ", status "
+              << n.status << ", " << n.data.size() << " values, turn " << n.turn << "}";
 }
 
 class BorderPassTest : public TurnFixture {
@@ -177,15 +177,24 @@ struct IndustryCase {
 
 TEST_F(BorderPassTest, TheMilitaryIndustryAddsItsMonthlyOutput) {
     const std::vector<IndustryCase> table{
-        {1, 0, 0, 0, 0, 0, 0, 0, 0},  {2, 1, 0, 0, 0, 0, 0, 0, 0},    {3, 1, 1, 0, 0, 0, 0, 0, 0},
-        {5, 1, 1, 1, 0, 0, 0, 0, 0},  {6, 2, 2, 1, 0, 0, 0, 0, 0},    {10, 3, 3, 2, 2, 0, 0, 0, 0},
-        {15, 5, 5, 3, 3, 1, 0, 0, 0}, {30, 10, 10, 6, 6, 2, 1, 0, 0}, {50, 16, 16, 10, 10, 3, 1, 1, 0},
+        {1, 0, 0, 0, 0, 0, 0, 0, 0},      {2, 1, 0, 0, 0, 0, 0, 0, 0},    {3, 1, 1, 0, 0, 0, 0, 0, 0},
+        {5, 1, 1, 1, 0, 0, 0, 0, 0},      {6, 2, 2, 1, 0, 0, 0, 0, 0},    {10, 3, 3, 2, 2, 0, 0, 0, 0},
+        {15, 5, 5, 3, 3, 1, 0, 0, 0},     {30, 10, 10, 6, 6, 2, 1, 0, 0}, {50, 16, 16, 10, 10, 3, 1, 1, 0},
         {75, 25, 25, 15, 15, 5, 2, 1, 1},
     };
     for (const IndustryCase& c : table) {
-        setStats(kX, {{S::Civilians, 10'000'000}, {S::TechMilitaryIndustry, c.level}, {S::Troops, 0},
-                      {S::Reserves, 0}, {S::APCs, 100}, {S::Artillery, 100}, {S::Tanks, 100}, {S::AntiAir, 100},
-                      {S::Helicopters, 100}, {S::Jets, 100}, {S::Ships, 100}, {S::Submarines, 100}});
+        setStats(kX, {{S::Civilians, 10'000'000},
+                      {S::TechMilitaryIndustry, c.level},
+                      {S::Troops, 0},
+                      {S::Reserves, 0},
+                      {S::APCs, 100},
+                      {S::Artillery, 100},
+                      {S::Tanks, 100},
+                      {S::AntiAir, 100},
+                      {S::Helicopters, 100},
+                      {S::Jets, 100},
+                      {S::Ships, 100},
+                      {S::Submarines, 100}});
         run();
         SCOPED_TRACE(c.level);
         EXPECT_EQ(statOf(kX, S::APCs), 100 + c.apcs);
@@ -203,8 +212,9 @@ TEST_F(BorderPassTest, TheMilitaryIndustryAddsItsMonthlyOutput) {
 }
 
 TEST_F(BorderPassTest, MissileTechnologiesAddMissilesEachMonth) {
-    setStats(kX, {{S::TechBallistic, 3}, {S::TechAntiBallistic, 2}, {S::BallisticMissiles, 10},
-                  {S::AntiBallisticMissiles, 1}});
+    setStats(
+        kX,
+        {{S::TechBallistic, 3}, {S::TechAntiBallistic, 2}, {S::BallisticMissiles, 10}, {S::AntiBallisticMissiles, 1}});
     run();
     EXPECT_EQ(statOf(kX, S::BallisticMissiles), 13);
     EXPECT_EQ(statOf(kX, S::AntiBallisticMissiles), 3);
@@ -212,8 +222,9 @@ TEST_F(BorderPassTest, MissileTechnologiesAddMissilesEachMonth) {
 }
 
 TEST_F(BorderPassTest, UnitsAddedSaturate) {
-    setStats(kX, {{S::TechMilitaryIndustry, 2}, {S::APCs, kMax32}, {S::TechBallistic, 5},
-                  {S::BallisticMissiles, kMax32 - 2}});
+    setStats(
+        kX,
+        {{S::TechMilitaryIndustry, 2}, {S::APCs, kMax32}, {S::TechBallistic, 5}, {S::BallisticMissiles, kMax32 - 2}});
     run();
     EXPECT_EQ(statOf(kX, S::APCs), kMax32);
     EXPECT_EQ(statOf(kX, S::BallisticMissiles), kMax32);
@@ -238,8 +249,8 @@ TEST_F(BorderPassTest, RecruitsNeedTheBaseCiviliansAndATenthOfThem) {
     };
     for (const RecruitCase& c : table) {
         setDuty(1'000'000);  // room for every recruit in the active troops
-        setStats(kX, {{S::Civilians, c.civilians}, {S::TechMilitaryIndustry, c.level}, {S::Troops, 0},
-                      {S::Reserves, 0}});
+        setStats(kX,
+                 {{S::Civilians, c.civilians}, {S::TechMilitaryIndustry, c.level}, {S::Troops, 0}, {S::Reserves, 0}});
         run();
         SCOPED_TRACE(c.name);
         const std::int64_t recruited = c.recruits ? 1000 * c.level : 0;
@@ -546,10 +557,9 @@ struct ShipCase {
 
 TEST_F(BorderPassTest, ACountryTooWeakForItsDutyLevelShipsNothing) {
     const std::vector<ShipCase> table{
-        {25'000, 29'999, false},    {25'000, 30'000, true},     {150'000, 49'999, false},
-        {150'000, 50'000, true},    {300'000, 99'999, false},   {300'000, 100'000, true},
-        {600'000, 199'999, false},  {600'000, 200'000, true},   {1'025'000, 299'999, false},
-        {1'025'000, 300'000, true}, {100'000, 1'000, true},     {800'000, 1'000, true},
+        {25'000, 29'999, false},     {25'000, 30'000, true},     {150'000, 49'999, false},  {150'000, 50'000, true},
+        {300'000, 99'999, false},    {300'000, 100'000, true},   {600'000, 199'999, false}, {600'000, 200'000, true},
+        {1'025'000, 299'999, false}, {1'025'000, 300'000, true}, {100'000, 1'000, true},    {800'000, 1'000, true},
     };
     for (const ShipCase& c : table) {
         resetWorld();
@@ -569,8 +579,9 @@ TEST_F(BorderPassTest, ACountryTooWeakForItsDutyLevelShipsNothing) {
 TEST_F(BorderPassTest, OneShipmentIsSharedAmongTheInvadedEnemies) {
     handler.vPlayerID = kX;
     setDuty(25'000);
-    setStats(kX, {{S::Troops, 100'000}, {S::Tanks, 500}, {S::APCs, 500}, {S::Artillery, 500},
-                  {S::TechSeaInvasionOption, 1}});
+    setStats(
+        kX,
+        {{S::Troops, 100'000}, {S::Tanks, 500}, {S::APCs, 500}, {S::Artillery, 500}, {S::TechSeaInvasionOption, 1}});
     war(kX, 1);
     war(kX, 2);
     setInvade(kX, 1, 1);
@@ -643,8 +654,8 @@ TEST_F(BorderPassTest, FrontsOfEndedWarsComeHomeWithOneNewsEach) {
     EXPECT_EQ(statOf(kX, S::APCs), 1 + 30 + 1);
     EXPECT_EQ(statOf(kX, S::Robots), 3 + 40 + 1);
     EXPECT_EQ(invadeRow(kX), IntArray::zeros(18));
-    EXPECT_EQ(warNews(), (std::vector<WarNewsRow>{{kX, 8, 107, 1, 0, {0, 0}, kTurn},
-                                                  {kX, 10, 107, 1, 0, {0, 0}, kTurn}}));
+    EXPECT_EQ(warNews(),
+              (std::vector<WarNewsRow>{{kX, 8, 107, 1, 0, {0, 0}, kTurn}, {kX, 10, 107, 1, 0, {0, 0}, kTurn}}));
     EXPECT_EQ(handler.checkBordersForActions[kX], 0);
     EXPECT_TRUE(draws().asked.empty());
 }

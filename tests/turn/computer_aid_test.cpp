@@ -132,8 +132,8 @@ TEST_F(AssistanceTest, EveryStockAboveItsThresholdGivesUpToTPercent) {
     loadX();
     ComputerAid::giveMilitaryAssistance(kX);
 
-    EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 5}, {1, 30}, {1, 21}, {1, 24}, {1, 15}, {1, 12}, {1, 12},
-                                                 {1, 6}, {1, 9}}));
+    EXPECT_EQ(draws().asked,
+              (std::vector<Range>{{1, 5}, {1, 30}, {1, 21}, {1, 24}, {1, 15}, {1, 12}, {1, 12}, {1, 6}, {1, 9}}));
     EXPECT_EQ(news(), (std::vector<NewsRow>{{kX, 3, 34, {kX, 30, 21, 1, 15, 12, 4, 6, 5}}}));
     EXPECT_EQ(statOf(kX, S::APCs), 971);
     EXPECT_EQ(statOf(3, S::APCs), 30);

@@ -84,8 +84,7 @@ protected:
     }
 
     void carryOut() {
-        computer_war::carryOut(landMassX, landMassY,
-                               [this](const auto& a, const auto& t) { return fakeRule(a, t); });
+        computer_war::carryOut(landMassX, landMassY, [this](const auto& a, const auto& t) { return fakeRule(a, t); });
     }
 
     Table<TblWarNews> warNews() { return db.getWarNews(); }
@@ -103,12 +102,16 @@ protected:
 
 TEST_F(WarOperationTest, PacksBothCountriesWithLandMassesCountingWhatTheyHold) {
     setCountry(kIraq, 2'000'000,
-               {{S::Money, 900}, {S::BallisticMissiles, 12}, {S::TechEnergy, 2}, {S::Generals, 3},
-                {S::TechEducation, 4}, {S::RelationsWithChina, 6}});
-    setCountry(kKuwait, 300'000,
-               {{S::Money, 50}, {S::TechEnergy, 3}, {S::Generals, 1}, {S::TechBallistic, 8},
-                {S::TechAntiBallistic, 9}});
-    setRelation(kIraq, kSaudi, Map::ConquerCountry(kIraq));     // Iraq holds Saudi Arabia
+               {{S::Money, 900},
+                {S::BallisticMissiles, 12},
+                {S::TechEnergy, 2},
+                {S::Generals, 3},
+                {S::TechEducation, 4},
+                {S::RelationsWithChina, 6}});
+    setCountry(
+        kKuwait, 300'000,
+        {{S::Money, 50}, {S::TechEnergy, 3}, {S::Generals, 1}, {S::TechBallistic, 8}, {S::TechAntiBallistic, 9}});
+    setRelation(kIraq, kSaudi, Map::ConquerCountry(kIraq));        // Iraq holds Saudi Arabia
     setRelation(kKuwait, kLebanon, Map::ConquerCountry(kKuwait));  // Kuwait holds Lebanon
     prepare(kIraq, kKuwait, WarAction::BombIndustry, BorderRoute::AirOverBorder);
 
@@ -175,7 +178,7 @@ TEST_F(WarOperationTest, WritesTheResultBackAndStoresBothCountriesAndTheRowsTheR
     edit = [](std::vector<std::int64_t>& r) {
         r[R::MoneyX] = 4321;
         r[R::CiviliansY] = 5'000'000'000LL;  // a 64-bit field takes the value whole
-        r[R::JetsY] = (1LL << 32) + 17;       // a 32-bit field its low 32 bits
+        r[R::JetsY] = (1LL << 32) + 17;      // a 32-bit field its low 32 bits
         r[R::TroopsLostY] = 6'000'000'000LL;
         r[R::WarWin] = 1;
         r[R::WarStatus] = 4;
@@ -249,11 +252,11 @@ TEST_F(WarOperationTest, ASeaPowerBattleBlockadesTheTargetOnlyWhenTheRuleSaysSo)
         std::int64_t defender;
         bool blockaded;
     };
-    for (const Case& c : {Case{WarAction::SeaPowerBattle, 1, kKuwait, true},
-                          Case{WarAction::SeaPowerBattle, 0, kKuwait, false},
-                          Case{WarAction::NavalAttack, 1, kKuwait, false},
-                          // a defender that is no country of the map indexes nothing
-                          Case{WarAction::SeaPowerBattle, 1, 40, false}}) {
+    for (const Case& c :
+         {Case{WarAction::SeaPowerBattle, 1, kKuwait, true}, Case{WarAction::SeaPowerBattle, 0, kKuwait, false},
+          Case{WarAction::NavalAttack, 1, kKuwait, false},
+          // a defender that is no country of the map indexes nothing
+          Case{WarAction::SeaPowerBattle, 1, 40, false}}) {
         db.updateBlockadeData(std::make_shared<TblBlockade>(1, byCountry(0)));
         edit = [&c](std::vector<std::int64_t>& r) {
             r[R::BlockadeY] = c.blockadeY;
@@ -331,8 +334,8 @@ TEST_F(WarOperationTest, ATargetLeftWithoutCiviliansIsDefeatedOnlyWhenTheAttackK
         bool defeated;
     };
     // The target has 1,000,000 before the attack.
-    for (const Case& c : {Case{0, 1'000'000, true}, Case{0, 999'999, false}, Case{1, 1'000'000, false},
-                          Case{0, 0, false}}) {
+    for (const Case& c :
+         {Case{0, 1'000'000, true}, Case{0, 999'999, false}, Case{1, 1'000'000, false}, Case{0, 0, false}}) {
         for (int k = 1; k <= 17; ++k) setCountry(k, 1'000'000);
         setInAllRows(kKuwait, kLevel);
         setRelation(kKuwait, kKuwait, 100);
@@ -383,16 +386,15 @@ TEST_P(WarOperationMassacreTest, KillingCiviliansByTheThousandCostsStandingWithE
     EXPECT_EQ(handler.RPlayerIDX, kIraq);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, WarOperationMassacreTest,
-    ::testing::Values(MassacreCase{WarAction::MissileNuclear, 999, kLevel, false},
-                      MassacreCase{WarAction::MissileNuclear, 1000, kLevel - 1, true},
-                      MassacreCase{WarAction::MissileChemical, 9999, kLevel - 1, true},
-                      MassacreCase{WarAction::MissileBiological, 10000, kLevel - 2, true},
-                      MassacreCase{WarAction::BombCivilians, 99999, kLevel - 2, true},
-                      MassacreCase{WarAction::BombCivilians, 100000, kLevel - 3, true},
-                      MassacreCase{WarAction::MissileConventional, 100000, kLevel, false},
-                      MassacreCase{WarAction::BombIndustry, 100000, kLevel, false}));
+INSTANTIATE_TEST_SUITE_P(Steps, WarOperationMassacreTest,
+                         ::testing::Values(MassacreCase{WarAction::MissileNuclear, 999, kLevel, false},
+                                           MassacreCase{WarAction::MissileNuclear, 1000, kLevel - 1, true},
+                                           MassacreCase{WarAction::MissileChemical, 9999, kLevel - 1, true},
+                                           MassacreCase{WarAction::MissileBiological, 10000, kLevel - 2, true},
+                                           MassacreCase{WarAction::BombCivilians, 99999, kLevel - 2, true},
+                                           MassacreCase{WarAction::BombCivilians, 100000, kLevel - 3, true},
+                                           MassacreCase{WarAction::MissileConventional, 100000, kLevel, false},
+                                           MassacreCase{WarAction::BombIndustry, 100000, kLevel, false}));
 
 TEST_F(WarOperationTest, ASecondMassacreLowersAgainButAddsNoSecondNewsOfEitherKind) {
     edit = [](std::vector<std::int64_t>& r) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "turn/month_steps.h"
@@ -21,8 +21,8 @@ class MissionResultsTest : public WorldFixture {
 protected:
     MissionResultsTest() {
         addRelationRows(5);
-        db.addPlayerData(std::make_shared<TblCountry>(kCountry, 3, 1000, LongArray::zeros(kPlayerDataStoredSize), 0, 0,
-                                                      0, 0));
+        db.addPlayerData(
+            std::make_shared<TblCountry>(kCountry, 3, 1000, LongArray::zeros(kPlayerDataStoredSize), 0, 0, 0, 0));
         handler.getPlayingCountryDataX(kCountry);
         handler.MoneyX = 1000;
         handler.CiviliansX = 2000000;
@@ -109,8 +109,8 @@ const std::vector<MissionCase>& missionCases() {
          }},
         {8, 5000, 0,
          [](const Zimo_Handler& h) {
-             for (int level : {h.TechEducationX, h.TechAgricultureX, h.TechScienceX, h.TechIndustryX,
-                               h.TechEspionageX, h.TechCounterEspionageX, h.TechRobotsX}) {
+             for (int level : {h.TechEducationX, h.TechAgricultureX, h.TechScienceX, h.TechIndustryX, h.TechEspionageX,
+                               h.TechCounterEspionageX, h.TechRobotsX}) {
                  EXPECT_EQ(level, 15);
              }
          }},
@@ -181,8 +181,8 @@ TEST_F(MissionResultsTest, ProgressAboveTheRangeSucceeds) {
 }
 
 TEST_F(MissionResultsTest, RelationRewardsImproveEveryCountrysStandingAndReloadTheOwnRow) {
-    for (const auto& [k, range, level] : std::vector<std::tuple<int, int, int>>{{3, 1000000, 10}, {4, 1000000, 10},
-                                                                               {10, 100000, 8}}) {
+    for (const auto& [k, range, level] :
+         std::vector<std::tuple<int, int, int>>{{3, 1000000, 10}, {4, 1000000, 10}, {10, 100000, 8}}) {
         for (int c = 1; c <= 17; ++c) {
             for (int k = 1; k <= 17; ++k) {
                 if (k != c) setRelation(c, k, 5);

@@ -8,17 +8,17 @@
 #include <memory>
 #include <vector>
 
+#include "state/random.h"
 #include "turn/month_budget.h"
 #include "turn/month_income.h"
 #include "turn/pass_turn_start.h"
-#include "state/random.h"
 #include "world/world_fixture.h"
 
 namespace {
 
 using Range = engine::testing::ScriptedRandom::Range;
 
-constexpr int kSyria = 5;     // money per civilian 0.000043, births 21.2 per thousand a year
+constexpr int kSyria = 5;  // money per civilian 0.000043, births 21.2 per thousand a year
 constexpr int kJordan = 7;
 constexpr int kKuwait = 9;
 constexpr int kHuman = 1;
@@ -377,8 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BudgetCase{"AtWarEconomyAndResearchCountTwice", 10000, true, 30, 30, 20, 10, 10, 14000},
                       BudgetCase{"TheRemainderOfTheHundredsIsDropped", 10099, false, 30, 30, 20, 10, 10, 10000},
                       BudgetCase{"LessThan100MoneyEndsWithNone", 99, false, 30, 30, 20, 10, 10, 0},
-                      BudgetCase{"HugeSandboxSharesSaturate", 999999999, true, 100000, 100000, 100000, 100000,
-                                 100000, 2147483647}),
+                      BudgetCase{"HugeSandboxSharesSaturate", 999999999, true, 100000, 100000, 100000, 100000, 100000,
+                                 2147483647}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MonthTest, ACountryHeldByTheZombiesSpendsNothing) {

@@ -69,8 +69,7 @@ TEST_F(PassTurnFunctionsTest, ResetDataWarOpClearsTheWarResults) {
 
 struct SettingsRow {
     int defense, economy, research, relations, spies;
-    int war, threaten, improve, signPeace, signAlliance, cancelAlliance, breakPeace, sour, money, aid,
-        assistance, help;
+    int war, threaten, improve, signPeace, signAlliance, cancelAlliance, breakPeace, sour, money, aid, assistance, help;
     double perCivilian;
 };
 const SettingsRow kRowA{25, 30, 20, 20, 5, 15, 165, 345, 435, 475, 482, 532, 757, 817, 877, 957, 997, 0.00005};
@@ -97,15 +96,14 @@ void expectChances(const Zimo_Handler& h, const SettingsRow& r) {
     EXPECT_EQ(h.ConqueredMoneyPerCivX, r.perCivilian);
 }
 void expectBudgets(const Zimo_Handler& h, int d, int e, int r, int rel, int s) {
-    EXPECT_EQ((std::array<int, 5>{h.BudgetDefense, h.BudgetEconomy, h.BudgetResearch, h.BudgetRelations,
-                                  h.BudgetSpies}),
-              (std::array<int, 5>{d, e, r, rel, s}));
+    EXPECT_EQ(
+        (std::array<int, 5>{h.BudgetDefense, h.BudgetEconomy, h.BudgetResearch, h.BudgetRelations, h.BudgetSpies}),
+        (std::array<int, 5>{d, e, r, rel, s}));
 }
 
 TEST_F(PassTurnFunctionsTest, SettingsByDifficulty) {
-    const std::vector<std::pair<int, SettingsRow>> cases{{1, kRowF}, {2, kRowA}, {3, kRowB}, {4, kRowC},
-                                                         {5, kRowD}, {6, kRowB}, {7, kRowF}, {8, kRowF},
-                                                         {0, kRowF}, {42, kRowF}};
+    const std::vector<std::pair<int, SettingsRow>> cases{{1, kRowF}, {2, kRowA}, {3, kRowB}, {4, kRowC}, {5, kRowD},
+                                                         {6, kRowB}, {7, kRowF}, {8, kRowF}, {0, kRowF}, {42, kRowF}};
     for (const auto& [difficulty, row] : cases) {
         SCOPED_TRACE(difficulty);
         handler.DifficultyX = difficulty;
@@ -117,8 +115,8 @@ TEST_F(PassTurnFunctionsTest, SettingsByDifficulty) {
 
 TEST_F(PassTurnFunctionsTest, SandboxLevelTakesItsChancesAndKeepsItsOwnBudgets) {
     db.addSandBoxData(std::make_shared<TblSandbox>(1, IntArray::zeros(15)));
-    const std::vector<std::pair<int, SettingsRow>> cases{{2, kRowA}, {3, kRowB}, {4, kRowC},
-                                                         {5, kRowD}, {6, kRowE}, {1, kRowF}, {9, kRowF}};
+    const std::vector<std::pair<int, SettingsRow>> cases{{2, kRowA}, {3, kRowB}, {4, kRowC}, {5, kRowD},
+                                                         {6, kRowE}, {1, kRowF}, {9, kRowF}};
     for (const auto& [level, row] : cases) {
         SCOPED_TRACE(level);
         handler.DifficultyX = 5;
@@ -156,8 +154,13 @@ protected:
     void SetUp() override {
         addRelationRows(5);
         addCountry(2, 1000, {{S::Troops, 100'000}, {S::APCs, 1'000}, {S::Jets, 30}});
-        addCountry(6, 1000, {{S::Troops, 50'000}, {S::APCs, 2'000}, {S::Tanks, 600}, {S::Artillery, 100},
-                             {S::Helicopters, 48}, {S::Jets, 24}});
+        addCountry(6, 1000,
+                   {{S::Troops, 50'000},
+                    {S::APCs, 2'000},
+                    {S::Tanks, 600},
+                    {S::Artillery, 100},
+                    {S::Helicopters, 48},
+                    {S::Jets, 24}});
         IntArray aid = byCountry(0);
         db.addRelationsOP(std::make_shared<TblRelationsOP>(2, aid));
     }
@@ -353,8 +356,8 @@ TEST_F(AlliesTest, InASeatGameAHumanTargetAnswersProposals) {
     handler.typeOfGamePlaying = 2;
     seats({9, 3});
     handler.playerTurn = 2;
-    for (auto [op, answers] : std::vector<std::pair<int, bool>>{{1, true}, {4, true}, {5, true}, {6, true},
-                                                              {3, false}, {9, false}}) {
+    for (auto [op, answers] :
+         std::vector<std::pair<int, bool>>{{1, true}, {4, true}, {5, true}, {6, true}, {3, false}, {9, false}}) {
         db.readyPassTurn();
         handler.RelationsOP = op;
         PassTurnFunctions::RelationsUpdateSent(4, 9);

@@ -34,7 +34,7 @@ protected:
     PassTurnProcessTest() {
         calls.clear();
         saved_ = PassTurnProcess::passes;
-        PassTurnProcess::passes = WorldTurnPasses{record<'W'>, record<'M'>, record<'S'>, record<'U'>,
+        PassTurnProcess::passes = WorldTurnPasses{record<'W'>, record<'M'>, record<'S'>,     record<'U'>,
                                                   record<'B'>, record<'T'>, UpdatePower::run};
     }
     ~PassTurnProcessTest() override { PassTurnProcess::passes = saved_; }

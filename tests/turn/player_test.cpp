@@ -52,9 +52,7 @@ TEST(SeatRotation, SixSeatsWithSeatsThreeFourAndSixLost) {
     EXPECT_EQ(c.worldTurnAfter, (std::vector<int>{5}));
 }
 
-TEST(SeatRotation, WrapsPastALostFirstSeat) {
-    EXPECT_EQ(Player::getPlayingPlayer(4, 4, Statuses{1, 0, 0, 0}), 2);
-}
+TEST(SeatRotation, WrapsPastALostFirstSeat) { EXPECT_EQ(Player::getPlayingPlayer(4, 4, Statuses{1, 0, 0, 0}), 2); }
 
 TEST(SeatRotation, EveryoneLostKeepsTheSeatAndRunsNoWorldTurn) {
     const Statuses s{1, 1, 1, 0, 0, 0, 0, 0};
@@ -62,9 +60,7 @@ TEST(SeatRotation, EveryoneLostKeepsTheSeatAndRunsNoWorldTurn) {
     EXPECT_FALSE(Player::checkRunAI(3, 2, s));
 }
 
-TEST(SeatRotation, AJustLostLastSeatRunsNoWorldTurn) {
-    EXPECT_FALSE(Player::checkRunAI(3, 3, Statuses{0, 0, 1}));
-}
+TEST(SeatRotation, AJustLostLastSeatRunsNoWorldTurn) { EXPECT_FALSE(Player::checkRunAI(3, 3, Statuses{0, 0, 1})); }
 
 TEST(SeatRotation, SeatsBeyondTheCountAreIgnored) {
     // Seat 3 plays but there are only two seats.
@@ -129,9 +125,16 @@ TEST_F(EndTextsTest, LostReasons) {
 }
 
 TEST_F(EndTextsTest, DifficultyNames) {
-    const std::vector<std::string> names{"",           "difficulty_easy", "difficulty_normal", "difficulty_hard",
-                                         "difficulty_very_hard", "difficulty_impossible", "GAMEDETX725",
-                                         "sandbox_3",  "new_update26",    ""};
+    const std::vector<std::string> names{"",
+                                         "difficulty_easy",
+                                         "difficulty_normal",
+                                         "difficulty_hard",
+                                         "difficulty_very_hard",
+                                         "difficulty_impossible",
+                                         "GAMEDETX725",
+                                         "sandbox_3",
+                                         "new_update26",
+                                         ""};
     for (int d = 0; d <= 9; ++d) EXPECT_EQ(Player::GameDifficulty(d), names[static_cast<std::size_t>(d)]) << d;
 }
 

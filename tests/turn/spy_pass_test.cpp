@@ -31,8 +31,8 @@ constexpr int kSuccessDraw = 100;
 constexpr int windowOf(int k) { return 5 * k; }
 
 // Draws of each kind of mission band, as the computer country looks them up.
-constexpr int kDrawMilitary = 10, kDrawEconomic = 30, kDrawRevolution = 100, kDrawRigElections = 170,
-              kDrawTheft = 400, kDrawFraming = 550, kDrawAssassination = 990;
+constexpr int kDrawMilitary = 10, kDrawEconomic = 30, kDrawRevolution = 100, kDrawRigElections = 170, kDrawTheft = 400,
+              kDrawFraming = 550, kDrawAssassination = 990;
 
 struct SpyNewsRow {
     int attacker, target, mission, code;
@@ -102,10 +102,10 @@ struct BandCase {
 
 TEST(ComputerSpyBands, EachBandOwnsItsDrawsAndNeedsItsMoney) {
     const std::vector<BandCase> table{
-        {1, 20, 1, 25, 0},        {21, 40, 2, 10, 0},       {41, 60, 3, 35, 0},       {61, 120, 12, 500, 500},
-        {121, 160, 18, 50, 0},    {161, 180, 16, 950, 950}, {181, 350, 13, 50, 0},    {351, 450, 7, 100, 100},
-        {451, 520, 8, 300, 300},  {521, 600, 9, 700, 700},  {601, 680, 4, 75, 75},    {681, 750, 5, 100, 100},
-        {751, 880, 6, 250, 250},  {881, 980, 10, 175, 175}, {981, 1000, 11, 500, 500},
+        {1, 20, 1, 25, 0},       {21, 40, 2, 10, 0},       {41, 60, 3, 35, 0},        {61, 120, 12, 500, 500},
+        {121, 160, 18, 50, 0},   {161, 180, 16, 950, 950}, {181, 350, 13, 50, 0},     {351, 450, 7, 100, 100},
+        {451, 520, 8, 300, 300}, {521, 600, 9, 700, 700},  {601, 680, 4, 75, 75},     {681, 750, 5, 100, 100},
+        {751, 880, 6, 250, 250}, {881, 980, 10, 175, 175}, {981, 1000, 11, 500, 500},
     };
     for (const BandCase& c : table) {
         for (int n : {c.first, c.last}) {
@@ -196,11 +196,11 @@ TEST_F(SpyPassTest, MoneyLeftAfterEarlierMissionsDecidesTheLaterBands) {
     // 160: a theft (100) leaves 60, enough for an economic intelligence (10); 50 is still an attempt.
     addRelationRows(5);
     setStat(kX, S::Money, 160);
-    run({windowOf(2), kDrawTheft, kSuccessDraw,       // fails: 14
-         windowOf(3), kDrawEconomic, 1,                // succeeds: 3
-         windowOf(4), 161});                           // 50 left: rigged elections unaffordable
-    EXPECT_EQ(draws().asked, join({pickAndMission(), {{1, kSuccessDraw}}, pickAndMission(), {{1, kSuccessDraw}},
-                                   pickAndMission()}));
+    run({windowOf(2), kDrawTheft, kSuccessDraw,  // fails: 14
+         windowOf(3), kDrawEconomic, 1,          // succeeds: 3
+         windowOf(4), 161});                     // 50 left: rigged elections unaffordable
+    EXPECT_EQ(draws().asked,
+              join({pickAndMission(), {{1, kSuccessDraw}}, pickAndMission(), {{1, kSuccessDraw}}, pickAndMission()}));
     EXPECT_EQ(news(), (std::vector<SpyNewsRow>{{kX, 2, 7, 14, "0"}, {kX, 3, 2, 3, "60,0,0,1,0,0,0"}}));
     EXPECT_EQ(statOf(kX, S::Money), 50);
     EXPECT_EQ(markers(), row17({0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -213,8 +213,8 @@ TEST_F(SpyPassTest, AnAssassinationAttemptAndARevolutionSpendEverythingAndTheThi
     run({windowOf(2), kDrawAssassination, kSuccessDraw,  // fails: 22
          windowOf(3), kDrawRevolution, kSuccessDraw,     // fails: 41, rebels go home
          200});
-    EXPECT_EQ(draws().asked, join({pickAndMission(), {{1, kSuccessDraw}}, pickAndMission(), {{1, kSuccessDraw}},
-                                   {{1, 2'500'001}}}));
+    EXPECT_EQ(draws().asked,
+              join({pickAndMission(), {{1, kSuccessDraw}}, pickAndMission(), {{1, kSuccessDraw}}, {{1, 2'500'001}}}));
     EXPECT_EQ(news(), (std::vector<SpyNewsRow>{{kX, 2, 11, 22, "0"}, {kX, 3, 12, 41, "0,0,0,0,200"}}));
     EXPECT_EQ(statOf(kX, S::Money), 0);
     EXPECT_EQ(statOf(3, S::Rebels), 300);
@@ -330,14 +330,13 @@ TEST_P(SpyPassProtected, CostsNothingAndWritesNoNews) {
     EXPECT_EQ(markers(), IntArray::zeros(18));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpyPassProtected,
-                         ::testing::Values(ProtectedCase{"GuardsStopAnAssassination", kDrawAssassination,
-                                                         PlayerDataSlot::TechUzbekGuards, 1},
-                                           ProtectedCase{"ASafeBankStopsATheft", kDrawTheft,
-                                                         PlayerDataSlot::TechSafeBank, 1},
-                                           ProtectedCase{"NoCiviliansToSpyOn", kDrawMilitary,
-                                                         PlayerDataSlot::Civilians, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpyPassProtected,
+    ::testing::Values(ProtectedCase{"GuardsStopAnAssassination", kDrawAssassination, PlayerDataSlot::TechUzbekGuards,
+                                    1},
+                      ProtectedCase{"ASafeBankStopsATheft", kDrawTheft, PlayerDataSlot::TechSafeBank, 1},
+                      ProtectedCase{"NoCiviliansToSpyOn", kDrawMilitary, PlayerDataSlot::Civilians, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- consequences --------------------------------------------------------------------------------
 
@@ -350,8 +349,8 @@ TEST_F(SpyPassTest, AFramingBlamesAThirdCountryAndLowersTheirRelations) {
     setRelation(4, 2, 6);
     run({windowOf(2), kDrawFraming, 1, 2, windowOf(4),  // drop of 2, blame on 4
          windowOf(3), 161, windowOf(kX)});
-    EXPECT_EQ(draws().asked, join({pickAndMission(), {{1, kSuccessDraw}, {1, 3}, {1, kWindow}}, pickAndMission(),
-                                   pickOnly()}));
+    EXPECT_EQ(draws().asked,
+              join({pickAndMission(), {{1, kSuccessDraw}, {1, 3}, {1, kWindow}}, pickAndMission(), pickOnly()}));
     EXPECT_EQ(news(), (std::vector<SpyNewsRow>{{kX, 2, 9, 17, "4"}}));
     EXPECT_EQ(relationRow(2)[4], 4);
     EXPECT_EQ(relationRow(4)[2], 4);
@@ -366,8 +365,8 @@ TEST_F(SpyPassTest, AFramingWithNoOneToBlameIsRecordedAsFailed) {
         if (k != 2) setRelation(2, k, k % 2 == 0 ? 9 : 3);
     const IntArray before = relationRow(2).copy();
     run({windowOf(2), kDrawFraming, 1, 3, windowOf(4), windowOf(kX), windowOf(kX)});
-    EXPECT_EQ(draws().asked, join({pickAndMission(), {{1, kSuccessDraw}, {1, 3}, {1, kWindow}}, pickOnly(),
-                                   pickOnly()}));
+    EXPECT_EQ(draws().asked,
+              join({pickAndMission(), {{1, kSuccessDraw}, {1, 3}, {1, kWindow}}, pickOnly(), pickOnly()}));
     EXPECT_EQ(news(), (std::vector<SpyNewsRow>{{kX, 2, 9, 18, "3"}}));
     EXPECT_EQ(relationRow(2), before);
     EXPECT_EQ(statOf(kX, S::Money), 300);
@@ -425,10 +424,9 @@ TEST_F(SpyPassTest, AnAssassinationLosesTheTargetAndLaterAttemptsGoOn) {
     setStat(kX, S::Money, 1000);
     run({windowOf(2), kDrawAssassination, 1,  // succeeds: 21
          windowOf(3), kDrawEconomic, 1, windowOf(kX)});
-    EXPECT_EQ(draws().asked, join({pickAndMission(), {{1, kSuccessDraw}}, pickAndMission(), {{1, kSuccessDraw}},
-                                   pickOnly()}));
-    EXPECT_EQ(news(),
-              (std::vector<SpyNewsRow>{{kX, 2, 11, 21, "0"}, {kX, 3, 2, 3, "60,0,0,1,0,0,0"}}));
+    EXPECT_EQ(draws().asked,
+              join({pickAndMission(), {{1, kSuccessDraw}}, pickAndMission(), {{1, kSuccessDraw}}, pickOnly()}));
+    EXPECT_EQ(news(), (std::vector<SpyNewsRow>{{kX, 2, 11, 21, "0"}, {kX, 3, 2, 3, "60,0,0,1,0,0,0"}}));
     EXPECT_EQ(statOf(2, S::Civilians), 0);
     for (int c = 1; c <= 17; ++c) EXPECT_EQ(relationRow(c)[2], 10001) << c;
     EXPECT_EQ(handler.CheckActivePlayer[2], 0);

@@ -46,19 +46,18 @@ std::int32_t i32(std::int64_t v) { return static_cast<std::int32_t>(v); }
 Texts fullScale(const Args& a) {
     return WarAttackByUnit::FullScaleAttack(
         i32(a[Arg::AttackerCountryLandMass]), i32(a[Arg::TargetCountryLandMass]), a[Arg::Troops], i32(a[Arg::Tanks]),
-        i32(a[Arg::Jets]), i32(a[Arg::AntiAir]), i32(a[Arg::Ships]), i32(a[Arg::Artillery]),
-        i32(a[Arg::Helicopters]), i32(a[Arg::Submarines]), i32(a[Arg::TroopsTech]), i32(a[Arg::TanksTech]),
-        i32(a[Arg::JetsTech]), i32(a[Arg::AntiAirTech]), i32(a[Arg::ShipsTech]), i32(a[Arg::ArtilleryTech]),
-        i32(a[Arg::HelicoptersTech]), i32(a[Arg::SubmarinesTech]), a[Arg::TroopsY], i32(a[Arg::TanksY]),
-        i32(a[Arg::JetsY]), i32(a[Arg::AntiAirY]), i32(a[Arg::ShipsY]), i32(a[Arg::ArtilleryY]),
-        i32(a[Arg::HelicoptersY]), i32(a[Arg::SubmarinesY]), i32(a[Arg::TroopsTechY]), i32(a[Arg::TanksTechY]),
-        i32(a[Arg::JetsTechY]), i32(a[Arg::AntiAirTechY]), i32(a[Arg::ShipsTechY]), i32(a[Arg::ArtilleryTechY]),
-        i32(a[Arg::HelicoptersTechY]), i32(a[Arg::SubmarinesTechY]), i32(a[Arg::APCs]), i32(a[Arg::Robots]),
-        i32(a[Arg::APCsY]), i32(a[Arg::RobotsY]), i32(a[Arg::TechAPCs]), i32(a[Arg::TechAPCsY]),
-        i32(a[Arg::TechRobots]), i32(a[Arg::TechRobotsY]), i32(a[Arg::AircraftCarriers]),
-        i32(a[Arg::AircraftCarriersY]), i32(a[Arg::TechAircraftCarriers]), i32(a[Arg::TechAircraftCarriersY]),
-        i32(a[Arg::SeaInvadeStatus]), i32(a[Arg::Reserves]), i32(a[Arg::ReservesY]), i32(a[Arg::GeneralsX]),
-        i32(a[Arg::GeneralsY]));
+        i32(a[Arg::Jets]), i32(a[Arg::AntiAir]), i32(a[Arg::Ships]), i32(a[Arg::Artillery]), i32(a[Arg::Helicopters]),
+        i32(a[Arg::Submarines]), i32(a[Arg::TroopsTech]), i32(a[Arg::TanksTech]), i32(a[Arg::JetsTech]),
+        i32(a[Arg::AntiAirTech]), i32(a[Arg::ShipsTech]), i32(a[Arg::ArtilleryTech]), i32(a[Arg::HelicoptersTech]),
+        i32(a[Arg::SubmarinesTech]), a[Arg::TroopsY], i32(a[Arg::TanksY]), i32(a[Arg::JetsY]), i32(a[Arg::AntiAirY]),
+        i32(a[Arg::ShipsY]), i32(a[Arg::ArtilleryY]), i32(a[Arg::HelicoptersY]), i32(a[Arg::SubmarinesY]),
+        i32(a[Arg::TroopsTechY]), i32(a[Arg::TanksTechY]), i32(a[Arg::JetsTechY]), i32(a[Arg::AntiAirTechY]),
+        i32(a[Arg::ShipsTechY]), i32(a[Arg::ArtilleryTechY]), i32(a[Arg::HelicoptersTechY]),
+        i32(a[Arg::SubmarinesTechY]), i32(a[Arg::APCs]), i32(a[Arg::Robots]), i32(a[Arg::APCsY]), i32(a[Arg::RobotsY]),
+        i32(a[Arg::TechAPCs]), i32(a[Arg::TechAPCsY]), i32(a[Arg::TechRobots]), i32(a[Arg::TechRobotsY]),
+        i32(a[Arg::AircraftCarriers]), i32(a[Arg::AircraftCarriersY]), i32(a[Arg::TechAircraftCarriers]),
+        i32(a[Arg::TechAircraftCarriersY]), i32(a[Arg::SeaInvadeStatus]), i32(a[Arg::Reserves]), i32(a[Arg::ReservesY]),
+        i32(a[Arg::GeneralsX]), i32(a[Arg::GeneralsY]));
 }
 
 std::int64_t value(const Texts& t, std::size_t k) {
@@ -233,8 +232,8 @@ struct AttackerWinCase {
     int loserMoney;
     int human;  // the country of the human on turn
     int scoreX, scoreY;
-    int k;                              // the draw that sends a share of the conquered to the rebels
-    std::optional<int> lootDraw;        // the loot drawn when 5 % of the loser's money reaches 40,000
+    int k;                        // the draw that sends a share of the conquered to the rebels
+    std::optional<int> lootDraw;  // the loot drawn when 5 % of the loser's money reaches 40,000
     std::int64_t loot, newScoreX, newScoreY;
 };
 
@@ -411,14 +410,13 @@ TEST_P(PartialResult, BlockadesTheSideWithoutANavyAndLeavesTheSurvivorsOnTheFron
     EXPECT_EQ(handler.OwnerCode, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Navies, PartialResult,
-    ::testing::Values(BlockadeCase{"attackerWithoutNavy", 0, 10, 0, true, false},
-                      BlockadeCase{"defenderWithoutNavy", 10, 0, 0, false, true},
-                      BlockadeCase{"defenderSubmarinesOnly", 0, 0, 3, true, false},
-                      BlockadeCase{"bothWithNavies", 10, 10, 0, false, false},
-                      BlockadeCase{"noNavies", 0, 0, 0, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Navies, PartialResult,
+                         ::testing::Values(BlockadeCase{"attackerWithoutNavy", 0, 10, 0, true, false},
+                                           BlockadeCase{"defenderWithoutNavy", 10, 0, 0, false, true},
+                                           BlockadeCase{"defenderSubmarinesOnly", 0, 0, 3, true, false},
+                                           BlockadeCase{"bothWithNavies", 10, 10, 0, false, false},
+                                           BlockadeCase{"noNavies", 0, 0, 0, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- sea invasions ---------------------------------------------------------------------------------
 
@@ -631,11 +629,12 @@ INSTANTIATE_TEST_SUITE_P(
         NoBattleCase{"noCountry", [](TotalWarsTest&, Zimo_Handler&, Database&) {}, 0},
         NoBattleCase{"beyondTheMap", [](TotalWarsTest&, Zimo_Handler&, Database&) {}, 18},
         NoBattleCase{"shortActiveList",
-                     [](TotalWarsTest&, Zimo_Handler& h, Database&) { h.CheckActivePlayer = IntArray({1, 1, 1}); },
+                     [](TotalWarsTest&, Zimo_Handler& h, Database&) {
+                         h.CheckActivePlayer = IntArray({1, 1, 1});
+                     },
                      kAttacker},
         NoBattleCase{"attackerOut",
-                     [](TotalWarsTest&, Zimo_Handler& h, Database&) { h.CheckActivePlayer[kAttacker] = 0; },
-                     kAttacker},
+                     [](TotalWarsTest&, Zimo_Handler& h, Database&) { h.CheckActivePlayer[kAttacker] = 0; }, kAttacker},
         NoBattleCase{"attackerLoser",
                      [](TotalWarsTest&, Zimo_Handler&, Database& db) {
                          db.addLoserData(std::make_shared<TblLosers>(kAttacker, 10002));

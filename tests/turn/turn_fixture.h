@@ -47,7 +47,8 @@ protected:
 
     void seats(std::vector<int> countries) {
         handler.playersPlaying = static_cast<int>(countries.size());
-        for (std::size_t k = 0; k < countries.size(); ++k) handler.countrySelect(static_cast<int>(k) + 1) = countries[k];
+        for (std::size_t k = 0; k < countries.size(); ++k)
+            handler.countrySelect(static_cast<int>(k) + 1) = countries[k];
     }
 
     using Range = engine::testing::ScriptedRandom::Range;

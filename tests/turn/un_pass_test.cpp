@@ -59,8 +59,8 @@ public:
     std::int64_t money(int id) { return statOf(id, S::Money); }
 
     void addResolution(int id, int sender, int target, int type, int status, int turnsLeft) {
-        db.addUNResolutionData(std::make_shared<TblUnitedNationsResolutions>(id, sender, target, type, status, 4, 3,
-                                                                             2, 700, 11, 600, 12, turnsLeft));
+        db.addUNResolutionData(std::make_shared<TblUnitedNationsResolutions>(id, sender, target, type, status, 4, 3, 2,
+                                                                             700, 11, 600, 12, turnsLeft));
     }
     void addVote(int voteID, int resolutionID, int country) {
         db.addUNVoteData(std::make_shared<TblUnitedNationsVotes>(voteID, resolutionID, country, 1, 0, 0));
@@ -176,25 +176,27 @@ TEST_P(UNPassStops, FilesNothingAndDrawsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UNPassStops,
-    ::testing::Values(
-        StopCase{"Human", kX, [](Zimo_Handler& h, Database&) { h.vPlayerID = kX; }},
-        StopCase{"HotSeatCountry", kX,
-                 [](Zimo_Handler& h, Database&) {
-                     h.typeOfGamePlaying = 2;
-                     h.playersPlaying = 2;
-                     h.countrySelect(1) = 2;
-                     h.countrySelect(2) = kX;
-                     h.playerTurn = 1;
-                 }},
-        StopCase{"NotActive", kX, [](Zimo_Handler& h, Database&) { h.CheckActivePlayer[kX] = 0; }},
-        StopCase{"ShortActiveArray", kX, [](Zimo_Handler& h, Database&) { h.CheckActivePlayer = IntArray({1, 1, 1}); }},
-        StopCase{"NoCountryZero", 0, [](Zimo_Handler&, Database&) {}},
-        StopCase{"NoCountryEighteen", 18, [](Zimo_Handler&, Database&) {}},
-        StopCase{"ResolutionNumberTwoStored", kX,
-                 [](Zimo_Handler&, Database& db) {
-                     db.addUNResolutionData(
-                         std::make_shared<TblUnitedNationsResolutions>(2, 9, 10, 1, 1, 0, 0, 0, 0, 0, 0, 0, 4));
-                 }}),
+    ::testing::Values(StopCase{"Human", kX, [](Zimo_Handler& h, Database&) { h.vPlayerID = kX; }},
+                      StopCase{"HotSeatCountry", kX,
+                               [](Zimo_Handler& h, Database&) {
+                                   h.typeOfGamePlaying = 2;
+                                   h.playersPlaying = 2;
+                                   h.countrySelect(1) = 2;
+                                   h.countrySelect(2) = kX;
+                                   h.playerTurn = 1;
+                               }},
+                      StopCase{"NotActive", kX, [](Zimo_Handler& h, Database&) { h.CheckActivePlayer[kX] = 0; }},
+                      StopCase{"ShortActiveArray", kX,
+                               [](Zimo_Handler& h, Database&) {
+                                   h.CheckActivePlayer = IntArray({1, 1, 1});
+                               }},
+                      StopCase{"NoCountryZero", 0, [](Zimo_Handler&, Database&) {}},
+                      StopCase{"NoCountryEighteen", 18, [](Zimo_Handler&, Database&) {}},
+                      StopCase{"ResolutionNumberTwoStored", kX,
+                               [](Zimo_Handler&, Database& db) {
+                                   db.addUNResolutionData(std::make_shared<TblUnitedNationsResolutions>(
+                                       2, 9, 10, 1, 1, 0, 0, 0, 0, 0, 0, 0, 4));
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ChanceCase {
@@ -204,8 +206,8 @@ struct ChanceCase {
 };
 
 TEST_F(UNPassTest, APeacefulCountryFilesOnlyWithADrawOfOneOrTwoAndOneAtWarWithThreeAlways) {
-    const std::vector<ChanceCase> table{{0, 1, true},  {0, 2, true},   {0, 3, false},  {0, 100, false},
-                                        {2, 2, true},  {2, 3, false},  {3, 100, true}, {4, 3, true}};
+    const std::vector<ChanceCase> table{{0, 1, true}, {0, 2, true},  {0, 3, false},  {0, 100, false},
+                                        {2, 2, true}, {2, 3, false}, {3, 100, true}, {4, 3, true}};
     for (const ChanceCase& c : table) {
         SCOPED_TRACE(::testing::Message() << c.wars << " wars, d0 " << c.d0);
         draws().asked.clear();
@@ -253,12 +255,14 @@ TEST_P(UNPassStopsAfterTheChance, DrawsOnlyTheChance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UNPassStopsAfterTheChance,
-    ::testing::Values(
-        AfterChanceStop{"MoneyBelow100", [](UNPassStopsAfterTheChance& t, Database&) { t.setStat(kX, PlayerDataSlot::Money, 99); }},
-        AfterChanceStop{"ZombieCountry",
-                        [](UNPassStopsAfterTheChance&, Database& db) { db.getPlayerDataID(kX).at(0)->IsPlayer = 999; }},
-        AfterChanceStop{"OwnResolutionWaiting",
-                        [](UNPassStopsAfterTheChance& t, Database&) { t.addResolution(1, kX, 12, 2, 0, 1); }}),
+    ::testing::Values(AfterChanceStop{"MoneyBelow100", [](UNPassStopsAfterTheChance& t,
+                                                          Database&) { t.setStat(kX, PlayerDataSlot::Money, 99); }},
+                      AfterChanceStop{"ZombieCountry",
+                                      [](UNPassStopsAfterTheChance&, Database& db) {
+                                          db.getPlayerDataID(kX).at(0)->IsPlayer = 999;
+                                      }},
+                      AfterChanceStop{"OwnResolutionWaiting", [](UNPassStopsAfterTheChance& t,
+                                                                 Database&) { t.addResolution(1, kX, 12, 2, 0, 1); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UNPassTest, AnOwnResolutionAlreadyVotedOnDoesNotHoldTheNextBack) {
@@ -276,12 +280,12 @@ TEST(UNProposalBands, TheTypeOfEachCategoryByTheSecondDraw) {
         int first, last, type, typeWithoutMassDestruction;
     };
     const std::vector<Case> table{
-        {Category::War, 1, 15, 1, 1},        {Category::War, 16, 30, 4, 4},        {Category::War, 31, 45, 6, 6},
-        {Category::War, 46, 60, 7, 7},       {Category::War, 61, 80, 8, 8},        {Category::War, 81, 100, 9, 1},
-        {Category::Friendly, 1, 45, 3, 3},   {Category::Friendly, 46, 100, 5, 5},  {Category::Neutral, 1, 25, 1, 1},
-        {Category::Neutral, 26, 50, 2, 2},   {Category::Neutral, 51, 75, 6, 6},    {Category::Neutral, 76, 100, 9, 2},
-        {Category::Hostile, 1, 20, 1, 1},    {Category::Hostile, 21, 40, 2, 2},    {Category::Hostile, 41, 60, 6, 6},
-        {Category::Hostile, 61, 80, 7, 7},   {Category::Hostile, 81, 100, 9, 1},   {Category::Liberation, 1, 100, 10, 10},
+        {Category::War, 1, 15, 1, 1},      {Category::War, 16, 30, 4, 4},       {Category::War, 31, 45, 6, 6},
+        {Category::War, 46, 60, 7, 7},     {Category::War, 61, 80, 8, 8},       {Category::War, 81, 100, 9, 1},
+        {Category::Friendly, 1, 45, 3, 3}, {Category::Friendly, 46, 100, 5, 5}, {Category::Neutral, 1, 25, 1, 1},
+        {Category::Neutral, 26, 50, 2, 2}, {Category::Neutral, 51, 75, 6, 6},   {Category::Neutral, 76, 100, 9, 2},
+        {Category::Hostile, 1, 20, 1, 1},  {Category::Hostile, 21, 40, 2, 2},   {Category::Hostile, 41, 60, 6, 6},
+        {Category::Hostile, 61, 80, 7, 7}, {Category::Hostile, 81, 100, 9, 1},  {Category::Liberation, 1, 100, 10, 10},
     };
     for (const Case& c : table) {
         for (int b : {c.first, c.last}) {
@@ -340,8 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilingCase{"WarRestrictArms", 1, 0, kFriendly, 15, 0, kTarget, 1, 6},
         FilingCase{"WarAttack", 1, 0, kLiberation, 16, 0, kTarget, 4, 1},
         FilingCase{"WarMoreSpies", 1, 0, kHostile, 45, 0, kTarget, 6, 3},
-        FilingCase{"WarBan", 1, 0, 1, 46, 0, kTarget, 7, 1},
-        FilingCase{"WarCourt", 1, 0, 1, 80, 0, kTarget, 8, 1},
+        FilingCase{"WarBan", 1, 0, 1, 46, 0, kTarget, 7, 1}, FilingCase{"WarCourt", 1, 0, 1, 80, 0, kTarget, 8, 1},
         FilingCase{"WarDisarm", 1, 0, 1, 81, 1, kTarget, 9, 1},
         FilingCase{"WarDisarmRemovedGivesRestrictArms", 1, 0, 1, 100, 2, kTarget, 1, 6},
         FilingCase{"FriendlyPeace", 8, 0, kFriendly, 45, 0, kTarget, 3, 1},
@@ -472,7 +475,12 @@ TEST_F(UNPassTest, WhatEachSidePaysByItsMoney) {
         {999, 1'000, {50, 10}, 899, 500, 0, 500},
         {1'000, 999, {15, 10}, 750, 999, 150, 0},
         // The largest pools of the richest countries stay in range.
-        {INT_MAX, INT_MAX, {30, 10, 50, 10}, INT_MAX - 644'245'080LL - 100, INT_MAX - 1'073'741'800LL, 644'245'080,
+        {INT_MAX,
+         INT_MAX,
+         {30, 10, 50, 10},
+         INT_MAX - 644'245'080LL - 100,
+         INT_MAX - 1'073'741'800LL,
+         644'245'080,
          1'073'741'800},
     };
     int id = 0;

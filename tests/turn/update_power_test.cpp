@@ -65,8 +65,13 @@ TEST_F(UpdatePowerTest, AMissingCountryGetsARowOfZeros) {
 }
 
 TEST_F(UpdatePowerTest, TimedEffectsCountDownAndOnlyThenIsTheRecordStored) {
-    addCountry(3, 1'000, {{S::TechBlackout, 1}, {S::TechGasMasks, 0}, {S::TechNuclearShelters, 3},
-                          {S::TechUzbekGuards, 2}, {S::TechSafeBank, 5}, {S::GeneralsSelectTime, 1}});
+    addCountry(3, 1'000,
+               {{S::TechBlackout, 1},
+                {S::TechGasMasks, 0},
+                {S::TechNuclearShelters, 3},
+                {S::TechUzbekGuards, 2},
+                {S::TechSafeBank, 5},
+                {S::GeneralsSelectTime, 1}});
     UpdatePower::run(3);
     EXPECT_EQ(statOf(3, S::TechBlackout), 0);
     EXPECT_EQ(statOf(3, S::TechGasMasks), 0);

@@ -7,9 +7,9 @@
 #include <cctype>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -71,8 +71,8 @@ protected:
         db.getBorderDataByPlayerID(a).at(0)->BorderData[static_cast<std::size_t>(b * kBorderGroup)] = 1;
     }
     void attackedBefore(int a, int b) {
-        db.addWarNews(std::make_shared<TblWarNews>(static_cast<int>(db.getWarNews().size()) + 1, a, b,
-                                                   A::CyberAttack, 1, 0, LongArray::zeros(49), 0));
+        db.addWarNews(std::make_shared<TblWarNews>(static_cast<int>(db.getWarNews().size()) + 1, a, b, A::CyberAttack,
+                                                   1, 0, LongArray::zeros(49), 0));
     }
 
     std::vector<Sent> sent;
@@ -95,7 +95,7 @@ TEST_F(WarPassTest, InactiveHumanAndEmptyCountriesDrawNothing) {
 TEST_F(WarPassTest, EveryHostileCountryGivesOneAttemptThatGoesAheadOnTenOrLess) {
     relate(kIraq, kKuwait, 3);
     relate(kIraq, kSaudi, 2);
-    relate(kIraq, 7, 1);  // at war: no attempt of its own
+    relate(kIraq, 7, 1);      // at war: no attempt of its own
     draws().queue({11, 11});  // both attempts end at once
     setCountry(kIraq, Map::CountryBaseCivilians(kIraq));
     PassTurnWarsStart::run(kIraq);
@@ -115,8 +115,8 @@ TEST_F(WarPassTest, AnAttemptDrawsItsActionThenItsTargetAndSendsIt) {
 
 TEST_F(WarPassTest, AnAttemptWithoutAnActionDrawsNoTarget) {
     relate(kIraq, kKuwait, 3);
-    relate(kIraq, kSaudi, 1);                          // a = 1
-    setCountry(kIraq, 1'000'000, {{S::Jets, 25}});     // civilians bombing wants a = 0
+    relate(kIraq, kSaudi, 1);                       // a = 1
+    setCountry(kIraq, 1'000'000, {{S::Jets, 25}});  // civilians bombing wants a = 0
     draws().queue({1, 960});
     PassTurnWarsStart::run(kIraq);
     // No launch draw either: Iraq holds no missiles.
@@ -162,21 +162,23 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"stealth", 426, 9, {{S::Submarines, 3}}, A::StealthAttack},
         BandCase{"no submarines: second military bombing", 451, 2, {{S::Jets, 75}}, A::BombMilitary},
         BandCase{"sea power", 501, 0, {{S::Ships, 5}, {S::Submarines, 5}}, A::SeaPowerBattle},
-        BandCase{"sea power at war: barrage", 501, 1, {{S::Ships, 5}, {S::Submarines, 5}, {S::Artillery, 24}},
+        BandCase{"sea power at war: barrage",
+                 501,
+                 1,
+                 {{S::Ships, 5}, {S::Submarines, 5}, {S::Artillery, 24}},
                  A::ArtilleryBarrage},
         BandCase{"commando", 576, 0, {{S::Troops, 50}}, A::CommandoAttack},
         BandCase{"military bombing", 626, 2, {{S::Jets, 75}}, A::BombMilitary},
         BandCase{"industry", 751, 1, {{S::Jets, 50}}, A::BombIndustry},
-        BandCase{"industry with two at war: barrage", 751, 2, {{S::Jets, 50}, {S::Artillery, 24}},
-                 A::ArtilleryBarrage},
+        BandCase{"industry with two at war: barrage", 751, 2, {{S::Jets, 50}, {S::Artillery, 24}}, A::ArtilleryBarrage},
         BandCase{"industry with two at war, no artillery: nothing", 751, 2, {{S::Jets, 50}}, 0},
         BandCase{"technology", 876, 2, {{S::Jets, 100}}, A::BombWarheads},
         BandCase{"few jets for technology: industry", 876, 0, {{S::Jets, 99}}, A::BombIndustry},
         BandCase{"civilians", 951, 0, {{S::Jets, 25}}, A::BombCivilians},
         BandCase{"civilians at war: nothing", 960, 1, {{S::Jets, 25}}, 0},
         BandCase{"weather", 961, 9, {{S::TechEnergy, 3}, {S::Money, 500}}, A::WeatherControl},
-        BandCase{"weather unpaid: industry", 961, 0, {{S::TechEnergy, 3}, {S::Money, 499}, {S::Jets, 50}},
-                 A::BombIndustry},
+        BandCase{
+            "weather unpaid: industry", 961, 0, {{S::TechEnergy, 3}, {S::Money, 499}, {S::Jets, 50}}, A::BombIndustry},
         BandCase{"second civilians", 991, 0, {{S::Jets, 25}}, A::BombCivilians},
         BandCase{"second civilians at war: nothing", 1000, 1, {{S::Jets, 25}}, 0}),
     [](const auto& info) {
@@ -219,34 +221,88 @@ constexpr int kCyber = 50, kBarrage = 81, kNaval = 201, kDeepSea = 311, kMilitar
 INSTANTIATE_TEST_SUITE_P(
     Screens, WarPassScreenTest,
     ::testing::Values(
-        ScreenCase{"power 100 against 199 passes", kCyber, {{S::Troops, 100}}, {{S::Troops, 199}}, false, false,
+        ScreenCase{"power 100 against 199 passes",
+                   kCyber,
+                   {{S::Troops, 100}},
+                   {{S::Troops, 199}},
+                   false,
+                   false,
                    {{A::CyberAttack, kKuwait, 0}}},
-        ScreenCase{"power 100 against 200 is refused", kCyber, {{S::Troops, 100}}, {{S::Troops, 200}}, false, false,
-                   {}},
-        ScreenCase{"no power never refuses", kCyber, {}, {{S::Troops, 1'000'000}}, false, false,
+        ScreenCase{
+            "power 100 against 200 is refused", kCyber, {{S::Troops, 100}}, {{S::Troops, 200}}, false, false, {}},
+        ScreenCase{"no power never refuses",
+                   kCyber,
+                   {},
+                   {{S::Troops, 1'000'000}},
+                   false,
+                   false,
                    {{A::CyberAttack, kKuwait, 0}}},
-        ScreenCase{"an attacked target is not tested", kCyber, {{S::Troops, 100}}, {{S::Troops, 200}}, false, true,
+        ScreenCase{"an attacked target is not tested",
+                   kCyber,
+                   {{S::Troops, 100}},
+                   {{S::Troops, 200}},
+                   false,
+                   true,
                    {{A::CyberAttack, kKuwait, 0}}},
-        ScreenCase{"deep sea ignores strength", kDeepSea, {{S::Troops, 100}}, {{S::Troops, 200}}, true, false,
+        ScreenCase{"deep sea ignores strength",
+                   kDeepSea,
+                   {{S::Troops, 100}},
+                   {{S::Troops, 200}},
+                   true,
+                   false,
                    {{A::DeepSea, kKuwait, 1}}},
-        ScreenCase{"weather ignores strength", kWeather, {{S::Troops, 100}, {S::TechEnergy, 3}, {S::Money, 500}},
-                   {{S::Troops, 200}}, false, false, {{A::WeatherControl, kKuwait, 0}}},
-        ScreenCase{"weather against a blackout", kWeather, {{S::TechEnergy, 3}, {S::Money, 500}},
-                   {{S::TechBlackout, 1}}, false, false, {}},
-        ScreenCase{"weather against a blackout of an attacked target", kWeather,
-                   {{S::TechEnergy, 3}, {S::Money, 500}}, {{S::TechBlackout, 2}}, false, true, {}},
+        ScreenCase{"weather ignores strength",
+                   kWeather,
+                   {{S::Troops, 100}, {S::TechEnergy, 3}, {S::Money, 500}},
+                   {{S::Troops, 200}},
+                   false,
+                   false,
+                   {{A::WeatherControl, kKuwait, 0}}},
+        ScreenCase{"weather against a blackout",
+                   kWeather,
+                   {{S::TechEnergy, 3}, {S::Money, 500}},
+                   {{S::TechBlackout, 1}},
+                   false,
+                   false,
+                   {}},
+        ScreenCase{"weather against a blackout of an attacked target",
+                   kWeather,
+                   {{S::TechEnergy, 3}, {S::Money, 500}},
+                   {{S::TechBlackout, 2}},
+                   false,
+                   true,
+                   {}},
         ScreenCase{"a barrage needs the border", kBarrage, {{S::Artillery, 24}}, {}, false, false, {}},
-        ScreenCase{"a barrage over the border", kBarrage, {{S::Artillery, 24}}, {}, true, false,
+        ScreenCase{"a barrage over the border",
+                   kBarrage,
+                   {{S::Artillery, 24}},
+                   {},
+                   true,
+                   false,
                    {{A::ArtilleryBarrage, kKuwait, 1}}},
         ScreenCase{"bombing without border or carriers", kMilitary, {{S::Jets, 75}}, {}, false, false, {}},
-        ScreenCase{"bombing over the border", kMilitary, {{S::Jets, 75}}, {}, true, false,
-                   {{A::BombMilitary, kKuwait, 2}}},
-        ScreenCase{"bombing from carriers without their technology", kMilitary,
-                   {{S::Jets, 75}, {S::AircraftCarriers, 1}}, {}, false, false, {{A::BombMilitary, kKuwait, 0}}},
-        ScreenCase{"bombing from carriers", kMilitary,
-                   {{S::Jets, 75}, {S::AircraftCarriers, 1}, {S::TechAircraftCarriers, 1}}, {}, false, false,
+        ScreenCase{
+            "bombing over the border", kMilitary, {{S::Jets, 75}}, {}, true, false, {{A::BombMilitary, kKuwait, 2}}},
+        ScreenCase{"bombing from carriers without their technology",
+                   kMilitary,
+                   {{S::Jets, 75}, {S::AircraftCarriers, 1}},
+                   {},
+                   false,
+                   false,
+                   {{A::BombMilitary, kKuwait, 0}}},
+        ScreenCase{"bombing from carriers",
+                   kMilitary,
+                   {{S::Jets, 75}, {S::AircraftCarriers, 1}, {S::TechAircraftCarriers, 1}},
+                   {},
+                   false,
+                   false,
                    {{A::BombMilitary, kKuwait, 3}}},
-        ScreenCase{"a naval attack needs no border", kNaval, {{S::Ships, 1}}, {}, false, false,
+        ScreenCase{"a naval attack needs no border",
+                   kNaval,
+                   {{S::Ships, 1}},
+                   {},
+                   false,
+                   false,
                    {{A::NavalAttack, kKuwait, 0}}}),
     [](const auto& info) {
         std::string name = info.param.name;
@@ -304,25 +360,59 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LaunchCase{"a fifth lost with the nuclear warhead", 20, kNuclear, {}, 100, 0, 0, A::MissileNuclear},
         LaunchCase{"just under a fifth: the draw decides", 19, kNuclear, {}, 8, 0, 0, 0},
-        LaunchCase{"a tenth lost with the biological", 10, {{S::TechBiologicalWarHead, 35}}, {}, 100, 0, 0,
+        LaunchCase{"a tenth lost with the biological",
+                   10,
+                   {{S::TechBiologicalWarHead, 35}},
+                   {},
+                   100,
+                   0,
+                   0,
                    A::MissileBiological},
-        LaunchCase{"a twentieth lost with the chemical", 5, {{S::TechChemicalWarHead, 25}}, {}, 100, 0, 0,
-                   A::MissileChemical},
+        LaunchCase{
+            "a twentieth lost with the chemical", 5, {{S::TechChemicalWarHead, 25}}, {}, 100, 0, 0, A::MissileChemical},
         LaunchCase{"an unfinished warhead: the draw decides", 20, {{S::TechNuclearWarHead, 49}}, {}, 8, 0, 0, 0},
-        LaunchCase{"shelters stop the nuclear", 20, kNuclear, {{S::TechNuclearShelters, 1}}, 100, 0, 0,
+        LaunchCase{"shelters stop the nuclear",
+                   20,
+                   kNuclear,
+                   {{S::TechNuclearShelters, 1}},
+                   100,
+                   0,
+                   0,
                    A::MissileConventional},
         LaunchCase{"no mass destruction", 20, kNuclear, {}, 100, 0, 2, A::MissileConventional},
-        LaunchCase{"gas masks stop the chemical", 5, {{S::TechChemicalWarHead, 25}}, {{S::TechGasMasks, 1}}, 100, 0,
-                   0, A::MissileConventional},
-        LaunchCase{"a strong country fires conventionally", 0,
-                   {{S::Troops, 100'001}, {S::Ships, 1}, {S::TechNuclearWarHead, 50}}, {}, 7, 0, 0,
+        LaunchCase{"gas masks stop the chemical",
+                   5,
+                   {{S::TechChemicalWarHead, 25}},
+                   {{S::TechGasMasks, 1}},
+                   100,
+                   0,
+                   0,
                    A::MissileConventional},
-        LaunchCase{"a strong country hit before retaliates", 0,
-                   {{S::Troops, 100'001}, {S::Ships, 1}, {S::TechChemicalWarHead, 25}}, {}, 7, 3, 0,
+        LaunchCase{"a strong country fires conventionally",
+                   0,
+                   {{S::Troops, 100'001}, {S::Ships, 1}, {S::TechNuclearWarHead, 50}},
+                   {},
+                   7,
+                   0,
+                   0,
+                   A::MissileConventional},
+        LaunchCase{"a strong country hit before retaliates",
+                   0,
+                   {{S::Troops, 100'001}, {S::Ships, 1}, {S::TechChemicalWarHead, 25}},
+                   {},
+                   7,
+                   3,
+                   0,
                    A::MissileChemical},
         LaunchCase{"a weak country fires its best", 0, kNuclear, {}, 7, 0, 0, A::MissileNuclear},
-        LaunchCase{"without a fleet its best", 0, {{S::Troops, 100'001}, {S::TechBiologicalWarHead, 35}}, {}, 1, 0,
-                   0, A::MissileBiological},
+        LaunchCase{"without a fleet its best",
+                   0,
+                   {{S::Troops, 100'001}, {S::TechBiologicalWarHead, 35}},
+                   {},
+                   1,
+                   0,
+                   0,
+                   A::MissileBiological},
         LaunchCase{"a draw above 7 fires nothing", 0, kStrong, {}, 8, 5, 0, 0}),
     [](const auto& info) {
         std::string name = info.param.name;
@@ -336,8 +426,7 @@ TEST_F(WarPassTest, InRiskModeLossesCountAgainstTheRiskModeCivilians) {
     const std::int64_t riskBase = Map::CountryBaseCivilians(10000);
     ASSERT_EQ(riskBase, 5'000'000);
     ASSERT_NE(Map::CountryBaseCivilians(kIraq), riskBase);
-    setCountry(kIraq, riskBase - 20 * (riskBase / 100),
-               {{S::BallisticMissiles, 3}, {S::TechNuclearWarHead, 50}}, 6);
+    setCountry(kIraq, riskBase - 20 * (riskBase / 100), {{S::BallisticMissiles, 3}, {S::TechNuclearWarHead, 50}}, 6);
     draws().queue({100, 900});
     PassTurnWarsStart::run(kIraq);
     EXPECT_EQ(sent, (std::vector<Sent>{{A::MissileNuclear, kKuwait, 0}}));
@@ -388,10 +477,10 @@ TEST_F(WarPassTest, AWholePassOfArmedEnemiesRecordsEachPairOnceWithItsBattleValu
     for (int c = 0; c <= 17; ++c) db.addWarOP(std::make_shared<TblWarOP>(c, byCountry(0)));
     addBlockade(byCountry(0));
     const std::vector<std::pair<S, std::int64_t>> army{
-        {S::Money, 50'000},  {S::Troops, 300'000},     {S::Reserves, 200'000}, {S::Tanks, 900},
-        {S::Artillery, 500}, {S::Jets, 150},           {S::Helicopters, 60},   {S::Ships, 10},
-        {S::Submarines, 6},  {S::UAVs, 40},            {S::AircraftCarriers, 1}, {S::BallisticMissiles, 30},
-        {S::AntiAir, 200},   {S::TechEnergy, 3},       {S::TechChemicalWarHead, 25}};
+        {S::Money, 50'000},  {S::Troops, 300'000}, {S::Reserves, 200'000},      {S::Tanks, 900},
+        {S::Artillery, 500}, {S::Jets, 150},       {S::Helicopters, 60},        {S::Ships, 10},
+        {S::Submarines, 6},  {S::UAVs, 40},        {S::AircraftCarriers, 1},    {S::BallisticMissiles, 30},
+        {S::AntiAir, 200},   {S::TechEnergy, 3},   {S::TechChemicalWarHead, 25}};
     for (int c = 2; c <= 17; ++c) setCountry(c, 3'000'000, army);
     for (int a = 2; a <= 16; ++a)
         for (int b = a + 1; b <= 17; ++b) relate(a, b, (a + b) % 3 + 1);  // war, cease-fire or hostile
@@ -408,9 +497,8 @@ TEST_F(WarPassTest, AWholePassOfArmedEnemiesRecordsEachPairOnceWithItsBattleValu
         EXPECT_EQ(row->WarBattleData.size(), 49u) << row->WarType;
         EXPECT_NE(row->PrimaryWPlayerID, kHuman);
         pairs.push_back({row->PrimaryWPlayerID, row->TargetWPlayerID});
-        EXPECT_EQ(db.getWarOPID(row->PrimaryWPlayerID).at(0)->WarCIDData[static_cast<std::size_t>(
-                      row->TargetWPlayerID)],
-                  1);
+        EXPECT_EQ(
+            db.getWarOPID(row->PrimaryWPlayerID).at(0)->WarCIDData[static_cast<std::size_t>(row->TargetWPlayerID)], 1);
     }
     std::sort(pairs.begin(), pairs.end());
     EXPECT_EQ(std::adjacent_find(pairs.begin(), pairs.end()), pairs.end());

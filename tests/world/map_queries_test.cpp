@@ -154,8 +154,8 @@ class WeaponSupplierTest : public MapQueriesTest {
 protected:
     int pick(int type, int draw, int tanksTech = 0, int powers = 9) {
         draws().queue(draw);
-        return Map::selectRandomWeaponSupplier(1, type, powers, powers, powers, powers, 0, 0, 0, tanksTech, 0, 0, 0,
-                                               0, 0, 0, 0, 0);
+        return Map::selectRandomWeaponSupplier(1, type, powers, powers, powers, powers, 0, 0, 0, tanksTech, 0, 0, 0, 0,
+                                               0, 0, 0, 0);
     }
 };
 

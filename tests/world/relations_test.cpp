@@ -11,10 +11,10 @@ TEST(DifficultyBand, ByDifficultyAndAggressiveness) {
     struct Case {
         int difficulty, aggressiveness, min, max;
     };
-    for (const Case& c : {Case{1, 0, 5, 7}, Case{2, 0, 4, 6}, Case{3, 0, 3, 5}, Case{4, 0, 3, 4}, Case{5, 0, 2, 3},
-                          Case{6, 0, 4, 6}, Case{7, 1, 7, 8}, Case{7, 2, 6, 7}, Case{7, 0, 6, 7}, Case{7, 3, 4, 6},
-                          Case{7, 4, 4, 5}, Case{7, 5, 3, 4}, Case{7, 6, 2, 3}, Case{8, 1, 5, 7}, Case{0, 0, 5, 7},
-                          Case{2, 1, 4, 6}}) {
+    for (const Case& c :
+         {Case{1, 0, 5, 7}, Case{2, 0, 4, 6}, Case{3, 0, 3, 5}, Case{4, 0, 3, 4}, Case{5, 0, 2, 3}, Case{6, 0, 4, 6},
+          Case{7, 1, 7, 8}, Case{7, 2, 6, 7}, Case{7, 0, 6, 7}, Case{7, 3, 4, 6}, Case{7, 4, 4, 5}, Case{7, 5, 3, 4},
+          Case{7, 6, 2, 3}, Case{8, 1, 5, 7}, Case{0, 0, 5, 7}, Case{2, 1, 4, 6}}) {
         StartNewGame::setDifficultyBand(c.difficulty, c.aggressiveness);
         EXPECT_EQ(StartNewGame::difficultySelectedMin, c.min) << c.difficulty << "/" << c.aggressiveness;
         EXPECT_EQ(StartNewGame::difficultySelectedMax, c.max) << c.difficulty << "/" << c.aggressiveness;

@@ -41,9 +41,9 @@ protected:
         ASSERT_EQ(game().tblZombies.size(), 1u);
         EXPECT_EQ(game().tblZombies.at(0)->ZombiesCountryData.size(), 18u);
         EXPECT_EQ(game().tblBlockade.size(), 1u);
-        for (std::size_t n : {game().tblSeaInvade.size(), game().tblRelationsOP.size(),
-                              game().tblRelationsActions.size(), game().tblSpyOP.size(), game().tblWarOP.size(),
-                              game().tblWorldMissions.size(), game().tblRegion.size()})
+        for (std::size_t n :
+             {game().tblSeaInvade.size(), game().tblRelationsOP.size(), game().tblRelationsActions.size(),
+              game().tblSpyOP.size(), game().tblWarOP.size(), game().tblWorldMissions.size(), game().tblRegion.size()})
             EXPECT_EQ(n, 17u);
     }
     std::vector<int> isPlayer() {

@@ -6,11 +6,8 @@ namespace engine {
 
 Engine::Engine(Services services, std::unique_ptr<Backend> backend, std::unique_ptr<FrameClock> clock,
                std::filesystem::path assetsRoot)
-    : services_(std::move(services)),
-      backend_(std::move(backend)),
-      clock_(std::move(clock)),
-      routines_(time_, services_.log()),
-      resources_(std::move(assetsRoot), services_.log()) {
+    : services_(std::move(services)), backend_(std::move(backend)), clock_(std::move(clock)),
+      routines_(time_, services_.log()), resources_(std::move(assetsRoot), services_.log()) {
     canvas_.setWindowSize(backend_->windowSize());
 }
 

@@ -8,12 +8,12 @@ namespace engine {
 
 namespace {
 constexpr const char* keyNames[] = {
-    "Unknown", "Escape", "Return", "KeypadEnter", "Backspace", "Delete", "Tab", "Space",
-    "Left", "Right", "Up", "Down", "Home", "End", "KeypadPlus", "KeypadMinus",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "Unknown", "Escape", "Return", "KeypadEnter", "Backspace",   "Delete", "Tab", "Space", "Left", "Right", "Up",
+    "Down",    "Home",   "End",    "KeypadPlus",  "KeypadMinus", "A",      "B",   "C",     "D",    "E",     "F",
+    "G",       "H",      "I",      "J",           "K",           "L",      "M",   "N",     "O",    "P",     "Q",
+    "R",       "S",      "T",      "U",           "V",           "W",      "X",   "Y",     "Z",    "0",     "1",
+    "2",       "3",      "4",      "5",           "6",           "7",      "8",   "9",     "F1",   "F2",    "F3",
+    "F4",      "F5",     "F6",     "F7",          "F8",          "F9",     "F10", "F11",   "F12",
 };
 static_assert(std::size(keyNames) == static_cast<std::size_t>(Key::Count));
 

@@ -17,12 +17,69 @@ namespace engine {
 
 enum class Key : std::uint8_t {
     Unknown,
-    Escape, Return, KeypadEnter, Backspace, Delete, Tab, Space,
-    Left, Right, Up, Down, Home, End,
-    KeypadPlus, KeypadMinus,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Escape,
+    Return,
+    KeypadEnter,
+    Backspace,
+    Delete,
+    Tab,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    KeypadPlus,
+    KeypadMinus,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Count
 };
 
@@ -31,22 +88,44 @@ Key letterKey(char c);
 const char* keyName(Key key);
 
 namespace input_event {
-struct KeyDown { Key key; };
-struct KeyUp { Key key; };
-struct TextTyped { std::string utf8; };
-struct PointerMove { Vec2 position; };
-struct PointerDown { Vec2 position; };
-struct PointerUp { Vec2 position; };
-struct Wheel { float delta; };  // > 0 away from the player (zoom in / scroll up)
-struct TouchDown { int id; Vec2 position; };
-struct TouchMove { int id; Vec2 position; };
-struct TouchUp { int id; };
+struct KeyDown {
+    Key key;
+};
+struct KeyUp {
+    Key key;
+};
+struct TextTyped {
+    std::string utf8;
+};
+struct PointerMove {
+    Vec2 position;
+};
+struct PointerDown {
+    Vec2 position;
+};
+struct PointerUp {
+    Vec2 position;
+};
+struct Wheel {
+    float delta;
+};  // > 0 away from the player (zoom in / scroll up)
+struct TouchDown {
+    int id;
+    Vec2 position;
+};
+struct TouchMove {
+    int id;
+    Vec2 position;
+};
+struct TouchUp {
+    int id;
+};
 }  // namespace input_event
 
-using InputEvent = std::variant<input_event::KeyDown, input_event::KeyUp, input_event::TextTyped,
-                                input_event::PointerMove, input_event::PointerDown, input_event::PointerUp,
-                                input_event::Wheel, input_event::TouchDown, input_event::TouchMove,
-                                input_event::TouchUp>;
+using InputEvent =
+    std::variant<input_event::KeyDown, input_event::KeyUp, input_event::TextTyped, input_event::PointerMove,
+                 input_event::PointerDown, input_event::PointerUp, input_event::Wheel, input_event::TouchDown,
+                 input_event::TouchMove, input_event::TouchUp>;
 
 struct Touch {
     int id = 0;

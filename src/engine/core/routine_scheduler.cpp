@@ -111,9 +111,8 @@ bool RoutineScheduler::isRunning(RoutineId id) const {
 }
 
 std::size_t RoutineScheduler::runningCount() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
-        return !e->finished && !e->cancelled;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished && !e->cancelled; }));
 }
 
 std::size_t RoutineScheduler::runningCountOf(const Component* owner) const {

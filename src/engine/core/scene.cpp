@@ -7,8 +7,7 @@
 
 namespace engine {
 
-Scene::Scene(Engine& engine, int number, std::string name)
-    : engine_(engine), number_(number), name_(std::move(name)) {
+Scene::Scene(Engine& engine, int number, std::string name) : engine_(engine), number_(number), name_(std::move(name)) {
     root_ = std::make_unique<GameObject>(*this, nullptr, "Canvas");
     RectTransform& r = root_->rect();
     r.anchorMin = r.anchorMax = {0, 0};

@@ -27,7 +27,8 @@ bool staysInside(const std::filesystem::path& path, const std::filesystem::path&
     std::error_code ec;
     std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
     if (ec || canonicalRoot.empty()) return false;
-    auto [rootEnd, pathEnd] = std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), canonical.begin(), canonical.end());
+    auto [rootEnd, pathEnd] =
+        std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), canonical.begin(), canonical.end());
     // A trailing separator of the root shows up as an empty last element.
     return rootEnd == canonicalRoot.end() || (std::next(rootEnd) == canonicalRoot.end() && rootEnd->empty());
 }

@@ -87,7 +87,8 @@ std::shared_ptr<const Texture> Resources::sprite(std::string_view resourceName) 
         reportMissing("sprite", resourceName, *file);
         return nullptr;
     }
-    auto texture = std::make_shared<const Texture>(Texture{std::string(resourceName), *file, size->width, size->height});
+    auto texture =
+        std::make_shared<const Texture>(Texture{std::string(resourceName), *file, size->width, size->height});
     sprites_.emplace(std::string(resourceName), texture);
     return texture;
 }

@@ -27,11 +27,11 @@ void StderrDebugLog::write(LogLevel level, std::string_view message) {
     writeToStderr(line);
 }
 
-FileDebugLog::FileDebugLog(const std::filesystem::path& logFile, LogLevel minimumLevel)
-    : minimumLevel_(minimumLevel) {
+FileDebugLog::FileDebugLog(const std::filesystem::path& logFile, LogLevel minimumLevel) : minimumLevel_(minimumLevel) {
     if (logFile.empty()) return;
     file_.open(logFile, std::ios::out | std::ios::app);
-    if (!file_.is_open()) writeToStderr(formatLogLine(LogLevel::Warning, "can't open the log file " + logFile.string()));
+    if (!file_.is_open())
+        writeToStderr(formatLogLine(LogLevel::Warning, "can't open the log file " + logFile.string()));
 }
 
 void FileDebugLog::write(LogLevel level, std::string_view message) {

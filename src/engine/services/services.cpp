@@ -18,8 +18,8 @@ namespace engine {
 
 Services::Services(ServiceParts parts) : parts_(std::move(parts)) {
     const auto& p = parts_;
-    if (!p.log || !p.application || !p.preferences || !p.sound || !p.screenReader || !p.adverts ||
-        !p.gameServices || !p.shareSheet || !p.permissions || !p.deviceId) {
+    if (!p.log || !p.application || !p.preferences || !p.sound || !p.screenReader || !p.adverts || !p.gameServices ||
+        !p.shareSheet || !p.permissions || !p.deviceId) {
         throw std::invalid_argument("Services: every service must be given");
     }
 }

@@ -64,7 +64,8 @@ std::string readSmallFile(const std::filesystem::path& file, std::error_code& ec
     // Size the buffer from the file once, so a large table is one read instead of many appends;
     // the loop still copes with a file that grows or shrinks meanwhile.
     struct stat info {};
-    std::size_t expected = ::fstat(fd.get(), &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    std::size_t expected =
+        ::fstat(fd.get(), &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
     std::string contents(expected + 1, '\0');
     std::size_t filled = 0;
     for (;;) {

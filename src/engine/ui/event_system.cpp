@@ -35,7 +35,6 @@ bool isWithin(const GameObject* o, const GameObject* ancestor) {
     return false;
 }
 
-
 }  // namespace
 
 GameObject* EventSystem::raycast(const Scene& scene, Vec2 p) {
@@ -94,7 +93,8 @@ void EventSystem::pointerMove(Vec2 p) {
         if (auto* h = handlerFor<DragHandler>(dragTarget_)) h->onBeginDrag(PointerEvent{p, {}, pressPosition_});
     }
     if (dragging_ && dragTarget_) {
-        if (auto* h = handlerFor<DragHandler>(dragTarget_)) h->onDrag(PointerEvent{p, p - lastPosition_, pressPosition_});
+        if (auto* h = handlerFor<DragHandler>(dragTarget_))
+            h->onDrag(PointerEvent{p, p - lastPosition_, pressPosition_});
     }
     lastPosition_ = p;
 }
@@ -119,9 +119,18 @@ void EventSystem::process(const std::vector<InputEvent>& events, Scene* scene) {
     Vec2 pointer = lastPosition_;
     for (const InputEvent& ev : events) {
         std::visit(Overloaded{
-                       [&](const input_event::PointerDown& e) { pointerDown(*scene, e.position); pointer = e.position; },
-                       [&](const input_event::PointerMove& e) { pointerMove(e.position); pointer = e.position; },
-                       [&](const input_event::PointerUp& e) { pointerUp(*scene, e.position); pointer = e.position; },
+                       [&](const input_event::PointerDown& e) {
+                           pointerDown(*scene, e.position);
+                           pointer = e.position;
+                       },
+                       [&](const input_event::PointerMove& e) {
+                           pointerMove(e.position);
+                           pointer = e.position;
+                       },
+                       [&](const input_event::PointerUp& e) {
+                           pointerUp(*scene, e.position);
+                           pointer = e.position;
+                       },
                        [&](const input_event::Wheel& e) {
                            if (auto* h = handlerFor<ScrollHandler>(raycast(*scene, pointer))) h->onScroll(e.delta);
                        },

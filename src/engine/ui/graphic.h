@@ -1,9 +1,9 @@
 #pragma once
 // Base of every control that draws: Text, Image, RawImage, MeshGraphic. A graphic with
 // raycastTarget set takes pointer hits inside its rectangle.
-#include "engine/core/component.h"
 #include <string>
 #include <utility>
+#include "engine/core/component.h"
 
 #include "engine/core/math.h"
 

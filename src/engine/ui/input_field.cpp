@@ -44,13 +44,12 @@ Text& makeTextChild(GameObject& parent, std::string name, Color color) {
 }  // namespace
 
 bool InputField::accepts(std::string_view candidate) const {
-    if (characterLimit > 0 && utf8::codePointCount(candidate) > static_cast<std::size_t>(characterLimit))
-        return false;
+    if (characterLimit > 0 && utf8::codePointCount(candidate) > static_cast<std::size_t>(characterLimit)) return false;
     switch (contentType) {
-    case ContentType::Integer: return numeric(candidate, false);
-    case ContentType::Decimal: return numeric(candidate, true);
-    case ContentType::Standard:
-    case ContentType::Password: return true;
+        case ContentType::Integer: return numeric(candidate, false);
+        case ContentType::Decimal: return numeric(candidate, true);
+        case ContentType::Standard:
+        case ContentType::Password: return true;
     }
     return false;
 }
@@ -92,9 +91,7 @@ void InputField::backspace() {
     changed();
 }
 
-void InputField::setCaretPosition(std::size_t position) {
-    caret_ = std::min(position, utf8::codePointCount(text_));
-}
+void InputField::setCaretPosition(std::size_t position) { caret_ = std::min(position, utf8::codePointCount(text_)); }
 
 std::string InputField::displayText() const {
     if (contentType != ContentType::Password) return text_;
@@ -149,28 +146,28 @@ void InputField::onTextTyped(std::string_view utf8Text) { type(utf8Text); }
 
 void InputField::onKeyPressed(Key key) {
     switch (key) {
-    case Key::Backspace: backspace(); break;
-    case Key::Delete:
-        if (caret_ < utf8::codePointCount(text_)) {
-            ++caret_;
-            backspace();
+        case Key::Backspace: backspace(); break;
+        case Key::Delete:
+            if (caret_ < utf8::codePointCount(text_)) {
+                ++caret_;
+                backspace();
+            }
+            break;
+        case Key::Left:
+            if (caret_ > 0) --caret_;
+            break;
+        case Key::Right: setCaretPosition(caret_ + 1); break;
+        case Key::Home: caret_ = 0; break;
+        case Key::End: setCaretPosition(text_.size()); break;
+        case Key::Return:
+        case Key::KeypadEnter: {
+            endEdit();
+            ending_ = true;
+            if (focused()) engine().events().setFocus(nullptr);
+            ending_ = false;
+            break;
         }
-        break;
-    case Key::Left:
-        if (caret_ > 0) --caret_;
-        break;
-    case Key::Right: setCaretPosition(caret_ + 1); break;
-    case Key::Home: caret_ = 0; break;
-    case Key::End: setCaretPosition(text_.size()); break;
-    case Key::Return:
-    case Key::KeypadEnter: {
-        endEdit();
-        ending_ = true;
-        if (focused()) engine().events().setFocus(nullptr);
-        ending_ = false;
-        break;
-    }
-    default: break;
+        default: break;
     }
 }
 

@@ -23,7 +23,7 @@ struct Color32 {
 
 struct MeshData {
     std::vector<Vec2> vertices;
-    std::vector<Color32> colors;          // empty, or one per vertex
+    std::vector<Color32> colors;         // empty, or one per vertex
     std::vector<std::uint32_t> indices;  // triangles, three indices each
 
     void clear() {
@@ -60,8 +60,7 @@ private:
 class StaticMeshGraphic : public ComponentOf<StaticMeshGraphic, MeshGraphic> {
 public:
     StaticMeshGraphic() = default;
-    StaticMeshGraphic(std::vector<Vec2> vertices, std::vector<std::uint32_t> indices,
-                      std::vector<Color32> colors = {});
+    StaticMeshGraphic(std::vector<Vec2> vertices, std::vector<std::uint32_t> indices, std::vector<Color32> colors = {});
 
     void setMesh(std::vector<Vec2> vertices, std::vector<std::uint32_t> indices, std::vector<Color32> colors = {});
 

@@ -57,5 +57,5 @@ public:
     static std::string economyNewsTypeImageSpriteName(int newsType, int newsExtraType);
     // The picture itself; null when the resources lack it.
     static std::shared_ptr<const engine::Texture> economyNewsTypeImageSprite(int newsType, int newsExtraType,
-                                                                           engine::Resources& resources);
+                                                                             engine::Resources& resources);
 };

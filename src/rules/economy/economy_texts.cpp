@@ -27,20 +27,38 @@ constexpr int kHeldCodeBase = 1000;
 
 // Budget technologies 1 to 14.
 constexpr std::array<std::string_view, 14> kEconomicTechnologySprites{
-    "t_education", "t_science",       "t_industry",  "t_army_upkeep", "t_welfare",
+    "t_education", "t_science",          "t_industry",    "t_army_upkeep",   "t_welfare",
     "t_banks",     "t_militaryindustry", "t_agriculture", "t_international", "t_blackout",
-    "t_gasmasks",  "t_nuclearshelter", "t_uzbekguards", "t_safebank"};
+    "t_gasmasks",  "t_nuclearshelter",   "t_uzbekguards", "t_safebank"};
 // Weapon types 2 (APCs) to 14 (aircraft carriers); mercenaries (1) have no picture of their own.
 constexpr int kFirstPicturedUnit = 2;
 constexpr std::array<std::string_view, 13> kUnitSprites{
-    "u_apcs", "u_tanks",  "u_robots",      "u_artillery", "u_antiair",   "u_helicopters",      "u_uavs",
+    "u_apcs", "u_tanks", "u_robots",     "u_artillery", "u_antiair",       "u_helicopters",     "u_uavs",
     "u_jets", "u_ships", "u_submarines", "u_ballistic", "u_antiballistic", "u_aircraftcarriers"};
 // Military technologies 1 to 23.
-constexpr std::array<std::string_view, 23> kMilitaryTechnologySprites{
-    "t_troops", "t_tanks",       "t_artillery",     "t_antiair",   "t_jets",      "t_helicopters",
-    "t_ships",  "t_submarines",  "t_ballistic",     "t_antiballistic", "t_spy",   "t_antispy",
-    "t_atom",   "t_biological",  "t_chemical",      "t_apcs",      "t_robots",    "t__robotics",
-    "t__space", "t_energy",      "t__sea_invasion", "t_uavs",      "t_aircraftcarriers"};
+constexpr std::array<std::string_view, 23> kMilitaryTechnologySprites{"t_troops",
+                                                                      "t_tanks",
+                                                                      "t_artillery",
+                                                                      "t_antiair",
+                                                                      "t_jets",
+                                                                      "t_helicopters",
+                                                                      "t_ships",
+                                                                      "t_submarines",
+                                                                      "t_ballistic",
+                                                                      "t_antiballistic",
+                                                                      "t_spy",
+                                                                      "t_antispy",
+                                                                      "t_atom",
+                                                                      "t_biological",
+                                                                      "t_chemical",
+                                                                      "t_apcs",
+                                                                      "t_robots",
+                                                                      "t__robotics",
+                                                                      "t__space",
+                                                                      "t_energy",
+                                                                      "t__sea_invasion",
+                                                                      "t_uavs",
+                                                                      "t_aircraftcarriers"};
 
 template <std::size_t N>
 std::string_view pick(const std::array<std::string_view, N>& names, int first, int code) {
@@ -77,6 +95,6 @@ std::string Economy::economyNewsTypeImageSpriteName(int newsType, int newsExtraT
 }
 
 std::shared_ptr<const engine::Texture> Economy::economyNewsTypeImageSprite(int newsType, int newsExtraType,
-                                                                         engine::Resources& resources) {
+                                                                           engine::Resources& resources) {
     return resources.sprite(economyNewsTypeImageSpriteName(newsType, newsExtraType));
 }

@@ -97,8 +97,7 @@ std::int64_t cost(const CostRule& rule, int science, std::int64_t civilians, std
         case Scale::Flat: return reduced(base, science, base);
         case Scale::Population: return reduced(mul(base, step), science, base);
         case Scale::PopulationPlusOne: return reduced(mul(base, step + 1), science, base);
-        case Scale::Welfare:
-            return mul(mul(base, welfare), std::max<std::int64_t>(1, rebels / kRebelsPerWelfareStep));
+        case Scale::Welfare: return mul(mul(base, welfare), std::max<std::int64_t>(1, rebels / kRebelsPerWelfareStep));
         case Scale::ByLand: {
             const std::int64_t price = mul(base, land / rule.calcBase);
             return reduced(price, science, price);
@@ -115,20 +114,43 @@ using CostField = int Zimo_Handler::*;
 using H = Zimo_Handler;
 
 // The handler's cost fields in TechnologyCosts order.
-constexpr std::array<CostField, T::Count> kHandlerCostFields{
-    &H::TechEducationCost,        &H::TechScienceCost,         &H::TechIndustryCost,
-    &H::TechArmyUpkeepCost,       &H::TechWelfareCost,         &H::TechBanksCost,
-    &H::TechMilitaryIndustryCost, &H::TechNuclearWarHeadCost,  &H::TechBiologicalWarHeadCost,
-    &H::TechChemicalWarHeadCost,  &H::TechTroopsCost,          &H::TechTanksCost,
-    &H::TechAntiAirCost,          &H::TechArtilleryCost,       &H::TechJetsCost,
-    &H::TechHelicoptersCost,      &H::TechShipsCost,           &H::TechSubmarinesCost,
-    &H::TechBallisticCost,        &H::TechAntiBallisticCost,   &H::TechEspionageCost,
-    &H::TechCounterEspionageCost, &H::TechAgricultureCost,     &H::TechEnergyCost,
-    &H::TechRoboticsCost,         &H::TechSpaceCost,           &H::TechSeaInvasionOptionCost,
-    &H::TechAPCsCost,             &H::TechRobotsCost,          &H::TechUAVsCost,
-    &H::TechAircraftCarriersCost, &H::TechInternationalRelationsCost, &H::TechBlackoutCost,
-    &H::TechGasMasksCost,         &H::TechNuclearSheltersCost, &H::TechUzbekGuardsCost,
-    &H::TechSafeBankCost};
+constexpr std::array<CostField, T::Count> kHandlerCostFields{&H::TechEducationCost,
+                                                             &H::TechScienceCost,
+                                                             &H::TechIndustryCost,
+                                                             &H::TechArmyUpkeepCost,
+                                                             &H::TechWelfareCost,
+                                                             &H::TechBanksCost,
+                                                             &H::TechMilitaryIndustryCost,
+                                                             &H::TechNuclearWarHeadCost,
+                                                             &H::TechBiologicalWarHeadCost,
+                                                             &H::TechChemicalWarHeadCost,
+                                                             &H::TechTroopsCost,
+                                                             &H::TechTanksCost,
+                                                             &H::TechAntiAirCost,
+                                                             &H::TechArtilleryCost,
+                                                             &H::TechJetsCost,
+                                                             &H::TechHelicoptersCost,
+                                                             &H::TechShipsCost,
+                                                             &H::TechSubmarinesCost,
+                                                             &H::TechBallisticCost,
+                                                             &H::TechAntiBallisticCost,
+                                                             &H::TechEspionageCost,
+                                                             &H::TechCounterEspionageCost,
+                                                             &H::TechAgricultureCost,
+                                                             &H::TechEnergyCost,
+                                                             &H::TechRoboticsCost,
+                                                             &H::TechSpaceCost,
+                                                             &H::TechSeaInvasionOptionCost,
+                                                             &H::TechAPCsCost,
+                                                             &H::TechRobotsCost,
+                                                             &H::TechUAVsCost,
+                                                             &H::TechAircraftCarriersCost,
+                                                             &H::TechInternationalRelationsCost,
+                                                             &H::TechBlackoutCost,
+                                                             &H::TechGasMasksCost,
+                                                             &H::TechNuclearSheltersCost,
+                                                             &H::TechUzbekGuardsCost,
+                                                             &H::TechSafeBankCost};
 
 }  // namespace
 

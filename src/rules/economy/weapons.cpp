@@ -58,8 +58,7 @@ bool produces(int supplier, int type) {
     switch (supplier) {
         case S::Egypt: return type == W::APCs;
         case S::Iran:
-        case S::Turkey:
-            return (type >= W::APCs && type <= W::Submarines) && type != W::Robots;
+        case S::Turkey: return (type >= W::APCs && type <= W::Submarines) && type != W::Robots;
         case S::SaudiArabia: return type == W::APCs || type == W::UAVs;
         case S::Israel:
             return type == W::APCs || type == W::Tanks || type == W::Artillery || type == W::AntiAir ||
@@ -112,7 +111,9 @@ SupplierCosts Weapons::GetSupplierCosts(int SupplierID, int Industry, int Money)
     return costs;
 }
 
-int Weapons::countryProduceUnits(int SuperPowerID, int WeaponType) { return produces(SuperPowerID, WeaponType) ? 1 : 0; }
+int Weapons::countryProduceUnits(int SuperPowerID, int WeaponType) {
+    return produces(SuperPowerID, WeaponType) ? 1 : 0;
+}
 
 std::optional<Weapons::CostSlots> Weapons::costSlotsOf(int WeaponType) {
     if (!isPricedType(WeaponType)) return std::nullopt;

@@ -112,10 +112,10 @@ public:
     static int selectWeaponTypeToBuy(int CountriesAtWar, int APCsX, int TanksX, int RobotsX, int AntiAirX,
                                      int ArtilleryX, int JetsX, int HelicoptersX, int ShipsX, int SubmarinesX,
                                      int AircraftCarriersX, int BallisticMissilesX, int AntiBallisticMissilesX,
-                                     int TechEnergyX, int TechRoboticsX, int TechAPCsX, int TechTanksX,
-                                     int TechRobotsX, int TechAntiAirX, int TechArtilleryX, int TechJetsX,
-                                     int TechHelicoptersX, int TechShipsX, int TechSubmarinesX,
-                                     int TechAircraftCarriersX, bool checkIfNoSeaAccess);
+                                     int TechEnergyX, int TechRoboticsX, int TechAPCsX, int TechTanksX, int TechRobotsX,
+                                     int TechAntiAirX, int TechArtilleryX, int TechJetsX, int TechHelicoptersX,
+                                     int TechShipsX, int TechSubmarinesX, int TechAircraftCarriersX,
+                                     bool checkIfNoSeaAccess);
 
     // --- texts (current language) and pictures; "" / null stand for none -------------------------
     // The text of a relation level with a supplier: 1-10 and 100, else "".
@@ -128,5 +128,5 @@ public:
     static std::string SuperPowersSpecialImageName(int SuperPowerID);
     // The picture itself; null for any other id or when the resources lack it.
     static std::shared_ptr<const engine::Texture> SuperPowersSpecialImage(int SuperPowerID,
-                                                                         engine::Resources& resources);
+                                                                          engine::Resources& resources);
 };

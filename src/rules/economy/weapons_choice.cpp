@@ -14,13 +14,12 @@ constexpr bool within(int n, int low, int high) { return n >= low && n <= high; 
 
 }  // namespace
 
-int Weapons::selectWeaponTypeToBuy(int CountriesAtWar, int APCsX, int TanksX, int RobotsX, int AntiAirX,
-                                   int ArtilleryX, int JetsX, int HelicoptersX, int ShipsX, int SubmarinesX,
-                                   int /*AircraftCarriersX*/, int BallisticMissilesX, int AntiBallisticMissilesX,
-                                   int TechEnergyX, int TechRoboticsX, int TechAPCsX, int TechTanksX,
-                                   int TechRobotsX, int TechAntiAirX, int TechArtilleryX, int TechJetsX,
-                                   int TechHelicoptersX, int TechShipsX, int TechSubmarinesX,
-                                   int TechAircraftCarriersX, bool checkIfNoSeaAccess) {
+int Weapons::selectWeaponTypeToBuy(int CountriesAtWar, int APCsX, int TanksX, int RobotsX, int AntiAirX, int ArtilleryX,
+                                   int JetsX, int HelicoptersX, int ShipsX, int SubmarinesX, int /*AircraftCarriersX*/,
+                                   int BallisticMissilesX, int AntiBallisticMissilesX, int TechEnergyX,
+                                   int TechRoboticsX, int TechAPCsX, int TechTanksX, int TechRobotsX, int TechAntiAirX,
+                                   int TechArtilleryX, int TechJetsX, int TechHelicoptersX, int TechShipsX,
+                                   int TechSubmarinesX, int TechAircraftCarriersX, bool checkIfNoSeaAccess) {
     const int n = Functions::generateNum(kDrawMax, 1);
     const bool sea = !checkIfNoSeaAccess;
     const bool robotsReady = TechRobotsX > 0 && TechRoboticsX >= 25;
@@ -39,8 +38,7 @@ int Weapons::selectWeaponTypeToBuy(int CountriesAtWar, int APCsX, int TanksX, in
         if (TechSubmarinesX > 0 && SubmarinesX < 150 && (within(n, 751, 800) || SubmarinesX < 1) && sea)
             return W::Submarines;
         // Missiles need no technology level.
-        if (BallisticMissilesX < 100 || (BallisticMissilesX < 500 && within(n, 801, 850)))
-            return W::BallisticMissiles;
+        if (BallisticMissilesX < 100 || (BallisticMissilesX < 500 && within(n, 801, 850))) return W::BallisticMissiles;
         if (AntiBallisticMissilesX < 1000 && (within(n, 851, 950) || AntiBallisticMissilesX < 200))
             return W::AntiBallisticMissiles;
         if (n >= 951 && TechEnergyX > 0 && TechAircraftCarriersX > 0 && sea) return W::AircraftCarriers;

@@ -221,10 +221,8 @@ constexpr bool spyArgumentIsWide(SpyArg::Index arg) {
         case SpyArg::TroopsX:
         case SpyArg::CiviliansY:
         case SpyArg::RebelsY:
-        case SpyArg::TroopsY:
-            return true;
-        default:
-            return false;
+        case SpyArg::TroopsY: return true;
+        default: return false;
     }
 }
 

@@ -22,7 +22,8 @@ struct WideField {
     std::int64_t Zimo_Handler::*y;
 };
 
-#define SPY_FIELD(name) NarrowField{SpyArg::name##X, &Zimo_Handler::name##X, &Zimo_Handler::name##Y}
+#define SPY_FIELD(name) \
+    NarrowField { SpyArg::name##X, &Zimo_Handler::name##X, &Zimo_Handler::name##Y }
 const NarrowField kNarrowFields[] = {
     SPY_FIELD(Money),
     SPY_FIELD(Reserves),
@@ -61,7 +62,8 @@ const NarrowField kNarrowFields[] = {
     SPY_FIELD(Score),
 };
 #undef SPY_FIELD
-#define SPY_FIELD(name) WideField{SpyArg::name##X, &Zimo_Handler::name##X, &Zimo_Handler::name##Y}
+#define SPY_FIELD(name) \
+    WideField { SpyArg::name##X, &Zimo_Handler::name##X, &Zimo_Handler::name##Y }
 const WideField kWideFields[] = {SPY_FIELD(Civilians), SPY_FIELD(Rebels), SPY_FIELD(Troops)};
 #undef SPY_FIELD
 
@@ -129,9 +131,7 @@ std::string Spy::spyNewsData(const Zimo_Handler& h) {
         case SpyCode::EncourageRevolutionFailed:
             values = {h.TroopsLostY, h.APCsLostY, h.TanksLostY, h.RebelsJoin, h.RebelsLeaving};
             break;
-        default:
-            values = {h.DataHolder2};
-            break;
+        default: values = {h.DataHolder2}; break;
     }
     std::vector<std::string> items;
     items.reserve(values.size());

@@ -55,9 +55,9 @@ public:
                                   int resolutionTypeGet);
 
     // --- texts (current language) ----------------------------------------------------------------
-    static std::string requestTypeText1(int unType);          // a resolution type
-    static std::string requestTypeText2(int unVoteType);      // the country's own vote
-    static std::string requestTypeText3(int unVoteType);      // a vote in the list
+    static std::string requestTypeText1(int unType);                           // a resolution type
+    static std::string requestTypeText2(int unVoteType);                       // the country's own vote
+    static std::string requestTypeText3(int unVoteType);                       // a vote in the list
     static std::string requestTypeText4(int resolutionYes, int resolutionNo);  // passed or not
 
     // --- picture resource names ("Sprites/drawable-xxxhdpi/...") -----------------------------------

@@ -56,7 +56,8 @@ WarAttackByUnit::Texts WarAttackByUnit::ArtilleryBarrage(std::int32_t Artillery,
     const std::int32_t defence = artilleryStrength(ArtilleryY, ArtilleryTechY, GeneralsY);
 
     // The guns fire on the troops unless the reserves are the much bigger mass.
-    const bool onTroops = TroopsY >= 1 && (TroopsY > std::numeric_limits<std::int64_t>::max() / 3 || 3 * TroopsY >= ReservesY);
+    const bool onTroops =
+        TroopsY >= 1 && (TroopsY > std::numeric_limits<std::int64_t>::max() / 3 || 3 * TroopsY >= ReservesY);
     const Pool pool = onTroops ? troopsPool : reservesPool;
     const std::int64_t poolSize = pool == troopsPool ? TroopsY : ReservesY;
 

@@ -32,7 +32,8 @@ constexpr std::int64_t kMostCiviliansKilled = 2000000000;
 
 }  // namespace
 
-WarAttackByUnit::Texts WarAttackByUnit::BallisticMissilesLaunch(std::int32_t WarActionDo, std::int32_t BallisticMissilesX,
+WarAttackByUnit::Texts WarAttackByUnit::BallisticMissilesLaunch(std::int32_t WarActionDo,
+                                                                std::int32_t BallisticMissilesX,
                                                                 std::int32_t AntiBallisticMissilesY,
                                                                 std::int64_t CiviliansY, std::int64_t TroopsY,
                                                                 std::int32_t TechEnergyY) {

@@ -36,10 +36,10 @@ std::int32_t reduceByLandMass(std::int32_t defence, std::int32_t landMass, std::
 
 // Who is stronger and by how much.
 enum class Side {
-    attackerStronger,    // both above 0, attacker strictly stronger
-    defenderAtLeast,     // both above 0, defender at least as strong
-    defenderNone,        // attacker above 0, defender 0
-    attackerNone,        // attacker 0
+    attackerStronger,  // both above 0, attacker strictly stronger
+    defenderAtLeast,   // both above 0, defender at least as strong
+    defenderNone,      // attacker above 0, defender 0
+    attackerNone,      // attacker 0
 };
 
 struct Matchup {

@@ -47,24 +47,23 @@ RaidTerms raidTerms(const battle::Matchup& m, std::int64_t jets, std::int64_t an
 }
 
 // A raid on industry takes one to ten levels, never below 0.
-std::int64_t levelsHit(std::int32_t level) {
-    return battle::atMost(battle::drawUpTo(std::min(level, 10) + 1), level);
-}
+std::int64_t levelsHit(std::int32_t level) { return battle::atMost(battle::drawUpTo(std::min(level, 10) + 1), level); }
 
 }  // namespace
 
-WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(
-    std::int32_t WarActionDo, std::int32_t TargetCountryLandMass, std::int32_t Jets, std::int32_t JetsTech,
-    std::int32_t AntiAirY, std::int32_t AntiAirTechY, std::int64_t TroopsY, std::int32_t APCsY, std::int32_t TanksY,
-    std::int64_t CiviliansY, std::int32_t IndustryY, std::int32_t BanksY, std::int32_t MilitaryIndustryY,
-    std::int32_t NuclearWarHeadY, std::int32_t BiologicalWarHeadY, std::int32_t ChemicalWarHeadY,
-    std::int32_t GeneralsX, std::int32_t GeneralsY) {
+WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(std::int32_t WarActionDo, std::int32_t TargetCountryLandMass,
+                                                    std::int32_t Jets, std::int32_t JetsTech, std::int32_t AntiAirY,
+                                                    std::int32_t AntiAirTechY, std::int64_t TroopsY, std::int32_t APCsY,
+                                                    std::int32_t TanksY, std::int64_t CiviliansY,
+                                                    std::int32_t IndustryY, std::int32_t BanksY,
+                                                    std::int32_t MilitaryIndustryY, std::int32_t NuclearWarHeadY,
+                                                    std::int32_t BiologicalWarHeadY, std::int32_t ChemicalWarHeadY,
+                                                    std::int32_t GeneralsX, std::int32_t GeneralsY) {
     namespace Out = BombingRaidOut;
     std::array<std::int64_t, Out::Count> r{};
 
-    const std::int32_t defence =
-        battle::singlePrecision(antiAirDefence(AntiAirY, AntiAirTechY, GeneralsY, TargetCountryLandMass,
-                                               kRaidLandMassThreshold));
+    const std::int32_t defence = battle::singlePrecision(
+        antiAirDefence(AntiAirY, AntiAirTechY, GeneralsY, TargetCountryLandMass, kRaidLandMassThreshold));
     std::int32_t jetsStrength = battle::strength(Jets, JetsTech);
     const std::int32_t percent = raidGeneralPercent(WarActionDo, GeneralsX);
     jetsStrength = percent != 0 ? battle::addPercent(jetsStrength, percent) : battle::singlePrecision(jetsStrength);
@@ -117,12 +116,18 @@ WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(
                 const bool canMilitary = militaryIndustry >= 2;
                 const bool canBanks = banks >= 1;
                 int hit = 0;  // 1 industry, 2 military industry, 3 banks
-                if (target <= 33 && canIndustry) hit = 1;
-                else if (target >= 34 && target <= 60 && canMilitary) hit = 2;
-                else if (target >= 61 && canBanks) hit = 3;
-                else if (canIndustry) hit = 1;
-                else if (canMilitary) hit = 2;
-                else if (canBanks) hit = 3;
+                if (target <= 33 && canIndustry)
+                    hit = 1;
+                else if (target >= 34 && target <= 60 && canMilitary)
+                    hit = 2;
+                else if (target >= 61 && canBanks)
+                    hit = 3;
+                else if (canIndustry)
+                    hit = 1;
+                else if (canMilitary)
+                    hit = 2;
+                else if (canBanks)
+                    hit = 3;
                 if (hit == 1) {
                     r[Out::industryLost] = levelsHit(IndustryY);
                     industry -= r[Out::industryLost];

@@ -17,10 +17,10 @@ WarAttackByUnit::Texts WarAttackByUnit::CyberAttackTechnologies(
     std::int32_t TechAntiBallisticY) {
     namespace Out = CyberAttackTechnologiesOut;
     std::array<std::int64_t, Out::Count> r{};
-    std::array<std::int64_t, kTechnologiesHit> levels{TechTroopsY,      TechAPCsY,      TechTanksY,  TechRobotsY,
-                                                      TechAntiAirY,     TechArtilleryY, TechJetsY,   TechHelicoptersY,
-                                                      TechShipsY,       TechSubmarinesY, TechAircraftCarriersY,
-                                                      TechBallisticY,   TechAntiBallisticY};
+    std::array<std::int64_t, kTechnologiesHit> levels{
+        TechTroopsY,           TechAPCsY,      TechTanksY,        TechRobotsY, TechAntiAirY,
+        TechArtilleryY,        TechJetsY,      TechHelicoptersY,  TechShipsY,  TechSubmarinesY,
+        TechAircraftCarriersY, TechBallisticY, TechAntiBallisticY};
 
     std::int64_t education = TechEducationX;
     if (GeneralsX == 10 || GeneralsX == 13) education += (education / 100) * 10;

@@ -94,9 +94,9 @@ void helicopterStrike(std::int32_t helicopters, std::int32_t helicoptersTech, st
                       std::int32_t antiAirTech, std::int32_t landMass, Side& striker, Side& target,
                       std::int32_t strikerGeneral, std::int32_t targetGeneral, bool helicoptersFly) {
     namespace O = SeekAndDestroyOut;
-    const Texts t = WarAttackByUnit::SeekAndDestroy(helicopters, helicoptersTech, antiAir, antiAirTech, landMass,
-                                                    target.apcs, target.tanks, target.robots, target.artillery,
-                                                    strikerGeneral, targetGeneral);
+    const Texts t =
+        WarAttackByUnit::SeekAndDestroy(helicopters, helicoptersTech, antiAir, antiAirTech, landMass, target.apcs,
+                                        target.tanks, target.robots, target.artillery, strikerGeneral, targetGeneral);
     if (helicoptersFly) striker.helicopters = out(t, O::helicoptersAfter);
     target.artilleryLost += outLong(t, O::artilleryDestroyed);
     target.artillery = out(t, O::artilleryAfter);
@@ -139,8 +139,8 @@ void submarineBattle(std::int32_t tech, std::int32_t techOther, Side& striker, S
     target.carriers = out(t, O::targetCarriersAfter);
 }
 
-void surfaceBattle(std::int32_t tech, std::int32_t techOther, Side& striker, Side& target,
-                   std::int32_t strikerGeneral, std::int32_t targetGeneral) {
+void surfaceBattle(std::int32_t tech, std::int32_t techOther, Side& striker, Side& target, std::int32_t strikerGeneral,
+                   std::int32_t targetGeneral) {
     namespace O = NavalAttackOut;
     const Texts t = WarAttackByUnit::NavalAttack(striker.ships, tech, target.ships, techOther, target.troops,
                                                  strikerGeneral, targetGeneral);
@@ -224,8 +224,8 @@ WarAttackByUnit::Texts WarAttackByUnit::FullScaleAttack(
     // 4. and 5. Helicopters both ways; from the sea the attacker's helicopters stay out of it.
     helicopterStrike(seaInvasion ? 0 : x.helicopters, HelicoptersTech, y.antiAir, AntiAirTechY, TargetCountryLandMass,
                      x, y, GeneralsX, GeneralsY, !seaInvasion);
-    helicopterStrike(y.helicopters, HelicoptersTechY, seaInvasion ? 0 : x.antiAir, AntiAirTech,
-                     AttackerCountryLandMass, y, x, GeneralsY, GeneralsX, true);
+    helicopterStrike(y.helicopters, HelicoptersTechY, seaInvasion ? 0 : x.antiAir, AntiAirTech, AttackerCountryLandMass,
+                     y, x, GeneralsY, GeneralsX, true);
 
     // 6. to 11. Artillery, submarines and ships, each time the attacker first.
     barrage(ArtilleryTech, ArtilleryTechY, x, y, GeneralsX, GeneralsY);
@@ -237,9 +237,9 @@ WarAttackByUnit::Texts WarAttackByUnit::FullScaleAttack(
 
     // 12. The land battle.
     namespace L = LandPowerBattleOut;
-    const Texts land = LandPowerBattle(x.troops, TroopsTech, x.apcs, TechAPCs, y.troops, TroopsTechY, y.apcs,
-                                       TechAPCsY, x.tanks, TanksTech, y.tanks, TanksTechY, x.robots, TechRobots,
-                                       y.robots, TechRobotsY, GeneralsX, GeneralsY);
+    const Texts land = LandPowerBattle(x.troops, TroopsTech, x.apcs, TechAPCs, y.troops, TroopsTechY, y.apcs, TechAPCsY,
+                                       x.tanks, TanksTech, y.tanks, TanksTechY, x.robots, TechRobots, y.robots,
+                                       TechRobotsY, GeneralsX, GeneralsY);
     x.troops = outLong(land, L::troopsAfter);
     y.troops = outLong(land, L::targetTroopsAfter);
     x.tanks = out(land, L::tanksAfter);

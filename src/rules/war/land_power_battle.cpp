@@ -17,8 +17,8 @@ constexpr std::int64_t kWrappedTotalStrength = 1'272'000'000;
 std::int64_t troopsStrength(std::int64_t count, std::int32_t technology, std::int32_t general) {
     if (count < 1 || technology < 1) return 0;
     const std::int32_t percent = battle::generalPercent(general, {{5, {4, 9, 11, 21, 24}}, {3, {7, 8, 18, 20}}});
-    const auto product = static_cast<std::int64_t>(static_cast<std::uint64_t>(count) *
-                                                   static_cast<std::uint64_t>(technology));
+    const auto product =
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(technology));
     if (percent == 0) return product;
     return battle::addPercent(low32(product), percent);
 }
@@ -31,9 +31,7 @@ std::int32_t armStrength(std::int32_t count, std::int32_t technology, std::int32
 std::int32_t apcsPercent(std::int32_t general) {
     return battle::generalPercent(general, {{5, {10, 16, 19}}, {3, {5, 6}}});
 }
-std::int32_t tanksPercent(std::int32_t general) {
-    return battle::generalPercent(general, {{3, {2, 23}}, {5, {3, 6}}});
-}
+std::int32_t tanksPercent(std::int32_t general) { return battle::generalPercent(general, {{3, {2, 23}}, {5, {3, 6}}}); }
 std::int32_t robotsPercent(std::int32_t general) {
     return battle::generalPercent(general, {{3, {9, 11, 19}}, {5, {17, 20, 24}}});
 }
@@ -62,10 +60,8 @@ Odds oddsOf(std::int64_t attacker, std::int64_t defender) {
             if (m.ratio == 4) return {m.ratio, 0, 2, 75};
             if (m.ratio <= 10) return {m.ratio, 0, 1, 125};
             return {m.ratio, 0, 1, 1000};
-        case battle::Side::defenderNone:
-            return {0, 100, 1000, 1};
-        case battle::Side::attackerNone:
-            break;
+        case battle::Side::defenderNone: return {0, 100, 1000, 1};
+        case battle::Side::attackerNone: break;
     }
     if (defender >= 1) return {0, 0, 1, 1000};
     return {0, 0, 1, 1};

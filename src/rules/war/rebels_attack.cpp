@@ -40,9 +40,9 @@ RebelsTerms rebelsTerms(const battle::Matchup& m) {
 
 }  // namespace
 
-WarAttackByUnit::Texts WarAttackByUnit::RebelsAttack(std::int64_t Troops, std::int32_t TroopsTech,
-                                                     std::int64_t RebelsX, std::int64_t CiviliansX,
-                                                     std::int32_t GeneralsX, std::int32_t /*GeneralsY*/) {
+WarAttackByUnit::Texts WarAttackByUnit::RebelsAttack(std::int64_t Troops, std::int32_t TroopsTech, std::int64_t RebelsX,
+                                                     std::int64_t CiviliansX, std::int32_t GeneralsX,
+                                                     std::int32_t /*GeneralsY*/) {
     namespace Out = RebelsAttackOut;
     std::array<std::int64_t, Out::Count> r{};
 
@@ -65,9 +65,11 @@ WarAttackByUnit::Texts WarAttackByUnit::RebelsAttack(std::int64_t Troops, std::i
     std::int64_t rebels = RebelsX;
     std::int64_t civilians = CiviliansX;
     if (troopsStrength > 0 && rebelsStrength > 0) {
-        const std::int64_t troopsPercent = Functions::generateRandNum(1, static_cast<std::int32_t>(terms.troopsPercent) + 1);
+        const std::int64_t troopsPercent =
+            Functions::generateRandNum(1, static_cast<std::int32_t>(terms.troopsPercent) + 1);
         r[Out::troopsLost] = battle::atMost(troopsEngaged * troopsPercent / 100, Troops);
-        const std::int64_t rebelsPercent = Functions::generateRandNum(1, static_cast<std::int32_t>(terms.rebelsPercent) + 1);
+        const std::int64_t rebelsPercent =
+            Functions::generateRandNum(1, static_cast<std::int32_t>(terms.rebelsPercent) + 1);
         r[Out::rebelsLost] = battle::atMost(rebelsEngaged * rebelsPercent / 100, RebelsX);
         troops -= r[Out::troopsLost];
         rebels -= r[Out::rebelsLost];

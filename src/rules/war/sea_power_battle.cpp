@@ -67,9 +67,9 @@ battle::Loss seaLoss(std::int64_t cap, std::int64_t present) {
 
 WarAttackByUnit::Texts WarAttackByUnit::SeaPowerBattle(
     std::int32_t Ships, std::int32_t ShipsTech, std::int32_t ShipsY, std::int32_t ShipsTechY, std::int32_t Submarines,
-    std::int32_t SubmarinesTech, std::int32_t SubmarinesY, std::int32_t SubmarinesTechY,
-    std::int32_t AircraftCarriers, std::int32_t AircraftCarriersTech, std::int32_t AircraftCarriersY,
-    std::int32_t AircraftCarriersTechY, std::int32_t GeneralsX, std::int32_t GeneralsY) {
+    std::int32_t SubmarinesTech, std::int32_t SubmarinesY, std::int32_t SubmarinesTechY, std::int32_t AircraftCarriers,
+    std::int32_t AircraftCarriersTech, std::int32_t AircraftCarriersY, std::int32_t AircraftCarriersTechY,
+    std::int32_t GeneralsX, std::int32_t GeneralsY) {
     namespace Out = SeaPowerBattleOut;
     std::array<std::int64_t, Out::Count> r{};
 

@@ -32,16 +32,24 @@ SquadBattle fightSquads(std::int64_t Troops, std::int32_t TroopsTech, std::int64
     };
     switch (fight.matchup.side) {
         case Side::attackerStronger:
-            if (ratio <= 1) set(40, 30, 25);
-            else if (ratio == 2) set(75, 20, 40);
-            else if (ratio <= 4) set(100, 5, 50);
-            else set(100, 0, 50);
+            if (ratio <= 1)
+                set(40, 30, 25);
+            else if (ratio == 2)
+                set(75, 20, 40);
+            else if (ratio <= 4)
+                set(100, 5, 50);
+            else
+                set(100, 0, 50);
             break;
         case Side::defenderAtLeast:
-            if (ratio <= 1) set(30, 35, 15);
-            else if (ratio == 2) set(10, 45, 7);
-            else if (ratio <= 4) set(0, 50, 3);
-            else set(0, 50, 0);
+            if (ratio <= 1)
+                set(30, 35, 15);
+            else if (ratio == 2)
+                set(10, 45, 7);
+            else if (ratio <= 4)
+                set(0, 50, 3);
+            else
+                set(0, 50, 0);
             break;
         case Side::defenderNone: set(100, 0, 0); break;
         case Side::attackerNone: set(0, 0, 0); break;

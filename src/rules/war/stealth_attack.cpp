@@ -19,7 +19,8 @@ WarAttackByUnit::Texts WarAttackByUnit::StealthAttack(std::int32_t Submarines, s
     if (success) {
         if (duel.submarinesAfter >= 1) {
             // The surviving boats fire up to ten missiles each at the anti-ballistic batteries.
-            const std::int64_t most = std::min<std::int64_t>(duel.submarinesAfter * 10, std::numeric_limits<std::int32_t>::max());
+            const std::int64_t most =
+                std::min<std::int64_t>(duel.submarinesAfter * 10, std::numeric_limits<std::int32_t>::max());
             r[Out::missileMax] = most;
             r[Out::missilesFired] = battle::drawUpTo(most);
             r[Out::antiBallisticDestroyed] = battle::atMost(r[Out::missilesFired], antiBallistic);

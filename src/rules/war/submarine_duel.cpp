@@ -34,16 +34,24 @@ SubmarineDuel fightSubmarines(std::int32_t Submarines, std::int32_t SubmarinesTe
     };
     switch (duel.matchup.side) {
         case Side::attackerStronger:
-            if (ratio <= 1) set(40, capBelow(s, 7, 6), capBelow(sy, 7, 6));
-            else if (ratio == 2) set(75, capBelow(s, 10, 9), capBelow(sy, 5, 4));
-            else if (ratio <= 4) set(100, s < 16 ? 0 : s / 15, capBelow(sy, 4, 3));
-            else set(100, 0, capBelow(sy, 3, 2));
+            if (ratio <= 1)
+                set(40, capBelow(s, 7, 6), capBelow(sy, 7, 6));
+            else if (ratio == 2)
+                set(75, capBelow(s, 10, 9), capBelow(sy, 5, 4));
+            else if (ratio <= 4)
+                set(100, s < 16 ? 0 : s / 15, capBelow(sy, 4, 3));
+            else
+                set(100, 0, capBelow(sy, 3, 2));
             break;
         case Side::defenderAtLeast:
-            if (ratio <= 1) set(30, capBelow(s, 6, 5), capBelow(sy, 9, 8));
-            else if (ratio == 2) set(10, capBelow(s, 5, 4), sy < 16 ? 0 : sy / 15);
-            else if (ratio <= 4) set(0, capBelow(s, 4, 3), sy < 26 ? 0 : sy / 25);
-            else set(0, s > 2 ? s / 2 : s, 0);
+            if (ratio <= 1)
+                set(30, capBelow(s, 6, 5), capBelow(sy, 9, 8));
+            else if (ratio == 2)
+                set(10, capBelow(s, 5, 4), sy < 16 ? 0 : sy / 15);
+            else if (ratio <= 4)
+                set(0, capBelow(s, 4, 3), sy < 26 ? 0 : sy / 25);
+            else
+                set(0, s > 2 ? s / 2 : s, 0);
             break;
         case Side::defenderNone: set(100, 0, 0); break;
         case Side::attackerNone: set(0, 0, 0); break;

@@ -308,10 +308,9 @@ Outcome bombingRaid(const Inputs& in, Result& r, std::int32_t code) {
 
 Outcome artilleryBarrage(const Inputs& in, Result& r) {
     namespace O = ArtilleryBarrageOut;
-    const Texts t = WarAttackByUnit::ArtilleryBarrage(in.a(WarOpX::ArtilleryX), in.a(WarOpX::TechArtilleryX),
-                                                      in.t(WarOpY::ArtilleryY), in.t(WarOpY::TechArtilleryY),
-                                                      in.tLong(WarOpY::TroopsY), in.t(WarOpY::ReservesY),
-                                                      in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
+    const Texts t = WarAttackByUnit::ArtilleryBarrage(
+        in.a(WarOpX::ArtilleryX), in.a(WarOpX::TechArtilleryX), in.t(WarOpY::ArtilleryY), in.t(WarOpY::TechArtilleryY),
+        in.tLong(WarOpY::TroopsY), in.t(WarOpY::ReservesY), in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
     take(r, t,
          {{O::artilleryAfter, R::ArtilleryX},
           {O::artilleryTech, R::TechArtilleryX},
@@ -331,9 +330,9 @@ Outcome artilleryBarrage(const Inputs& in, Result& r) {
 Outcome seekAndDestroy(const Inputs& in, Result& r) {
     namespace O = SeekAndDestroyOut;
     const Texts t = WarAttackByUnit::SeekAndDestroy(
-        in.a(WarOpX::HelicoptersX), in.a(WarOpX::TechHelicoptersX), in.t(WarOpY::AntiAirY),
-        in.t(WarOpY::TechAntiAirY), in.a(WarOpX::LandMassY), in.t(WarOpY::APCsY), in.t(WarOpY::TanksY),
-        in.t(WarOpY::RobotsY), in.t(WarOpY::ArtilleryY), in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
+        in.a(WarOpX::HelicoptersX), in.a(WarOpX::TechHelicoptersX), in.t(WarOpY::AntiAirY), in.t(WarOpY::TechAntiAirY),
+        in.a(WarOpX::LandMassY), in.t(WarOpY::APCsY), in.t(WarOpY::TanksY), in.t(WarOpY::RobotsY),
+        in.t(WarOpY::ArtilleryY), in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
     take(r, t,
          {{O::antiAirUnits, R::AntiAirY},
           {O::defenceStrength, R::AntiAirRange},
@@ -378,8 +377,8 @@ Outcome navalAttack(const Inputs& in, Result& r) {
 Outcome deepSea(const Inputs& in, Result& r) {
     namespace O = DeepSeaOut;
     const Texts t = WarAttackByUnit::DeepSea(in.aLong(WarOpX::TroopsX), in.a(WarOpX::TechTroopsX),
-                                             in.tLong(WarOpY::TroopsY), in.t(WarOpY::TechTroopsY),
-                                             in.t(WarOpY::ShipsY), in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
+                                             in.tLong(WarOpY::TroopsY), in.t(WarOpY::TechTroopsY), in.t(WarOpY::ShipsY),
+                                             in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
     take(r, t,
          {{O::troopsAfter, R::TroopsX},
           {O::troopsTech, R::TechTroopsX},
@@ -399,9 +398,9 @@ Outcome blackjack(const Inputs& in, Result& r) {
     namespace O = BlackjackOut;
     // Carriers take one jet per carrier and technology level on this mission.
     const Sortie jets = sortie(in, in.a(WarOpX::JetsX), 1);
-    const Texts t = WarAttackByUnit::Blackjack(jets.sent, in.a(WarOpX::TechJetsX), in.t(WarOpY::JetsY),
-                                               in.t(WarOpY::TechJetsY), in.t(WarOpY::BallisticMissilesY),
-                                               in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
+    const Texts t =
+        WarAttackByUnit::Blackjack(jets.sent, in.a(WarOpX::TechJetsX), in.t(WarOpY::JetsY), in.t(WarOpY::TechJetsY),
+                                   in.t(WarOpY::BallisticMissilesY), in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
     take(r, t,
          {{O::jetsTech, R::TechJetsX},
           {O::targetJetsAfter, R::JetsY},
@@ -422,9 +421,9 @@ Outcome cyberAttack(const Inputs& in, Result& r) {
     const Texts t = WarAttackByUnit::CyberAttackTechnologies(
         in.a(WarOpX::TechEducationX), in.a(WarOpX::GeneralsX), in.t(WarOpY::TechEducationY), in.t(WarOpY::TechTroopsY),
         in.t(WarOpY::TechAPCsY), in.t(WarOpY::TechTanksY), in.t(WarOpY::TechRobotsY), in.t(WarOpY::TechAntiAirY),
-        in.t(WarOpY::TechArtilleryY), in.t(WarOpY::TechJetsY), in.t(WarOpY::TechHelicoptersY),
-        in.t(WarOpY::TechShipsY), in.t(WarOpY::TechSubmarinesY), in.t(WarOpY::TechAircraftCarriersY),
-        in.t(WarOpY::TechBallisticY), in.t(WarOpY::TechAntiBallisticY));
+        in.t(WarOpY::TechArtilleryY), in.t(WarOpY::TechJetsY), in.t(WarOpY::TechHelicoptersY), in.t(WarOpY::TechShipsY),
+        in.t(WarOpY::TechSubmarinesY), in.t(WarOpY::TechAircraftCarriersY), in.t(WarOpY::TechBallisticY),
+        in.t(WarOpY::TechAntiBallisticY));
     take(r, t,
          {{O::techTroopsAfter, R::TechTroopsY},
           {O::techAPCsAfter, R::TechAPCsY},
@@ -480,9 +479,9 @@ void rebelsSuperpowerRoll(Result& r) {
 
 Outcome rebelsAttack(const Inputs& in, Result& r) {
     namespace O = RebelsAttackOut;
-    const Texts t = WarAttackByUnit::RebelsAttack(in.aLong(WarOpX::TroopsX), in.a(WarOpX::TechTroopsX),
-                                                  in.aLong(WarOpX::RebelsX), in.aLong(WarOpX::CiviliansX),
-                                                  in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
+    const Texts t =
+        WarAttackByUnit::RebelsAttack(in.aLong(WarOpX::TroopsX), in.a(WarOpX::TechTroopsX), in.aLong(WarOpX::RebelsX),
+                                      in.aLong(WarOpX::CiviliansX), in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
     take(r, t,
          {{O::troopsAfter, R::TroopsX},
           {O::troopsTech, R::TechTroopsX},
@@ -494,8 +493,8 @@ Outcome rebelsAttack(const Inputs& in, Result& r) {
           {O::rebelsLost, R::TroopsLostY},
           {O::successDraw, R::RandomWin},
           {O::success, R::WarWin}});
-    const Outcome o = scored(out(t, O::success) == 1, C::WarScoreAttackRebelsWin, C::WarScoreAttackRebelsLose, 0, 0,
-                             Roll::Never);
+    const Outcome o =
+        scored(out(t, O::success) == 1, C::WarScoreAttackRebelsWin, C::WarScoreAttackRebelsLose, 0, 0, Roll::Never);
     rebelsSuperpowerRoll(r);
     return o;
 }
@@ -550,15 +549,14 @@ Outcome seaPowerBattle(const Inputs& in, Result& r) {
           {O::carriersLost, R::AircraftCarriersLostX},
           {O::targetCarriersAfter, R::AircraftCarriersY},
           {O::targetCarriersLost, R::AircraftCarriersLostY}});
-    return scored(out(t, O::success) == 1, C::WarScoreStormAtSeaWin, C::WarScoreStormAtSeaLose, 100, 100,
-                  Roll::Always);
+    return scored(out(t, O::success) == 1, C::WarScoreStormAtSeaWin, C::WarScoreStormAtSeaLose, 100, 100, Roll::Always);
 }
 
 Outcome commandoAttack(const Inputs& in, Result& r) {
     namespace O = CommandoAttackOut;
-    const Texts t = WarAttackByUnit::CommandoAttack(in.aLong(WarOpX::TroopsX), in.a(WarOpX::TechTroopsX),
-                                                    in.tLong(WarOpY::TroopsY), in.t(WarOpY::TechTroopsY),
-                                                    in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
+    const Texts t =
+        WarAttackByUnit::CommandoAttack(in.aLong(WarOpX::TroopsX), in.a(WarOpX::TechTroopsX), in.tLong(WarOpY::TroopsY),
+                                        in.t(WarOpY::TechTroopsY), in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
     take(r, t,
          {{O::troopsAfter, R::TroopsX},
           {O::troopsTech, R::TechTroopsX},
@@ -575,10 +573,10 @@ Outcome commandoAttack(const Inputs& in, Result& r) {
 Outcome droneSwarm(const Inputs& in, Result& r) {
     namespace O = SwarmOfAttackDronesOut;
     const Sortie drones = sortie(in, in.a(WarOpX::UAVsX), 10);
-    const Texts t = WarAttackByUnit::SwarmOfAttackDrones(
-        in.a(WarOpX::LandMassY), drones.sent, in.a(WarOpX::TechUAVsX), in.t(WarOpY::AntiAirY),
-        in.t(WarOpY::TechAntiAirY), in.tLong(WarOpY::TroopsY), in.t(WarOpY::APCsY), in.a(WarOpX::GeneralsX),
-        in.t(WarOpY::GeneralsY));
+    const Texts t = WarAttackByUnit::SwarmOfAttackDrones(in.a(WarOpX::LandMassY), drones.sent, in.a(WarOpX::TechUAVsX),
+                                                         in.t(WarOpY::AntiAirY), in.t(WarOpY::TechAntiAirY),
+                                                         in.tLong(WarOpY::TroopsY), in.t(WarOpY::APCsY),
+                                                         in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
     take(r, t,
          {{O::antiAirUnits, R::AntiAirY},
           {O::antiAirTech, R::TechAntiAirY},
@@ -604,13 +602,11 @@ Outcome dispatch(const Inputs& in, Result& r, std::int32_t code) {
         case WarAction::MissileChemical:
         case WarAction::MissileBiological:
         case WarAction::MissileNuclear:
-        case WarAction::MissileOnTroops:
-            return missileLaunch(in, r, code);
+        case WarAction::MissileOnTroops: return missileLaunch(in, r, code);
         case WarAction::BombMilitary:
         case WarAction::BombIndustry:
         case WarAction::BombCivilians:
-        case WarAction::BombWarheads:
-            return bombingRaid(in, r, code);
+        case WarAction::BombWarheads: return bombingRaid(in, r, code);
         case WarAction::ArtilleryBarrage: return artilleryBarrage(in, r);
         case WarAction::SeekAndDestroy: return seekAndDestroy(in, r);
         case WarAction::NavalAttack: return navalAttack(in, r);

@@ -258,8 +258,8 @@ static_assert(WarOpResult::Count == 130 && WarOpResult::ScoreX == 26 && WarOpRes
 
 // The attacker array from working slot X and the operation fields (targetCountry, selectedMission,
 // borderAction). The land masses and the number of missiles to launch come from the caller.
-std::vector<std::int64_t> packAttackerArray(const Zimo_Handler& handler, std::int32_t landMassX,
-                                            std::int32_t landMassY, std::int64_t missilesToLaunch);
+std::vector<std::int64_t> packAttackerArray(const Zimo_Handler& handler, std::int32_t landMassX, std::int32_t landMassY,
+                                            std::int64_t missilesToLaunch);
 
 // The target array from working slot Y.
 std::vector<std::int64_t> packTargetArray(const Zimo_Handler& handler);

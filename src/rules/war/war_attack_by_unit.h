@@ -33,13 +33,12 @@ public:
                                std::int32_t GeneralsX, std::int32_t GeneralsY);
 
     static Texts CyberAttackTechnologies(std::int32_t TechEducationX, std::int32_t GeneralsX,
-                                         std::int32_t TechEducationY, std::int32_t TechTroopsY,
-                                         std::int32_t TechAPCsY, std::int32_t TechTanksY, std::int32_t TechRobotsY,
-                                         std::int32_t TechAntiAirY, std::int32_t TechArtilleryY,
-                                         std::int32_t TechJetsY, std::int32_t TechHelicoptersY,
-                                         std::int32_t TechShipsY, std::int32_t TechSubmarinesY,
-                                         std::int32_t TechAircraftCarriersY, std::int32_t TechBallisticY,
-                                         std::int32_t TechAntiBallisticY);
+                                         std::int32_t TechEducationY, std::int32_t TechTroopsY, std::int32_t TechAPCsY,
+                                         std::int32_t TechTanksY, std::int32_t TechRobotsY, std::int32_t TechAntiAirY,
+                                         std::int32_t TechArtilleryY, std::int32_t TechJetsY,
+                                         std::int32_t TechHelicoptersY, std::int32_t TechShipsY,
+                                         std::int32_t TechSubmarinesY, std::int32_t TechAircraftCarriersY,
+                                         std::int32_t TechBallisticY, std::int32_t TechAntiBallisticY);
 
     // --- naval attacks ------------------------------------------------------------------------
     static Texts NavalAttack(std::int32_t Ships, std::int32_t ShipsTech, std::int32_t ShipsY, std::int32_t ShipsTechY,
@@ -47,10 +46,9 @@ public:
 
     static Texts SeaPowerBattle(std::int32_t Ships, std::int32_t ShipsTech, std::int32_t ShipsY,
                                 std::int32_t ShipsTechY, std::int32_t Submarines, std::int32_t SubmarinesTech,
-                                std::int32_t SubmarinesY, std::int32_t SubmarinesTechY,
-                                std::int32_t AircraftCarriers, std::int32_t AircraftCarriersTech,
-                                std::int32_t AircraftCarriersY, std::int32_t AircraftCarriersTechY,
-                                std::int32_t GeneralsX, std::int32_t GeneralsY);
+                                std::int32_t SubmarinesY, std::int32_t SubmarinesTechY, std::int32_t AircraftCarriers,
+                                std::int32_t AircraftCarriersTech, std::int32_t AircraftCarriersY,
+                                std::int32_t AircraftCarriersTechY, std::int32_t GeneralsX, std::int32_t GeneralsY);
 
     static Texts SubmarinesAttack(std::int32_t Submarines, std::int32_t SubmarinesTech, std::int32_t SubmarinesY,
                                   std::int32_t SubmarinesTechY, std::int32_t ShipsY, std::int32_t AircraftCarriersY,
@@ -79,12 +77,12 @@ public:
                                 std::int32_t GeneralsX, std::int32_t GeneralsY);
 
     // --- land battle and full-scale attack ----------------------------------------------------
-    static Texts LandPowerBattle(std::int64_t Troops, std::int32_t TroopsTech, std::int32_t APCs,
-                                 std::int32_t APCsTech, std::int64_t TroopsY, std::int32_t TroopsTechY,
-                                 std::int32_t APCsY, std::int32_t APCsTechY, std::int32_t Tanks,
-                                 std::int32_t TanksTech, std::int32_t TanksY, std::int32_t TanksTechY,
-                                 std::int32_t Robots, std::int32_t RobotsTech, std::int32_t RobotsY,
-                                 std::int32_t RobotsTechY, std::int32_t GeneralsX, std::int32_t GeneralsY);
+    static Texts LandPowerBattle(std::int64_t Troops, std::int32_t TroopsTech, std::int32_t APCs, std::int32_t APCsTech,
+                                 std::int64_t TroopsY, std::int32_t TroopsTechY, std::int32_t APCsY,
+                                 std::int32_t APCsTechY, std::int32_t Tanks, std::int32_t TanksTech,
+                                 std::int32_t TanksY, std::int32_t TanksTechY, std::int32_t Robots,
+                                 std::int32_t RobotsTech, std::int32_t RobotsY, std::int32_t RobotsTechY,
+                                 std::int32_t GeneralsX, std::int32_t GeneralsY);
 
     static Texts FullScaleAttack(
         std::int32_t AttackerCountryLandMass, std::int32_t TargetCountryLandMass, std::int64_t Troops,

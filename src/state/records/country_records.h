@@ -22,17 +22,21 @@ struct TblCountry {
     int IsPlayer = 0;  // seat 1 to 8 of the human playing it, 999 the zombie country, 0 a computer country
 
     TblCountry() = default;
-    TblCountry(int PlayerID, int Difficulty, int Land, LongArray PlayerData, int Rank, int Score,
-               int PositionAndStatus, int IsPlayer)
-        : PlayerID(PlayerID), Difficulty(Difficulty), Land(Land), PlayerData(std::move(PlayerData)),
-          Rank(Rank), Score(Score), PositionAndStatus(PositionAndStatus), IsPlayer(IsPlayer) {}
+    TblCountry(int PlayerID, int Difficulty, int Land, LongArray PlayerData, int Rank, int Score, int PositionAndStatus,
+               int IsPlayer)
+        : PlayerID(PlayerID), Difficulty(Difficulty), Land(Land), PlayerData(std::move(PlayerData)), Rank(Rank),
+          Score(Score), PositionAndStatus(PositionAndStatus), IsPlayer(IsPlayer) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblCountry>, 8> list{{
-            {"_PlayerID", &TblCountry::PlayerID}, {"_Difficulty", &TblCountry::Difficulty},
-            {"_Land", &TblCountry::Land}, {"_PlayerData", &TblCountry::PlayerData},
-            {"_Rank", &TblCountry::Rank}, {"_Score", &TblCountry::Score},
-            {"_PositionAndStatus", &TblCountry::PositionAndStatus}, {"_IsPlayer", &TblCountry::IsPlayer}}};
+        static const std::array<RecordField<TblCountry>, 8> list{
+            {{"_PlayerID", &TblCountry::PlayerID},
+             {"_Difficulty", &TblCountry::Difficulty},
+             {"_Land", &TblCountry::Land},
+             {"_PlayerData", &TblCountry::PlayerData},
+             {"_Rank", &TblCountry::Rank},
+             {"_Score", &TblCountry::Score},
+             {"_PositionAndStatus", &TblCountry::PositionAndStatus},
+             {"_IsPlayer", &TblCountry::IsPlayer}}};
         return list;
     }
     friend bool operator==(const TblCountry&, const TblCountry&) = default;
@@ -48,9 +52,8 @@ struct TblRelations {
         : RPlayerID(RPlayerID), RelationsCountryData(std::move(RelationsCountryData)) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblRelations>, 2> list{{
-            {"_RPlayerID", &TblRelations::RPlayerID},
-            {"_RelationsCountryData", &TblRelations::RelationsCountryData}}};
+        static const std::array<RecordField<TblRelations>, 2> list{
+            {{"_RPlayerID", &TblRelations::RPlayerID}, {"_RelationsCountryData", &TblRelations::RelationsCountryData}}};
         return list;
     }
     friend bool operator==(const TblRelations&, const TblRelations&) = default;
@@ -62,12 +65,11 @@ struct TblBlockade {
     IntArray BlockadeData;
 
     TblBlockade() = default;
-    TblBlockade(int BPlayerID, IntArray BlockadeData)
-        : BPlayerID(BPlayerID), BlockadeData(std::move(BlockadeData)) {}
+    TblBlockade(int BPlayerID, IntArray BlockadeData) : BPlayerID(BPlayerID), BlockadeData(std::move(BlockadeData)) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblBlockade>, 2> list{{
-            {"_BPlayerID", &TblBlockade::BPlayerID}, {"_BlockadeData", &TblBlockade::BlockadeData}}};
+        static const std::array<RecordField<TblBlockade>, 2> list{
+            {{"_BPlayerID", &TblBlockade::BPlayerID}, {"_BlockadeData", &TblBlockade::BlockadeData}}};
         return list;
     }
     friend bool operator==(const TblBlockade&, const TblBlockade&) = default;
@@ -79,12 +81,11 @@ struct TblSeaInvade {
     IntArray InvadeData;
 
     TblSeaInvade() = default;
-    TblSeaInvade(int IPlayerID, IntArray InvadeData)
-        : IPlayerID(IPlayerID), InvadeData(std::move(InvadeData)) {}
+    TblSeaInvade(int IPlayerID, IntArray InvadeData) : IPlayerID(IPlayerID), InvadeData(std::move(InvadeData)) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblSeaInvade>, 2> list{{
-            {"_IPlayerID", &TblSeaInvade::IPlayerID}, {"_InvadeData", &TblSeaInvade::InvadeData}}};
+        static const std::array<RecordField<TblSeaInvade>, 2> list{
+            {{"_IPlayerID", &TblSeaInvade::IPlayerID}, {"_InvadeData", &TblSeaInvade::InvadeData}}};
         return list;
     }
     friend bool operator==(const TblSeaInvade&, const TblSeaInvade&) = default;
@@ -96,12 +97,11 @@ struct TblBorders {
     IntArray BorderData;
 
     TblBorders() = default;
-    TblBorders(int CID, IntArray BorderData)
-        : CID(CID), BorderData(std::move(BorderData)) {}
+    TblBorders(int CID, IntArray BorderData) : CID(CID), BorderData(std::move(BorderData)) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblBorders>, 2> list{{
-            {"_CID", &TblBorders::CID}, {"_BorderData", &TblBorders::BorderData}}};
+        static const std::array<RecordField<TblBorders>, 2> list{
+            {{"_CID", &TblBorders::CID}, {"_BorderData", &TblBorders::BorderData}}};
         return list;
     }
     friend bool operator==(const TblBorders&, const TblBorders&) = default;
@@ -117,9 +117,8 @@ struct TblRelationsOP {
         : ROPPlayerID(ROPPlayerID), RelationsCIDData(std::move(RelationsCIDData)) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblRelationsOP>, 2> list{{
-            {"_ROPPlayerID", &TblRelationsOP::ROPPlayerID},
-            {"_RelationsCIDData", &TblRelationsOP::RelationsCIDData}}};
+        static const std::array<RecordField<TblRelationsOP>, 2> list{
+            {{"_ROPPlayerID", &TblRelationsOP::ROPPlayerID}, {"_RelationsCIDData", &TblRelationsOP::RelationsCIDData}}};
         return list;
     }
     friend bool operator==(const TblRelationsOP&, const TblRelationsOP&) = default;
@@ -135,9 +134,9 @@ struct TblRelationsActions {
         : RAPlayerID(RAPlayerID), RelationsAIDData(std::move(RelationsAIDData)) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblRelationsActions>, 2> list{{
-            {"_RAPlayerID", &TblRelationsActions::RAPlayerID},
-            {"_RelationsAIDData", &TblRelationsActions::RelationsAIDData}}};
+        static const std::array<RecordField<TblRelationsActions>, 2> list{
+            {{"_RAPlayerID", &TblRelationsActions::RAPlayerID},
+             {"_RelationsAIDData", &TblRelationsActions::RelationsAIDData}}};
         return list;
     }
     friend bool operator==(const TblRelationsActions&, const TblRelationsActions&) = default;
@@ -149,12 +148,11 @@ struct TblSpyOP {
     IntArray SpyCIDData;
 
     TblSpyOP() = default;
-    TblSpyOP(int SOPPlayerID, IntArray SpyCIDData)
-        : SOPPlayerID(SOPPlayerID), SpyCIDData(std::move(SpyCIDData)) {}
+    TblSpyOP(int SOPPlayerID, IntArray SpyCIDData) : SOPPlayerID(SOPPlayerID), SpyCIDData(std::move(SpyCIDData)) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblSpyOP>, 2> list{{
-            {"_SOPPlayerID", &TblSpyOP::SOPPlayerID}, {"_SpyCIDData", &TblSpyOP::SpyCIDData}}};
+        static const std::array<RecordField<TblSpyOP>, 2> list{
+            {{"_SOPPlayerID", &TblSpyOP::SOPPlayerID}, {"_SpyCIDData", &TblSpyOP::SpyCIDData}}};
         return list;
     }
     friend bool operator==(const TblSpyOP&, const TblSpyOP&) = default;
@@ -166,12 +164,11 @@ struct TblWarOP {
     IntArray WarCIDData;
 
     TblWarOP() = default;
-    TblWarOP(int WOPPlayerID, IntArray WarCIDData)
-        : WOPPlayerID(WOPPlayerID), WarCIDData(std::move(WarCIDData)) {}
+    TblWarOP(int WOPPlayerID, IntArray WarCIDData) : WOPPlayerID(WOPPlayerID), WarCIDData(std::move(WarCIDData)) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblWarOP>, 2> list{{
-            {"_WOPPlayerID", &TblWarOP::WOPPlayerID}, {"_WarCIDData", &TblWarOP::WarCIDData}}};
+        static const std::array<RecordField<TblWarOP>, 2> list{
+            {{"_WOPPlayerID", &TblWarOP::WOPPlayerID}, {"_WarCIDData", &TblWarOP::WarCIDData}}};
         return list;
     }
     friend bool operator==(const TblWarOP&, const TblWarOP&) = default;
@@ -187,8 +184,8 @@ struct TblZombies {
         : RZombies(RZombies), ZombiesCountryData(std::move(ZombiesCountryData)) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblZombies>, 2> list{{
-            {"_RZombies", &TblZombies::RZombies}, {"_ZombiesCountryData", &TblZombies::ZombiesCountryData}}};
+        static const std::array<RecordField<TblZombies>, 2> list{
+            {{"_RZombies", &TblZombies::RZombies}, {"_ZombiesCountryData", &TblZombies::ZombiesCountryData}}};
         return list;
     }
     friend bool operator==(const TblZombies&, const TblZombies&) = default;

@@ -23,23 +23,23 @@ struct TblEconomyNews {
     int EconomyTurnNumber = 0;
 
     TblEconomyNews() = default;
-    TblEconomyNews(int EconomyNewsID, int EconomyPlayerID, int EconomyType, int EconomyUnitType,
-                   int EconomyTotalPrice, int EconomyUnitsBought, int EconomySupplier, int EconomyTurnNumber)
+    TblEconomyNews(int EconomyNewsID, int EconomyPlayerID, int EconomyType, int EconomyUnitType, int EconomyTotalPrice,
+                   int EconomyUnitsBought, int EconomySupplier, int EconomyTurnNumber)
         : EconomyNewsID(EconomyNewsID), EconomyPlayerID(EconomyPlayerID), EconomyType(EconomyType),
           EconomyUnitType(EconomyUnitType), EconomyTotalPrice(EconomyTotalPrice),
           EconomyUnitsBought(EconomyUnitsBought), EconomySupplier(EconomySupplier),
           EconomyTurnNumber(EconomyTurnNumber) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblEconomyNews>, 8> list{{
-            {"_EconomyNewsID", &TblEconomyNews::EconomyNewsID},
-            {"_EconomyPlayerID", &TblEconomyNews::EconomyPlayerID},
-            {"_EconomyType", &TblEconomyNews::EconomyType},
-            {"_EconomyUnitType", &TblEconomyNews::EconomyUnitType},
-            {"_EconomyTotalPrice", &TblEconomyNews::EconomyTotalPrice},
-            {"_EconomyUnitsBought", &TblEconomyNews::EconomyUnitsBought},
-            {"_EconomySupplier", &TblEconomyNews::EconomySupplier},
-            {"_EconomyTurnNumber", &TblEconomyNews::EconomyTurnNumber}}};
+        static const std::array<RecordField<TblEconomyNews>, 8> list{
+            {{"_EconomyNewsID", &TblEconomyNews::EconomyNewsID},
+             {"_EconomyPlayerID", &TblEconomyNews::EconomyPlayerID},
+             {"_EconomyType", &TblEconomyNews::EconomyType},
+             {"_EconomyUnitType", &TblEconomyNews::EconomyUnitType},
+             {"_EconomyTotalPrice", &TblEconomyNews::EconomyTotalPrice},
+             {"_EconomyUnitsBought", &TblEconomyNews::EconomyUnitsBought},
+             {"_EconomySupplier", &TblEconomyNews::EconomySupplier},
+             {"_EconomyTurnNumber", &TblEconomyNews::EconomyTurnNumber}}};
         return list;
     }
     friend bool operator==(const TblEconomyNews&, const TblEconomyNews&) = default;
@@ -56,21 +56,21 @@ struct TblRelationsNews {
     int RelationsTurnNumber = 0;
 
     TblRelationsNews() = default;
-    TblRelationsNews(int RelationsID, int PrimaryRPlayerID, int TargetRPlayerID, int RelationsOP,
-                     int RelationsBeforeOP, IntArray RelationsData, int RelationsTurnNumber)
+    TblRelationsNews(int RelationsID, int PrimaryRPlayerID, int TargetRPlayerID, int RelationsOP, int RelationsBeforeOP,
+                     IntArray RelationsData, int RelationsTurnNumber)
         : RelationsID(RelationsID), PrimaryRPlayerID(PrimaryRPlayerID), TargetRPlayerID(TargetRPlayerID),
-          RelationsOP(RelationsOP), RelationsBeforeOP(RelationsBeforeOP),
-          RelationsData(std::move(RelationsData)), RelationsTurnNumber(RelationsTurnNumber) {}
+          RelationsOP(RelationsOP), RelationsBeforeOP(RelationsBeforeOP), RelationsData(std::move(RelationsData)),
+          RelationsTurnNumber(RelationsTurnNumber) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblRelationsNews>, 7> list{{
-            {"_RelationsID", &TblRelationsNews::RelationsID},
-            {"_PrimaryRPlayerID", &TblRelationsNews::PrimaryRPlayerID},
-            {"_TargetRPlayerID", &TblRelationsNews::TargetRPlayerID},
-            {"_RelationsOP", &TblRelationsNews::RelationsOP},
-            {"_RelationsBeforeOP", &TblRelationsNews::RelationsBeforeOP},
-            {"_RelationsData", &TblRelationsNews::RelationsData},
-            {"_RelationsTurnNumber", &TblRelationsNews::RelationsTurnNumber}}};
+        static const std::array<RecordField<TblRelationsNews>, 7> list{
+            {{"_RelationsID", &TblRelationsNews::RelationsID},
+             {"_PrimaryRPlayerID", &TblRelationsNews::PrimaryRPlayerID},
+             {"_TargetRPlayerID", &TblRelationsNews::TargetRPlayerID},
+             {"_RelationsOP", &TblRelationsNews::RelationsOP},
+             {"_RelationsBeforeOP", &TblRelationsNews::RelationsBeforeOP},
+             {"_RelationsData", &TblRelationsNews::RelationsData},
+             {"_RelationsTurnNumber", &TblRelationsNews::RelationsTurnNumber}}};
         return list;
     }
     friend bool operator==(const TblRelationsNews&, const TblRelationsNews&) = default;
@@ -87,17 +87,19 @@ struct TblSpyNews {
     int SpyTurnNumber = 0;
 
     TblSpyNews() = default;
-    TblSpyNews(int SpyID, int PrimarySPlayerID, int TargetSPlayerID, int SpyOP, int SpyOPData,
-               std::string SpyArray, int SpyTurnNumber)
+    TblSpyNews(int SpyID, int PrimarySPlayerID, int TargetSPlayerID, int SpyOP, int SpyOPData, std::string SpyArray,
+               int SpyTurnNumber)
         : SpyID(SpyID), PrimarySPlayerID(PrimarySPlayerID), TargetSPlayerID(TargetSPlayerID), SpyOP(SpyOP),
           SpyOPData(SpyOPData), SpyArray(std::move(SpyArray)), SpyTurnNumber(SpyTurnNumber) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblSpyNews>, 7> list{{
-            {"_SpyID", &TblSpyNews::SpyID}, {"_PrimarySPlayerID", &TblSpyNews::PrimarySPlayerID},
-            {"_TargetSPlayerID", &TblSpyNews::TargetSPlayerID}, {"_SpyOP", &TblSpyNews::SpyOP},
-            {"_SpyOPData", &TblSpyNews::SpyOPData}, {"_SpyArray", &TblSpyNews::SpyArray},
-            {"_SpyTurnNumber", &TblSpyNews::SpyTurnNumber}}};
+        static const std::array<RecordField<TblSpyNews>, 7> list{{{"_SpyID", &TblSpyNews::SpyID},
+                                                                  {"_PrimarySPlayerID", &TblSpyNews::PrimarySPlayerID},
+                                                                  {"_TargetSPlayerID", &TblSpyNews::TargetSPlayerID},
+                                                                  {"_SpyOP", &TblSpyNews::SpyOP},
+                                                                  {"_SpyOPData", &TblSpyNews::SpyOPData},
+                                                                  {"_SpyArray", &TblSpyNews::SpyArray},
+                                                                  {"_SpyTurnNumber", &TblSpyNews::SpyTurnNumber}}};
         return list;
     }
     friend bool operator==(const TblSpyNews&, const TblSpyNews&) = default;
@@ -117,16 +119,18 @@ struct TblWarNews {
     TblWarNews() = default;
     TblWarNews(int WarID, int PrimaryWPlayerID, int TargetWPlayerID, int WarType, int WarWin, int WarStatus,
                LongArray WarBattleData, int WarTurnNumber)
-        : WarID(WarID), PrimaryWPlayerID(PrimaryWPlayerID), TargetWPlayerID(TargetWPlayerID),
-          WarType(WarType), WarWin(WarWin), WarStatus(WarStatus), WarBattleData(std::move(WarBattleData)),
-          WarTurnNumber(WarTurnNumber) {}
+        : WarID(WarID), PrimaryWPlayerID(PrimaryWPlayerID), TargetWPlayerID(TargetWPlayerID), WarType(WarType),
+          WarWin(WarWin), WarStatus(WarStatus), WarBattleData(std::move(WarBattleData)), WarTurnNumber(WarTurnNumber) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblWarNews>, 8> list{{
-            {"_WarID", &TblWarNews::WarID}, {"_PrimaryWPlayerID", &TblWarNews::PrimaryWPlayerID},
-            {"_TargetWPlayerID", &TblWarNews::TargetWPlayerID}, {"_WarType", &TblWarNews::WarType},
-            {"_WarWin", &TblWarNews::WarWin}, {"_WarStatus", &TblWarNews::WarStatus},
-            {"_WarBattleData", &TblWarNews::WarBattleData}, {"_WarTurnNumber", &TblWarNews::WarTurnNumber}}};
+        static const std::array<RecordField<TblWarNews>, 8> list{{{"_WarID", &TblWarNews::WarID},
+                                                                  {"_PrimaryWPlayerID", &TblWarNews::PrimaryWPlayerID},
+                                                                  {"_TargetWPlayerID", &TblWarNews::TargetWPlayerID},
+                                                                  {"_WarType", &TblWarNews::WarType},
+                                                                  {"_WarWin", &TblWarNews::WarWin},
+                                                                  {"_WarStatus", &TblWarNews::WarStatus},
+                                                                  {"_WarBattleData", &TblWarNews::WarBattleData},
+                                                                  {"_WarTurnNumber", &TblWarNews::WarTurnNumber}}};
         return list;
     }
     friend bool operator==(const TblWarNews&, const TblWarNews&) = default;
@@ -146,10 +150,12 @@ struct TblGeneralNews {
           NewsTurnNumber(NewsTurnNumber) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblGeneralNews>, 5> list{{
-            {"_NewsID", &TblGeneralNews::NewsID}, {"_NewsCountryID", &TblGeneralNews::NewsCountryID},
-            {"_NewsType", &TblGeneralNews::NewsType}, {"_NewsData", &TblGeneralNews::NewsData},
-            {"_NewsTurnNumber", &TblGeneralNews::NewsTurnNumber}}};
+        static const std::array<RecordField<TblGeneralNews>, 5> list{
+            {{"_NewsID", &TblGeneralNews::NewsID},
+             {"_NewsCountryID", &TblGeneralNews::NewsCountryID},
+             {"_NewsType", &TblGeneralNews::NewsType},
+             {"_NewsData", &TblGeneralNews::NewsData},
+             {"_NewsTurnNumber", &TblGeneralNews::NewsTurnNumber}}};
         return list;
     }
     friend bool operator==(const TblGeneralNews&, const TblGeneralNews&) = default;
@@ -165,14 +171,14 @@ struct TblPower {
 
     TblPower() = default;
     TblPower(int PPlayerID, int PLand, std::int64_t PCivilians, std::int64_t PRebels, int PConquered)
-        : PPlayerID(PPlayerID), PLand(PLand), PCivilians(PCivilians), PRebels(PRebels),
-          PConquered(PConquered) {}
+        : PPlayerID(PPlayerID), PLand(PLand), PCivilians(PCivilians), PRebels(PRebels), PConquered(PConquered) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblPower>, 5> list{{
-            {"_PPlayerID", &TblPower::PPlayerID}, {"_PLand", &TblPower::PLand},
-            {"_PCivilians", &TblPower::PCivilians}, {"_PRebels", &TblPower::PRebels},
-            {"_PConquered", &TblPower::PConquered}}};
+        static const std::array<RecordField<TblPower>, 5> list{{{"_PPlayerID", &TblPower::PPlayerID},
+                                                                {"_PLand", &TblPower::PLand},
+                                                                {"_PCivilians", &TblPower::PCivilians},
+                                                                {"_PRebels", &TblPower::PRebels},
+                                                                {"_PConquered", &TblPower::PConquered}}};
         return list;
     }
     friend bool operator==(const TblPower&, const TblPower&) = default;

@@ -16,12 +16,11 @@ struct TblSandbox {
     IntArray sandData;
 
     TblSandbox() = default;
-    TblSandbox(int sandID, IntArray sandData)
-        : sandID(sandID), sandData(std::move(sandData)) {}
+    TblSandbox(int sandID, IntArray sandData) : sandID(sandID), sandData(std::move(sandData)) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblSandbox>, 2> list{{
-            {"_sandID", &TblSandbox::sandID}, {"_sandData", &TblSandbox::sandData}}};
+        static const std::array<RecordField<TblSandbox>, 2> list{
+            {{"_sandID", &TblSandbox::sandID}, {"_sandData", &TblSandbox::sandData}}};
         return list;
     }
     friend bool operator==(const TblSandbox&, const TblSandbox&) = default;

@@ -26,11 +26,10 @@ struct TblUnitedNationsResolutions {
     int resolutionTurnsLeft = 0;
 
     TblUnitedNationsResolutions() = default;
-    TblUnitedNationsResolutions(int resolutionID, int senderID, int targetID, int resolutionType,
-                                int resolutionStatus, int resolutionYes, int resolutionNo,
-                                int resolutionAbstain, int resolutionSenderBribe,
-                                int resolutionSenderBribeCiv, int resolutionTargetBribe,
-                                int resolutionTargetBribeCiv, int resolutionTurnsLeft)
+    TblUnitedNationsResolutions(int resolutionID, int senderID, int targetID, int resolutionType, int resolutionStatus,
+                                int resolutionYes, int resolutionNo, int resolutionAbstain, int resolutionSenderBribe,
+                                int resolutionSenderBribeCiv, int resolutionTargetBribe, int resolutionTargetBribeCiv,
+                                int resolutionTurnsLeft)
         : resolutionID(resolutionID), senderID(senderID), targetID(targetID), resolutionType(resolutionType),
           resolutionStatus(resolutionStatus), resolutionYes(resolutionYes), resolutionNo(resolutionNo),
           resolutionAbstain(resolutionAbstain), resolutionSenderBribe(resolutionSenderBribe),
@@ -38,20 +37,20 @@ struct TblUnitedNationsResolutions {
           resolutionTargetBribeCiv(resolutionTargetBribeCiv), resolutionTurnsLeft(resolutionTurnsLeft) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblUnitedNationsResolutions>, 13> list{{
-            {"_resolutionID", &TblUnitedNationsResolutions::resolutionID},
-            {"_senderID", &TblUnitedNationsResolutions::senderID},
-            {"_targetID", &TblUnitedNationsResolutions::targetID},
-            {"_resolutionType", &TblUnitedNationsResolutions::resolutionType},
-            {"_resolutionStatus", &TblUnitedNationsResolutions::resolutionStatus},
-            {"_resolutionYes", &TblUnitedNationsResolutions::resolutionYes},
-            {"_resolutionNo", &TblUnitedNationsResolutions::resolutionNo},
-            {"_resolutionAbstain", &TblUnitedNationsResolutions::resolutionAbstain},
-            {"_resolutionSenderBribe", &TblUnitedNationsResolutions::resolutionSenderBribe},
-            {"_resolutionSenderBribeCiv", &TblUnitedNationsResolutions::resolutionSenderBribeCiv},
-            {"_resolutionTargetBribe", &TblUnitedNationsResolutions::resolutionTargetBribe},
-            {"_resolutionTargetBribeCiv", &TblUnitedNationsResolutions::resolutionTargetBribeCiv},
-            {"_resolutionTurnsLeft", &TblUnitedNationsResolutions::resolutionTurnsLeft}}};
+        static const std::array<RecordField<TblUnitedNationsResolutions>, 13> list{
+            {{"_resolutionID", &TblUnitedNationsResolutions::resolutionID},
+             {"_senderID", &TblUnitedNationsResolutions::senderID},
+             {"_targetID", &TblUnitedNationsResolutions::targetID},
+             {"_resolutionType", &TblUnitedNationsResolutions::resolutionType},
+             {"_resolutionStatus", &TblUnitedNationsResolutions::resolutionStatus},
+             {"_resolutionYes", &TblUnitedNationsResolutions::resolutionYes},
+             {"_resolutionNo", &TblUnitedNationsResolutions::resolutionNo},
+             {"_resolutionAbstain", &TblUnitedNationsResolutions::resolutionAbstain},
+             {"_resolutionSenderBribe", &TblUnitedNationsResolutions::resolutionSenderBribe},
+             {"_resolutionSenderBribeCiv", &TblUnitedNationsResolutions::resolutionSenderBribeCiv},
+             {"_resolutionTargetBribe", &TblUnitedNationsResolutions::resolutionTargetBribe},
+             {"_resolutionTargetBribeCiv", &TblUnitedNationsResolutions::resolutionTargetBribeCiv},
+             {"_resolutionTurnsLeft", &TblUnitedNationsResolutions::resolutionTurnsLeft}}};
         return list;
     }
     friend bool operator==(const TblUnitedNationsResolutions&, const TblUnitedNationsResolutions&) = default;
@@ -69,16 +68,17 @@ struct TblUnitedNationsVotes {
     TblUnitedNationsVotes() = default;
     TblUnitedNationsVotes(int voteID, int resolutionID, int countryID, int voteType, int bribeGot,
                           int bribeFromCountryID)
-        : voteID(voteID), resolutionID(resolutionID), countryID(countryID), voteType(voteType),
-          bribeGot(bribeGot), bribeFromCountryID(bribeFromCountryID) {}
+        : voteID(voteID), resolutionID(resolutionID), countryID(countryID), voteType(voteType), bribeGot(bribeGot),
+          bribeFromCountryID(bribeFromCountryID) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblUnitedNationsVotes>, 6> list{{
-            {"_voteID", &TblUnitedNationsVotes::voteID},
-            {"_resolutionID", &TblUnitedNationsVotes::resolutionID},
-            {"_countryID", &TblUnitedNationsVotes::countryID},
-            {"_voteType", &TblUnitedNationsVotes::voteType}, {"_bribeGot", &TblUnitedNationsVotes::bribeGot},
-            {"_bribeFromCountryID", &TblUnitedNationsVotes::bribeFromCountryID}}};
+        static const std::array<RecordField<TblUnitedNationsVotes>, 6> list{
+            {{"_voteID", &TblUnitedNationsVotes::voteID},
+             {"_resolutionID", &TblUnitedNationsVotes::resolutionID},
+             {"_countryID", &TblUnitedNationsVotes::countryID},
+             {"_voteType", &TblUnitedNationsVotes::voteType},
+             {"_bribeGot", &TblUnitedNationsVotes::bribeGot},
+             {"_bribeFromCountryID", &TblUnitedNationsVotes::bribeFromCountryID}}};
         return list;
     }
     friend bool operator==(const TblUnitedNationsVotes&, const TblUnitedNationsVotes&) = default;
@@ -90,12 +90,11 @@ struct TblLosers {
     int LostType = 0;
 
     TblLosers() = default;
-    TblLosers(int LoserID, int LostType)
-        : LoserID(LoserID), LostType(LostType) {}
+    TblLosers(int LoserID, int LostType) : LoserID(LoserID), LostType(LostType) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblLosers>, 2> list{{
-            {"_LoserID", &TblLosers::LoserID}, {"_LostType", &TblLosers::LostType}}};
+        static const std::array<RecordField<TblLosers>, 2> list{
+            {{"_LoserID", &TblLosers::LoserID}, {"_LostType", &TblLosers::LostType}}};
         return list;
     }
     friend bool operator==(const TblLosers&, const TblLosers&) = default;
@@ -107,12 +106,11 @@ struct TblRegion {
     int countryID = 0;
 
     TblRegion() = default;
-    TblRegion(int regionID, int countryID)
-        : regionID(regionID), countryID(countryID) {}
+    TblRegion(int regionID, int countryID) : regionID(regionID), countryID(countryID) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblRegion>, 2> list{{
-            {"_regionID", &TblRegion::regionID}, {"_countryID", &TblRegion::countryID}}};
+        static const std::array<RecordField<TblRegion>, 2> list{
+            {{"_regionID", &TblRegion::regionID}, {"_countryID", &TblRegion::countryID}}};
         return list;
     }
     friend bool operator==(const TblRegion&, const TblRegion&) = default;
@@ -148,54 +146,52 @@ struct TblWorldMissions {
     int missionCompleted12 = 0;
 
     TblWorldMissions() = default;
-    TblWorldMissions(int playerID, int missionSelected, int missionStatus1, int missionStatus2,
-                     int missionStatus3, int missionStatus4, int missionStatus5, int missionStatus6,
-                     int missionStatus7, int missionStatus8, int missionStatus9, int missionStatus10,
-                     int missionStatus11, int missionStatus12, int missionCompleted1, int missionCompleted2,
-                     int missionCompleted3, int missionCompleted4, int missionCompleted5,
-                     int missionCompleted6, int missionCompleted7, int missionCompleted8,
-                     int missionCompleted9, int missionCompleted10, int missionCompleted11,
-                     int missionCompleted12)
+    TblWorldMissions(int playerID, int missionSelected, int missionStatus1, int missionStatus2, int missionStatus3,
+                     int missionStatus4, int missionStatus5, int missionStatus6, int missionStatus7, int missionStatus8,
+                     int missionStatus9, int missionStatus10, int missionStatus11, int missionStatus12,
+                     int missionCompleted1, int missionCompleted2, int missionCompleted3, int missionCompleted4,
+                     int missionCompleted5, int missionCompleted6, int missionCompleted7, int missionCompleted8,
+                     int missionCompleted9, int missionCompleted10, int missionCompleted11, int missionCompleted12)
         : playerID(playerID), missionSelected(missionSelected), missionStatus1(missionStatus1),
           missionStatus2(missionStatus2), missionStatus3(missionStatus3), missionStatus4(missionStatus4),
           missionStatus5(missionStatus5), missionStatus6(missionStatus6), missionStatus7(missionStatus7),
           missionStatus8(missionStatus8), missionStatus9(missionStatus9), missionStatus10(missionStatus10),
-          missionStatus11(missionStatus11), missionStatus12(missionStatus12),
-          missionCompleted1(missionCompleted1), missionCompleted2(missionCompleted2),
-          missionCompleted3(missionCompleted3), missionCompleted4(missionCompleted4),
-          missionCompleted5(missionCompleted5), missionCompleted6(missionCompleted6),
-          missionCompleted7(missionCompleted7), missionCompleted8(missionCompleted8),
-          missionCompleted9(missionCompleted9), missionCompleted10(missionCompleted10),
-          missionCompleted11(missionCompleted11), missionCompleted12(missionCompleted12) {}
+          missionStatus11(missionStatus11), missionStatus12(missionStatus12), missionCompleted1(missionCompleted1),
+          missionCompleted2(missionCompleted2), missionCompleted3(missionCompleted3),
+          missionCompleted4(missionCompleted4), missionCompleted5(missionCompleted5),
+          missionCompleted6(missionCompleted6), missionCompleted7(missionCompleted7),
+          missionCompleted8(missionCompleted8), missionCompleted9(missionCompleted9),
+          missionCompleted10(missionCompleted10), missionCompleted11(missionCompleted11),
+          missionCompleted12(missionCompleted12) {}
 
     static const auto& fields() {
-        static const std::array<RecordField<TblWorldMissions>, 26> list{{
-            {"_playerID", &TblWorldMissions::playerID},
-            {"_missionSelected", &TblWorldMissions::missionSelected},
-            {"_missionStatus1", &TblWorldMissions::missionStatus1},
-            {"_missionStatus2", &TblWorldMissions::missionStatus2},
-            {"_missionStatus3", &TblWorldMissions::missionStatus3},
-            {"_missionStatus4", &TblWorldMissions::missionStatus4},
-            {"_missionStatus5", &TblWorldMissions::missionStatus5},
-            {"_missionStatus6", &TblWorldMissions::missionStatus6},
-            {"_missionStatus7", &TblWorldMissions::missionStatus7},
-            {"_missionStatus8", &TblWorldMissions::missionStatus8},
-            {"_missionStatus9", &TblWorldMissions::missionStatus9},
-            {"_missionStatus10", &TblWorldMissions::missionStatus10},
-            {"_missionStatus11", &TblWorldMissions::missionStatus11},
-            {"_missionStatus12", &TblWorldMissions::missionStatus12},
-            {"_missionCompleted1", &TblWorldMissions::missionCompleted1},
-            {"_missionCompleted2", &TblWorldMissions::missionCompleted2},
-            {"_missionCompleted3", &TblWorldMissions::missionCompleted3},
-            {"_missionCompleted4", &TblWorldMissions::missionCompleted4},
-            {"_missionCompleted5", &TblWorldMissions::missionCompleted5},
-            {"_missionCompleted6", &TblWorldMissions::missionCompleted6},
-            {"_missionCompleted7", &TblWorldMissions::missionCompleted7},
-            {"_missionCompleted8", &TblWorldMissions::missionCompleted8},
-            {"_missionCompleted9", &TblWorldMissions::missionCompleted9},
-            {"_missionCompleted10", &TblWorldMissions::missionCompleted10},
-            {"_missionCompleted11", &TblWorldMissions::missionCompleted11},
-            {"_missionCompleted12", &TblWorldMissions::missionCompleted12}}};
+        static const std::array<RecordField<TblWorldMissions>, 26> list{
+            {{"_playerID", &TblWorldMissions::playerID},
+             {"_missionSelected", &TblWorldMissions::missionSelected},
+             {"_missionStatus1", &TblWorldMissions::missionStatus1},
+             {"_missionStatus2", &TblWorldMissions::missionStatus2},
+             {"_missionStatus3", &TblWorldMissions::missionStatus3},
+             {"_missionStatus4", &TblWorldMissions::missionStatus4},
+             {"_missionStatus5", &TblWorldMissions::missionStatus5},
+             {"_missionStatus6", &TblWorldMissions::missionStatus6},
+             {"_missionStatus7", &TblWorldMissions::missionStatus7},
+             {"_missionStatus8", &TblWorldMissions::missionStatus8},
+             {"_missionStatus9", &TblWorldMissions::missionStatus9},
+             {"_missionStatus10", &TblWorldMissions::missionStatus10},
+             {"_missionStatus11", &TblWorldMissions::missionStatus11},
+             {"_missionStatus12", &TblWorldMissions::missionStatus12},
+             {"_missionCompleted1", &TblWorldMissions::missionCompleted1},
+             {"_missionCompleted2", &TblWorldMissions::missionCompleted2},
+             {"_missionCompleted3", &TblWorldMissions::missionCompleted3},
+             {"_missionCompleted4", &TblWorldMissions::missionCompleted4},
+             {"_missionCompleted5", &TblWorldMissions::missionCompleted5},
+             {"_missionCompleted6", &TblWorldMissions::missionCompleted6},
+             {"_missionCompleted7", &TblWorldMissions::missionCompleted7},
+             {"_missionCompleted8", &TblWorldMissions::missionCompleted8},
+             {"_missionCompleted9", &TblWorldMissions::missionCompleted9},
+             {"_missionCompleted10", &TblWorldMissions::missionCompleted10},
+             {"_missionCompleted11", &TblWorldMissions::missionCompleted11},
+             {"_missionCompleted12", &TblWorldMissions::missionCompleted12}}};
         return list;
     }
     friend bool operator==(const TblWorldMissions&, const TblWorldMissions&) = default;

@@ -129,9 +129,8 @@ std::string AutoGame::summaryLine() const {
     }
     const int news = store.countGeneralNews() + store.countWarNews() + store.countSpyNews() +
                      store.countRelationsNews() + store.countEconomyNews();
-    return "turn " + std::to_string(turns_) + " alive " + std::to_string(alive) + " wars " +
-           std::to_string(warPairs) + " money " + std::to_string(money) + " troops " + std::to_string(troops) +
-           " news " + std::to_string(news);
+    return "turn " + std::to_string(turns_) + " alive " + std::to_string(alive) + " wars " + std::to_string(warPairs) +
+           " money " + std::to_string(money) + " troops " + std::to_string(troops) + " news " + std::to_string(news);
 }
 
 std::string AutoGame::stateHash() const { return hexSha256(toJsonText(world_->saves->game())); }

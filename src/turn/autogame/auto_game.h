@@ -17,9 +17,9 @@ class Zimo_Handler;
 
 struct AutoGameSettings {
     std::uint32_t seed = 1;
-    int difficulty = 2;    // 1 to 8
-    int scenario = 0;      // 0 none, else a scenario number
-    int country = 1;       // the country the builder seats; the computer plays it too
+    int difficulty = 2;  // 1 to 8
+    int scenario = 0;    // 0 none, else a scenario number
+    int country = 1;     // the country the builder seats; the computer plays it too
 };
 
 class AutoGame {

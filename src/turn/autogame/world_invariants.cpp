@@ -20,9 +20,9 @@ std::string worldInvariantFault(Database& db) {
         auto rows = db.getPlayerDataID(c);
         if (rows.empty()) return "country row " + std::to_string(c) + " is missing";
         const LongArray& data = rows.at(0)->PlayerData;
-        for (S s : {S::Money, S::Civilians, S::Rebels, S::Reserves, S::Troops, S::APCs, S::Tanks, S::Robots,
-                    S::AntiAir, S::Artillery, S::Jets, S::Helicopters, S::UAVs, S::Ships, S::Submarines,
-                    S::AircraftCarriers, S::BallisticMissiles, S::AntiBallisticMissiles}) {
+        for (S s : {S::Money, S::Civilians, S::Rebels, S::Reserves, S::Troops, S::APCs, S::Tanks, S::Robots, S::AntiAir,
+                    S::Artillery, S::Jets, S::Helicopters, S::UAVs, S::Ships, S::Submarines, S::AircraftCarriers,
+                    S::BallisticMissiles, S::AntiBallisticMissiles}) {
             const auto value = data[static_cast<std::size_t>(s)];
             if (value < 0)
                 return "country " + std::to_string(c) + " slot " + std::to_string(static_cast<int>(s)) + " is " +

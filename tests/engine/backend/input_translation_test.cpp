@@ -8,12 +8,24 @@ namespace {
 
 TEST(KeyFromSdl, MapsTheKeysTheGameAnswersTo) {
     const std::pair<SDL_Keycode, Key> cases[] = {
-        {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape},     {SDLK_RETURN, Key::Return},
-        {SDLK_KP_ENTER, Key::KeypadEnter}, {SDLK_KP_PLUS, Key::KeypadPlus}, {SDLK_EQUALS, Key::KeypadPlus},
-        {SDLK_KP_MINUS, Key::KeypadMinus}, {SDLK_MINUS, Key::KeypadMinus}, {SDLK_a, Key::A},
-        {SDLK_c, Key::C},            {SDLK_z, Key::Z},                {SDLK_0, Key::Num0},
-        {SDLK_9, Key::Num9},         {SDLK_F1, Key::F1},              {SDLK_F12, Key::F12},
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left},     {SDLK_CAPSLOCK, Key::Unknown},
+        {SDLK_ESCAPE, Key::Escape},
+        {SDLK_AC_BACK, Key::Escape},
+        {SDLK_RETURN, Key::Return},
+        {SDLK_KP_ENTER, Key::KeypadEnter},
+        {SDLK_KP_PLUS, Key::KeypadPlus},
+        {SDLK_EQUALS, Key::KeypadPlus},
+        {SDLK_KP_MINUS, Key::KeypadMinus},
+        {SDLK_MINUS, Key::KeypadMinus},
+        {SDLK_a, Key::A},
+        {SDLK_c, Key::C},
+        {SDLK_z, Key::Z},
+        {SDLK_0, Key::Num0},
+        {SDLK_9, Key::Num9},
+        {SDLK_F1, Key::F1},
+        {SDLK_F12, Key::F12},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_CAPSLOCK, Key::Unknown},
     };
     for (auto [sdlKey, key] : cases) EXPECT_EQ(sdl::keyFromSdl(sdlKey), key) << SDL_GetKeyName(sdlKey);
 }

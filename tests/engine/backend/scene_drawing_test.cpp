@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/backend/window_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/kit.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
-#include "engine/backend/window_fixture.h"
 
 namespace engine {
 namespace {

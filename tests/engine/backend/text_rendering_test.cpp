@@ -70,10 +70,12 @@ TEST_F(TextRendering, EachScriptIsDrawnWithItsFamily) {
         {"\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85", "", {"Noto Sans Arabic"}},
         {"\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d", "", {"Noto Sans Hebrew"}},
         {"\xe0\xb8\xa0\xe0\xb8\xb2\xe0\xb8\xa9\xe0\xb8\xb2\xe0\xb9\x84\xe0\xb8\x97\xe0\xb8\xa2",
-         "Fonts/NotoSansThai-Regular", {"NotoSansThai-Regular"}},
+         "Fonts/NotoSansThai-Regular",
+         {"NotoSansThai-Regular"}},
         {"\xe0\xa4\xa8\xe0\xa4\xae\xe0\xa4\xb8\xe0\xa5\x8d\xe0\xa4\xa4\xe0\xa5\x87", "", {"Noto Sans Devanagari"}},
         {"\xe0\xa6\xac\xe0\xa6\xbe\xe0\xa6\x82\xe0\xa6\xb2\xe0\xa6\xbe", "", {"Noto Sans Bengali"}},
-        {"\xe1\x83\xa5\xe1\x83\x90\xe1\x83\xa0\xe1\x83\x97\xe1\x83\xa3\xe1\x83\x9a\xe1\x83\x98", "",
+        {"\xe1\x83\xa5\xe1\x83\x90\xe1\x83\xa0\xe1\x83\x97\xe1\x83\xa3\xe1\x83\x9a\xe1\x83\x98",
+         "",
          {"Noto Sans Georgian"}},
         {"\xe4\xb8\xad\xe6\x96\x87", "", {"Noto Sans CJK SC"}},
         {"\xed\x95\x9c\xea\xb5\xad\xec\x96\xb4", "", {"Noto Sans CJK KR"}},
@@ -93,7 +95,7 @@ TEST_F(TextRendering, MissingFontResourcesResolveToNoFaceAndDrawNothing) {
 TEST_F(TextRendering, JoinedArabicIsNarrowerThanTheSameLettersIsolated) {
     const std::string isolated = "\xef\xba\x8f\xef\xba\x8f\xef\xba\x8f\xef\xba\x8f";  // beh ×4, isolated forms
     const std::string joined = "\xef\xba\x91\xef\xba\x92\xef\xba\x92\xef\xba\x90";    // initial, medial, final
-    const std::string logical = "\xd8\xa8\xd8\xa8\xd8\xa8\xd8\xa8";                  // beh ×4, shaped here
+    const std::string logical = "\xd8\xa8\xd8\xa8\xd8\xa8\xd8\xa8";                   // beh ×4, shaped here
     const std::string font = "Fonts/NotoSansArabic-Regular";
     EXPECT_LT(width(joined, font), width(isolated, font) * 3 / 4);
     EXPECT_LT(width(logical, font), width(isolated, font) * 3 / 4);
@@ -141,8 +143,8 @@ TEST_F(TextRendering, LongTextsWrapAtTheRectangleWidth) {
     ASSERT_GT(l.lines.size(), 2u);
     for (const auto& line : l.lines) EXPECT_LE(line.width, 300);
     sdl::TextLayout cjk = backend_->textRenderer().shaper().layout(
-        {"\xe4\xb8\xad\xe6\x96\x87\xe4\xb8\xad\xe6\x96\x87\xe4\xb8\xad\xe6\x96\x87\xe4\xb8\xad\xe6\x96\x87", face(""), 40,
-         100, 1.0f});
+        {"\xe4\xb8\xad\xe6\x96\x87\xe4\xb8\xad\xe6\x96\x87\xe4\xb8\xad\xe6\x96\x87\xe4\xb8\xad\xe6\x96\x87", face(""),
+         40, 100, 1.0f});
     EXPECT_GT(cjk.lines.size(), 1u);
     sdl::TextLayout breaks = backend_->textRenderer().shaper().layout({"a\nb\r\nc", face(""), 40, 0, 1.0f});
     EXPECT_EQ(breaks.lines.size(), 3u);
@@ -196,9 +198,10 @@ TEST_F(TextRendering, AFocusedInputFieldShowsItsCaret) {
     auto inkAtLeft = [&] {
         int ink = 0;
         for (float x = textRect.x - 2; x < textRect.x + 8; x += 1)
-            if (!near(at({x, r.center().y}), SDL_Color{static_cast<Uint8>(theme().panel.r * 255 + .5f),
-                                                        static_cast<Uint8>(theme().panel.g * 255 + .5f),
-                                                        static_cast<Uint8>(theme().panel.b * 255 + .5f), 255},
+            if (!near(at({x, r.center().y}),
+                      SDL_Color{static_cast<Uint8>(theme().panel.r * 255 + .5f),
+                                static_cast<Uint8>(theme().panel.g * 255 + .5f),
+                                static_cast<Uint8>(theme().panel.b * 255 + .5f), 255},
                       20))
                 ++ink;
         return ink;

@@ -18,10 +18,10 @@ TEST(FitWindow, KeepsTheWantedSizeScaledForDensityAndShrinksToTheScreen) {
         int w, h;
     };
     const Case cases[] = {
-        {1.0f, 1920, 1032, 540, 960},  // fits
+        {1.0f, 1920, 1032, 540, 960},    // fits
         {2.0f, 3840, 2112, 1080, 1920},  // a dense screen gets a bigger window
-        {1.0f, 1366, 720, 405, 720},   // a small laptop: shrunk uniformly
-        {1.0f, 0, 0, 540, 960},        // unknown desktop: as wanted
+        {1.0f, 1366, 720, 405, 720},     // a small laptop: shrunk uniformly
+        {1.0f, 0, 0, 540, 960},          // unknown desktop: as wanted
     };
     for (const Case& c : cases) {
         auto fit = sdl::fitWindow(540, 960, c.density, c.usableW, c.usableH);

@@ -34,7 +34,12 @@ TEST(Button, ClickRunsTheActionOnlyWhenTheButtonIsLiveAndInteractable) {
     const RefusalCase cases[] = {
         {"plain", [](Button&) {}, true},
         {"not interactable", [](Button& b) { b.setInteractable(false); }, false},
-        {"interactable again", [](Button& b) { b.setInteractable(false); b.setInteractable(true); }, true},
+        {"interactable again",
+         [](Button& b) {
+             b.setInteractable(false);
+             b.setInteractable(true);
+         },
+         true},
         {"object hidden", [](Button& b) { b.gameObject().setActive(false); }, false},
         {"parent hidden", [](Button& b) { b.gameObject().parent()->setActive(false); }, false},
         {"component disabled", [](Button& b) { b.setEnabled(false); }, false},

@@ -20,9 +20,9 @@ using A = TextAlignment;
 
 TEST(Text, MirroringSwapsLeftAndRightAndKeepsTheRow) {
     const std::pair<A, A> cases[] = {
-        {A::UpperLeft, A::UpperRight},   {A::UpperCenter, A::UpperCenter}, {A::UpperRight, A::UpperLeft},
+        {A::UpperLeft, A::UpperRight},   {A::UpperCenter, A::UpperCenter},   {A::UpperRight, A::UpperLeft},
         {A::MiddleLeft, A::MiddleRight}, {A::MiddleCenter, A::MiddleCenter}, {A::MiddleRight, A::MiddleLeft},
-        {A::LowerLeft, A::LowerRight},   {A::LowerCenter, A::LowerCenter}, {A::LowerRight, A::LowerLeft},
+        {A::LowerLeft, A::LowerRight},   {A::LowerCenter, A::LowerCenter},   {A::LowerRight, A::LowerLeft},
     };
     for (auto [from, to] : cases) {
         EXPECT_EQ(mirrored(from), to);

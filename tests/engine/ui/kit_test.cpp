@@ -75,8 +75,8 @@ TEST(Kit, AShownYesNoDialogTakesEveryClickOutsideItsButtons) {
 
     dialog->title.setText("Quit?");
     dialog->show();
-    driver.click({540, 1800});              // on the dim layer
-    driver.tap("Quit/Panel/Message");       // on the panel itself
+    driver.click({540, 1800});         // on the dim layer
+    driver.tap("Quit/Panel/Message");  // on the panel itself
     EXPECT_EQ(under, 1);
     driver.tap("Quit/Yes");
     driver.tap("Quit/No");

@@ -19,14 +19,9 @@ struct ValueCase {
 
 TEST(ProgressBar, ClampsIntoItsRangeAndSizesTheFillToTheFraction) {
     const ValueCase cases[] = {
-        {0, 1, 0.25f, 0.25f, 0.25f},
-        {0, 1, -0.5f, 0, 0},
-        {0, 1, 1.5f, 1, 1},
-        {10, 20, 15, 15, 0.5f},
-        {10, 20, 5, 10, 0},
-        {20, 10, 12, 12, 0.2f},  // a range given backwards
-        {0, 1, NAN, 0, 0},
-        {3, 3, 7, 3, 0},  // nothing to fill
+        {0, 1, 0.25f, 0.25f, 0.25f}, {0, 1, -0.5f, 0, 0}, {0, 1, 1.5f, 1, 1},
+        {10, 20, 15, 15, 0.5f},      {10, 20, 5, 10, 0},  {20, 10, 12, 12, 0.2f},  // a range given backwards
+        {0, 1, NAN, 0, 0},           {3, 3, 7, 3, 0},                              // nothing to fill
     };
     TestDriver driver;
     ProgressBar* bar = nullptr;

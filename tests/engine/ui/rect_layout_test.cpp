@@ -39,14 +39,17 @@ TEST(RectLayout, PlacesChildrenOfTheCanvasByAnchorsPivotSizeAndScale) {
     const PlacementCase cases[] = {
         {"centred", placed({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 100}), {490, 910, 100, 100}},
         {"bottom-left corner", placed({0, 0}, {0, 0}, {0, 0}, {10, 20}, {200, 100}), {10, 20, 200, 100}},
-        {"top-right corner by its own corner", placed({1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}),
+        {"top-right corner by its own corner",
+         placed({1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}),
          {970, 1860, 100, 50}},
         {"stretched with margins", RectTransform{}.stretch(10, 20, 30, 40), {10, 20, 1040, 1860}},
         {"top band", RectTransform{}.topBand(160, 40, 8, 12), {8, 1720, 1060, 160}},
         {"half width from anchors", placed({0, 0}, {.5f, 1}, {.5f, .5f}, {0, 0}, {0, -100}), {0, 50, 540, 1820}},
-        {"scaled about its pivot", placed({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 100}, {2, 2}),
+        {"scaled about its pivot",
+         placed({.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 100}, {2, 2}),
          {440, 860, 200, 200}},
-        {"mirrored about a left pivot", placed({.5f, .5f}, {.5f, .5f}, {0, .5f}, {0, 0}, {100, 100}, {-1, 1}),
+        {"mirrored about a left pivot",
+         placed({.5f, .5f}, {.5f, .5f}, {0, .5f}, {0, 0}, {100, 100}, {-1, 1}),
          {440, 910, 100, 100}},
         {"mirrored vertically", placed({0, 0}, {0, 0}, {0, 0}, {0, 300}, {50, 100}, {1, -1}), {0, 200, 50, 100}},
     };
@@ -115,11 +118,11 @@ TEST(HitTesting, TheTopmostDrawnTargetTakesTheHitWithinItsMasks) {
         Vec2 point;
         const char* expected;
     } probes[] = {
-        {{150, 150}, "A"},       // hidden and disabled graphics above it take nothing
-        {{205, 205}, "A"},       // nor does one that is not a raycast target
-        {{350, 350}, "B"},       // B is drawn after A, and its text takes no hits
-        {{700, 700}, "Inner"},   // inside the mask
-        {{850, 850}, "Back"},    // Inner is drawn here but clipped away
+        {{150, 150}, "A"},      // hidden and disabled graphics above it take nothing
+        {{205, 205}, "A"},      // nor does one that is not a raycast target
+        {{350, 350}, "B"},      // B is drawn after A, and its text takes no hits
+        {{700, 700}, "Inner"},  // inside the mask
+        {{850, 850}, "Back"},   // Inner is drawn here but clipped away
         {{1000, 1800}, "Back"},
     };
     for (const auto& p : probes) {

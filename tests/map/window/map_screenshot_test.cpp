@@ -21,11 +21,14 @@ SDL_Color sdlColor(const char* code) {
 }
 
 // A map point well inside a country, away from its border and label.
-struct Sample { const char* country; engine::Vec2 at; const char* ownColor; };
+struct Sample {
+    const char* country;
+    engine::Vec2 at;
+    const char* ownColor;
+};
 const Sample kSamples[] = {
-    {"Iran", {440, 280}, "#98BB43"},        {"SaudiArabia", {300, 450}, "#2D8512"},
-    {"Iraq", {260, 220}, "#C5BB7E"},        {"Syria", {200, 180}, "#40C29F"},
-    {"Turkey", {200, 110}, "#B72424"},      {"Yemen", {340, 575}, "#49C533"},
+    {"Iran", {440, 280}, "#98BB43"},  {"SaudiArabia", {300, 450}, "#2D8512"}, {"Iraq", {260, 220}, "#C5BB7E"},
+    {"Syria", {200, 180}, "#40C29F"}, {"Turkey", {200, 110}, "#B72424"},      {"Yemen", {340, 575}, "#49C533"},
     {"Oman", {500, 450}, "#EBEA5D"},
 };
 

@@ -32,8 +32,8 @@ TEST(EconomyTable, MoneyPerCivilianByCountryAndRiskMode) {
 }
 
 TEST(EconomyTable, BudgetMoneyByCountryAndRiskMode) {
-    const std::array<int, 18> expected{3000, 3706,  75,   8490, 830,  1223, 12200, 721,  5370,
-                                       3929, 15475, 6180, 148,  1689, 5635, 4730,  365,  633};
+    const std::array<int, 18> expected{3000, 3706,  75,   8490, 830,  1223, 12200, 721, 5370,
+                                       3929, 15475, 6180, 148,  1689, 5635, 4730,  365, 633};
     for (int id = 1; id <= 17; ++id) {
         EXPECT_EQ(Economy::MonthlyBudgetMoney(id), expected[static_cast<std::size_t>(id)]) << id;
     }
@@ -238,11 +238,11 @@ TEST(EconomyNewsPictures, NamesByKindAndExtraType) {
         const char* name;
     };
     const std::vector<Case> cases{
-        {1, 1, "t_education"},   {1, 6, "t_banks"},          {1, 14, "t_safebank"},
-        {2, 2, "u_apcs"},        {2, 8, "u_uavs"},           {2, 14, "u_aircraftcarriers"},
-        {3, 1, "t_troops"},      {3, 18, "t__robotics"},     {3, 23, "t_aircraftcarriers"},
-        {2, 1, "icon_economy"},  {1, 0, "icon_economy"},     {1, 15, "icon_economy"},
-        {2, 15, "icon_economy"}, {3, 24, "icon_economy"},    {0, 1, "icon_economy"},
+        {1, 1, "t_education"},   {1, 6, "t_banks"},        {1, 14, "t_safebank"},
+        {2, 2, "u_apcs"},        {2, 8, "u_uavs"},         {2, 14, "u_aircraftcarriers"},
+        {3, 1, "t_troops"},      {3, 18, "t__robotics"},   {3, 23, "t_aircraftcarriers"},
+        {2, 1, "icon_economy"},  {1, 0, "icon_economy"},   {1, 15, "icon_economy"},
+        {2, 15, "icon_economy"}, {3, 24, "icon_economy"},  {0, 1, "icon_economy"},
         {4, 1, "icon_economy"},  {-1, -1, "icon_economy"},
     };
     for (const Case& c : cases) {

@@ -27,46 +27,63 @@ using engine::testing::ScriptedRandom;
 // --- price bases and unit prices ---------------------------------------------------------------------
 
 TEST(SupplierDiscount, ListedSuppliersAndEveryOtherId) {
-    const std::vector<std::pair<int, int>> cases = {{1, 107},  {3, 106},  {6, 110},  {10, 111},   {15, 112},
-                                                    {55, 113}, {56, 111}, {57, 109}, {58, 112},   {100, 300},
-                                                    {10000, 101}, {10001, 101}, {0, 101}, {2, 101}, {17, 101},
-                                                    {-5, 101}, {99, 101}};
+    const std::vector<std::pair<int, int>> cases = {
+        {1, 107},   {3, 106},     {6, 110},     {10, 111}, {15, 112}, {55, 113}, {56, 111}, {57, 109}, {58, 112},
+        {100, 300}, {10000, 101}, {10001, 101}, {0, 101},  {2, 101},  {17, 101}, {-5, 101}, {99, 101}};
     for (const auto& [id, base] : cases) EXPECT_EQ(Weapons::SupplierDiscount(id), base) << id;
 }
 
 TEST(SupplierCosts, UsaForIndustryOneAndTenThousand) {
     const SupplierCosts c = Weapons::GetSupplierCosts(55, 1, 10'000);  // d = 112
-    const std::vector<std::pair<std::size_t, int>> prices = {
-        {I::TankCost, 9},      {I::AntiAirCost, 20},   {I::ArtilleryCost, 6},         {I::JetCost, 151},
-        {I::HelicopterCost, 39}, {I::ShipCost, 1120},  {I::SubmarineCost, 2240},      {I::SpecialCost, 280},
-        {I::APCCost, 3},       {I::RobotCost, 13},     {I::UAVCost, 22},              {I::BallisticCost, 56},
-        {I::AntiBallisticCost, 84}, {I::AircraftCarriersCost, 3920}};
+    const std::vector<std::pair<std::size_t, int>> prices = {{I::TankCost, 9},
+                                                             {I::AntiAirCost, 20},
+                                                             {I::ArtilleryCost, 6},
+                                                             {I::JetCost, 151},
+                                                             {I::HelicopterCost, 39},
+                                                             {I::ShipCost, 1120},
+                                                             {I::SubmarineCost, 2240},
+                                                             {I::SpecialCost, 280},
+                                                             {I::APCCost, 3},
+                                                             {I::RobotCost, 13},
+                                                             {I::UAVCost, 22},
+                                                             {I::BallisticCost, 56},
+                                                             {I::AntiBallisticCost, 84},
+                                                             {I::AircraftCarriersCost, 3920}};
     for (const auto& [at, price] : prices) EXPECT_EQ(c[at], price) << at;
     EXPECT_EQ(c[I::TankCanBuy], 1111);
     EXPECT_EQ(c[I::APCCanBuy], 3333);
     EXPECT_EQ(c[I::AircraftCarriersCanBuy], 2);
     EXPECT_EQ(c[I::SpecialCanBuy], 1);
     // Every other count is the money divided by its price.
-    const std::vector<std::pair<std::size_t, std::size_t>> pairs = {
-        {I::AntiAirCost, I::AntiAirCanBuy},       {I::ArtilleryCost, I::ArtilleryCanBuy},
-        {I::JetCost, I::JetCanBuy},               {I::HelicopterCost, I::HelicopterCanBuy},
-        {I::ShipCost, I::ShipCanBuy},             {I::SubmarineCost, I::SubmarineCanBuy},
-        {I::RobotCost, I::RobotCanBuy},           {I::UAVCost, I::UAVCanBuy},
-        {I::BallisticCost, I::BallisticCanBuy},   {I::AntiBallisticCost, I::AntiBallisticCanBuy}};
+    const std::vector<std::pair<std::size_t, std::size_t>> pairs = {{I::AntiAirCost, I::AntiAirCanBuy},
+                                                                    {I::ArtilleryCost, I::ArtilleryCanBuy},
+                                                                    {I::JetCost, I::JetCanBuy},
+                                                                    {I::HelicopterCost, I::HelicopterCanBuy},
+                                                                    {I::ShipCost, I::ShipCanBuy},
+                                                                    {I::SubmarineCost, I::SubmarineCanBuy},
+                                                                    {I::RobotCost, I::RobotCanBuy},
+                                                                    {I::UAVCost, I::UAVCanBuy},
+                                                                    {I::BallisticCost, I::BallisticCanBuy},
+                                                                    {I::AntiBallisticCost, I::AntiBallisticCanBuy}};
     for (const auto& [cost, canBuy] : pairs) EXPECT_EQ(c[canBuy], 10'000 / c[cost]) << canBuy;
 }
 
 TEST(SupplierCosts, EuropeAtIndustryNineChargesTheListedUnitCosts) {
     const SupplierCosts c = Weapons::GetSupplierCosts(57, 9, 3000);  // d = 100
-    const std::vector<std::pair<std::size_t, int>> prices = {
-        {I::APCCost, Constants::APCCost},         {I::TankCost, Constants::TankCost},
-        {I::RobotCost, Constants::RobotCost},     {I::ArtilleryCost, Constants::ArtilleryCost},
-        {I::AntiAirCost, Constants::AntiAirCost}, {I::HelicopterCost, Constants::HelicopterCost},
-        {I::UAVCost, Constants::UAVCost},         {I::JetCost, Constants::JetCost},
-        {I::ShipCost, Constants::ShipCost},       {I::SubmarineCost, Constants::SubmarineCost},
-        {I::AircraftCarriersCost, Constants::AircraftCarrierCost},
-        {I::BallisticCost, Constants::BallisticCost}, {I::AntiBallisticCost, Constants::AntiBallisticCost},
-        {I::SpecialCost, Constants::SpecialCost}};
+    const std::vector<std::pair<std::size_t, int>> prices = {{I::APCCost, Constants::APCCost},
+                                                             {I::TankCost, Constants::TankCost},
+                                                             {I::RobotCost, Constants::RobotCost},
+                                                             {I::ArtilleryCost, Constants::ArtilleryCost},
+                                                             {I::AntiAirCost, Constants::AntiAirCost},
+                                                             {I::HelicopterCost, Constants::HelicopterCost},
+                                                             {I::UAVCost, Constants::UAVCost},
+                                                             {I::JetCost, Constants::JetCost},
+                                                             {I::ShipCost, Constants::ShipCost},
+                                                             {I::SubmarineCost, Constants::SubmarineCost},
+                                                             {I::AircraftCarriersCost, Constants::AircraftCarrierCost},
+                                                             {I::BallisticCost, Constants::BallisticCost},
+                                                             {I::AntiBallisticCost, Constants::AntiBallisticCost},
+                                                             {I::SpecialCost, Constants::SpecialCost}};
     for (const auto& [at, price] : prices) EXPECT_EQ(c[at], price) << at;
     // Money below a price buys none of it.
     EXPECT_EQ(c[I::AircraftCarriersCanBuy], 0);
@@ -96,9 +113,9 @@ TEST(SupplierCosts, IndustryAtOrAboveThePriceBaseMakesEveryUnitCostOne) {
                                I::ShipCost, I::SubmarineCost, I::SpecialCost, I::APCCost, I::RobotCost, I::UAVCost,
                                I::BallisticCost, I::AntiBallisticCost, I::AircraftCarriersCost})
             EXPECT_EQ(c[at], 1) << industry << " " << at;
-        for (std::size_t at : {I::TankCanBuy, I::AntiAirCanBuy, I::ArtilleryCanBuy, I::JetCanBuy,
-                               I::HelicopterCanBuy, I::ShipCanBuy, I::SubmarineCanBuy, I::APCCanBuy, I::RobotCanBuy,
-                               I::UAVCanBuy, I::BallisticCanBuy, I::AntiBallisticCanBuy, I::AircraftCarriersCanBuy})
+        for (std::size_t at : {I::TankCanBuy, I::AntiAirCanBuy, I::ArtilleryCanBuy, I::JetCanBuy, I::HelicopterCanBuy,
+                               I::ShipCanBuy, I::SubmarineCanBuy, I::APCCanBuy, I::RobotCanBuy, I::UAVCanBuy,
+                               I::BallisticCanBuy, I::AntiBallisticCanBuy, I::AircraftCarriersCanBuy})
             EXPECT_EQ(c[at], 777) << industry << " " << at;
         EXPECT_EQ(c[I::SpecialCanBuy], 1);
     }
@@ -107,10 +124,9 @@ TEST(SupplierCosts, IndustryAtOrAboveThePriceBaseMakesEveryUnitCostOne) {
 TEST(SupplierCosts, NoMoneyBuysNothing) {
     for (int money : {0, -1, INT_MIN}) {
         const SupplierCosts c = Weapons::GetSupplierCosts(55, 500, money);  // prices all 1
-        for (std::size_t at : {I::TankCanBuy, I::AntiAirCanBuy, I::ArtilleryCanBuy, I::JetCanBuy,
-                               I::HelicopterCanBuy, I::ShipCanBuy, I::SubmarineCanBuy, I::SpecialCanBuy, I::APCCanBuy,
-                               I::RobotCanBuy, I::UAVCanBuy, I::BallisticCanBuy, I::AntiBallisticCanBuy,
-                               I::AircraftCarriersCanBuy})
+        for (std::size_t at : {I::TankCanBuy, I::AntiAirCanBuy, I::ArtilleryCanBuy, I::JetCanBuy, I::HelicopterCanBuy,
+                               I::ShipCanBuy, I::SubmarineCanBuy, I::SpecialCanBuy, I::APCCanBuy, I::RobotCanBuy,
+                               I::UAVCanBuy, I::BallisticCanBuy, I::AntiBallisticCanBuy, I::AircraftCarriersCanBuy})
             EXPECT_EQ(c[at], 0) << money << " " << at;
     }
 }
@@ -151,17 +167,22 @@ TEST(SupplierCosts, CostSlotsNameEachPricedTypesPlaces) {
 TEST(CountryProduceUnits, EachSuppliersTypesAndNothingElse) {
     const std::set<int> iranTurkey = {2, 3, 5, 6, 7, 8, 9, 10, 11};
     const std::set<int> russiaChina = {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14};
-    const std::vector<std::pair<int, std::set<int>>> suppliers = {
-        {1, {2}},
-        {3, iranTurkey},
-        {6, iranTurkey},
-        {10, {2, 8}},
-        {15, {2, 3, 5, 6, 8, 13}},
-        {55, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
-        {56, russiaChina},
-        {58, russiaChina},
-        {57, {2, 3, 5, 6, 7, 8, 9, 10, 11, 14}},
-        {0, {}}, {2, {}}, {5, {}}, {17, {}}, {100, {}}, {10000, {}}, {10001, {}}};
+    const std::vector<std::pair<int, std::set<int>>> suppliers = {{1, {2}},
+                                                                  {3, iranTurkey},
+                                                                  {6, iranTurkey},
+                                                                  {10, {2, 8}},
+                                                                  {15, {2, 3, 5, 6, 8, 13}},
+                                                                  {55, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+                                                                  {56, russiaChina},
+                                                                  {58, russiaChina},
+                                                                  {57, {2, 3, 5, 6, 7, 8, 9, 10, 11, 14}},
+                                                                  {0, {}},
+                                                                  {2, {}},
+                                                                  {5, {}},
+                                                                  {17, {}},
+                                                                  {100, {}},
+                                                                  {10000, {}},
+                                                                  {10001, {}}};
     for (const auto& [supplier, types] : suppliers)
         for (int type = -1; type <= 15; ++type)
             EXPECT_EQ(Weapons::countryProduceUnits(supplier, type), types.count(type) ? 1 : 0)
@@ -202,8 +223,8 @@ protected:
         const int type = Weapons::selectWeaponTypeToBuy(
             b.wars, b.apcs, b.tanks, b.robots, b.antiAir, b.artillery, b.jets, b.helicopters, b.ships, b.submarines,
             b.carriers, b.ballistic, b.antiBallistic, b.techEnergy, b.techRobotics, b.techAPCs, b.techTanks,
-            b.techRobots, b.techAntiAir, b.techArtillery, b.techJets, b.techHelicopters, b.techShips,
-            b.techSubmarines, b.techCarriers, b.noSea);
+            b.techRobots, b.techAntiAir, b.techArtillery, b.techJets, b.techHelicopters, b.techShips, b.techSubmarines,
+            b.techCarriers, b.noSea);
         EXPECT_EQ(dice.asked, (std::vector<ScriptedRandom::Range>{{1, 1000}})) << "draw " << n;
         return type;
     }
@@ -213,10 +234,10 @@ private:
 };
 
 TEST_F(WeaponChoice, AtPeaceTheDrawsBandPicksTheType) {
-    const std::vector<std::pair<int, int>> bands = {
-        {1, 2},    {125, 2},  {126, 3},  {250, 3},  {251, 4},  {300, 4},  {301, 5},  {475, 5},
-        {476, 6},  {600, 6},  {601, 7},  {650, 7},  {651, 9},  {700, 9},  {701, 10}, {750, 10},
-        {751, 11}, {800, 11}, {801, 12}, {850, 12}, {851, 13}, {950, 13}, {951, 14}, {1000, 14}};
+    const std::vector<std::pair<int, int>> bands = {{1, 2},    {125, 2},  {126, 3},  {250, 3},  {251, 4},  {300, 4},
+                                                    {301, 5},  {475, 5},  {476, 6},  {600, 6},  {601, 7},  {650, 7},
+                                                    {651, 9},  {700, 9},  {701, 10}, {750, 10}, {751, 11}, {800, 11},
+                                                    {801, 12}, {850, 12}, {851, 13}, {950, 13}, {951, 14}, {1000, 14}};
     const Buyer b = wellStocked();
     for (const auto& [n, type] : bands) EXPECT_EQ(choose(b, n), type) << n;
 }
@@ -228,13 +249,17 @@ TEST_F(WeaponChoice, AtPeaceLowStocksAreRefilledWhateverTheDraw) {
         int low;
         int type;
     };
-    const std::vector<Case> cases = {
-        {"APCs", &Buyer::apcs, 1999, 2},          {"tanks", &Buyer::tanks, 999, 3},
-        {"robots", &Buyer::robots, 499, 4},       {"artillery", &Buyer::artillery, 1499, 5},
-        {"anti-air", &Buyer::antiAir, 499, 6},    {"helicopters", &Buyer::helicopters, 47, 7},
-        {"jets", &Buyer::jets, 23, 9},            {"ships", &Buyer::ships, 2, 10},
-        {"submarines", &Buyer::submarines, 0, 11}, {"ballistic", &Buyer::ballistic, 99, 12},
-        {"anti-ballistic", &Buyer::antiBallistic, 199, 13}};
+    const std::vector<Case> cases = {{"APCs", &Buyer::apcs, 1999, 2},
+                                     {"tanks", &Buyer::tanks, 999, 3},
+                                     {"robots", &Buyer::robots, 499, 4},
+                                     {"artillery", &Buyer::artillery, 1499, 5},
+                                     {"anti-air", &Buyer::antiAir, 499, 6},
+                                     {"helicopters", &Buyer::helicopters, 47, 7},
+                                     {"jets", &Buyer::jets, 23, 9},
+                                     {"ships", &Buyer::ships, 2, 10},
+                                     {"submarines", &Buyer::submarines, 0, 11},
+                                     {"ballistic", &Buyer::ballistic, 99, 12},
+                                     {"anti-ballistic", &Buyer::antiBallistic, 199, 13}};
     for (const Case& c : cases) {
         Buyer b = wellStocked();
         b.*c.stock = c.low;
@@ -258,18 +283,28 @@ TEST_F(WeaponChoice, AtPeaceFullStocksAndMissingTechnologySkipAType) {
         int allowed;
         int n;
     };
-    const std::vector<Case> cases = {
-        {"APC cap", &Buyer::apcs, 30'000, 29'999, 1},           {"tank cap", &Buyer::tanks, 25'000, 24'999, 126},
-        {"robot cap", &Buyer::robots, 10'000, 9'999, 251},      {"artillery cap", &Buyer::artillery, 35'000, 34'999, 301},
-        {"anti-air cap", &Buyer::antiAir, 15'000, 14'999, 476}, {"helicopter cap", &Buyer::helicopters, 3500, 3499, 601},
-        {"jet cap", &Buyer::jets, 2500, 2499, 651},             {"ship cap", &Buyer::ships, 250, 249, 701},
-        {"submarine cap", &Buyer::submarines, 150, 149, 751},   {"anti-ballistic cap", &Buyer::antiBallistic, 1000, 999, 851},
-        {"APC tech", &Buyer::techAPCs, 0, 1, 1},                {"tank tech", &Buyer::techTanks, 0, 1, 126},
-        {"robot tech", &Buyer::techRobots, 0, 1, 251},          {"robotics", &Buyer::techRobotics, 24, 25, 251},
-        {"artillery tech", &Buyer::techArtillery, 0, 1, 301},   {"anti-air tech", &Buyer::techAntiAir, 0, 1, 476},
-        {"helicopter tech", &Buyer::techHelicopters, 0, 1, 601}, {"jet tech", &Buyer::techJets, 0, 1, 651},
-        {"ship tech", &Buyer::techShips, 0, 1, 701},            {"submarine tech", &Buyer::techSubmarines, 0, 1, 751},
-        {"energy", &Buyer::techEnergy, 0, 1, 951},              {"carrier tech", &Buyer::techCarriers, 0, 1, 951}};
+    const std::vector<Case> cases = {{"APC cap", &Buyer::apcs, 30'000, 29'999, 1},
+                                     {"tank cap", &Buyer::tanks, 25'000, 24'999, 126},
+                                     {"robot cap", &Buyer::robots, 10'000, 9'999, 251},
+                                     {"artillery cap", &Buyer::artillery, 35'000, 34'999, 301},
+                                     {"anti-air cap", &Buyer::antiAir, 15'000, 14'999, 476},
+                                     {"helicopter cap", &Buyer::helicopters, 3500, 3499, 601},
+                                     {"jet cap", &Buyer::jets, 2500, 2499, 651},
+                                     {"ship cap", &Buyer::ships, 250, 249, 701},
+                                     {"submarine cap", &Buyer::submarines, 150, 149, 751},
+                                     {"anti-ballistic cap", &Buyer::antiBallistic, 1000, 999, 851},
+                                     {"APC tech", &Buyer::techAPCs, 0, 1, 1},
+                                     {"tank tech", &Buyer::techTanks, 0, 1, 126},
+                                     {"robot tech", &Buyer::techRobots, 0, 1, 251},
+                                     {"robotics", &Buyer::techRobotics, 24, 25, 251},
+                                     {"artillery tech", &Buyer::techArtillery, 0, 1, 301},
+                                     {"anti-air tech", &Buyer::techAntiAir, 0, 1, 476},
+                                     {"helicopter tech", &Buyer::techHelicopters, 0, 1, 601},
+                                     {"jet tech", &Buyer::techJets, 0, 1, 651},
+                                     {"ship tech", &Buyer::techShips, 0, 1, 701},
+                                     {"submarine tech", &Buyer::techSubmarines, 0, 1, 751},
+                                     {"energy", &Buyer::techEnergy, 0, 1, 951},
+                                     {"carrier tech", &Buyer::techCarriers, 0, 1, 951}};
     const Buyer base = wellStocked();
     for (const Case& c : cases) {
         Buyer b = base;
@@ -323,9 +358,9 @@ TEST_F(WeaponChoice, AtWarTheGeneralBands) {
     Buyer b = wellStocked();
     b.wars = 3;
     b.techRobots = 0;  // no robots, tank and jet levels below 3
-    const std::vector<std::pair<int, int>> bands = {
-        {1, 2},   {175, 2}, {176, 3}, {350, 3}, {351, 5}, {500, 5},  {501, 6},   {625, 6},
-        {626, 7}, {750, 7}, {751, 9}, {900, 9}, {901, 10}, {1000, 10}};
+    const std::vector<std::pair<int, int>> bands = {{1, 2},   {175, 2}, {176, 3},  {350, 3},  {351, 5},
+                                                    {500, 5}, {501, 6}, {625, 6},  {626, 7},  {750, 7},
+                                                    {751, 9}, {900, 9}, {901, 10}, {1000, 10}};
     for (const auto& [n, type] : bands) EXPECT_EQ(choose(b, n), type) << n;
     // Stocks are not asked here.
     b.apcs = 1'000'000;
@@ -380,12 +415,21 @@ TEST_F(WeaponChoice, NegativeWarCountsArePeace) {
 class WeaponsTextsKeys : public newstest::KeyNames {};
 
 TEST_F(WeaponsTextsKeys, SupplierTextOfEachRelationLevel) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {1, "GAMEDETX89 GAMEDETX105"}, {2, "GAMEDETX90 GAMEDETX105"}, {3, "GAMEDETX91 GAMEDETX105"},
-        {4, "GAMEDETX92 GAMEDETX105"}, {5, "GAMEDETX92 GAMEDETX105"}, {6, "GAMEDETX94"},
-        {7, "GAMEDETX95"},             {8, "GAMEDETX96"},             {9, "GAMEDETX97"},
-        {10, "GAMEDETX98"},            {100, "GAMEDETX671"},          {0, ""},
-        {11, ""},                      {55, ""},                      {-1, ""}};
+    const std::vector<std::pair<int, std::string>> cases = {{1, "GAMEDETX89 GAMEDETX105"},
+                                                            {2, "GAMEDETX90 GAMEDETX105"},
+                                                            {3, "GAMEDETX91 GAMEDETX105"},
+                                                            {4, "GAMEDETX92 GAMEDETX105"},
+                                                            {5, "GAMEDETX92 GAMEDETX105"},
+                                                            {6, "GAMEDETX94"},
+                                                            {7, "GAMEDETX95"},
+                                                            {8, "GAMEDETX96"},
+                                                            {9, "GAMEDETX97"},
+                                                            {10, "GAMEDETX98"},
+                                                            {100, "GAMEDETX671"},
+                                                            {0, ""},
+                                                            {11, ""},
+                                                            {55, ""},
+                                                            {-1, ""}};
     for (const auto& [level, text] : cases) EXPECT_EQ(Weapons::SupplierText(level), text) << level;
 }
 
@@ -398,31 +442,37 @@ TEST_F(WeaponsTextsKeys, CountryTextOfTheOutsidePowers) {
 }
 
 TEST_F(WeaponsTextsKeys, ModelNamesOfEverySupplierForTypesTwoToFourteen) {
-    const std::vector<std::string> general = {
-        "GAMEDETX576", "GAMEDETX659", "GAMEDETX578", "GAMEDETX57", "GAMEDETX660", "GAMEDETX661", "GAMEDETX580",
-        "GAMEDETX662", "GAMEDETX663", "GAMEDETX664", "GAMEDETX62", "GAMEDETX63", "GAMEDETX582"};
+    const std::vector<std::string> general = {"GAMEDETX576", "GAMEDETX659", "GAMEDETX578", "GAMEDETX57",  "GAMEDETX660",
+                                              "GAMEDETX661", "GAMEDETX580", "GAMEDETX662", "GAMEDETX663", "GAMEDETX664",
+                                              "GAMEDETX62",  "GAMEDETX63",  "GAMEDETX582"};
     std::vector<std::string> egypt = general;
     egypt[0] = "GAMEDETX998";
     std::vector<std::string> saudi = general;
     saudi[0] = "GAMEDETX665";
     saudi[6] = "GAMEDETX666";
     const std::vector<std::pair<int, std::vector<std::string>>> rows = {
-        {55, {"GAMEDETX595", "GAMEDETX108", "GAMEDETX578", "GAMEDETX109", "GAMEDETX110", "GAMEDETX112", "GAMEDETX596",
-              "GAMEDETX113", "GAMEDETX114", "GAMEDETX115", "GAMEDETX116", "GAMEDETX597", "GAMEDETX117 GAMEDETX118"}},
-        {56, {"GAMEDETX624", "GAMEDETX129", "GAMEDETX578", "GAMEDETX130", "GAMEDETX131", "GAMEDETX132",
-              "new_weapons_w24", "GAMEDETX133", "GAMEDETX134", "GAMEDETX135", "GAMEDETX136", "GAMEDETX63",
-              "GAMEDETX137 GAMEDETX138"}},
-        {57, {"GAMEDETX611", "GAMEDETX603", "GAMEDETX578", "GAMEDETX618", "GAMEDETX599", "GAMEDETX123", "GAMEDETX600",
-              "GAMEDETX607", "GAMEDETX601", "GAMEDETX602", "GAMEDETX62", "GAMEDETX63", "GAMEDETX127 GAMEDETX128"}},
-        {58, {"GAMEDETX622", "GAMEDETX139", "GAMEDETX578", "GAMEDETX140", "GAMEDETX141", "GAMEDETX142", "GAMEDETX623",
-              "GAMEDETX143", "GAMEDETX144", "GAMEDETX145", "GAMEDETX146", "GAMEDETX63", "GAMEDETX147 GAMEDETX148"}},
-        {3, {"GAMEDETX630", "GAMEDETX631", "GAMEDETX578", "GAMEDETX632", "new_weapons_w6", "new_weapons_w26",
-             "new_weapons_w16", "new_weapons_w17", "new_weapons_w18", "new_weapons_w19", "GAMEDETX62", "GAMEDETX63",
-             "GAMEDETX582"}},
-        {6, {"GAMEDETX656", "GAMEDETX655", "GAMEDETX578", "GAMEDETX657", "GAMEDETX874", "GAMEDETX875", "GAMEDETX658",
-             "new_weapons_w14", "GAMEDETX876", "new_weapons_w23", "GAMEDETX62", "GAMEDETX63", "GAMEDETX582"}},
-        {15, {"GAMEDETX634", "GAMEDETX633", "GAMEDETX578", "GAMEDETX635", "GAMEDETX636", "GAMEDETX661", "GAMEDETX638",
-              "GAMEDETX662", "GAMEDETX663", "GAMEDETX664", "GAMEDETX62", "GAMEDETX637", "GAMEDETX582"}},
+        {55,
+         {"GAMEDETX595", "GAMEDETX108", "GAMEDETX578", "GAMEDETX109", "GAMEDETX110", "GAMEDETX112", "GAMEDETX596",
+          "GAMEDETX113", "GAMEDETX114", "GAMEDETX115", "GAMEDETX116", "GAMEDETX597", "GAMEDETX117 GAMEDETX118"}},
+        {56,
+         {"GAMEDETX624", "GAMEDETX129", "GAMEDETX578", "GAMEDETX130", "GAMEDETX131", "GAMEDETX132", "new_weapons_w24",
+          "GAMEDETX133", "GAMEDETX134", "GAMEDETX135", "GAMEDETX136", "GAMEDETX63", "GAMEDETX137 GAMEDETX138"}},
+        {57,
+         {"GAMEDETX611", "GAMEDETX603", "GAMEDETX578", "GAMEDETX618", "GAMEDETX599", "GAMEDETX123", "GAMEDETX600",
+          "GAMEDETX607", "GAMEDETX601", "GAMEDETX602", "GAMEDETX62", "GAMEDETX63", "GAMEDETX127 GAMEDETX128"}},
+        {58,
+         {"GAMEDETX622", "GAMEDETX139", "GAMEDETX578", "GAMEDETX140", "GAMEDETX141", "GAMEDETX142", "GAMEDETX623",
+          "GAMEDETX143", "GAMEDETX144", "GAMEDETX145", "GAMEDETX146", "GAMEDETX63", "GAMEDETX147 GAMEDETX148"}},
+        {3,
+         {"GAMEDETX630", "GAMEDETX631", "GAMEDETX578", "GAMEDETX632", "new_weapons_w6", "new_weapons_w26",
+          "new_weapons_w16", "new_weapons_w17", "new_weapons_w18", "new_weapons_w19", "GAMEDETX62", "GAMEDETX63",
+          "GAMEDETX582"}},
+        {6,
+         {"GAMEDETX656", "GAMEDETX655", "GAMEDETX578", "GAMEDETX657", "GAMEDETX874", "GAMEDETX875", "GAMEDETX658",
+          "new_weapons_w14", "GAMEDETX876", "new_weapons_w23", "GAMEDETX62", "GAMEDETX63", "GAMEDETX582"}},
+        {15,
+         {"GAMEDETX634", "GAMEDETX633", "GAMEDETX578", "GAMEDETX635", "GAMEDETX636", "GAMEDETX661", "GAMEDETX638",
+          "GAMEDETX662", "GAMEDETX663", "GAMEDETX664", "GAMEDETX62", "GAMEDETX637", "GAMEDETX582"}},
         {1, egypt},
         {10, saudi},
         {10000, general},

@@ -147,9 +147,8 @@ TEST_P(SpyNewsDataTest, LaidOutByTheResultCode) {
 INSTANTIATE_TEST_SUITE_P(Codes, SpyNewsDataTest,
                          ::testing::Values(NewsCase{1, "-6,2,15,5,3,1,6"}, NewsCase{3, "-6,2,15,5,3,1,6"},
                                            NewsCase{5, "-6,2,15,5,3,1,6"}, NewsCase{9, "-6,2,15,5,3,1,6"},
-                                           NewsCase{40, "5000,250,200,40000,0"},
-                                           NewsCase{41, "5000,250,200,40000,0"}, NewsCase{2, "2"},
-                                           NewsCase{17, "2"}, NewsCase{18, "2"}, NewsCase{36, "2"},
+                                           NewsCase{40, "5000,250,200,40000,0"}, NewsCase{41, "5000,250,200,40000,0"},
+                                           NewsCase{2, "2"}, NewsCase{17, "2"}, NewsCase{18, "2"}, NewsCase{36, "2"},
                                            NewsCase{0, "2"}));
 
 TEST_F(SpySlotsTest, AFailedRevolutionWritesFiveValues) {

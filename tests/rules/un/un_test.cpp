@@ -118,9 +118,9 @@ class UnTextKeys : public newstest::KeyNames {};
 
 TEST_F(UnTextKeys, ResolutionTypeNames) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {1, "united_nations_9"},  {2, "united_nations_10"}, {3, "united_nations_7"},  {4, "united_nations_8"},
-        {5, "united_nations_11"}, {6, "united_nations_12"}, {7, "united_nations_13"}, {8, "united_nations_14"},
-        {9, "united_nations_15"}, {10, "united_nations_16"}, {0, "united_nations_30"}, {11, "united_nations_30"},
+        {1, "united_nations_9"},   {2, "united_nations_10"},  {3, "united_nations_7"},  {4, "united_nations_8"},
+        {5, "united_nations_11"},  {6, "united_nations_12"},  {7, "united_nations_13"}, {8, "united_nations_14"},
+        {9, "united_nations_15"},  {10, "united_nations_16"}, {0, "united_nations_30"}, {11, "united_nations_30"},
         {-1, "united_nations_30"},
     };
     for (const auto& [type, text] : cases) EXPECT_EQ(UnitedNations::requestTypeText1(type), text) << type;
@@ -128,12 +128,15 @@ TEST_F(UnTextKeys, ResolutionTypeNames) {
 
 TEST_F(UnTextKeys, VoteTextsAndTheOutcome) {
     const std::vector<std::pair<int, std::string>> own = {
-        {1, "united_nations_42"}, {2, "united_nations_43"}, {3, "united_nations_44"}, {0, "united_nations_45"},
-        {4, "united_nations_45"},
+        {1, "united_nations_42"}, {2, "united_nations_43"}, {3, "united_nations_44"},
+        {0, "united_nations_45"}, {4, "united_nations_45"},
     };
     for (const auto& [vote, text] : own) EXPECT_EQ(UnitedNations::requestTypeText2(vote), text) << vote;
     const std::vector<std::pair<int, std::string>> listed = {
-        {1, "united_nations_55"}, {2, "united_nations_56"}, {3, "united_nations_41"}, {0, "united_nations_41"},
+        {1, "united_nations_55"},
+        {2, "united_nations_56"},
+        {3, "united_nations_41"},
+        {0, "united_nations_41"},
     };
     for (const auto& [vote, text] : listed) EXPECT_EQ(UnitedNations::requestTypeText3(vote), text) << vote;
     EXPECT_EQ(UnitedNations::requestTypeText4(6, 5), "united_nations_63");
@@ -144,9 +147,8 @@ TEST_F(UnTextKeys, VoteTextsAndTheOutcome) {
 class UnTextBreaks : public newstest::TableFixture {
 protected:
     UnTextBreaks()
-        : TableFixture(newstest::keyNameTableXml([](std::string_view key) {
-              return key == "united_nations_13" ? "a\\nb" : std::string(key);
-          })) {}
+        : TableFixture(newstest::keyNameTableXml(
+              [](std::string_view key) { return key == "united_nations_13" ? "a\\nb" : std::string(key); })) {}
 };
 
 TEST_F(UnTextBreaks, BackslashNBecomesALineFeed) { EXPECT_EQ(UnitedNations::requestTypeText1(7), "a\nb"); }

@@ -103,7 +103,7 @@ TEST_F(BombingRaidTest, AttackingGeneralDependsOnTheKindOfRaid) {
         std::int32_t code, general;
         std::int64_t strength;
     };
-    const Case cases[] = {{103, 3, 110}, {103, 14, 110}, {103, 23, 105}, {103, 17, 103}, {103, 16, 100},
+    const Case cases[] = {{103, 3, 110},  {103, 14, 110}, {103, 23, 105}, {103, 17, 103}, {103, 16, 100},
                           {104, 16, 110}, {104, 14, 105}, {104, 3, 100},  {105, 23, 105}, {105, 3, 100},
                           {106, 19, 110}, {106, 23, 110}, {106, 14, 105}, {106, 17, 103}};
     for (const Case& c : cases) {

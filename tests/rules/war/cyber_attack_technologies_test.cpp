@@ -19,7 +19,7 @@ TEST_F(CyberAttackTest, ChanceIsFivePlusTheEducationGap) {
         std::int32_t educationX, general, educationY;
         std::int64_t chance, difference;
     };
-    const Case cases[] = {{10, 0, 3, 12, 7}, {10, 0, 12, 3, 2}, {10, 0, 10, 5, 0}, {10, 0, 20, -5, 10},
+    const Case cases[] = {{10, 0, 3, 12, 7},      {10, 0, 12, 3, 2},      {10, 0, 10, 5, 0},  {10, 0, 20, -5, 10},
                           {200, 10, 200, 25, 20}, {200, 13, 200, 25, 20}, {99, 10, 99, 5, 0}, {200, 1, 200, 5, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.educationX << " g" << c.general << " vs " << c.educationY);
@@ -76,8 +76,8 @@ TEST_F(CyberAttackTest, LossRangeFollowsTheLevel) {
         std::int64_t maxLoss, after;
         Range asked;
     };
-    const Case cases[] = {{2, 2, 1, 0, {1, 2}}, {2, 1, 1, 1, {1, 2}}, {5, 5, 4, 0, {1, 5}}, {6, 6, 5, 0, {1, 6}},
-                          {9, 6, 5, 3, {1, 6}}};
+    const Case cases[] = {
+        {2, 2, 1, 0, {1, 2}}, {2, 1, 1, 1, {1, 2}}, {5, 5, 4, 0, {1, 5}}, {6, 6, 5, 0, {1, 6}}, {9, 6, 5, 3, {1, 6}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         dice.asked.clear();

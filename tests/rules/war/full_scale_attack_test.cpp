@@ -25,8 +25,8 @@ struct Forces {
                  helicoptersTech = 0, submarinesTech = 0;
     std::int64_t troopsY = 0;
     std::int32_t tanksY = 0, jetsY = 0, antiAirY = 0, shipsY = 0, artilleryY = 0, helicoptersY = 0, submarinesY = 0;
-    std::int32_t troopsTechY = 0, tanksTechY = 0, jetsTechY = 0, antiAirTechY = 0, shipsTechY = 0,
-                 artilleryTechY = 0, helicoptersTechY = 0, submarinesTechY = 0;
+    std::int32_t troopsTechY = 0, tanksTechY = 0, jetsTechY = 0, antiAirTechY = 0, shipsTechY = 0, artilleryTechY = 0,
+                 helicoptersTechY = 0, submarinesTechY = 0;
     std::int32_t apcs = 0, robots = 0, apcsY = 0, robotsY = 0, techAPCs = 0, techAPCsY = 0, techRobots = 0,
                  techRobotsY = 0;
     std::int32_t carriers = 0, carriersY = 0, techCarriers = 0, techCarriersY = 0;
@@ -40,8 +40,8 @@ std::vector<std::int64_t> attack(const Forces& f) {
         f.helicoptersTech, f.submarinesTech, f.troopsY, f.tanksY, f.jetsY, f.antiAirY, f.shipsY, f.artilleryY,
         f.helicoptersY, f.submarinesY, f.troopsTechY, f.tanksTechY, f.jetsTechY, f.antiAirTechY, f.shipsTechY,
         f.artilleryTechY, f.helicoptersTechY, f.submarinesTechY, f.apcs, f.robots, f.apcsY, f.robotsY, f.techAPCs,
-        f.techAPCsY, f.techRobots, f.techRobotsY, f.carriers, f.carriersY, f.techCarriers, f.techCarriersY,
-        f.seaInvade, f.reserves, f.reservesY, f.generalX, f.generalY);
+        f.techAPCsY, f.techRobots, f.techRobotsY, f.carriers, f.carriersY, f.techCarriers, f.techCarriersY, f.seaInvade,
+        f.reserves, f.reservesY, f.generalX, f.generalY);
     std::vector<std::int64_t> values;
     for (const std::string& s : texts) {
         std::int64_t v = 0;
@@ -61,7 +61,9 @@ protected:
     void queueTimes(int n, std::int32_t value) {
         for (int i = 0; i < n; ++i) dice.queue(value);
     }
-    std::vector<Range> successDraws(int n) const { return std::vector<Range>(static_cast<std::size_t>(n), kSuccessDraw); }
+    std::vector<Range> successDraws(int n) const {
+        return std::vector<Range>(static_cast<std::size_t>(n), kSuccessDraw);
+    }
 
     ScopedGameRandom scripted;
     ScriptedRandom& dice = scripted.source();
@@ -82,28 +84,36 @@ TEST_F(FullScaleAttack, FightsRaidsHelicoptersBarragesSubmarinesShipsThenLand) {
     f.troopsY = 40;
     f.troopsTechY = 1;
     f.robotsY = 5;
-    dice.queue({1, 1,     // attacker's raid succeeds and kills 1 troop
-                50,       // target's raid: no jets
-                1, 1,     // attacker's helicopters destroy 1 robot
-                50,       // target's helicopters: none
-                1, 1,     // attacker's barrage kills 1 troop
-                50,       // target's barrage: no artillery
-                50, 50,   // submarines both ways: none
-                1, 1,     // attacker's ships kill 1 troop
-                50,       // target's ships: none
+    dice.queue({1, 1,           // attacker's raid succeeds and kills 1 troop
+                50,             // target's raid: no jets
+                1, 1,           // attacker's helicopters destroy 1 robot
+                50,             // target's helicopters: none
+                1, 1,           // attacker's barrage kills 1 troop
+                50,             // target's barrage: no artillery
+                50, 50,         // submarines both ways: none
+                1, 1,           // attacker's ships kill 1 troop
+                50,             // target's ships: none
                 1, 37, 4, 1});  // land battle
     const auto r = attack(f);
     ASSERT_EQ(r.size(), Out::Count);
-    EXPECT_EQ(dice.asked, (std::vector<Range>{{1, 101}, {1, 9},              // raid on the target: 8 x 1 + 1
-                                              {1, 101},                      // raid on the attacker
-                                              {1, 101}, {1, 4},              // helicopters on the robots: 3 + 1
-                                              {1, 101},                      // helicopters on the attacker
-                                              {1, 40}, {1, 101},             // barrage on 39 troops
-                                              {1, 101},                      // barrage on the attacker
-                                              {1, 101}, {1, 101},            // submarines
-                                              {1, 9}, {1, 101},              // ships on 38 troops: 38 / 4
-                                              {1, 101},                      // ships on the attacker
-                                              {1, 21}, {1, 38}, {1, 5}, {1, 101}}));  // land battle
+    EXPECT_EQ(dice.asked, (std::vector<Range>{{1, 101},
+                                              {1, 9},    // raid on the target: 8 x 1 + 1
+                                              {1, 101},  // raid on the attacker
+                                              {1, 101},
+                                              {1, 4},    // helicopters on the robots: 3 + 1
+                                              {1, 101},  // helicopters on the attacker
+                                              {1, 40},
+                                              {1, 101},  // barrage on 39 troops
+                                              {1, 101},  // barrage on the attacker
+                                              {1, 101},
+                                              {1, 101},  // submarines
+                                              {1, 9},
+                                              {1, 101},  // ships on 38 troops: 38 / 4
+                                              {1, 101},  // ships on the attacker
+                                              {1, 21},
+                                              {1, 38},
+                                              {1, 5},
+                                              {1, 101}}));  // land battle
     EXPECT_EQ(r[Out::TroopsLostY], 1 + 1 + 1 + 37);
     EXPECT_EQ(r[Out::TroopsLostX], 1);
     EXPECT_EQ(r[Out::TroopsAfterX], 19'999);
@@ -170,7 +180,7 @@ TEST_F(FullScaleAttack, ASeaInvasionFliesOnlyWhatTheCarriersTake) {
     const auto r = attack(f);
     ASSERT_GE(dice.asked.size(), 2u);
     EXPECT_EQ(dice.asked[1], (Range{1, 8 * 20 + 1}));  // troops killed by 20 jets of technology 1
-    EXPECT_EQ(r[Out::JetsX], 50);                       // 20 back plus 30 kept out of the battle
+    EXPECT_EQ(r[Out::JetsX], 50);                      // 20 back plus 30 kept out of the battle
     EXPECT_EQ(r[Out::AircraftCarriersX], 2);
 }
 
@@ -264,10 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Won: graded on the target's losses minus the attacker's.
         GradeCase{5, 5, 1, 1}, GradeCase{8'000, 1, 1, 1}, GradeCase{1, 5'001, 1, 2}, GradeCase{1, 5'002, 1, 3},
-        GradeCase{1, 10'001, 1, 3}, GradeCase{1, 10'002, 1, 4}, GradeCase{1, 20'001, 1, 4},
-        GradeCase{1, 20'002, 1, 5}, GradeCase{1, 35'001, 1, 5}, GradeCase{1, 35'002, 1, 6},
-        GradeCase{1, 50'001, 1, 6}, GradeCase{1, 50'002, 1, 7}, GradeCase{1, 75'001, 1, 7},
-        GradeCase{1, 75'002, 1, 8}, GradeCase{1, 100'001, 1, 8}, GradeCase{1, 100'002, 1, 9},
+        GradeCase{1, 10'001, 1, 3}, GradeCase{1, 10'002, 1, 4}, GradeCase{1, 20'001, 1, 4}, GradeCase{1, 20'002, 1, 5},
+        GradeCase{1, 35'001, 1, 5}, GradeCase{1, 35'002, 1, 6}, GradeCase{1, 50'001, 1, 6}, GradeCase{1, 50'002, 1, 7},
+        GradeCase{1, 75'001, 1, 7}, GradeCase{1, 75'002, 1, 8}, GradeCase{1, 100'001, 1, 8},
+        GradeCase{1, 100'002, 1, 9},
         // Lost (a draw of 101 fails even at 100): graded on the attacker's losses minus the target's.
         GradeCase{8'000, 1, 101, 3}, GradeCase{1, 5, 101, 1}));
 

@@ -84,8 +84,8 @@ TEST_F(LandPowerBattle, TwelveTimesStrongerCapsTheAttackerByCountNotShare) {
     EXPECT_EQ(r[O::targetTotalStrength], 4400);
     EXPECT_EQ(r[O::ratio], 12);
     EXPECT_EQ(r[O::chance], 100);
-    EXPECT_EQ(r[O::troopsLossCap], 5);          // 5,000 / 1,000
-    EXPECT_EQ(r[O::apcsLossCap], 800);          // not above the divisor: the whole count
+    EXPECT_EQ(r[O::troopsLossCap], 5);           // 5,000 / 1,000
+    EXPECT_EQ(r[O::apcsLossCap], 800);           // not above the divisor: the whole count
     EXPECT_EQ(r[O::targetTroopsLossCap], 4400);  // divisor 1
     // Order: attacker troops, defender troops, attacker APCs, (nothing else), success.
     EXPECT_EQ(dice.asked, (std::vector<Range>{{1, 6}, {1, 4401}, {1, 801}, {1, 101}}));
@@ -124,14 +124,14 @@ TEST_F(LandPowerBattle, LossesComeInTheirFixedOrderAndStandOnFailure) {
     EXPECT_EQ(r[O::targetTotalStrength], 3610);
     EXPECT_EQ(r[O::ratio], 2);
     EXPECT_EQ(r[O::chance], 15);
-    EXPECT_EQ(dice.asked, (std::vector<Range>{{1, 34},   // attacker troops 100 / 3
-                                              {1, 10},   // defender troops 100 / 11
-                                              {1, 4},    // attacker APCs 10 / 3
-                                              {1, 4},    // defender APCs 40 / 11
-                                              {1, 7},    // attacker tanks 20 / 3
-                                              {1, 5},    // defender tanks 50 / 11
-                                              {1, 11},   // attacker robots 30 / 3
-                                              {1, 6},    // defender robots 60 / 11
+    EXPECT_EQ(dice.asked, (std::vector<Range>{{1, 34},  // attacker troops 100 / 3
+                                              {1, 10},  // defender troops 100 / 11
+                                              {1, 4},   // attacker APCs 10 / 3
+                                              {1, 4},   // defender APCs 40 / 11
+                                              {1, 7},   // attacker tanks 20 / 3
+                                              {1, 5},   // defender tanks 50 / 11
+                                              {1, 11},  // attacker robots 30 / 3
+                                              {1, 6},   // defender robots 60 / 11
                                               {1, 101}}));
     EXPECT_EQ(r[O::troopsAfter], 98);
     EXPECT_EQ(r[O::targetTroopsAfter], 97);
@@ -229,20 +229,15 @@ TEST_P(LandPowerBattleGrades, TheRatioOfTotalsSetsChanceAndDivisors) {
     EXPECT_EQ(r[O::targetTroopsLossCap], c.defender / c.divisorY);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, LandPowerBattleGrades,
-                         ::testing::Values(GradeCase{150'000, 100'000, 1, 40, 5, 4},
-                                           GradeCase{200'000, 100'000, 2, 60, 12, 3},
-                                           GradeCase{300'000, 100'000, 3, 70, 35, 2},
-                                           GradeCase{400'000, 100'000, 4, 80, 75, 1},
-                                           GradeCase{500'000, 100'000, 5, 100, 125, 1},
-                                           GradeCase{1'099'999, 100'000, 10, 100, 125, 1},
-                                           GradeCase{1'100'000, 100'000, 11, 100, 1000, 1},
-                                           GradeCase{100'000, 100'000, 1, 35, 4, 5},
-                                           GradeCase{100'000, 200'000, 2, 15, 3, 11},
-                                           GradeCase{100'000, 300'000, 3, 0, 2, 35},
-                                           GradeCase{100'000, 400'000, 4, 0, 2, 75},
-                                           GradeCase{100'000, 1'000'000, 10, 0, 1, 125},
-                                           GradeCase{100'000, 1'100'000, 11, 0, 1, 1000}));
+INSTANTIATE_TEST_SUITE_P(
+    Ratios, LandPowerBattleGrades,
+    ::testing::Values(GradeCase{150'000, 100'000, 1, 40, 5, 4}, GradeCase{200'000, 100'000, 2, 60, 12, 3},
+                      GradeCase{300'000, 100'000, 3, 70, 35, 2}, GradeCase{400'000, 100'000, 4, 80, 75, 1},
+                      GradeCase{500'000, 100'000, 5, 100, 125, 1}, GradeCase{1'099'999, 100'000, 10, 100, 125, 1},
+                      GradeCase{1'100'000, 100'000, 11, 100, 1000, 1}, GradeCase{100'000, 100'000, 1, 35, 4, 5},
+                      GradeCase{100'000, 200'000, 2, 15, 3, 11}, GradeCase{100'000, 300'000, 3, 0, 2, 35},
+                      GradeCase{100'000, 400'000, 4, 0, 2, 75}, GradeCase{100'000, 1'000'000, 10, 0, 1, 125},
+                      GradeCase{100'000, 1'100'000, 11, 0, 1, 1000}));
 
 TEST_F(LandPowerBattle, GeneralsRaiseTheirOwnArmsOnly) {
     Armies a;

@@ -6,8 +6,8 @@ namespace Out = RebelsAttackOut;
 
 class RebelsAttackTest : public AttackRuleTest {
 protected:
-    std::vector<std::int64_t> fight(std::int64_t troops, std::int32_t tech, std::int64_t rebels,
-                                    std::int64_t civilians, std::int32_t general = 0) {
+    std::vector<std::int64_t> fight(std::int64_t troops, std::int32_t tech, std::int64_t rebels, std::int64_t civilians,
+                                    std::int32_t general = 0) {
         return numbers(WarAttackByUnit::RebelsAttack(troops, tech, rebels, civilians, general, 0));
     }
 };
@@ -70,10 +70,10 @@ TEST_F(RebelsAttackTest, ChanceAndLossPercentsByRatio) {
         std::int64_t troops, rebels, chance, ratio, p, q;
     };
     // Technology 5 against rebels of technology 1: the army's strength is five times its troops.
-    const Case cases[] = {{1000, 4000, 55, 1, 30, 25},   {1000, 2500, 85, 2, 20, 40},  {1000, 1666, 100, 3, 5, 50},
-                          {1000, 1250, 100, 4, 5, 50},   {1000, 1000, 100, 5, 2, 50},  {1000, 5000, 45, 1, 35, 15},
-                          {1000, 10000, 15, 2, 45, 7},   {1000, 15000, 0, 3, 50, 5},   {1000, 20000, 0, 4, 50, 5},
-                          {100, 30000, 0, 40, 50, 2},    {1000, 0, 100, 0, 0, 0},      {0, 1000, 0, 0, 0, 0}};
+    const Case cases[] = {{1000, 4000, 55, 1, 30, 25}, {1000, 2500, 85, 2, 20, 40}, {1000, 1666, 100, 3, 5, 50},
+                          {1000, 1250, 100, 4, 5, 50}, {1000, 1000, 100, 5, 2, 50}, {1000, 5000, 45, 1, 35, 15},
+                          {1000, 10000, 15, 2, 45, 7}, {1000, 15000, 0, 3, 50, 5},  {1000, 20000, 0, 4, 50, 5},
+                          {100, 30000, 0, 40, 50, 2},  {1000, 0, 100, 0, 0, 0},     {0, 1000, 0, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.troops << " vs " << c.rebels);
         queueOnes();
@@ -95,7 +95,7 @@ TEST_F(RebelsAttackTest, NoRebelsToFightMeansNoLossDraws) {
 }
 
 TEST_F(RebelsAttackTest, GeneralRaisesTheArmy) {
-    const std::pair<std::int32_t, std::int64_t> cases[] = {{4, 5500}, {9, 5500}, {11, 5250}, {24, 5250},
+    const std::pair<std::int32_t, std::int64_t> cases[] = {{4, 5500}, {9, 5500},  {11, 5250}, {24, 5250},
                                                            {7, 5150}, {20, 5150}, {1, 5000}};
     for (const auto& [general, strength] : cases) {
         SCOPED_TRACE(general);

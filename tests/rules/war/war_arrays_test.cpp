@@ -31,13 +31,52 @@ protected:
 
 TEST_F(WarArrays, TheAttackerArrayHoldsSlotXInItsFixedOrder) {
     const std::vector<std::int64_t> a = packAttackerArray(h, 12'000, 34'000, 7);
-    const std::vector<std::int64_t> expected{
-        3, 8, 105, 12'000, 34'000, h.TechEnergyX, h.TechEnergyY, 3, 7, h.MoneyX, 5'000'000'000LL, h.RebelsX,
-        h.ReservesX, h.TroopsX, h.APCsX, h.TanksX, h.RobotsX, h.ArtilleryX, h.AntiAirX, h.HelicoptersX, h.UAVsX,
-        h.JetsX, h.ShipsX, h.SubmarinesX, h.AircraftCarriersX, h.BallisticMissilesX, h.AntiBallisticMissilesX, 444,
-        h.TechTroopsX, h.TechAPCsX, h.TechTanksX, h.TechRobotsX, h.TechAntiAirX, h.TechArtilleryX, h.TechJetsX,
-        h.TechHelicoptersX, h.TechUAVsX, h.TechShipsX, h.TechSubmarinesX, h.TechAircraftCarriersX, h.TechEducationX,
-        h.RelationsWithUSAX, h.RelationsWithRussiaX, h.RelationsWithEuropeX, h.RelationsWithChinaX, h.GeneralsX};
+    const std::vector<std::int64_t> expected{3,
+                                             8,
+                                             105,
+                                             12'000,
+                                             34'000,
+                                             h.TechEnergyX,
+                                             h.TechEnergyY,
+                                             3,
+                                             7,
+                                             h.MoneyX,
+                                             5'000'000'000LL,
+                                             h.RebelsX,
+                                             h.ReservesX,
+                                             h.TroopsX,
+                                             h.APCsX,
+                                             h.TanksX,
+                                             h.RobotsX,
+                                             h.ArtilleryX,
+                                             h.AntiAirX,
+                                             h.HelicoptersX,
+                                             h.UAVsX,
+                                             h.JetsX,
+                                             h.ShipsX,
+                                             h.SubmarinesX,
+                                             h.AircraftCarriersX,
+                                             h.BallisticMissilesX,
+                                             h.AntiBallisticMissilesX,
+                                             444,
+                                             h.TechTroopsX,
+                                             h.TechAPCsX,
+                                             h.TechTanksX,
+                                             h.TechRobotsX,
+                                             h.TechAntiAirX,
+                                             h.TechArtilleryX,
+                                             h.TechJetsX,
+                                             h.TechHelicoptersX,
+                                             h.TechUAVsX,
+                                             h.TechShipsX,
+                                             h.TechSubmarinesX,
+                                             h.TechAircraftCarriersX,
+                                             h.TechEducationX,
+                                             h.RelationsWithUSAX,
+                                             h.RelationsWithRussiaX,
+                                             h.RelationsWithEuropeX,
+                                             h.RelationsWithChinaX,
+                                             h.GeneralsX};
     EXPECT_EQ(a, expected);
     EXPECT_EQ(a[WarOpX::MissilesToLaunch], 7);  // the caller's count, not the stock
     EXPECT_NE(a[WarOpX::BallisticMissilesX], 7);
@@ -45,15 +84,51 @@ TEST_F(WarArrays, TheAttackerArrayHoldsSlotXInItsFixedOrder) {
 
 TEST_F(WarArrays, TheTargetArrayHoldsSlotYInItsFixedOrder) {
     const std::vector<std::int64_t> t = packTargetArray(h);
-    const std::vector<std::int64_t> expected{
-        h.MoneyY, h.CiviliansY, h.RebelsY, h.ReservesY, 6'000'000'000LL, h.APCsY, h.TanksY, h.RobotsY, h.ArtilleryY,
-        h.AntiAirY, h.HelicoptersY, h.UAVsY, h.JetsY, h.ShipsY, h.SubmarinesY, h.AircraftCarriersY,
-        h.BallisticMissilesY, h.AntiBallisticMissilesY, 555, h.TechIndustryY, h.TechBanksY, h.TechMilitaryIndustryY,
-        h.TechNuclearWarHeadY, h.TechBiologicalWarHeadY, h.TechChemicalWarHeadY, h.TechTroopsY, h.TechAPCsY,
-        h.TechTanksY, h.TechRobotsY, h.TechAntiAirY, h.TechArtilleryY, h.TechJetsY, h.TechHelicoptersY, h.TechUAVsY,
-        h.TechShipsY, h.TechSubmarinesY, h.TechAircraftCarriersY, h.TechEducationY, h.TechBallisticY,
-        h.TechAntiBallisticY, h.RelationsWithUSAY, h.RelationsWithRussiaY, h.RelationsWithEuropeY,
-        h.RelationsWithChinaY, h.GeneralsY};
+    const std::vector<std::int64_t> expected{h.MoneyY,
+                                             h.CiviliansY,
+                                             h.RebelsY,
+                                             h.ReservesY,
+                                             6'000'000'000LL,
+                                             h.APCsY,
+                                             h.TanksY,
+                                             h.RobotsY,
+                                             h.ArtilleryY,
+                                             h.AntiAirY,
+                                             h.HelicoptersY,
+                                             h.UAVsY,
+                                             h.JetsY,
+                                             h.ShipsY,
+                                             h.SubmarinesY,
+                                             h.AircraftCarriersY,
+                                             h.BallisticMissilesY,
+                                             h.AntiBallisticMissilesY,
+                                             555,
+                                             h.TechIndustryY,
+                                             h.TechBanksY,
+                                             h.TechMilitaryIndustryY,
+                                             h.TechNuclearWarHeadY,
+                                             h.TechBiologicalWarHeadY,
+                                             h.TechChemicalWarHeadY,
+                                             h.TechTroopsY,
+                                             h.TechAPCsY,
+                                             h.TechTanksY,
+                                             h.TechRobotsY,
+                                             h.TechAntiAirY,
+                                             h.TechArtilleryY,
+                                             h.TechJetsY,
+                                             h.TechHelicoptersY,
+                                             h.TechUAVsY,
+                                             h.TechShipsY,
+                                             h.TechSubmarinesY,
+                                             h.TechAircraftCarriersY,
+                                             h.TechEducationY,
+                                             h.TechBallisticY,
+                                             h.TechAntiBallisticY,
+                                             h.RelationsWithUSAY,
+                                             h.RelationsWithRussiaY,
+                                             h.RelationsWithEuropeY,
+                                             h.RelationsWithChinaY,
+                                             h.GeneralsY};
     EXPECT_EQ(t, expected);
 }
 
@@ -76,8 +151,8 @@ TEST_F(WarArrays, EveryResultElementLandsInItsField) {
         h.AntiBallisticMissilesY, h.ScoreY, h.TechIndustryY, h.TechBanksY, h.TechMilitaryIndustryY,
         h.TechNuclearWarHeadY, h.TechBiologicalWarHeadY, h.TechChemicalWarHeadY, h.TechTroopsY, h.TechAPCsY,
         h.TechTanksY, h.TechRobotsY, h.TechAntiAirY, h.TechArtilleryY, h.TechJetsY, h.TechHelicoptersY, h.TechShipsY,
-        h.TechSubmarinesY, h.TechAircraftCarriersY, h.RelationsWithUSAY, h.RelationsWithRussiaY,
-        h.RelationsWithEuropeY, h.RelationsWithChinaY,
+        h.TechSubmarinesY, h.TechAircraftCarriersY, h.RelationsWithUSAY, h.RelationsWithRussiaY, h.RelationsWithEuropeY,
+        h.RelationsWithChinaY,
         // losses
         h.TroopsLostX, h.TroopsLostY, h.APCsLostX, h.APCsLostY, h.TanksLostX, h.TanksLostY, h.RobotsLostX,
         h.RobotsLostY, h.ArtilleryLostX, h.ArtilleryLostY, h.HelicoptersLostX, h.HelicoptersLostY, h.JetsLostX,
@@ -87,8 +162,8 @@ TEST_F(WarArrays, EveryResultElementLandsInItsField) {
         h.BallisticMissilesLostY, h.CiviliansLostY, h.IndustryLostY, h.MilitaryIndustryLostY, h.BanksLostY,
         h.NuclearLostY, h.BiologicalLostY, h.ChemicalLostY, h.TechnologyType, h.WarStatus,
         h.HowManyBallisticMissilesLaunched, h.AntiBallisticMissilesLostY, h.BlockadeX, h.BlockadeY,
-        h.RandomChanceForDecreaseRelations, h.SuperPowerSelect, h.SubmarinesLostX, h.SubmarinesLostY,
-        h.RebelsLeaving, h.RebelsJoin, h.MoneyLostY, h.InterceptedByLasers, h.TechBallisticY, h.TechAntiBallisticY,
+        h.RandomChanceForDecreaseRelations, h.SuperPowerSelect, h.SubmarinesLostX, h.SubmarinesLostY, h.RebelsLeaving,
+        h.RebelsJoin, h.MoneyLostY, h.InterceptedByLasers, h.TechBallisticY, h.TechAntiBallisticY,
         h.RandomIndustrialTarget, h.UAVsX, h.UAVsY, h.UAVsLostX, h.UAVsLostY};
     ASSERT_EQ(fields.size(), r.size());
     EXPECT_EQ(fields, r);
@@ -97,10 +172,10 @@ TEST_F(WarArrays, EveryResultElementLandsInItsField) {
 TEST_F(WarArrays, WideFieldsTakeTheWholeValueAndTheOthersTheirLow32Bits) {
     std::vector<std::int64_t> r(WarOpResult::Count, 0);
     const std::int64_t big = (std::int64_t{1} << 32) + 7;
-    for (WarOpResult::Index k : {WarOpResult::CiviliansX, WarOpResult::RebelsX, WarOpResult::TroopsX,
-                                 WarOpResult::CiviliansY, WarOpResult::RebelsY, WarOpResult::TroopsY,
-                                 WarOpResult::TroopsLostX, WarOpResult::TroopsLostY, WarOpResult::MoneyX,
-                                 WarOpResult::CiviliansLostY}) {
+    for (WarOpResult::Index k :
+         {WarOpResult::CiviliansX, WarOpResult::RebelsX, WarOpResult::TroopsX, WarOpResult::CiviliansY,
+          WarOpResult::RebelsY, WarOpResult::TroopsY, WarOpResult::TroopsLostX, WarOpResult::TroopsLostY,
+          WarOpResult::MoneyX, WarOpResult::CiviliansLostY}) {
         r[k] = big;
     }
     ASSERT_TRUE(applyWarResult(h, r));

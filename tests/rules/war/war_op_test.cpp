@@ -214,10 +214,10 @@ TEST_F(WarOp, SomeOperationsNeverRollForWar) {
         std::int32_t code;
         std::int32_t success;
     };
-    for (const Case c : {Case{WarAction::DeepSea, 1}, Case{WarAction::DeepSea, 101}, Case{WarAction::CyberAttack, 1},
-                         Case{WarAction::RebelsAttack, 1}, Case{WarAction::RebelsAttack, 101},
-                         Case{WarAction::WeatherControl, 1}, Case{WarAction::StealthAttack, 1},
-                         Case{WarAction::CommandoAttack, 1}}) {
+    for (const Case c :
+         {Case{WarAction::DeepSea, 1}, Case{WarAction::DeepSea, 101}, Case{WarAction::CyberAttack, 1},
+          Case{WarAction::RebelsAttack, 1}, Case{WarAction::RebelsAttack, 101}, Case{WarAction::WeatherControl, 1},
+          Case{WarAction::StealthAttack, 1}, Case{WarAction::CommandoAttack, 1}}) {
         handler.getPlayerRelationDataX(kAttacker);
         handler.getPlayerRelationDataY(kTarget);
         const auto r = run(c.code, c.success, {1, 1, 1, 1});  // any roll would hit
@@ -256,17 +256,16 @@ TEST_P(WarOpScores, SuccessAndFailureScoreAndReportTheirWarChance) {
     EXPECT_EQ(r[R::ChanceForWar], c.chanceLose);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, WarOpScores,
-    ::testing::Values(ScoreCase{103, 200, -100, 40, 7}, ScoreCase{104, 150, -75, 55, 15},
-                      ScoreCase{105, 100, -50, 99, 35}, ScoreCase{106, 500, -250, 25, 3},
-                      ScoreCase{108, 50, -25, 27, 5}, ScoreCase{109, 150, -75, 30, 7},
-                      ScoreCase{110, 300, -150, 20, 3}, ScoreCase{111, 80, -25, 1, 1},
-                      ScoreCase{112, 500, -250, 20, 10}, ScoreCase{120, 20, -10, 0, 0},
-                      ScoreCase{121, 400, -200, 1, 40}, ScoreCase{122, 550, -275, 100, 100},
-                      ScoreCase{123, 90, -30, 1, 25},
-                      // The drone swarm scores whatever its outcome.
-                      ScoreCase{140, 75, 75, 7, 7}));
+INSTANTIATE_TEST_SUITE_P(Codes, WarOpScores,
+                         ::testing::Values(ScoreCase{103, 200, -100, 40, 7}, ScoreCase{104, 150, -75, 55, 15},
+                                           ScoreCase{105, 100, -50, 99, 35}, ScoreCase{106, 500, -250, 25, 3},
+                                           ScoreCase{108, 50, -25, 27, 5}, ScoreCase{109, 150, -75, 30, 7},
+                                           ScoreCase{110, 300, -150, 20, 3}, ScoreCase{111, 80, -25, 1, 1},
+                                           ScoreCase{112, 500, -250, 20, 10}, ScoreCase{120, 20, -10, 0, 0},
+                                           ScoreCase{121, 400, -200, 1, 40}, ScoreCase{122, 550, -275, 100, 100},
+                                           ScoreCase{123, 90, -30, 1, 25},
+                                           // The drone swarm scores whatever its outcome.
+                                           ScoreCase{140, 75, 75, 7, 7}));
 
 TEST_F(WarOp, ALoweredScoreStopsAtZero) {
     for (const auto& [score, after] : {std::pair{99, 0}, std::pair{100, 0}, std::pair{101, 1}}) {
@@ -331,16 +330,14 @@ TEST_P(WarOpMissiles, CiviliansKilledLowerTheSuperpowerRelationsByTheirScale) {
     EXPECT_EQ(r[R::RelationsWithChinaX], 10 - c.fall);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, WarOpMissiles,
-                         ::testing::Values(MissileCase{5, 100, 100, 100, 10'000, 1},
-                                           MissileCase{7, 1, 50'000, 10'001, 10'001, 2},
-                                           MissileCase{7, 2, 50'000, 50'000, 100'000, 2},
-                                           MissileCase{9, 1, 1'000'000, 100'001, 100'001, 3},
-                                           MissileCase{9, 1, 1'000'000, 500'000, 500'000, 3},
-                                           MissileCase{9, 1, 1'000'000, 500'001, 500'001, 4},
-                                           MissileCase{9, 1, 1'000'000, 1'000'000, 1'000'000, 4},
-                                           MissileCase{7, 101, 50'000, 9'901, 1'000'001, 7},
-                                           MissileCase{6, 3, 1'000, 1'000, 3'000, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Scales, WarOpMissiles,
+    ::testing::Values(MissileCase{5, 100, 100, 100, 10'000, 1}, MissileCase{7, 1, 50'000, 10'001, 10'001, 2},
+                      MissileCase{7, 2, 50'000, 50'000, 100'000, 2}, MissileCase{9, 1, 1'000'000, 100'001, 100'001, 3},
+                      MissileCase{9, 1, 1'000'000, 500'000, 500'000, 3},
+                      MissileCase{9, 1, 1'000'000, 500'001, 500'001, 4},
+                      MissileCase{9, 1, 1'000'000, 1'000'000, 1'000'000, 4},
+                      MissileCase{7, 101, 50'000, 9'901, 1'000'001, 7}, MissileCase{6, 3, 1'000, 1'000, 3'000, 1}));
 
 TEST_F(WarOp, AMissileStrikeThatKillsNobodyCostsScoreAndStillRollsAtSixty) {
     for (const auto& [score, after] : {std::pair{100, 0}, std::pair{150, 50}}) {
@@ -484,8 +481,8 @@ TEST_P(WarOpRebels, FiveInAHundredTurnOneSuperpowerAgainstTheAttacker) {
     EXPECT_EQ((std::vector<std::int64_t>{r[R::RelationsWithUSAX], r[R::RelationsWithRussiaX],
                                          r[R::RelationsWithEuropeX], r[R::RelationsWithChinaX]}),
               c.after);
-    const std::size_t hundreds = static_cast<std::size_t>(
-        std::count(dice->asked.begin(), dice->asked.end(), Range{1, 100}));
+    const std::size_t hundreds =
+        static_cast<std::size_t>(std::count(dice->asked.begin(), dice->asked.end(), Range{1, 100}));
     EXPECT_EQ(hundreds, c.first > 5 ? 1u : 2u);
 }
 
@@ -603,11 +600,16 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
                                                                           y[Y::CiviliansY], y[Y::TroopsY],
                                                                           a(X::TechEnergyY));
                       },
-                      {{O::warheadKind, R::BallisticWarHead}, {O::antiBallisticLeft, R::AntiBallisticMissilesY},
-                       {O::missilesFlying, R::HowManyBallisticMissilesLaunched}, {O::missilesHit, R::HowManyBallisticMissilesHit},
-                       {O::antiBallisticUsed, R::HowManyAntiBallisticMissilesUsed}, {O::civiliansKilled, R::CiviliansLostY},
-                       {O::civiliansAfter, R::CiviliansY}, {O::success, R::WarWin},
-                       {O::missilesDestroyedByLasers, R::InterceptedByLasers}, {O::troopsAfter, R::TroopsY},
+                      {{O::warheadKind, R::BallisticWarHead},
+                       {O::antiBallisticLeft, R::AntiBallisticMissilesY},
+                       {O::missilesFlying, R::HowManyBallisticMissilesLaunched},
+                       {O::missilesHit, R::HowManyBallisticMissilesHit},
+                       {O::antiBallisticUsed, R::HowManyAntiBallisticMissilesUsed},
+                       {O::civiliansKilled, R::CiviliansLostY},
+                       {O::civiliansAfter, R::CiviliansY},
+                       {O::success, R::WarWin},
+                       {O::missilesDestroyedByLasers, R::InterceptedByLasers},
+                       {O::troopsAfter, R::TroopsY},
                        {O::troopsKilled, R::TroopsLostY}});
     }
     for (std::int32_t code : {103, 104, 105, 106}) {
@@ -618,33 +620,52 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
                               code, a(X::LandMassY), a(X::JetsX), a(X::TechJetsX), t(Y::AntiAirY), t(Y::TechAntiAirY),
                               y[Y::TroopsY], t(Y::APCsY), t(Y::TanksY), y[Y::CiviliansY], t(Y::TechIndustryY),
                               t(Y::TechBanksY), t(Y::TechMilitaryIndustryY), t(Y::TechNuclearWarHeadY),
-                              t(Y::TechBiologicalWarHeadY), t(Y::TechChemicalWarHeadY), a(X::GeneralsX), t(Y::GeneralsY));
+                              t(Y::TechBiologicalWarHeadY), t(Y::TechChemicalWarHeadY), a(X::GeneralsX),
+                              t(Y::GeneralsY));
                       },
-                      {{O::antiAirAfter, R::AntiAirY}, {O::defenceStrength, R::AntiAirRange}, {O::jetsAfter, R::JetsX},
-                       {O::troopsKilled, R::TroopsLostY}, {O::troopsAfter, R::TroopsY}, {O::tanksKilled, R::TanksLostY},
-                       {O::tanksAfter, R::TanksY}, {O::targetDraw, R::RandomIndustrialTarget},
-                       {O::industryLost, R::IndustryLostY}, {O::industryAfter, R::TechIndustryY},
+                      {{O::antiAirAfter, R::AntiAirY},
+                       {O::defenceStrength, R::AntiAirRange},
+                       {O::jetsAfter, R::JetsX},
+                       {O::troopsKilled, R::TroopsLostY},
+                       {O::troopsAfter, R::TroopsY},
+                       {O::tanksKilled, R::TanksLostY},
+                       {O::tanksAfter, R::TanksY},
+                       {O::targetDraw, R::RandomIndustrialTarget},
+                       {O::industryLost, R::IndustryLostY},
+                       {O::industryAfter, R::TechIndustryY},
                        {O::militaryIndustryLost, R::MilitaryIndustryLostY},
-                       {O::militaryIndustryAfter, R::TechMilitaryIndustryY}, {O::banksHit, R::BanksLostY},
-                       {O::banksAfter, R::TechBanksY}, {O::civiliansKilled, R::CiviliansLostY},
-                       {O::civiliansAfter, R::CiviliansY}, {O::nuclearAfter, R::TechNuclearWarHeadY},
-                       {O::nuclearHit, R::NuclearLostY}, {O::biologicalHit, R::BiologicalLostY},
-                       {O::chemicalHit, R::ChemicalLostY}, {O::antiAirDestroyed, R::AntiAirLostY},
-                       {O::jetsLost, R::JetsLostX}, {O::successDraw, R::RandomWin}, {O::success, R::WarWin},
-                       {O::apcsAfter, R::APCsY}, {O::apcsKilled, R::APCsLostY}});
+                       {O::militaryIndustryAfter, R::TechMilitaryIndustryY},
+                       {O::banksHit, R::BanksLostY},
+                       {O::banksAfter, R::TechBanksY},
+                       {O::civiliansKilled, R::CiviliansLostY},
+                       {O::civiliansAfter, R::CiviliansY},
+                       {O::nuclearAfter, R::TechNuclearWarHeadY},
+                       {O::nuclearHit, R::NuclearLostY},
+                       {O::biologicalHit, R::BiologicalLostY},
+                       {O::chemicalHit, R::ChemicalLostY},
+                       {O::antiAirDestroyed, R::AntiAirLostY},
+                       {O::jetsLost, R::JetsLostX},
+                       {O::successDraw, R::RandomWin},
+                       {O::success, R::WarWin},
+                       {O::apcsAfter, R::APCsY},
+                       {O::apcsKilled, R::APCsLostY}});
     }
     {
         namespace O = ArtilleryBarrageOut;
         expectCarried(108,
                       [&] {
-                          return WarAttackByUnit::ArtilleryBarrage(a(X::ArtilleryX), a(X::TechArtilleryX),
-                                                                   t(Y::ArtilleryY), t(Y::TechArtilleryY), y[Y::TroopsY],
-                                                                   t(Y::ReservesY), a(X::GeneralsX), t(Y::GeneralsY));
+                          return WarAttackByUnit::ArtilleryBarrage(
+                              a(X::ArtilleryX), a(X::TechArtilleryX), t(Y::ArtilleryY), t(Y::TechArtilleryY),
+                              y[Y::TroopsY], t(Y::ReservesY), a(X::GeneralsX), t(Y::GeneralsY));
                       },
-                      {{O::artilleryAfter, R::ArtilleryX}, {O::targetArtilleryAfter, R::ArtilleryY},
-                       {O::killed, R::TroopsLostY}, {O::targetTroopsAfter, R::TroopsY},
-                       {O::targetArtilleryLost, R::ArtilleryLostY}, {O::ownArtilleryLost, R::ArtilleryLostX},
-                       {O::successDraw, R::RandomWin}, {O::success, R::WarWin},
+                      {{O::artilleryAfter, R::ArtilleryX},
+                       {O::targetArtilleryAfter, R::ArtilleryY},
+                       {O::killed, R::TroopsLostY},
+                       {O::targetTroopsAfter, R::TroopsY},
+                       {O::targetArtilleryLost, R::ArtilleryLostY},
+                       {O::ownArtilleryLost, R::ArtilleryLostX},
+                       {O::successDraw, R::RandomWin},
+                       {O::success, R::WarWin},
                        {O::targetReservesAfter, R::ReservesY}});
     }
     {
@@ -656,12 +677,19 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
                                                                  t(Y::APCsY), t(Y::TanksY), t(Y::RobotsY),
                                                                  t(Y::ArtilleryY), a(X::GeneralsX), t(Y::GeneralsY));
                       },
-                      {{O::antiAirUnits, R::AntiAirY}, {O::defenceStrength, R::AntiAirRange},
-                       {O::helicoptersAfter, R::HelicoptersX}, {O::artilleryDestroyed, R::ArtilleryLostY},
-                       {O::artilleryAfter, R::ArtilleryY}, {O::tanksDestroyed, R::TanksLostY},
-                       {O::tanksAfter, R::TanksY}, {O::helicoptersLost, R::HelicoptersLostX},
-                       {O::successDraw, R::RandomWin}, {O::success, R::WarWin}, {O::apcsAfter, R::APCsY},
-                       {O::apcsDestroyed, R::APCsLostY}, {O::robotsAfter, R::RobotsY},
+                      {{O::antiAirUnits, R::AntiAirY},
+                       {O::defenceStrength, R::AntiAirRange},
+                       {O::helicoptersAfter, R::HelicoptersX},
+                       {O::artilleryDestroyed, R::ArtilleryLostY},
+                       {O::artilleryAfter, R::ArtilleryY},
+                       {O::tanksDestroyed, R::TanksLostY},
+                       {O::tanksAfter, R::TanksY},
+                       {O::helicoptersLost, R::HelicoptersLostX},
+                       {O::successDraw, R::RandomWin},
+                       {O::success, R::WarWin},
+                       {O::apcsAfter, R::APCsY},
+                       {O::apcsDestroyed, R::APCsLostY},
+                       {O::robotsAfter, R::RobotsY},
                        {O::robotsDestroyed, R::RobotsLostY}});
     }
     {
@@ -672,9 +700,14 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
                                                               t(Y::TechShipsY), y[Y::TroopsY], a(X::GeneralsX),
                                                               t(Y::GeneralsY));
                       },
-                      {{O::shipsAfter, R::ShipsX}, {O::targetShipsAfter, R::ShipsY}, {O::troopsKilled, R::TroopsLostY},
-                       {O::troopsAfter, R::TroopsY}, {O::enemyShipsLost, R::ShipsLostY},
-                       {O::ownShipsLost, R::ShipsLostX}, {O::successDraw, R::RandomWin}, {O::success, R::WarWin}});
+                      {{O::shipsAfter, R::ShipsX},
+                       {O::targetShipsAfter, R::ShipsY},
+                       {O::troopsKilled, R::TroopsLostY},
+                       {O::troopsAfter, R::TroopsY},
+                       {O::enemyShipsLost, R::ShipsLostY},
+                       {O::ownShipsLost, R::ShipsLostX},
+                       {O::successDraw, R::RandomWin},
+                       {O::success, R::WarWin}});
     }
     {
         namespace O = DeepSeaOut;
@@ -684,9 +717,14 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
                                                           t(Y::TechTroopsY), t(Y::ShipsY), a(X::GeneralsX),
                                                           t(Y::GeneralsY));
                       },
-                      {{O::troopsAfter, R::TroopsX}, {O::targetTroopsAfter, R::TroopsY}, {O::troopsLost, R::TroopsLostX},
-                       {O::targetTroopsLost, R::TroopsLostY}, {O::successDraw, R::RandomWin},
-                       {O::targetShipsAfter, R::ShipsY}, {O::shipsSunk, R::ShipsLostY}, {O::success, R::WarWin}});
+                      {{O::troopsAfter, R::TroopsX},
+                       {O::targetTroopsAfter, R::TroopsY},
+                       {O::troopsLost, R::TroopsLostX},
+                       {O::targetTroopsLost, R::TroopsLostY},
+                       {O::successDraw, R::RandomWin},
+                       {O::targetShipsAfter, R::ShipsY},
+                       {O::shipsSunk, R::ShipsLostY},
+                       {O::success, R::WarWin}});
     }
     {
         namespace O = BlackjackOut;
@@ -695,9 +733,13 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
                           return WarAttackByUnit::Blackjack(a(X::JetsX), a(X::TechJetsX), t(Y::JetsY), t(Y::TechJetsY),
                                                             t(Y::BallisticMissilesY), a(X::GeneralsX), t(Y::GeneralsY));
                       },
-                      {{O::jetsAfter, R::JetsX}, {O::targetJetsAfter, R::JetsY}, {O::ownJetsLost, R::JetsLostX},
-                       {O::targetJetsLost, R::JetsLostY}, {O::successDraw, R::RandomWin},
-                       {O::targetMissilesAfter, R::BallisticMissilesY}, {O::missilesDestroyed, R::BallisticMissilesLostY},
+                      {{O::jetsAfter, R::JetsX},
+                       {O::targetJetsAfter, R::JetsY},
+                       {O::ownJetsLost, R::JetsLostX},
+                       {O::targetJetsLost, R::JetsLostY},
+                       {O::successDraw, R::RandomWin},
+                       {O::targetMissilesAfter, R::BallisticMissilesY},
+                       {O::missilesDestroyed, R::BallisticMissilesLostY},
                        {O::success, R::WarWin}});
     }
     {
@@ -711,14 +753,21 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
                               t(Y::TechSubmarinesY), t(Y::TechAircraftCarriersY), t(Y::TechBallisticY),
                               t(Y::TechAntiBallisticY));
                       },
-                      {{O::techTroopsAfter, R::TechTroopsY}, {O::techAPCsAfter, R::TechAPCsY},
-                       {O::techTanksAfter, R::TechTanksY}, {O::techRobotsAfter, R::TechRobotsY},
-                       {O::techAntiAirAfter, R::TechAntiAirY}, {O::techArtilleryAfter, R::TechArtilleryY},
-                       {O::techJetsAfter, R::TechJetsY}, {O::techHelicoptersAfter, R::TechHelicoptersY},
-                       {O::techShipsAfter, R::TechShipsY}, {O::techSubmarinesAfter, R::TechSubmarinesY},
+                      {{O::techTroopsAfter, R::TechTroopsY},
+                       {O::techAPCsAfter, R::TechAPCsY},
+                       {O::techTanksAfter, R::TechTanksY},
+                       {O::techRobotsAfter, R::TechRobotsY},
+                       {O::techAntiAirAfter, R::TechAntiAirY},
+                       {O::techArtilleryAfter, R::TechArtilleryY},
+                       {O::techJetsAfter, R::TechJetsY},
+                       {O::techHelicoptersAfter, R::TechHelicoptersY},
+                       {O::techShipsAfter, R::TechShipsY},
+                       {O::techSubmarinesAfter, R::TechSubmarinesY},
                        {O::techAircraftCarriersAfter, R::TechAircraftCarriersY},
-                       {O::techBallisticAfter, R::TechBallisticY}, {O::techAntiBallisticAfter, R::TechAntiBallisticY},
-                       {O::levelsLost, R::IndustryLostY}, {O::success, R::WarWin},
+                       {O::techBallisticAfter, R::TechBallisticY},
+                       {O::techAntiBallisticAfter, R::TechAntiBallisticY},
+                       {O::levelsLost, R::IndustryLostY},
+                       {O::success, R::WarWin},
                        {O::technologyDrawn, R::RandomIndustrialTarget}});
     }
     {
@@ -728,24 +777,31 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
                           return WarAttackByUnit::RebelsAttack(x[X::TroopsX], a(X::TechTroopsX), x[X::RebelsX],
                                                                x[X::CiviliansX], a(X::GeneralsX), t(Y::GeneralsY));
                       },
-                      {{O::troopsAfter, R::TroopsX}, {O::rebelsAfter, R::RebelsX}, {O::civiliansAfter, R::CiviliansX},
-                       {O::rebelsGoneHome, R::RebelsLeaving}, {O::civiliansJoined, R::RebelsJoin},
-                       {O::troopsLost, R::TroopsLostX}, {O::rebelsLost, R::TroopsLostY},
-                       {O::successDraw, R::RandomWin}, {O::success, R::WarWin}});
+                      {{O::troopsAfter, R::TroopsX},
+                       {O::rebelsAfter, R::RebelsX},
+                       {O::civiliansAfter, R::CiviliansX},
+                       {O::rebelsGoneHome, R::RebelsLeaving},
+                       {O::civiliansJoined, R::RebelsJoin},
+                       {O::troopsLost, R::TroopsLostX},
+                       {O::rebelsLost, R::TroopsLostY},
+                       {O::successDraw, R::RandomWin},
+                       {O::success, R::WarWin}});
     }
     {
         namespace O = StealthAttackOut;
         expectCarried(121,
                       [&] {
-                          return WarAttackByUnit::StealthAttack(a(X::SubmarinesX), a(X::TechSubmarinesX),
-                                                                t(Y::SubmarinesY), t(Y::TechSubmarinesY),
-                                                                t(Y::AntiBallisticMissilesY), a(X::GeneralsX),
-                                                                t(Y::GeneralsY));
+                          return WarAttackByUnit::StealthAttack(
+                              a(X::SubmarinesX), a(X::TechSubmarinesX), t(Y::SubmarinesY), t(Y::TechSubmarinesY),
+                              t(Y::AntiBallisticMissilesY), a(X::GeneralsX), t(Y::GeneralsY));
                       },
-                      {{O::submarinesAfter, R::SubmarinesX}, {O::targetSubmarinesAfter, R::SubmarinesY},
-                       {O::submarinesLost, R::SubmarinesLostX}, {O::targetSubmarinesLost, R::SubmarinesLostY},
+                      {{O::submarinesAfter, R::SubmarinesX},
+                       {O::targetSubmarinesAfter, R::SubmarinesY},
+                       {O::submarinesLost, R::SubmarinesLostX},
+                       {O::targetSubmarinesLost, R::SubmarinesLostY},
                        {O::antiBallisticDestroyed, R::AntiBallisticMissilesLostY},
-                       {O::antiBallisticLeft, R::AntiBallisticMissilesY}, {O::successDraw, R::RandomWin},
+                       {O::antiBallisticLeft, R::AntiBallisticMissilesY},
+                       {O::successDraw, R::RandomWin},
                        {O::success, R::WarWin}});
     }
     {
@@ -758,13 +814,21 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
                               a(X::TechAircraftCarriersX), t(Y::AircraftCarriersY), t(Y::TechAircraftCarriersY),
                               a(X::GeneralsX), t(Y::GeneralsY));
                       },
-                      {{O::shipsAfter, R::ShipsX}, {O::targetShipsAfter, R::ShipsY},
-                       {O::submarinesAfter, R::SubmarinesX}, {O::targetSubmarinesAfter, R::SubmarinesY},
-                       {O::shipsLost, R::ShipsLostX}, {O::targetShipsLost, R::ShipsLostY},
-                       {O::submarinesLost, R::SubmarinesLostX}, {O::targetSubmarinesLost, R::SubmarinesLostY},
-                       {O::successDraw, R::RandomWin}, {O::success, R::WarWin}, {O::blockadeAttacker, R::BlockadeX},
-                       {O::blockadeTarget, R::BlockadeY}, {O::carriersAfter, R::AircraftCarriersX},
-                       {O::carriersLost, R::AircraftCarriersLostX}, {O::targetCarriersAfter, R::AircraftCarriersY},
+                      {{O::shipsAfter, R::ShipsX},
+                       {O::targetShipsAfter, R::ShipsY},
+                       {O::submarinesAfter, R::SubmarinesX},
+                       {O::targetSubmarinesAfter, R::SubmarinesY},
+                       {O::shipsLost, R::ShipsLostX},
+                       {O::targetShipsLost, R::ShipsLostY},
+                       {O::submarinesLost, R::SubmarinesLostX},
+                       {O::targetSubmarinesLost, R::SubmarinesLostY},
+                       {O::successDraw, R::RandomWin},
+                       {O::success, R::WarWin},
+                       {O::blockadeAttacker, R::BlockadeX},
+                       {O::blockadeTarget, R::BlockadeY},
+                       {O::carriersAfter, R::AircraftCarriersX},
+                       {O::carriersLost, R::AircraftCarriersLostX},
+                       {O::targetCarriersAfter, R::AircraftCarriersY},
                        {O::targetCarriersLost, R::AircraftCarriersLostY}});
     }
     {
@@ -774,8 +838,12 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
                           return WarAttackByUnit::CommandoAttack(x[X::TroopsX], a(X::TechTroopsX), y[Y::TroopsY],
                                                                  t(Y::TechTroopsY), a(X::GeneralsX), t(Y::GeneralsY));
                       },
-                      {{O::troopsAfter, R::TroopsX}, {O::targetTroopsAfter, R::TroopsY}, {O::troopsLost, R::TroopsLostX},
-                       {O::targetTroopsLost, R::TroopsLostY}, {O::successDraw, R::RandomWin}, {O::success, R::WarWin}});
+                      {{O::troopsAfter, R::TroopsX},
+                       {O::targetTroopsAfter, R::TroopsY},
+                       {O::troopsLost, R::TroopsLostX},
+                       {O::targetTroopsLost, R::TroopsLostY},
+                       {O::successDraw, R::RandomWin},
+                       {O::success, R::WarWin}});
     }
     {
         namespace O = SwarmOfAttackDronesOut;
@@ -785,10 +853,16 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
                                                                       t(Y::AntiAirY), t(Y::TechAntiAirY), y[Y::TroopsY],
                                                                       t(Y::APCsY), a(X::GeneralsX), t(Y::GeneralsY));
                       },
-                      {{O::antiAirUnits, R::AntiAirY}, {O::defenceStrength, R::AntiAirRange},
-                       {O::dronesAfter, R::UAVsX}, {O::troopsKilled, R::TroopsLostY}, {O::troopsAfter, R::TroopsY},
-                       {O::dronesLost, R::UAVsLostX}, {O::successDraw, R::RandomWin}, {O::success, R::WarWin},
-                       {O::apcsAfter, R::APCsY}, {O::apcsKilled, R::APCsLostY}});
+                      {{O::antiAirUnits, R::AntiAirY},
+                       {O::defenceStrength, R::AntiAirRange},
+                       {O::dronesAfter, R::UAVsX},
+                       {O::troopsKilled, R::TroopsLostY},
+                       {O::troopsAfter, R::TroopsY},
+                       {O::dronesLost, R::UAVsLostX},
+                       {O::successDraw, R::RandomWin},
+                       {O::success, R::WarWin},
+                       {O::apcsAfter, R::APCsY},
+                       {O::apcsKilled, R::APCsLostY}});
     }
 }
 
@@ -804,21 +878,19 @@ protected:
 
 TEST_F(WarOperationNames, EachCodeNamesItsKeyAndOtherCodesTheChoicePrompt) {
     const std::vector<std::pair<std::int32_t, std::string>> names{
-        {5, "warhead_type1"},  {6, "chemical"},      {7, "biological"},    {9, "warhead_type2"},
-        {10, "new_update1"},   {101, "GAMEDETX291"}, {102, "GAMEDETX287"}, {103, "GAMEDETX262"},
-        {104, "GAMEDETX258"},  {105, "GAMEDETX251"}, {106, "GAMEDETX267"}, {107, "GAMEDETX299"},
-        {109, "war_type11"},   {110, "war_type4"},   {111, "war_type6"},   {112, "war_type7"},
-        {113, "new_update3"},  {120, "GAMEDETX500"}, {121, "GAMEDETX507"}, {122, "GAMEDETX513"},
-        {123, "GAMEDETX519"},  {124, "GAMEDETX678"}, {125, "GAMEDETX679"}, {126, "GAMEDETX680"},
-        {127, "GAMEDETX681"},  {128, "GAMEDETX682"}, {129, "GAMEDETX730"}, {130, "GAMEDETX586"},
-        {131, "GAMEDETX723"},  {132, "bring_forces2"}, {133, "bring_forces3"}, {134, "bring_forces4"},
+        {5, "warhead_type1"},   {6, "chemical"},        {7, "biological"},       {9, "warhead_type2"},
+        {10, "new_update1"},    {101, "GAMEDETX291"},   {102, "GAMEDETX287"},    {103, "GAMEDETX262"},
+        {104, "GAMEDETX258"},   {105, "GAMEDETX251"},   {106, "GAMEDETX267"},    {107, "GAMEDETX299"},
+        {109, "war_type11"},    {110, "war_type4"},     {111, "war_type6"},      {112, "war_type7"},
+        {113, "new_update3"},   {120, "GAMEDETX500"},   {121, "GAMEDETX507"},    {122, "GAMEDETX513"},
+        {123, "GAMEDETX519"},   {124, "GAMEDETX678"},   {125, "GAMEDETX679"},    {126, "GAMEDETX680"},
+        {127, "GAMEDETX681"},   {128, "GAMEDETX682"},   {129, "GAMEDETX730"},    {130, "GAMEDETX586"},
+        {131, "GAMEDETX723"},   {132, "bring_forces2"}, {133, "bring_forces3"},  {134, "bring_forces4"},
         {135, "bring_forces5"}, {136, "bring_forces1"}, {140, "GAMEUPDATE1027"}, {0, "select"},
-        {8, "select"},         {100, "select"},      {999, "select"}};
+        {8, "select"},          {100, "select"},        {999, "select"}};
     for (const auto& [code, key] : names) EXPECT_EQ(War::warOperationType(code), key) << code;
 }
 
-TEST_F(WarOperationNames, ABackslashNBecomesALineBreak) {
-    EXPECT_EQ(War::warOperationType(108), "Artillery\nbarrage");
-}
+TEST_F(WarOperationNames, ABackslashNBecomesALineBreak) { EXPECT_EQ(War::warOperationType(108), "Artillery\nbarrage"); }
 
 }  // namespace

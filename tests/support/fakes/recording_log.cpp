@@ -10,7 +10,8 @@ bool RecordingLog::contains(std::string_view text) const {
 }
 
 int RecordingLog::count(LogLevel level) const {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const Line& line) { return line.level == level; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const Line& line) { return line.level == level; }));
 }
 
 }  // namespace engine::testing

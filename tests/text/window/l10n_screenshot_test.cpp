@@ -14,10 +14,10 @@
 
 #include "engine/backend/window_fixture.h"
 #include "engine/ui/text.h"
-#include "text/key_text.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "support/fakes/recording_log.h"
+#include "text/key_text.h"
 #include "text/language.h"
 
 namespace {
@@ -32,8 +32,8 @@ struct Sentence {
     const char* family;  // of the face that draws the script, spaces ignored
 };
 const Sentence kSentences[] = {
-    {2, "Arabic", HB_SCRIPT_ARABIC, "NotoSansArabic"},   {3, "Hebrew", HB_SCRIPT_HEBREW, "NotoSansHebrew"},
-    {18, "Persian", HB_SCRIPT_ARABIC, "NotoSansArabic"}, {22, "Urdu", HB_SCRIPT_ARABIC, "NotoSansArabic"},
+    {2, "Arabic", HB_SCRIPT_ARABIC, "NotoSansArabic"},         {3, "Hebrew", HB_SCRIPT_HEBREW, "NotoSansHebrew"},
+    {18, "Persian", HB_SCRIPT_ARABIC, "NotoSansArabic"},       {22, "Urdu", HB_SCRIPT_ARABIC, "NotoSansArabic"},
     {37, "Hindi", HB_SCRIPT_DEVANAGARI, "NotoSansDevanagari"}, {35, "Thai", HB_SCRIPT_THAI, "NotoSansThai"},
     {36, "Korean", HB_SCRIPT_HANGUL, "NotoSansCJKKR"},
 };

@@ -13,28 +13,33 @@ namespace {
 
 // The fallback chain: the scripts of the game's languages that the default family lacks.
 constexpr std::array kChainFamilies{
-    std::string_view{"Noto Sans"},         std::string_view{"Noto Sans Arabic"},
-    std::string_view{"Noto Sans Hebrew"},  std::string_view{"Noto Sans Thai"},
-    std::string_view{"Noto Sans Devanagari"}, std::string_view{"Noto Sans Bengali"},
-    std::string_view{"Noto Sans Georgian"}, std::string_view{"Noto Sans CJK SC"},
-    std::string_view{"Noto Sans CJK KR"},  std::string_view{"Noto Sans CJK TC"},
+    std::string_view{"Noto Sans"},
+    std::string_view{"Noto Sans Arabic"},
+    std::string_view{"Noto Sans Hebrew"},
+    std::string_view{"Noto Sans Thai"},
+    std::string_view{"Noto Sans Devanagari"},
+    std::string_view{"Noto Sans Bengali"},
+    std::string_view{"Noto Sans Georgian"},
+    std::string_view{"Noto Sans CJK SC"},
+    std::string_view{"Noto Sans CJK KR"},
+    std::string_view{"Noto Sans CJK TC"},
 };
 
 // The family tried first for a character of a script, before the chain.
 std::string_view familyOfScript(hb_script_t script) {
     switch (script) {
-    case HB_SCRIPT_ARABIC: return "Noto Sans Arabic";
-    case HB_SCRIPT_HEBREW: return "Noto Sans Hebrew";
-    case HB_SCRIPT_THAI: return "Noto Sans Thai";
-    case HB_SCRIPT_DEVANAGARI: return "Noto Sans Devanagari";
-    case HB_SCRIPT_BENGALI: return "Noto Sans Bengali";
-    case HB_SCRIPT_GEORGIAN: return "Noto Sans Georgian";
-    case HB_SCRIPT_HANGUL: return "Noto Sans CJK KR";
-    case HB_SCRIPT_HAN:
-    case HB_SCRIPT_HIRAGANA:
-    case HB_SCRIPT_KATAKANA:
-    case HB_SCRIPT_BOPOMOFO: return "Noto Sans CJK SC";
-    default: return {};
+        case HB_SCRIPT_ARABIC: return "Noto Sans Arabic";
+        case HB_SCRIPT_HEBREW: return "Noto Sans Hebrew";
+        case HB_SCRIPT_THAI: return "Noto Sans Thai";
+        case HB_SCRIPT_DEVANAGARI: return "Noto Sans Devanagari";
+        case HB_SCRIPT_BENGALI: return "Noto Sans Bengali";
+        case HB_SCRIPT_GEORGIAN: return "Noto Sans Georgian";
+        case HB_SCRIPT_HANGUL: return "Noto Sans CJK KR";
+        case HB_SCRIPT_HAN:
+        case HB_SCRIPT_HIRAGANA:
+        case HB_SCRIPT_KATAKANA:
+        case HB_SCRIPT_BOPOMOFO: return "Noto Sans CJK SC";
+        default: return {};
     }
 }
 

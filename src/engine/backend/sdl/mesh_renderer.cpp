@@ -31,16 +31,19 @@ SDL_FPoint toPixels(const DrawItem& item, const CanvasScaler& canvas, Vec2 own) 
 }  // namespace
 
 Color MeshRenderer::normalizedGradientColor(Color c) {
-    if (c.r > 1.0f || c.g > 1.0f || c.b > 1.0f) return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, std::clamp(c.a, 0.0f, 1.0f)};
+    if (c.r > 1.0f || c.g > 1.0f || c.b > 1.0f)
+        return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, std::clamp(c.a, 0.0f, 1.0f)};
     return c;
 }
 
-std::vector<std::pair<std::uint32_t, std::uint32_t>> MeshRenderer::outerEdges(const std::vector<std::uint32_t>& indices) {
+std::vector<std::pair<std::uint32_t, std::uint32_t>> MeshRenderer::outerEdges(
+    const std::vector<std::uint32_t>& indices) {
     std::map<std::pair<std::uint32_t, std::uint32_t>, int> uses;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> order;
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
         for (int e = 0; e < 3; ++e) {
-            std::uint32_t a = indices[t + static_cast<std::size_t>(e)], b = indices[t + static_cast<std::size_t>((e + 1) % 3)];
+            std::uint32_t a = indices[t + static_cast<std::size_t>(e)],
+                          b = indices[t + static_cast<std::size_t>((e + 1) % 3)];
             if (a == b) continue;
             auto key = std::minmax(a, b);
             if (uses[key]++ == 0) order.emplace_back(a, b);
@@ -62,7 +65,8 @@ const std::vector<std::pair<std::uint32_t, std::uint32_t>>& MeshRenderer::edgesO
     return cache.edges;
 }
 
-void MeshRenderer::appendFill(const MeshGraphic& graphic, const DrawItem& item, const CanvasScaler& canvas, Color tint) {
+void MeshRenderer::appendFill(const MeshGraphic& graphic, const DrawItem& item, const CanvasScaler& canvas,
+                              Color tint) {
     const MeshData& mesh = graphic.mesh();
     if (mesh.indices.empty() || !mesh.valid()) return;
     int base = static_cast<int>(vertices_.size());

@@ -59,8 +59,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const BackendOptions& options, st
 }
 
 SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, const BackendOptions& options)
-    : window_(std::move(window)),
-      options_(options),
+    : window_(std::move(window)), options_(options),
       textures_(window_->renderer(),
                 [this](const std::string& message) {
                     if (log_)
@@ -68,8 +67,7 @@ SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, const BackendOptions& 
                     else
                         std::fprintf(stderr, "kestrion: %s\n", message.c_str());
                 }),
-      text_(window_->renderer(), fonts_),
-      meshes_(window_->renderer()),
+      text_(window_->renderer(), fonts_), meshes_(window_->renderer()),
       pacer_(window_->screenInfo().refreshRate, window_->vsync()) {
     IMG_Init(IMG_INIT_PNG);
 }
@@ -218,7 +216,8 @@ void SdlBackend::drawText(const Text& text, const DrawItem& item, const CanvasSc
             caretSince_ = now;
         }
         double period = options_.caretBlinkSeconds;
-        bool on = period <= 0.0 || static_cast<std::uint64_t>(static_cast<double>(now - caretSince_) / (period * 1000.0)) % 2 == 0;
+        bool on = period <= 0.0 ||
+                  static_cast<std::uint64_t>(static_cast<double>(now - caretSince_) / (period * 1000.0)) % 2 == 0;
         if (on) caret = Caret{field->caretPosition()};
     }
     text_.draw(text, item, canvas, resources, caret);

@@ -126,9 +126,7 @@ Vec2 SdlWindow::pixelsPerPoint() const {
     return {static_cast<float>(pw) / static_cast<float>(ww), static_cast<float>(ph) / static_cast<float>(wh)};
 }
 
-bool SdlWindow::isFullScreen() const {
-    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-}
+bool SdlWindow::isFullScreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 bool SdlWindow::setFullScreen(bool fullScreen) {
     if (fullScreen) {

@@ -18,7 +18,9 @@ constexpr std::uint64_t kKeepFrames = 300;
 constexpr std::size_t kMaxBlocks = 4096;
 constexpr int kMaxTexturePixels = 8192;
 
-std::size_t combine(std::size_t seed, std::size_t v) { return seed ^ (v + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2)); }
+std::size_t combine(std::size_t seed, std::size_t v) {
+    return seed ^ (v + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -28,8 +30,8 @@ template <class Map>
 void evictOlderThan(Map& map, std::uint64_t frame, std::uint64_t keep, std::size_t cap) {
     std::erase_if(map, [&](const auto& entry) { return entry.second.lastUsed + keep < frame; });
     while (map.size() > cap) {
-        auto oldest = std::min_element(map.begin(), map.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        auto oldest = std::min_element(
+            map.begin(), map.end(), [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
         map.erase(oldest);
     }
 }
@@ -38,8 +40,7 @@ void evictOlderThan(Map& map, std::uint64_t frame, std::uint64_t keep, std::size
 
 std::size_t TextRenderer::BlockKeyHash::operator()(const BlockKeyView& k) const {
     std::size_t h = std::hash<std::string_view>{}(k.text);
-    for (int v : {k.face, k.pixelSize, k.wrapWidth, k.spacingMilli, k.alignMilli})
-        h = combine(h, std::hash<int>{}(v));
+    for (int v : {k.face, k.pixelSize, k.wrapWidth, k.spacingMilli, k.alignMilli}) h = combine(h, std::hash<int>{}(v));
     return h;
 }
 
@@ -62,8 +63,15 @@ std::optional<FaceId> TextRenderer::faceForName(std::string_view fontName, Resou
 
 int TextRenderer::autoSize(const Text& text, FaceId face, float boxWidth, float boxHeight, float pixelsPerUnit) {
     int lo = std::min(text.minSize, text.maxSize), hi = std::max(text.minSize, text.maxSize);
-    SizeKeyView key{text.text(), face, lo, hi, static_cast<int>(boxWidth), static_cast<int>(boxHeight),
-                    text.wrap ? 1 : 0, milli(text.lineSpacing), milli(pixelsPerUnit)};
+    SizeKeyView key{text.text(),
+                    face,
+                    lo,
+                    hi,
+                    static_cast<int>(boxWidth),
+                    static_cast<int>(boxHeight),
+                    text.wrap ? 1 : 0,
+                    milli(text.lineSpacing),
+                    milli(pixelsPerUnit)};
     auto it = sizes_.find(key);
     if (it != sizes_.end()) {
         it->second.lastUsed = frame_;
@@ -73,8 +81,8 @@ int TextRenderer::autoSize(const Text& text, FaceId face, float boxWidth, float 
     auto fits = [&](int size) {
         int px = static_cast<int>(std::lround(static_cast<float>(size) * pixelsPerUnit));
         if (px < 1) return true;
-        TextLayout l = shaper_.layout({text.text(), face, px, text.wrap ? std::max(1, static_cast<int>(widthPx)) : 0,
-                                       text.lineSpacing});
+        TextLayout l = shaper_.layout(
+            {text.text(), face, px, text.wrap ? std::max(1, static_cast<int>(widthPx)) : 0, text.lineSpacing});
         return static_cast<float>(l.width) <= widthPx + 0.5f && static_cast<float>(l.height()) <= heightPx + 0.5f;
     };
     int best = lo;
@@ -87,8 +95,8 @@ int TextRenderer::autoSize(const Text& text, FaceId face, float boxWidth, float 
             hi = mid - 1;
         }
     }
-    SizeKey owned{std::string(key.text), key.face, key.minSize, key.maxSize, key.boxWidth,
-                  key.boxHeight, key.wrap, key.spacingMilli, key.pixelsPerUnitMilli};
+    SizeKey owned{std::string(key.text), key.face, key.minSize,      key.maxSize,           key.boxWidth,
+                  key.boxHeight,         key.wrap, key.spacingMilli, key.pixelsPerUnitMilli};
     sizes_.emplace(std::move(owned), SizeEntry{best, frame_});
     return best;
 }
@@ -134,8 +142,8 @@ void TextRenderer::render(Block& b, const TextLayout& layout, int pixelSize, flo
 TextRenderer::Block& TextRenderer::block(const BlockKeyView& key, float horizontalFraction) {
     auto it = blocks_.find(key);
     if (it == blocks_.end()) {
-        TextLayout layout = shaper_.layout({key.text, key.face, key.pixelSize, key.wrapWidth,
-                                            static_cast<float>(key.spacingMilli) / 1000.0f});
+        TextLayout layout = shaper_.layout(
+            {key.text, key.face, key.pixelSize, key.wrapWidth, static_cast<float>(key.spacingMilli) / 1000.0f});
         BlockKey owned{std::string(key.text), key.face, key.pixelSize, key.wrapWidth, key.spacingMilli, key.alignMilli};
         it = blocks_.emplace(std::move(owned), Block{}).first;
         render(it->second, layout, key.pixelSize, horizontalFraction);
@@ -163,14 +171,18 @@ void TextRenderer::draw(const Text& text, const DrawItem& item, const CanvasScal
     int px = static_cast<int>(std::lround(static_cast<float>(size) * pixelsPerUnit));
     if (px < 1) return;
     float hf = horizontalFraction(text.alignment), vf = verticalFraction(text.alignment);
-    BlockKeyView key{text.text(), *face, px, text.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0,
-                     milli(text.lineSpacing), milli(hf)};
+    BlockKeyView key{
+        text.text(), *face, px, text.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0, milli(text.lineSpacing),
+        milli(hf)};
     Block& b = block(key, hf);
 
     // Lines below the box are dropped when the text truncates; the first line always shows.
     int shownHeight = b.height;
-    if (text.verticalOverflow == VerticalOverflow::Truncate && static_cast<float>(b.height) > boxHeight && b.lineCount > 1) {
-        int fit = static_cast<int>((boxHeight - static_cast<float>(b.ascent + b.descent)) / static_cast<float>(b.lineAdvance)) + 1;
+    if (text.verticalOverflow == VerticalOverflow::Truncate && static_cast<float>(b.height) > boxHeight &&
+        b.lineCount > 1) {
+        int fit = static_cast<int>((boxHeight - static_cast<float>(b.ascent + b.descent)) /
+                                   static_cast<float>(b.lineAdvance)) +
+                  1;
         fit = std::clamp(fit, 1, b.lineCount);
         shownHeight = std::min(b.height, (fit - 1) * b.lineAdvance + b.ascent + b.descent);
     }
@@ -192,7 +204,8 @@ void TextRenderer::draw(const Text& text, const DrawItem& item, const CanvasScal
         SDL_Rect src{0, 0, b.width, shownHeight};
         SDL_FRect dst{topLeft.x + x * stretch, topLeft.y + y, static_cast<float>(b.width) * stretch,
                       static_cast<float>(shownHeight)};
-        int flip = (item.transform.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.transform.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        int flip = (item.transform.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                   (item.transform.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyExF(renderer_, b.texture.get(), &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
 
