@@ -97,7 +97,8 @@ void carryOut(int& landMassX, int& landMassY, const WarRule& rule) {
     // The turn engine launches every missile it holds.
     const auto attacker = packAttackerArray(h, landMassX, landMassY, h.BallisticMissilesX);
     const auto target = packTargetArray(h);
-    const auto result = rule ? rule(attacker, target) : War::WarOP(attacker, target);
+    const WarRelationRows rows = slotRelationRows(h);
+    const auto result = rule ? rule(attacker, target, rows) : War::WarOP(attacker, target, rows);
 
     PassTurnFunctions::resetDataWarOp();
     applyWarResult(h, result);

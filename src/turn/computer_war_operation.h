@@ -10,13 +10,15 @@
 #include <functional>
 #include <vector>
 
+#include "rules/war/war_arrays.h"
 #include "turn/pass_turn_start.h"
 
 namespace computer_war {
 
-// The resolution rule: attacker and target arrays in, the result array out (War::WarOP).
-using WarRule =
-    std::function<std::vector<std::int64_t>(const std::vector<std::int64_t>&, const std::vector<std::int64_t>&)>;
+// The resolution rule: attacker and target arrays and the relation rows of slots X and Y in, the
+// result array out (War::WarOP).
+using WarRule = std::function<std::vector<std::int64_t>(const std::vector<std::int64_t>&,
+                                                        const std::vector<std::int64_t>&, const WarRelationRows&)>;
 
 // The relation news code of a declared war, written by the framing and by a massacre.
 inline constexpr int kWarDeclaredNews = 2;

@@ -62,7 +62,8 @@ protected:
 
     // The stand-in rule: carries over the two countries and their money and civilians, may put
     // them at war as the real rule does, leaves the snapshots of both rows, then applies `edit`.
-    std::vector<std::int64_t> fakeRule(const std::vector<std::int64_t>& a, const std::vector<std::int64_t>& t) {
+    std::vector<std::int64_t> fakeRule(const std::vector<std::int64_t>& a, const std::vector<std::int64_t>& t,
+                                       const WarRelationRows& rows) {
         ++ruleCalls;
         attackerArray = a;
         targetArray = t;
@@ -74,17 +75,18 @@ protected:
         r[R::MoneyY] = t[Y::MoneyY];
         r[R::CiviliansY] = t[Y::CiviliansY];
         if (declareWar) {
-            handler.relationsIDY[static_cast<std::size_t>(a[X::PlayerIDX])] = 1;
-            handler.relationsIDX[static_cast<std::size_t>(a[X::targetCountry])] = 1;
+            rows.relationsIDY[static_cast<std::size_t>(a[X::PlayerIDX])] = 1;
+            rows.relationsIDX[static_cast<std::size_t>(a[X::targetCountry])] = 1;
         }
-        handler.relationsDataX = handler.relationsIDX.copy();
-        handler.relationsDataY = handler.relationsIDY.copy();
+        rows.relationsDataX = rows.relationsIDX.copy();
+        rows.relationsDataY = rows.relationsIDY.copy();
         if (edit) edit(r);
         return r;
     }
 
     void carryOut() {
-        computer_war::carryOut(landMassX, landMassY, [this](const auto& a, const auto& t) { return fakeRule(a, t); });
+        computer_war::carryOut(landMassX, landMassY,
+                               [this](const auto& a, const auto& t, const auto& rows) { return fakeRule(a, t, rows); });
     }
 
     Table<TblWarNews> warNews() { return db.getWarNews(); }
@@ -230,7 +232,7 @@ TEST_F(WarOperationTest, TheAttackOnTheOwnRebelsStoresTheCountryOnceFromTheAttac
 
     PassTurnStart::LandMassX = PassTurnStart::LandMassY = -1;
     computer_war::carryOut(PassTurnStart::LandMassX, PassTurnStart::LandMassY,
-                           [this](const auto& a, const auto& t) { return fakeRule(a, t); });
+                           [this](const auto& a, const auto& t, const auto& rows) { return fakeRule(a, t, rows); });
 
     EXPECT_EQ(ruleCalls, 1);
     EXPECT_EQ(PassTurnStart::LandMassX, Map::CountryBaseLand(kIraq));

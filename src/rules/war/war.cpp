@@ -10,7 +10,6 @@
 #include "state/arith.h"
 #include "state/constants.h"
 #include "state/functions.h"
-#include "state/zimo_handler.h"
 #include "text/key_text.h"
 
 namespace {
@@ -634,16 +633,14 @@ void setEntry(IntArray& row, std::int64_t id, int value) {
 }
 
 // Draws 1 to 100; at most the chance puts the pair at war in the working relation rows.
-void warRoll(Result& r, std::int32_t chance) {
+void warRoll(Result& r, std::int32_t chance, const WarRelationRows& rows) {
     const std::int32_t draw = Functions::generateNum(100, 1);
     r[R::WarStatus] = 0;
     if (draw > chance) return;
     r[R::WarStatus] = 1;
-    if (Zimo_Handler* h = Zimo_Handler::Instance) {
-        constexpr int kAtWar = 1;
-        setEntry(h->relationsIDY, r[R::attackerID], kAtWar);
-        setEntry(h->relationsIDX, r[R::defenderID], kAtWar);
-    }
+    constexpr int kAtWar = 1;
+    setEntry(rows.relationsIDY, r[R::attackerID], kAtWar);
+    setEntry(rows.relationsIDX, r[R::defenderID], kAtWar);
 }
 
 // The weather-control strike: civilians killed and money taken from the target, paid by the
@@ -670,7 +667,7 @@ void weatherControl(Result& r, std::int64_t& score) {
 }  // namespace
 
 std::vector<std::int64_t> War::WarOP(const std::vector<std::int64_t>& DataWarOPX,
-                                     const std::vector<std::int64_t>& DataWarOPY) {
+                                     const std::vector<std::int64_t>& DataWarOPY, const WarRelationRows& rows) {
     const Inputs in(DataWarOPX, DataWarOPY);
     Result r = startingResult(in);
     const std::int32_t code = in.a(WarOpX::selectedMission);
@@ -680,16 +677,14 @@ std::vector<std::int64_t> War::WarOP(const std::vector<std::int64_t>& DataWarOPX
     if (o.handled) {
         score = changedScore(score, o.scoreChange);
         r[R::ChanceForWar] = o.chance;
-        if (o.roll) warRoll(r, o.chance);
+        if (o.roll) warRoll(r, o.chance, rows);
     }
     if (code == WarAction::WeatherControl) weatherControl(r, score);
     r[R::ScoreX] = saturatingToInt32(static_cast<double>(score));
 
-    // The callers store the relation rows from these copies, war markers included.
-    if (Zimo_Handler* h = Zimo_Handler::Instance) {
-        h->relationsDataX = h->relationsIDX.copy();
-        h->relationsDataY = h->relationsIDY.copy();
-    }
+    // The caller stores the relation rows from these copies, war markers included.
+    rows.relationsDataX = rows.relationsIDX.copy();
+    rows.relationsDataY = rows.relationsIDY.copy();
     return r;
 }
 

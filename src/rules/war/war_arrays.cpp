@@ -114,6 +114,10 @@ std::vector<std::int64_t> packTargetArray(const Zimo_Handler& h) {
     return t;
 }
 
+WarRelationRows slotRelationRows(Zimo_Handler& h) {
+    return {h.relationsIDX, h.relationsIDY, h.relationsDataX, h.relationsDataY};
+}
+
 bool applyWarResult(Zimo_Handler& h, const std::vector<std::int64_t>& r) {
     if (r.size() < WarOpResult::Count) return false;
     take(h.attackerID, r[WarOpResult::attackerID]);

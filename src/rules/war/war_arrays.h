@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "state/shared_array.h"
+
 class Zimo_Handler;
 
 // The attacker array. Unless named otherwise, each value is the attacker's working value.
@@ -263,6 +265,19 @@ std::vector<std::int64_t> packAttackerArray(const Zimo_Handler& handler, std::in
 
 // The target array from working slot Y.
 std::vector<std::int64_t> packTargetArray(const Zimo_Handler& handler);
+
+// The relation rows a war operation changes: the attacker's and the target's working rows, which
+// a war roll that hits marks, and the two rows the caller stores, which the operation replaces by
+// fresh copies of the working rows.
+struct WarRelationRows {
+    IntArray& relationsIDX;
+    IntArray& relationsIDY;
+    IntArray& relationsDataX;
+    IntArray& relationsDataY;
+};
+
+// The rows of relation slots X (the attacker) and Y (the target).
+WarRelationRows slotRelationRows(Zimo_Handler& handler);
 
 // Copies a war operation's result into the handler fields its elements are named after: civilians,
 // rebels, troops and the troops lost whole, every other field its low 32 bits. A result that is

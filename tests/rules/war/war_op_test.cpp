@@ -132,8 +132,11 @@ protected:
         dice = source.get();
         ranged = std::make_unique<ScopedGameRandom>(std::move(source));
         x[X::selectedMission] = code;
-        return War::WarOP(x, y);
+        return War::WarOP(x, y, rows());
     }
+
+    // The rows of relation slots X and Y, as the callers hand them.
+    WarRelationRows rows() { return slotRelationRows(handler); }
 
     bool atWar() const { return handler.relationsIDY[kAttacker] == 1 && handler.relationsIDX[kTarget] == 1; }
 
@@ -198,6 +201,27 @@ TEST_F(WarOp, AHitWarRollPutsThePairAtWarThroughTheWorkingRows) {
     EXPECT_EQ(handler.relationsDataX[kTarget], 1);  // the rows the callers store carry the marker
     EXPECT_EQ(handler.relationsDataY[kAttacker], 1);
     EXPECT_EQ(relationRow(kAttacker)[kTarget], kLevel);
+}
+
+TEST_F(WarOp, OnlyTheRowsHandedInChange) {
+    // Rows of the caller's own, not the handler's slots.
+    IntArray attackerRow = IntArray::zeros(18), targetRow = IntArray::zeros(18), attackerStored, targetStored;
+    attackerRow[kTarget] = targetRow[kAttacker] = kLevel;
+    const IntArray slotX = handler.relationsDataX, slotY = handler.relationsDataY;
+    // Missiles on troops: the damage draw, then a war roll of 1 against a chance of 99.
+    x[X::selectedMission] = WarAction::MissileOnTroops;
+    x[X::MissilesToLaunch] = 10;
+    y[Y::AntiBallisticMissilesY] = 0;
+    draws().queue({200, 1});
+    const auto r = War::WarOP(x, y, {attackerRow, targetRow, attackerStored, targetStored});
+    EXPECT_EQ(r[R::WarStatus], 1);
+    EXPECT_EQ(attackerRow[kTarget], 1);
+    EXPECT_EQ(targetRow[kAttacker], 1);
+    EXPECT_EQ(attackerStored, attackerRow);
+    EXPECT_EQ(targetStored, targetRow);
+    EXPECT_FALSE(atWar());
+    EXPECT_TRUE(handler.relationsDataX.sameArrayAs(slotX));
+    EXPECT_TRUE(handler.relationsDataY.sameArrayAs(slotY));
 }
 
 TEST_F(WarOp, ASeaPowerBattleAlwaysEndsInWar) {
@@ -314,7 +338,7 @@ TEST_P(WarOpMissiles, CiviliansKilledLowerTheSuperpowerRelationsByTheirScale) {
     y[Y::CiviliansY] = 5'000'000;
     y[Y::AntiBallisticMissilesY] = 0;
     draws().queue({c.damage, 100});
-    const auto r = War::WarOP(x, y);
+    const auto r = War::WarOP(x, y, rows());
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, c.damageMax}, {1, 100}}));
     EXPECT_EQ(r[R::CiviliansLostY], c.killed);
     EXPECT_EQ(r[R::CiviliansY], 5'000'000 - c.killed);
@@ -348,7 +372,7 @@ TEST_F(WarOp, AMissileStrikeThatKillsNobodyCostsScoreAndStillRollsAtSixty) {
         draws().queued.clear();
         draws().asked.clear();
         draws().queue({50, 60});
-        const auto r = War::WarOP(x, y);
+        const auto r = War::WarOP(x, y, rows());
         EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 100}, {1, 100}}));  // damage, then the war roll
         EXPECT_EQ(r[R::HowManyBallisticMissilesHit], 0);
         EXPECT_EQ(r[R::HowManyAntiBallisticMissilesUsed], 10);
@@ -368,7 +392,7 @@ TEST_F(WarOp, MissilesOnTroopsScoreByTheTroopsKilled) {
     y[Y::TroopsY] = 100'000;
     y[Y::AntiBallisticMissilesY] = 0;
     draws().queue({200, 100});
-    const auto r = War::WarOP(x, y);
+    const auto r = War::WarOP(x, y, rows());
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 200}, {1, 100}}));
     EXPECT_EQ(r[R::BallisticWarHead], 1);
     EXPECT_EQ(r[R::TroopsLostY], 2'000);
@@ -384,7 +408,7 @@ TEST_F(WarOp, TheMissileStockNeverGoesBelowZero) {
     x[X::MissilesToLaunch] = 5;
     x[X::BallisticMissilesX] = 3;
     draws().queue({1, 100});
-    const auto r = War::WarOP(x, y);
+    const auto r = War::WarOP(x, y, rows());
     EXPECT_EQ(r[R::BallisticMissilesX], 0);
 }
 
@@ -511,7 +535,7 @@ protected:
     std::vector<std::int64_t> strike(std::int32_t civiliansDraw, std::int32_t moneyDraw) {
         x[X::selectedMission] = WarAction::WeatherControl;
         draws().queue({civiliansDraw, moneyDraw});
-        return War::WarOP(x, y);
+        return War::WarOP(x, y, rows());
     }
 };
 
@@ -575,7 +599,7 @@ protected:
         ScopedGameRandom seeded(std::make_unique<SeededRandom>(20240611u));
         const WarAttackByUnit::Texts texts = rule();
         seedGameRandom(20240611u);
-        const auto r = War::WarOP(x, y);
+        const auto r = War::WarOP(x, y, rows());
         for (const auto& [output, element] : pairs) {
             EXPECT_EQ(r[element], value(texts, output)) << "code " << code << " output " << output;
         }
