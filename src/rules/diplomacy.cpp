@@ -42,8 +42,7 @@ const SlotPair kYYAndZZ{&Zimo_Handler::getPlayerRelationDataYY,
 // Walks every other country with a row: change(their entry for id, id's entry for them) on the
 // working copies, stores each other row, then id's row, and leaves id's row in slot X.
 template <class Change>
-void overAllCountries(const SlotPair& slots, int id, Change change) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void overAllCountries(Zimo_Handler& h, const SlotPair& slots, int id, Change change) {
     (h.*slots.loadOwn)(id);
     const Zimo_Handler::RelationSlot& own = slots.own();
     const Zimo_Handler::RelationSlot& other = slots.other();
@@ -62,8 +61,8 @@ void overAllCountries(const SlotPair& slots, int id, Change change) {
     h.getPlayerRelationDataX(id);
 }
 
-void lowerOverAll(const SlotPair& slots, int attackingID, int decreaseBy) {
-    overAllCountries(slots, attackingID, [decreaseBy](int* theirs, int* ours) {
+void lowerOverAll(Zimo_Handler& h, const SlotPair& slots, int attackingID, int decreaseBy) {
+    overAllCountries(h, slots, attackingID, [decreaseBy](int* theirs, int* ours) {
         for (int* e : {theirs, ours}) {
             if (e != nullptr) *e -= Map::checkIfCanDecreaseRelations(*e, decreaseBy);
         }
@@ -72,9 +71,8 @@ void lowerOverAll(const SlotPair& slots, int attackingID, int decreaseBy) {
 
 }  // namespace
 
-void Diplomacy::quickUpdateRelations(int countryIDGet, int targetIDGet, int changeTo) {
+void Diplomacy::quickUpdateRelations(Zimo_Handler& h, int countryIDGet, int targetIDGet, int changeTo) {
     if (countryIDGet == targetIDGet) return;
-    Zimo_Handler& h = *Zimo_Handler::Instance;
     h.getPlayerRelationDataY(targetIDGet);
     h.getPlayerRelationDataZ(countryIDGet);
     // A slot whose row is missing keeps an older copy; it isn't stored (its key is 0).
@@ -84,14 +82,16 @@ void Diplomacy::quickUpdateRelations(int countryIDGet, int targetIDGet, int chan
     h.updatePlayerDiplomacyY(1);
 }
 
-void Diplomacy::lowerRelations(int attackingID, int decreaseBy) { lowerOverAll(kXAndZ, attackingID, decreaseBy); }
-
-void Diplomacy::quickLowerRelations(int attackingID, int decreaseBy) {
-    lowerOverAll(kYYAndZZ, attackingID, decreaseBy);
+void Diplomacy::lowerRelations(Zimo_Handler& h, int attackingID, int decreaseBy) {
+    lowerOverAll(h, kXAndZ, attackingID, decreaseBy);
 }
 
-void Diplomacy::quickImproveRelations(int targetID, int improveBy) {
-    overAllCountries(kYYAndZZ, targetID, [improveBy](int* theirs, int* ours) {
+void Diplomacy::quickLowerRelations(Zimo_Handler& h, int attackingID, int decreaseBy) {
+    lowerOverAll(h, kYYAndZZ, attackingID, decreaseBy);
+}
+
+void Diplomacy::quickImproveRelations(Zimo_Handler& h, int targetID, int improveBy) {
+    overAllCountries(h, kYYAndZZ, targetID, [improveBy](int* theirs, int* ours) {
         // The target's entry follows the other country's new level.
         if (theirs == nullptr) return;
         const int level = improvedLevel(*theirs, improveBy);

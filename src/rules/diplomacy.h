@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+class Zimo_Handler;
+
 // The diplomatic operations shared by a player's action and a computer's (or an answer's).
 struct DiplomacyOperation {
     static constexpr int CeaseFire = 1;
@@ -74,22 +76,22 @@ public:
         int rCountryIDX, int rMoneyX, int rCountryIDY, int rMoneyY, int relationsOP, int opRelationsImprove,
         int opCeaseFireData, int opThreatenData, int totalPrice, bool checkIfHumanAction, int typeCheck);
 
-    // --- changes over all countries; these load and store the rows themselves -----------------
+    // --- changes over all countries; these load and store the handler's rows themselves -------
     // Every other country's standing with an attacker falls after a strike on civilians, both
     // directions, by the decrease ladder. lowerRelations works in slots X and Z, the quick form in
     // YY and ZZ (for callers holding X, Y and Z); both end with the attacker's row in slot X.
-    static void lowerRelations(int attackingID, int decreaseBy);
-    static void quickLowerRelations(int attackingID, int decreaseBy);
+    static void lowerRelations(Zimo_Handler& handler, int attackingID, int decreaseBy);
+    static void quickLowerRelations(Zimo_Handler& handler, int attackingID, int decreaseBy);
 
     // Sets both countries' entries for each other to changeTo (each only while below 100) and
     // stores both rows; nothing for equal ids. Leaves the target's row in relation slot Y and the
     // country's in slot Z.
-    static void quickUpdateRelations(int countryIDGet, int targetIDGet, int changeTo);
+    static void quickUpdateRelations(Zimo_Handler& handler, int countryIDGet, int targetIDGet, int changeTo);
 
     // Every other country's standing with the target rises by the step 3, 5 or 10 (any other
     // step changes nothing), both directions; works in slots YY and ZZ and ends with the target's
     // row in slot X.
-    static void quickImproveRelations(int targetID, int improveBy);
+    static void quickImproveRelations(Zimo_Handler& handler, int targetID, int improveBy);
 
     // --- texts (current language) ---------------------------------------------------------------
     // A relation value: levels 1-10, ownership codes 1000-1180 with the owner's name, loss codes.

@@ -67,7 +67,7 @@ void massacreCost(Zimo_Handler& h) {
     if (step == 0) return;
     if (h.db->checkRelationsNews(h.attackerID, h.defenderID) == 0)
         h.addDiplomacyNews(h.attackerID, h.defenderID, kWarDeclaredNews, 0, noNewsData());
-    Diplomacy::quickLowerRelations(h.attackerID, step);
+    Diplomacy::quickLowerRelations(h, h.attackerID, step);
 }
 
 }  // namespace

@@ -39,13 +39,13 @@ int grantRewards(Zimo_Handler& h, int k, int playerID) {
             h.TechSpaceX = 15;
             h.TechBiologicalWarHeadX = 35;
             h.TechChemicalWarHeadX = 25;
-            Diplomacy::quickImproveRelations(playerID, 5);
+            Diplomacy::quickImproveRelations(h, playerID, 5);
             break;
         case 4:
             h.CiviliansX = saturatingAdd64(h.CiviliansX, 100000000);
             h.TroopsX = saturatingAdd64(h.TroopsX, 10000000);
             h.TechTroopsX = 90;
-            Diplomacy::quickImproveRelations(playerID, 10);
+            Diplomacy::quickImproveRelations(h, playerID, 10);
             break;
         case 5:
             h.TechEnergyX = 3;
@@ -74,7 +74,7 @@ int grantRewards(Zimo_Handler& h, int k, int playerID) {
         }
         case 10:
             // The lasting income bonus follows from the status (the month's income step).
-            Diplomacy::quickImproveRelations(playerID, 3);
+            Diplomacy::quickImproveRelations(h, playerID, 3);
             break;
         case 11:
             h.TechEspionageX = 90;

@@ -87,7 +87,7 @@ void spreadZombies(Zimo_Handler& h) {
     for (int t = turn::kFirstCountry; t <= turn::kLastCountry; ++t) {
         if (Map::checkZombie(t)) continue;
         h.getPlayingCountryDataX(t);
-        if (h.CiviliansX >= 1) Diplomacy::quickUpdateRelations(t, chosen, kAtWar);
+        if (h.CiviliansX >= 1) Diplomacy::quickUpdateRelations(h, t, chosen, kAtWar);
     }
 }
 

@@ -77,7 +77,7 @@ void StartNewGameCustomScenario::apply() {
             const std::vector<int> members = membersOf(h.*a.selected);
             for (int c : members) {
                 for (int e : members) {
-                    if (c != e) Diplomacy::quickUpdateRelations(c, e, level);
+                    if (c != e) Diplomacy::quickUpdateRelations(h, c, e, level);
                 }
             }
         }
@@ -90,7 +90,7 @@ void StartNewGameCustomScenario::apply() {
             // Only the levels of the relation model; a type of 0 would write a level that isn't one.
             if (type < kLowestLevel || type > kHighestLevel) continue;
             for (int e : membersOf(h.*g.selected)) {
-                if (e != target) Diplomacy::quickUpdateRelations(e, target, type);
+                if (e != target) Diplomacy::quickUpdateRelations(h, e, target, type);
             }
         }
     }

@@ -50,7 +50,7 @@ int StartNewGameZombies::createZombies(int selectedDifficulty, int selectedZombi
     h.addZombiesData();
 
     if (selectedDifficulty == kZombiesMode && z > 0) {
-        for (int c = 1; c <= 17; ++c) Diplomacy::quickUpdateRelations(c, z, kAtWar);
+        for (int c = 1; c <= 17; ++c) Diplomacy::quickUpdateRelations(h, c, z, kAtWar);
     }
     return kProgress;
 }

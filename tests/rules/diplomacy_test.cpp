@@ -436,7 +436,7 @@ TEST_F(AllCountries, LoweringFollowsTheLadderInBothDirections) {
     for (const Case& c : cases) {
         for (int other = 1; other <= 17; ++other)
             if (other != kAttacker) both(other, c.before);
-        Diplomacy::lowerRelations(kAttacker, c.decreaseBy);
+        Diplomacy::lowerRelations(handler, kAttacker, c.decreaseBy);
         for (int other : {1, 9, 17}) {
             EXPECT_EQ(relationRow(other)[kAttacker], c.after) << c.decreaseBy << " " << c.before;
             EXPECT_EQ(relationRow(kAttacker)[static_cast<std::size_t>(other)], c.after) << c.decreaseBy;
@@ -450,7 +450,7 @@ TEST_F(AllCountries, BothFormsHaveOneEffectAndEndWithTheAttackerInSlotX) {
     setRelation(kAttacker, 4, 1004);  // held by country 4
     setInAllRows(11, 1006);
     for (auto lower : {&Diplomacy::lowerRelations, &Diplomacy::quickLowerRelations}) {
-        lower(kAttacker, 1);
+        lower(handler, kAttacker, 1);
         EXPECT_EQ(handler.RPlayerIDX, kAttacker);
         EXPECT_EQ(handler.relationsIDX.toVector(), relationRow(kAttacker).toVector());
     }
@@ -465,7 +465,7 @@ TEST_F(AllCountries, TheQuickFormLeavesTheCallersSlotsYAndZ) {
     handler.getPlayerRelationDataY(2);
     handler.getPlayerRelationDataZ(3);
     const IntArray y = handler.relationsIDY, z = handler.relationsIDZ;
-    Diplomacy::quickLowerRelations(kAttacker, 2);
+    Diplomacy::quickLowerRelations(handler, kAttacker, 2);
     EXPECT_EQ(handler.RPlayerIDY, 2);
     EXPECT_EQ(handler.RPlayerIDZ, 3);
     EXPECT_TRUE(handler.relationsIDY.sameArrayAs(y));
@@ -488,11 +488,11 @@ protected:
 };
 
 TEST_F(WithoutRowNine, MissingRowsAreSkipped) {
-    Diplomacy::lowerRelations(6, 3);
+    Diplomacy::lowerRelations(handler, 6, 3);
     EXPECT_EQ(relationRow(8)[6], 6);
     EXPECT_EQ(relationRow(6)[9], 9);  // skipped with the missing row
     EXPECT_TRUE(db.getRelationsDataID(9).empty());
-    Diplomacy::quickImproveRelations(6, 3);
+    Diplomacy::quickImproveRelations(handler, 6, 3);
     EXPECT_EQ(relationRow(8)[6], 9);
 }
 
@@ -505,7 +505,7 @@ TEST_F(AllCountries, ImprovingFollowsTheTableByStep) {
     for (const auto& [step, after] : table) {
         for (int level = 1; level <= 10; ++level) {
             both(1, level);
-            Diplomacy::quickImproveRelations(kAttacker, step);
+            Diplomacy::quickImproveRelations(handler, kAttacker, step);
             EXPECT_EQ(relationRow(1)[kAttacker], after[static_cast<std::size_t>(level - 1)]) << step << " " << level;
             EXPECT_EQ(relationRow(kAttacker)[1], after[static_cast<std::size_t>(level - 1)]) << step << " " << level;
         }
@@ -516,7 +516,7 @@ TEST_F(AllCountries, ImprovingKeepsOwnershipCodesAndEndsWithTheTargetInSlotX) {
     setRelation(kAttacker, 4, 1002);  // country 4 held by 2: its code stays in the target's row
     both(7, 1);
     handler.getPlayerRelationDataY(13);
-    Diplomacy::quickImproveRelations(kAttacker, 10);
+    Diplomacy::quickImproveRelations(handler, kAttacker, 10);
     EXPECT_EQ(relationRow(4)[kAttacker], 10);
     EXPECT_EQ(relationRow(kAttacker)[4], 1002);
     EXPECT_EQ(relationRow(7)[kAttacker], 1);

@@ -12,7 +12,7 @@ protected:
 };
 
 TEST_F(QuickUpdateTest, BothDirectionsChangeAndTheSlotsKeepTheRows) {
-    Diplomacy::quickUpdateRelations(2, 7, 1);
+    Diplomacy::quickUpdateRelations(handler, 2, 7, 1);
     EXPECT_EQ(relationRow(2)[7], 1);
     EXPECT_EQ(relationRow(7)[2], 1);
     EXPECT_EQ(relationRow(2)[3], 5);
@@ -22,20 +22,20 @@ TEST_F(QuickUpdateTest, BothDirectionsChangeAndTheSlotsKeepTheRows) {
 
 TEST_F(QuickUpdateTest, EntriesOfOneHundredOrMoreStay) {
     setRelation(2, 7, 1003);
-    Diplomacy::quickUpdateRelations(2, 7, 10);
+    Diplomacy::quickUpdateRelations(handler, 2, 7, 10);
     EXPECT_EQ(relationRow(2)[7], 1003);
     EXPECT_EQ(relationRow(7)[2], 10);
 }
 
 TEST_F(QuickUpdateTest, EqualIdsChangeNothing) {
-    Diplomacy::quickUpdateRelations(4, 4, 1);
+    Diplomacy::quickUpdateRelations(handler, 4, 4, 1);
     EXPECT_EQ(relationRow(4)[4], 100);
     EXPECT_EQ(handler.RPlayerIDY, 0);
 }
 
 TEST_F(QuickUpdateTest, AMissingRowIsSkipped) {
     const std::vector<int> before = relationRow(3).toVector();
-    Diplomacy::quickUpdateRelations(3, 40, 1);
+    Diplomacy::quickUpdateRelations(handler, 3, 40, 1);
     EXPECT_EQ(relationRow(3).toVector(), before);
 }
 
