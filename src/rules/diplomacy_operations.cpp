@@ -87,12 +87,9 @@ int levelTowards(const IntArray& targetRow, int actor) {
 
 }  // namespace
 
-std::array<int, PlayerDiplomacyResult::count> Diplomacy::PlayerUpdateDiplomacy(int rCountryIDX, int rMoneyX,
-                                                                               int rScoreX, int sendingMoneyAmount,
-                                                                               int rCountryIDY, int rMoneyY,
-                                                                               int relationsOP, bool checkIfHumanAction,
-                                                                               int typeOfGamePlaying) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+std::array<int, PlayerDiplomacyResult::count> Diplomacy::PlayerUpdateDiplomacy(
+    Zimo_Handler& h, int rCountryIDX, int rMoneyX, int rScoreX, int sendingMoneyAmount, int rCountryIDY, int rMoneyY,
+    int relationsOP, bool checkIfHumanAction, int typeOfGamePlaying) {
     std::int64_t money = rMoneyX;
     std::int64_t targetMoney = rMoneyY;
     std::int64_t score = rScoreX;
@@ -181,10 +178,12 @@ std::array<int, PlayerDiplomacyResult::count> Diplomacy::PlayerUpdateDiplomacy(i
     return result;
 }
 
-std::array<int, RelationsUpdateResultIndex::count> Diplomacy::RelationsUpdate(
-    int rCountryIDX, int rMoneyX, int rCountryIDY, int rMoneyY, int relationsOP, int opRelationsImprove,
-    int opCeaseFireData, int opThreatenData, int totalPrice, bool checkIfHumanAction, int typeCheck) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+std::array<int, RelationsUpdateResultIndex::count> Diplomacy::RelationsUpdate(Zimo_Handler& h, int rCountryIDX,
+                                                                              int rMoneyX, int rCountryIDY, int rMoneyY,
+                                                                              int relationsOP, int opRelationsImprove,
+                                                                              int opCeaseFireData, int opThreatenData,
+                                                                              int totalPrice, bool checkIfHumanAction,
+                                                                              int typeCheck) {
     IntArray& actorField = typeCheck == 1 ? h.relationsDataX : h.relationsDataT;
     std::int64_t money = rMoneyX;
     std::int64_t targetMoney = rMoneyY;

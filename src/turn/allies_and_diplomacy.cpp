@@ -89,7 +89,7 @@ void PassTurnFunctions::RelationsUpdateSent(int cIDT, int cIDY) {
         checkIfHumanAction = false;
     }
 
-    const auto result = Diplomacy::RelationsUpdate(cIDT, h.MoneyT, cIDY, h.MoneyY, h.RelationsOP, h.RelationsImprove,
+    const auto result = Diplomacy::RelationsUpdate(h, cIDT, h.MoneyT, cIDY, h.MoneyY, h.RelationsOP, h.RelationsImprove,
                                                    h.CeaseFireData, h.ThreatenData, h.MoneySent, checkIfHumanAction, 2);
     using R = RelationsUpdateResultIndex;
     h.RPlayerIDT = result[R::actor];
