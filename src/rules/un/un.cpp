@@ -39,9 +39,8 @@ void changeSide(const IntArray& row, int owner, int other, int minRelations, int
 
 }  // namespace
 
-void UnitedNations::unRelationsUpdate(int targetCountryID, int countryAction, int minRelations, int maxRelations,
-                                      int resolutionTypeGet) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void UnitedNations::unRelationsUpdate(Zimo_Handler& h, int targetCountryID, int countryAction, int minRelations,
+                                      int maxRelations, int resolutionTypeGet) {
     IntArray otherRow = h.relationsDataZ.copy();
     IntArray targetRow = h.relationsDataY.copy();
     changeSide(otherRow, countryAction, targetCountryID, minRelations, maxRelations, resolutionTypeGet);

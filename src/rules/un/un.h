@@ -3,6 +3,8 @@
 // one other country, and the names and pictures of resolution types, votes and states.
 #include <string>
 
+class Zimo_Handler;
+
 // Resolution types.
 struct ResolutionType {
     static constexpr int RestrictArms = 1;
@@ -47,12 +49,12 @@ public:
         }
     }
 
-    // The change between the target (relation slot Y) and one other country (slot Z): each side's
-    // level for the other changes when that side is independent and the level lies in
+    // The change between the target (the handler's relation slot Y) and one other country (slot Z):
+    // each side's level for the other changes when that side is independent and the level lies in
     // [minRelations, maxRelations]. Replaces relationsDataZ and relationsDataY with changed copies;
     // the caller stores them.
-    static void unRelationsUpdate(int targetCountryID, int countryAction, int minRelations, int maxRelations,
-                                  int resolutionTypeGet);
+    static void unRelationsUpdate(Zimo_Handler& handler, int targetCountryID, int countryAction, int minRelations,
+                                  int maxRelations, int resolutionTypeGet);
 
     // --- texts (current language) ----------------------------------------------------------------
     static std::string requestTypeText1(int unType);                           // a resolution type

@@ -26,7 +26,7 @@ protected:
         handler.getPlayerRelationDataY(kTarget);
         handler.getPlayerRelationDataZ(other);
         const ResolutionRelationRange range = UnitedNations::relationRange(type);
-        UnitedNations::unRelationsUpdate(kTarget, other, range.minRelations, range.maxRelations, type);
+        UnitedNations::unRelationsUpdate(handler, kTarget, other, range.minRelations, range.maxRelations, type);
         handler.updatePlayerDiplomacyZ(0);
         handler.updatePlayerDiplomacyY(0);
     }
@@ -97,7 +97,7 @@ TEST_F(PassedResolution, TheRuleReplacesTheSlotArraysAndTheTargetRowAccumulates)
     for (int other : {1, 2, 3}) {
         handler.getPlayerRelationDataZ(other);
         const IntArray loadedOther = handler.relationsDataZ;
-        UnitedNations::unRelationsUpdate(kTarget, other, 5, 9, ResolutionType::BanEconomicRelations);
+        UnitedNations::unRelationsUpdate(handler, kTarget, other, 5, 9, ResolutionType::BanEconomicRelations);
         EXPECT_FALSE(handler.relationsDataZ.sameArrayAs(loadedOther));
         EXPECT_EQ(relationRow(other)[kTarget], 5);  // nothing stored yet
         handler.updatePlayerDiplomacyZ(0);
