@@ -80,7 +80,7 @@ void addIncome(Zimo_Handler& h, int x) {
     const std::int32_t income = month_income::civiliansMoney(in);
 
     std::int64_t a = 0;
-    if (h.custom7 == 0 || h.custom7 == 2) a = Economy::TotalBudgetX(income, h.TechEducationX, h.TechBanksX, x);
+    if (h.custom7 == 0 || h.custom7 == 2) a = Economy::TotalBudgetX(h, income, h.TechEducationX, h.TechBanksX, x);
     if (a < 0) a = 0;
     if (h.missionStatus10 == 1) a += 2000;
     if (h.missionStatus11 == 1) a += 10000;

@@ -112,11 +112,6 @@ std::int32_t totalBudget(std::int64_t CivlianMoney, int Education, int Banks, in
     return std::max(total, 0);
 }
 
-IntArray relationSlot(IntArray Zimo_Handler::*slot) {
-    const Zimo_Handler* handler = Zimo_Handler::Instance;
-    return handler != nullptr ? handler->*slot : IntArray();
-}
-
 }  // namespace
 
 double Economy::CalcCivilianMoney(int CountryID, [[maybe_unused]] int gameScenario) {
@@ -141,10 +136,12 @@ int Economy::CalcExtraMoneyY(std::int64_t CivlianMoney, int Education, int Banks
     return domesticIncome(CivlianMoney, Education, Banks);
 }
 
-int Economy::TotalBudgetX(std::int64_t CivlianMoney, int Education, int Banks, int PlayerIDX) {
-    return totalBudget(CivlianMoney, Education, Banks, PlayerIDX, relationSlot(&Zimo_Handler::relationsIDX));
+int Economy::TotalBudgetX(const Zimo_Handler& handler, std::int64_t CivlianMoney, int Education, int Banks,
+                          int PlayerIDX) {
+    return totalBudget(CivlianMoney, Education, Banks, PlayerIDX, handler.relationsIDX);
 }
 
-int Economy::TotalBudgetY(std::int64_t CivlianMoney, int Education, int Banks, int PlayerIDX) {
-    return totalBudget(CivlianMoney, Education, Banks, PlayerIDX, relationSlot(&Zimo_Handler::relationsIDY));
+int Economy::TotalBudgetY(const Zimo_Handler& handler, std::int64_t CivlianMoney, int Education, int Banks,
+                          int PlayerIDX) {
+    return totalBudget(CivlianMoney, Education, Banks, PlayerIDX, handler.relationsIDY);
 }

@@ -2,7 +2,8 @@
 // A country's monthly income: the domestic income its civilians' money yields with the Education
 // and Banks bonuses, the trade line with each partner by relation level, the month's budget that
 // sums both, the texts of the trade levels and the pictures of the economy news. No state; the
-// budget reads the relation row the caller loaded into relation slot X or Y, nothing is changed.
+// budget reads the relation row the caller loaded into the handler's relation slot X or Y,
+// nothing is changed.
 //
 // Arithmetic: products and sums in single precision, converted to 32-bit integers with halves to
 // the even neighbour (saturating at the ends of the 32-bit range); divisions truncate.
@@ -12,6 +13,8 @@
 
 #include "engine/resources/resources.h"
 #include "engine/resources/texture.h"
+
+class Zimo_Handler;
 
 // The kinds of economy news rows (`EconomyType`), as the pictures tell them apart.
 namespace EconomyNewsTypes {
@@ -43,10 +46,13 @@ public:
     static int CalcExtraMoneyY(std::int64_t CivlianMoney, int Education, int Banks, int PlayerIDX, int countryID);
 
     // The month's budget, never below 0: the domestic income plus the trade lines with every
-    // country 1-17 but PlayerIDX itself, by the levels of relation slot X (TotalBudgetX) or Y
-    // (TotalBudgetY). The outside powers do not enter it. An entry the row lacks adds nothing.
-    static int TotalBudgetX(std::int64_t CivlianMoney, int Education, int Banks, int PlayerIDX);
-    static int TotalBudgetY(std::int64_t CivlianMoney, int Education, int Banks, int PlayerIDX);
+    // country 1-17 but PlayerIDX itself, by the levels of the handler's relation slot X
+    // (TotalBudgetX) or Y (TotalBudgetY). The outside powers do not enter it. An entry the row
+    // lacks adds nothing.
+    static int TotalBudgetX(const Zimo_Handler& handler, std::int64_t CivlianMoney, int Education, int Banks,
+                            int PlayerIDX);
+    static int TotalBudgetY(const Zimo_Handler& handler, std::int64_t CivlianMoney, int Education, int Banks,
+                            int PlayerIDX);
 
     // The name of a trade level in the current language: levels 1-10, 100 (the taxes), 1001-1180
     // (held by the country value - 1000); any other value the unknown-level text.

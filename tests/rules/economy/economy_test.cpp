@@ -126,24 +126,24 @@ TEST_F(EconomyBudget, IncomePlusTradeWithTheSeventeenCountries) {
     // Player 1 (own entry 100): Iran (T 50) allied +150, Syria (T 12) at war -36, Palestine (T 0)
     // allied 0, a held country's code and level 4 add nothing.
     handler.relationsIDX = rowWith({{1, 100}, {3, 10}, {5, 1}, {2, 10}, {6, 1006}});
-    EXPECT_EQ(Economy::TotalBudgetX(5000, 1, 0, 1), 5114);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 5000, 1, 0, 1), 5114);
     // With Education 3 and banks the income is 5650.
-    EXPECT_EQ(Economy::TotalBudgetX(5000, 3, 1, 1), 5764);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 5000, 3, 1, 1), 5764);
 }
 
 TEST_F(EconomyBudget, HalvesRoundToEvenInEachLine) {
     // Egypt at 5 (18.5 -> 18), at 7 elsewhere would give 55.5 -> 56; Iraq (T 50) at 9 gives 125.
     handler.relationsIDX = rowWith({{7, 100}, {1, 5}, {8, 9}});
-    EXPECT_EQ(Economy::TotalBudgetX(5000, 1, 0, 7), 5000 + 18 + 125);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 5000, 1, 0, 7), 5000 + 18 + 125);
     handler.relationsIDX = rowWith({{7, 100}, {1, 7}});
-    EXPECT_EQ(Economy::TotalBudgetX(5000, 1, 0, 7), 5056);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 5000, 1, 0, 7), 5056);
 }
 
 TEST_F(EconomyBudget, TheCountryItselfIsSkipped) {
     // Even an ordinary level in the own entry adds nothing.
     handler.relationsIDX = rowWith({{3, 10}});
-    EXPECT_EQ(Economy::TotalBudgetX(5000, 1, 0, 3), 5000);
-    EXPECT_EQ(Economy::TotalBudgetX(5000, 1, 0, 4), 5150);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 5000, 1, 0, 3), 5000);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 5000, 1, 0, 4), 5150);
 }
 
 TEST_F(EconomyBudget, OutsidePowersDoNotEnter) {
@@ -152,50 +152,59 @@ TEST_F(EconomyBudget, OutsidePowersDoNotEnter) {
     row[1] = 100;
     handler.relationsIDX = row;
     // Countries 2-17 allied: T = 0, 50, 8, 12, 50, 7, 50, 39, 50, 50, 1, 16, 50, 47, 3, 6.
-    EXPECT_EQ(Economy::TotalBudgetX(5000, 1, 0, 1), 5000 + 3 * 439);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 5000, 1, 0, 1), 5000 + 3 * 439);
 }
 
 TEST_F(EconomyBudget, XReadsSlotXAndYReadsSlotY) {
     handler.relationsIDX = rowWith({{2, 100}, {3, 10}});
     handler.relationsIDY = rowWith({{2, 100}, {3, 1}});
-    EXPECT_EQ(Economy::TotalBudgetX(5000, 1, 0, 2), 5150);
-    EXPECT_EQ(Economy::TotalBudgetY(5000, 1, 0, 2), 4850);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 5000, 1, 0, 2), 5150);
+    EXPECT_EQ(Economy::TotalBudgetY(handler, 5000, 1, 0, 2), 4850);
 }
 
 TEST_F(EconomyBudget, NeverBelowZero) {
     handler.relationsIDX = rowWith({{1, 100}});
     handler.relationsIDY = rowWith({{1, 100}});
-    EXPECT_EQ(Economy::TotalBudgetX(-1000, 5, 1, 1), 0);
-    EXPECT_EQ(Economy::TotalBudgetY(-1000, 5, 1, 1), 0);
-    EXPECT_EQ(Economy::TotalBudgetX(0, 5, 1, 1), 0);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, -1000, 5, 1, 1), 0);
+    EXPECT_EQ(Economy::TotalBudgetY(handler, -1000, 5, 1, 1), 0);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 0, 5, 1, 1), 0);
 }
 
 TEST_F(EconomyBudget, SmallMoneyIsTheIncomeAlone) {
     handler.relationsIDX = rowWith({{1, 100}, {3, 10}, {5, 1}});
-    EXPECT_EQ(Economy::TotalBudgetX(99, 1, 0, 1), 99);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 99, 1, 0, 1), 99);
 }
 
 TEST_F(EconomyBudget, TheTotalIsSinglePrecisionAndSaturates) {
     // Above 2^24 only even totals exist: Iran (T = 84) allied adds 252 to 16,777,216.
     handler.relationsIDX = rowWith({{1, 100}, {3, 10}});
-    EXPECT_EQ(Economy::TotalBudgetX(16'777'217, 1, 0, 1), 16'777'216 + 252);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 16'777'217, 1, 0, 1), 16'777'216 + 252);
     // Cyprus (T = 6) at level 5 adds 3: the tie goes to the even neighbour.
     handler.relationsIDX = rowWith({{1, 100}, {17, 5}});
-    EXPECT_EQ(Economy::TotalBudgetX(16'777'216, 1, 0, 1), 16'777'216 + 4);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 16'777'216, 1, 0, 1), 16'777'216 + 4);
     handler.relationsIDX = rowWith({{1, 100}, {17, 5}, {16, 5}});  // Bahrain (T = 3) adds 2 more
-    EXPECT_EQ(Economy::TotalBudgetX(16'777'216, 1, 0, 1), 16'777'216 + 4);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 16'777'216, 1, 0, 1), 16'777'216 + 4);
     handler.relationsIDX = rowWith({{1, 100}, {6, 10}, {10, 10}});
-    EXPECT_EQ(Economy::TotalBudgetX(1'000'000'000'000, 1, 0, 1), kMax32);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 1'000'000'000'000, 1, 0, 1), kMax32);
 }
 
 TEST_F(EconomyBudget, AMissingRowOrEntryAddsNothing) {
     handler.relationsIDX = IntArray();
-    EXPECT_EQ(Economy::TotalBudgetX(5000, 3, 1, 1), 5650);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 5000, 3, 1, 1), 5650);
     handler.relationsIDX = IntArray{0, 100, 10, 10};  // entries 4-17 missing
-    EXPECT_EQ(Economy::TotalBudgetX(5000, 1, 0, 1), 5000 + 0 + 150);
-    Zimo_Handler::Instance = nullptr;
-    EXPECT_EQ(Economy::TotalBudgetY(5000, 1, 0, 1), 5000);
-    Zimo_Handler::Instance = &handler;
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 5000, 1, 0, 1), 5000 + 0 + 150);
+    handler.relationsIDY = IntArray();
+    EXPECT_EQ(Economy::TotalBudgetY(handler, 5000, 1, 0, 1), 5000);
+}
+
+TEST_F(EconomyBudget, ReadsTheHandlerItIsGiven) {
+    handler.relationsIDX = rowWith({{1, 100}});
+    Zimo_Handler other;
+    other.relationsIDX = rowWith({{1, 100}, {3, 10}});
+    other.relationsIDY = rowWith({{1, 100}, {5, 1}});
+    EXPECT_EQ(Economy::TotalBudgetX(other, 5000, 1, 0, 1), 5150);
+    EXPECT_EQ(Economy::TotalBudgetY(other, 5000, 1, 0, 1), 4964);
+    EXPECT_EQ(Economy::TotalBudgetX(handler, 5000, 1, 0, 1), 5000);
 }
 
 // --- texts -----------------------------------------------------------------------------------
