@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "state/codes/war_action.h"
 #include "state/constants.h"
 #include "state/functions.h"
 
@@ -11,40 +12,6 @@ constexpr const char* kNoNews = "nonews_l";
 
 // The draws of the speech and spy-failure sheets: 1 to 1001, the upper half from 500.
 bool drawUpperHalf() { return Functions::generateRandNum(1, 1001) >= 500; }
-
-// The sheets of one war action: failure, success, no outcome.
-struct WarSheets {
-    const char* failure;
-    const char* success;
-    const char* noOutcome;
-};
-
-WarSheets warSheets(std::int32_t code) {
-    if (code == 100 || code == 129) return {"nwffullattack_l", "nwsfullattack_l", kNoNews};
-    if (code == 101 || code == 102) return {"moveforces_l", "moveforces_l", "moveforces_l"};
-    if (code >= 103 && code <= 106) return {"nwfbombingrun_l", "nwsbombingrun_l", kNoNews};
-    if (code == 107 || (code >= 131 && code <= 136)) return {"bringforces_l", "bringforces_l", "bringforces_l"};
-    switch (code) {
-        case 5: return {"nwfballisticmissiles_l", "nwsballisticmissiles_l", kNoNews};
-        case 6: return {"nwfballisticmissiles_l", "nwsballisticmissileschemical_l", kNoNews};
-        case 7: return {"nwfballisticmissiles_l", "nwsballisticmissilesbiological_l", kNoNews};
-        case 9: return {"nwfballisticmissiles_l", "nwatombomb_l", kNoNews};
-        case 10: return {"nwfballisticmissiles_l", "nwsballisticmissilesw_l", kNoNews};
-        case 108: return {"nwfartillerybarrage_l", "nwsartillerybarrage_l", kNoNews};
-        case 109: return {"nwfseekanddestroy_l", "nwsseekanddestroy_l", kNoNews};
-        case 110: return {"nwfshipsattack_l", "nwsshipsattack_l", kNoNews};
-        case 111: return {"nwfdeepsea_l", "nwsdeepsea_l", kNoNews};
-        case 112: return {"nwfblackjack_l", "nwsblackjack_l", kNoNews};
-        case 113: return {"nwscyberattackmilitary_l", "nwscyberattackmilitary_l", "nwscyberattackmilitary_l"};
-        case 120: return {"nwfrebelsattack_l", "nwsrebelsattack_l", kNoNews};
-        case 121: return {"nwfstealthattack_l", "nwsstealthattack_l", kNoNews};
-        case 122: return {"nwfstormatsea_l", "nwsstormatsea_l", kNoNews};
-        case 123: return {"nwfcommandoattack_l", "nwscommandoattack_l", kNoNews};
-        case 130: return {"hurricane_l", "hurricane_l", "hurricane_l"};
-        case 140: return {"nwfattackdrones", "nwsattackdrones", kNoNews};
-        default: return {kNoNews, kNoNews, kNoNews};
-    }
-}
 
 }  // namespace
 
@@ -92,9 +59,10 @@ std::string Animations::GetSpyGifByOP_Large(std::int32_t nsNews) {
 }
 
 std::string Animations::GetWarGifByOP_Large(std::int32_t warOPID, std::int32_t warWin) {
-    const WarSheets sheets = warSheets(warOPID);
-    if (warWin < 0) return sheets.noOutcome;
-    return warWin == 0 ? sheets.failure : sheets.success;
+    const WarActionRow* row = warActionRow(warOPID);
+    if (!row) return kNoNews;
+    if (warWin < 0) return std::string(row->sheets.noOutcome);
+    return std::string(warWin == 0 ? row->sheets.failure : row->sheets.success);
 }
 
 std::string Animations::GetDiplomacyOP_Large(std::int32_t relationsSelected, std::int32_t opCeaseFireData,

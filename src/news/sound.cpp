@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "state/codes/war_action.h"
 #include "state/functions.h"
 
 std::string Sound::getSoundFile;
@@ -60,52 +61,13 @@ std::string Sound::getSpySoundByOP(std::int32_t SpyOPID) {
     return remember(Functions::generateRandNum(0, 1000) >= 500 ? "nsspyfail2.ogg" : "nsspyfail1.ogg");
 }
 
-namespace {
-
-// The sounds of one war operation: success, failure, no outcome.
-struct WarSounds {
-    const char* success;
-    const char* failure;
-    const char* noOutcome;
-};
-
-WarSounds warSounds(std::int32_t code) {
-    constexpr const char* kNone = "nonews.ogg";
-    if (code == 101 || code == 102 || (code >= 124 && code <= 128))
-        return {"moveforces.ogg", "moveforces.ogg", "moveforces.ogg"};
-    if (code == 107 || (code >= 131 && code <= 136)) return {"bringforces.ogg", "bringforces.ogg", "bringforces.ogg"};
-    if (code == 100 || code == 129) return {"nwsfullattack.ogg", "nwffullattack.ogg", kNone};
-    if (code >= 103 && code <= 106) return {"nwsbombingrun.ogg", "nwfbombingrun.ogg", kNone};
-    switch (code) {
-        case 5: return {"nwsballisticmissiles.ogg", "nwfballisticmissiles.ogg", kNone};
-        case 6: return {"nwsballisticmissilesche.ogg", "nwfballisticmissiles.ogg", kNone};
-        case 7: return {"nwsballisticmissilesbio.ogg", "nwfballisticmissiles.ogg", kNone};
-        case 9: return {"nwatombomb.ogg", "nwfballisticmissiles.ogg", kNone};
-        case 10: return {"nwsballisticmissilesw.ogg", "nwfballisticmissiles.ogg", kNone};
-        case 108: return {"nwsartillerybarrage.ogg", "nwfartillerybarrage.ogg", kNone};
-        case 109: return {"nwsseekanddestroy.ogg", "nwfseekanddestroy.ogg", kNone};
-        case 110: return {"nwsshipsattack.ogg", "nwfshipsattack.ogg", kNone};
-        case 111: return {"nwsdeepsea.ogg", "nwfdeepsea.ogg", kNone};
-        case 112: return {"nwsblackjack.ogg", "nwfblackjack.ogg", kNone};
-        case 113: return {"nwscyberattackmilitary.ogg", "nwscyberattackmilitary.ogg", "nwscyberattackmilitary.ogg"};
-        case 120: return {"nwsrebelsattack.ogg", "nwfrebelsattack.ogg", kNone};
-        case 121: return {"nwsstealthattack.ogg", "nwfstealthattack.ogg", kNone};
-        case 122: return {"nwsstormatsea.ogg", "nwfstormatsea.ogg", kNone};
-        case 123: return {"nwscommandoattack.ogg", "nwfcommandoattack.ogg", kNone};
-        case 130: return {"hurricane.ogg", "hurricane.ogg", "hurricane.ogg"};
-        case 140: return {"nwsattackdrones.ogg", "nwfattackdrones.ogg", kNone};
-        default: return {kNone, kNone, kNone};
-    }
-}
-
-}  // namespace
-
 std::string Sound::GetWarSoundByOP(std::int32_t WarOPID, std::int32_t WarWin) {
     getSoundFile.clear();
-    const WarSounds sounds = warSounds(WarOPID);
-    if (WarWin > 0) return remember(sounds.success);
-    if (WarWin == 0) return remember(sounds.failure);
-    return remember(sounds.noOutcome);
+    const WarActionRow* row = warActionRow(WarOPID);
+    if (!row) return remember(std::string(war_action_detail::kNoSound));
+    if (WarWin > 0) return remember(std::string(row->sounds.success));
+    if (WarWin == 0) return remember(std::string(row->sounds.failure));
+    return remember(std::string(row->sounds.noOutcome));
 }
 
 std::string Sound::GetOthersSoundByOP(std::int32_t OtherOPID) {

@@ -1,0 +1,62 @@
+// Each code table walked once: every code the rules use has its row, and every text key, clip and
+// sheet a row names exists.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/resources/resources.h"
+#include "news/gif_data.h"
+#include "news/shipped_sheets.h"
+#include "rules/code_texts.h"
+#include "state/codes/war_action.h"
+#include "support/fakes/recording_log.h"
+
+namespace {
+
+class CodeTables : public ::testing::Test {
+protected:
+    CodeTables() { sheets.gifDatas = loadShippedSheets(resources, log); }
+
+    void expectKey(std::string_view name, std::int32_t code) const {
+        EXPECT_NE(code_texts::keyNamed(name), nullptr) << "code " << code << ": no text key " << name;
+    }
+    void expectSound(std::string_view name, std::int32_t code) {
+        ASSERT_TRUE(name.ends_with(".ogg")) << "code " << code << ": " << name;
+        EXPECT_NE(resources.sound(std::string(name.substr(0, name.size() - 4))), nullptr)
+            << "code " << code << ": no clip " << name;
+    }
+    void expectSheet(std::string_view name, std::int32_t code) const {
+        const GifData* sheet = sheets.firstContaining(std::string(name));
+        ASSERT_NE(sheet, nullptr) << "code " << code << ": no sheet " << name;
+        EXPECT_EQ(sheet->texture->name, "Sprites/drawable-xxxhdpi/" + std::string(name)) << name;
+    }
+
+    engine::testing::RecordingLog log;
+    engine::Resources resources{KESTRION_SOURCE_ASSETS, log};
+    GifDataContainer sheets;
+};
+
+TEST_F(CodeTables, WarActions) {
+    const std::set<std::int32_t> used{5,   6,   7,   9,   10,  100, 101, 102, 103, 104, 105, 106, 107,
+                                      108, 109, 110, 111, 112, 113, 120, 121, 122, 123, 124, 125, 126,
+                                      127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 140};
+    std::set<std::int32_t> rows;
+    for (const WarActionRow& row : kWarActionRows) {
+        EXPECT_TRUE(rows.insert(row.code).second) << "two rows for " << row.code;
+        EXPECT_EQ(warActionRow(row.code), &row);
+        // The total war has no name of its own; the action button shows "select" for it.
+        if (row.code != WarAction::TotalWar) expectKey(row.nameKey, row.code);
+        for (std::string_view sound : {row.sounds.success, row.sounds.failure, row.sounds.noOutcome})
+            expectSound(sound, row.code);
+        for (std::string_view sheet : {row.sheets.success, row.sheets.failure, row.sheets.noOutcome})
+            expectSheet(sheet, row.code);
+    }
+    EXPECT_EQ(rows, used);
+    EXPECT_EQ(warActionRow(0), nullptr);
+    EXPECT_EQ(warActionRow(114), nullptr);
+}
+
+}  // namespace
