@@ -5,6 +5,7 @@
 #include "turn/pass_turn_wars_start.h"
 
 #include "rules/war/war.h"
+#include "state/constants.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
@@ -26,7 +27,6 @@ constexpr int kRiskMode = 6;
 // Map::CountryBaseCivilians answers the risk mode's start civilians for any id outside 1 to 17.
 constexpr int kRiskModeCiviliansID = 10000;
 constexpr int kWeaponsOfMassDestructionRemoved = 2;
-constexpr int kAttemptChance = 10;  // of 100
 // Targets of an attempt: war, cease-fire or hostile; of a launch: war only.
 constexpr int kTargetAbove = 0;
 constexpr int kAttemptTargetBelow = 4;
@@ -82,7 +82,7 @@ bool routeTo(Zimo_Handler& h, int action) {
 }
 
 void attempt(Zimo_Handler& h, int x, int a) {
-    if (Functions::generateNum(100, 1) > kAttemptChance) return;
+    if (Functions::generateNum(100, 1) > Constants::ChanceForSendingAttack) return;
     const int d = Functions::generateNum(1000, 1);
     h.selectedMission = 0;
     const int action = computer_war_choice::chooseAction(d, a, h);
