@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "state/codes/relation_entry.h"
 #include "turn/pass_turn_start.h"
 
 namespace computer_war {
@@ -21,7 +22,7 @@ using WarRule =
 // The relation news code of a declared war, written by the framing and by a massacre.
 inline constexpr int kWarDeclaredNews = 2;
 // The loss code of a country left without civilians by a war operation.
-inline constexpr int kLostAllCivilians = 10002;
+inline constexpr int kLostAllCivilians = RelationEntry::NoCiviliansLeft;
 
 // Carries out the operation on the scene's handler. landMassX / landMassY are the caller's
 // statics, set here. `rule` stands in for the war rule in tests; empty means War::WarOP.

@@ -5,6 +5,7 @@
 #include "turn/pass_turn_wars_start.h"
 
 #include "rules/war/war.h"
+#include "state/codes/relation_entry.h"
 #include "state/constants.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -22,7 +23,6 @@ using turn_amounts::setEntry;
 namespace A = WarAction;
 
 constexpr int kActive = 1;
-constexpr int kIndependent = 100;
 constexpr int kRiskMode = 6;
 // Map::CountryBaseCivilians answers the risk mode's start civilians for any id outside 1 to 17.
 constexpr int kRiskModeCiviliansID = 10000;
@@ -128,7 +128,9 @@ void ballisticLaunch(Zimo_Handler& h, int x, int a) {
         h.getPlayerRelationDataX(x);
         a = Map::CountriesAtWarX();
     }
-    if (a < 1 || h.BallisticMissilesX < 1 || entryOf(h.relationsIDX, x) != kIndependent || h.CiviliansX < 1) return;
+    if (a < 1 || h.BallisticMissilesX < 1 || entryOf(h.relationsIDX, x) != RelationEntry::Independent ||
+        h.CiviliansX < 1)
+        return;
 
     const std::int64_t base = Map::CountryBaseCivilians(h.DifficultyX == kRiskMode ? kRiskModeCiviliansID : x);
     int warhead = computer_war_choice::launchWarhead(base, Functions::generateNum(100, 1), a, h);
