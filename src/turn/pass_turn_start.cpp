@@ -81,8 +81,8 @@ void addIncome(Zimo_Handler& h, int x) {
     std::int64_t a = 0;
     if (h.custom7 == 0 || h.custom7 == 2) a = Economy::TotalBudgetX(income, h.TechEducationX, h.TechBanksX, x);
     if (a < 0) a = 0;
-    if (h.missionStatus10 == 1) a += 2000;
-    if (h.missionStatus11 == 1) a += 10000;
+    if (h.missionStatus10 == 1) a += month_income::kMission10Income;
+    if (h.missionStatus11 == 1) a += month_income::kMission11Income;
 
     if (h.custom7 == 1 || (h.custom7 == 2 && PassTurnFunctions::verifyHumanPlayer(x))) {
         h.MoneyX = kUnlimitedMoney;
