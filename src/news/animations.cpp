@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "state/codes/spy_result.h"
 #include "state/codes/war_action.h"
 #include "state/constants.h"
 #include "state/functions.h"
@@ -25,37 +26,10 @@ std::string Animations::GetUNGifByOP_Large(std::int32_t nsNews) {
 }
 
 std::string Animations::GetSpyGifByOP_Large(std::int32_t nsNews) {
-    if (nsNews < 1 || nsNews > 41) return kNoNews;
-    switch (nsNews) {
-        case 1: return "nsmilitaryintelligence_l";
-        case 3: return "nseconomicintelligence_l";
-        case 5: return "nstechintelligence_l";
-        case 7: return "nsbombairbase_l";
-        case 9: return "nssabotagetechnology_l";
-        case 11: return "nsdamageeconomy_l";
-        case 13: return "nsstealmoney_l";
-        case 14: return "nsstealmoneyfail_l";
-        case 15: return "nscausedissension_l";
-        case 17: return "nsframecountry_l";
-        case 19: return "nssabotagemissiles_l";
-        case 21: return "nsassassinateleader_l";
-        case 23: return "nssatellite_l";
-        case 24:
-        case 25:
-        case 28:
-        case 29: return kNoNews;
-        case 26: return "nsrebels_l";
-        case 30: return "nsuavsuccess_l";
-        case 31: return "nsuavfail_l";
-        case 32: return "nsrigelections_l";
-        case 34: return "nsinfiltraterebels_l";
-        case 36:
-        case 37: return "nscyberattackindustry_l";
-        case 38:
-        case 39: return "nsinvestigate_l";
-        case 40: return "nssencouragerevolution";
-        default: return drawUpperHalf() ? "nsspyfail2_l" : "nsspyfail1_l";  // the other failures
-    }
+    const SpyResultRow* row = spyResultRow(nsNews);
+    if (!row) return kNoNews;
+    if (!row->sheet.empty()) return std::string(row->sheet);
+    return drawUpperHalf() ? "nsspyfail2_l" : "nsspyfail1_l";  // the failures without a sheet of their own
 }
 
 std::string Animations::GetWarGifByOP_Large(std::int32_t warOPID, std::int32_t warWin) {

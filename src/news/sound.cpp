@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "state/codes/spy_result.h"
 #include "state/codes/war_action.h"
 #include "state/functions.h"
 
@@ -26,37 +27,9 @@ std::string Sound::getUNSoundByOP(std::int32_t unOPID) {
 
 std::string Sound::getSpySoundByOP(std::int32_t SpyOPID) {
     getSoundFile.clear();
-    switch (SpyOPID) {
-        case 1: return remember("nsmilitaryintell.ogg");
-        case 3: return remember("nseconomicintell.ogg");
-        case 5: return remember("nstechintelligence.ogg");
-        case 7: return remember("nsbombairbase.ogg");
-        case 9: return remember("nssabotagetechnology.ogg");
-        case 11: return remember("nsdamageeconomy.ogg");
-        case 13: return remember("nsstealmoney.ogg");
-        case 14: return remember("nsstealmoneyfail.ogg");
-        case 15: return remember("nscausedissension.ogg");
-        case 17: return remember("nsframecountry.ogg");
-        case 19: return remember("nssabotagemissiles.ogg");
-        case 21: return remember("nsassassinateleader.ogg");
-        case 23: return remember("nssatellite.ogg");
-        case 24:
-        case 25:
-        case 28:
-        case 29: return remember("nonews.ogg");
-        case 26: return remember("nsrebels.ogg");
-        case 30: return remember("nsuavsuccess.ogg");
-        case 31: return remember("nsuavfail.ogg");
-        case 32: return remember("nsrigelections.ogg");
-        case 34: return remember("nsinfiltraterebels.ogg");
-        case 36:
-        case 37: return remember("nscyberattackindustry.ogg");
-        case 38:
-        case 39: return remember("nsinvestigate.ogg");
-        case 40: return remember("nssencouragerevolution.ogg");
-        default: break;
-    }
-    if (SpyOPID < 1 || SpyOPID > 41) return remember("nonews.ogg");
+    const SpyResultRow* row = spyResultRow(SpyOPID);
+    if (!row) return remember("nonews.ogg");
+    if (!row->sound.empty()) return remember(std::string(row->sound));
     // The failures that have no sound of their own.
     return remember(Functions::generateRandNum(0, 1000) >= 500 ? "nsspyfail2.ogg" : "nsspyfail1.ogg");
 }

@@ -23,4 +23,9 @@ std::string textNamed(std::string_view name, keytext::Key fallback) {
     return keytext::text(key ? key : fallback);
 }
 
+std::string textNamed(std::string_view name) {
+    const keytext::Key key = name.empty() ? nullptr : keyNamed(name);
+    return key ? keytext::text(key) : std::string();
+}
+
 }  // namespace code_texts

@@ -13,5 +13,7 @@ keytext::Key keyNamed(std::string_view name);
 
 // The raw text of the named key (escapes still in it); `fallback`'s text for an empty or unknown name.
 std::string textNamed(std::string_view name, keytext::Key fallback);
+// The raw text of the named key; empty for an empty or unknown name.
+std::string textNamed(std::string_view name);
 
 }  // namespace code_texts

@@ -11,6 +11,7 @@
 #include "news/gif_data.h"
 #include "news/shipped_sheets.h"
 #include "rules/code_texts.h"
+#include "state/codes/spy_result.h"
 #include "state/codes/war_action.h"
 #include "support/fakes/recording_log.h"
 
@@ -57,6 +58,32 @@ TEST_F(CodeTables, WarActions) {
     EXPECT_EQ(rows, used);
     EXPECT_EQ(warActionRow(0), nullptr);
     EXPECT_EQ(warActionRow(114), nullptr);
+}
+
+TEST_F(CodeTables, SpyResults) {
+    std::set<int> used;
+    for (int code = 1; code <= 41; ++code)
+        if (code != 25 && code != 28 && code != 29) used.insert(code);
+    std::set<int> rows;
+    for (const SpyResultRow& row : kSpyResultRows) {
+        EXPECT_TRUE(rows.insert(row.code).second) << "two rows for " << row.code;
+        EXPECT_EQ(spyResultRow(row.code), &row);
+        // The drone's results are the only ones the spy page does not name.
+        if (row.code != SpyCode::DroneReconnaissance && row.code != SpyCode::DroneReconnaissanceFailed)
+            expectKey(row.missionKey, row.code);
+        if (!row.sound.empty()) expectSound(row.sound, row.code);
+        if (!row.sheet.empty()) expectSheet(row.sheet, row.code);
+        EXPECT_GE(row.mission, 0) << row.code;
+        EXPECT_LE(row.mission, SpyMission::CyberAttack) << row.code;
+    }
+    EXPECT_EQ(rows, used);
+    // A mission's success and failure share its name.
+    for (const SpyResultRow& row : kSpyResultRows) {
+        const SpyResultRow* failure = row.success ? spyResultRow(row.code + 1) : nullptr;
+        if (failure && !failure->success) {
+            EXPECT_EQ(row.missionKey, failure->missionKey) << row.code;
+        }
+    }
 }
 
 }  // namespace
