@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "state/codes/diplomacy_operation.h"
 #include "state/codes/spy_result.h"
 #include "state/codes/war_action.h"
 #include "state/constants.h"
@@ -41,14 +42,15 @@ std::string Animations::GetWarGifByOP_Large(std::int32_t warOPID, std::int32_t w
 
 std::string Animations::GetDiplomacyOP_Large(std::int32_t relationsSelected, std::int32_t opCeaseFireData,
                                              std::int32_t opThreatenData) {
+    namespace Op = DiplomacyOperation;
     const std::int32_t r = relationsSelected;
     const std::int32_t c = opCeaseFireData;
     const std::int32_t t = opThreatenData;
-    if (r == 33 || (r == 1 && c == 1)) return "nrceasefire_l";
-    if (r == 1 && c == 0) return "nrceasefireno_l";
-    if (r == 2) return "nrstateofwar_l";
-    if (r == 31 || (r == 3 && t == 1)) return "nrthreatmilitaryaction_l";
-    if (r == 3 && t == 0) return "nrthreatmilitaryactionno_l";
+    if (r == Op::PressForCeaseFire || (r == Op::CeaseFire && c == 1)) return "nrceasefire_l";
+    if (r == Op::CeaseFire && c == 0) return "nrceasefireno_l";
+    if (r == Op::DeclareWar) return "nrstateofwar_l";
+    if (r == Op::AlliesSourRelations || (r == Op::Threaten && t == 1)) return "nrthreatmilitaryaction_l";
+    if (r == Op::Threaten && t == 0) return "nrthreatmilitaryactionno_l";
     // Operations 4 to 15, by r - 4.
     static const std::array<const char*, 12> kPlain{"nrimproverelations_l",
                                                     "nrsignpeacetreaty_l",
@@ -62,17 +64,17 @@ std::string Animations::GetDiplomacyOP_Large(std::int32_t relationsSelected, std
                                                     "leaderboards_l",
                                                     "moveforces_l",
                                                     "bringforces_l"};
-    if (r >= 4 && r <= 15) return kPlain[static_cast<std::size_t>(r - 4)];
-    if (r == 32 || r == 40) return "moveforces_l";
-    if (r == 16) {  // the request for help, by its answer
+    if (r >= Op::ImproveRelations && r <= Op::MilitaryAidBroughtBack) return kPlain[static_cast<std::size_t>(r - 4)];
+    if (r == Op::AlliesToWar || r == Op::ForcesNews) return "moveforces_l";
+    if (r == Op::AskForHelp) {  // the request for help, by its answer
         if (t == 1) return "nrsendmoney_l";
         if (t >= 2 && t <= 4) return "nragreetohelp_l";
         if (t == 0) return "nrceasefireno_l";
         if (t == 5) return "nrstateofwar_l";
         return "nrimproverelations_l";
     }
-    if (r == 17) return "nrindependence_l";
-    if (r == 18) return "nrrebuildcountry_l";
+    if (r == Op::GiveIndependence) return "nrindependence_l";
+    if (r == Op::RebuildCountry) return "nrrebuildcountry_l";
     return "nrimproverelations_l";
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "state/codes/diplomacy_operation.h"
 #include "state/codes/spy_result.h"
 #include "state/codes/war_action.h"
 #include "state/functions.h"
@@ -87,25 +88,27 @@ std::string Sound::GetRelationsSoundByOP(std::int32_t RelationsOPID) {
     return remember(kByIndex[known ? static_cast<std::size_t>(RelationsOPID) : 0]);
 }
 
+namespace Op = DiplomacyOperation;
+
 std::int32_t Sound::GetDiplomacySound(std::int32_t relationsSelected, std::int32_t opCeaseFireData,
                                       std::int32_t opThreatenData) {
     constexpr std::int32_t kInternational = 13;
     switch (relationsSelected) {
-        case 1: return opCeaseFireData == 0 ? 10 : opCeaseFireData == 1 ? 9 : kInternational;
-        case 2: return 1;
-        case 3: return opThreatenData == 0 ? 12 : opThreatenData == 1 ? 11 : kInternational;
-        case 4: return 2;
-        case 5: return 3;
-        case 6: return 5;
-        case 7: return 6;
-        case 8: return 4;
-        case 9:
-        case 31: return 8;
-        case 10: return 7;
-        case 14:
-        case 17:
-        case 18: return relationsSelected;
-        case 16:
+        case Op::CeaseFire: return opCeaseFireData == 0 ? 10 : opCeaseFireData == 1 ? 9 : kInternational;
+        case Op::DeclareWar: return 1;
+        case Op::Threaten: return opThreatenData == 0 ? 12 : opThreatenData == 1 ? 11 : kInternational;
+        case Op::ImproveRelations: return 2;
+        case Op::SignPeace: return 3;
+        case Op::SignAlliance: return 5;
+        case Op::EndAlliance: return 6;
+        case Op::BreakPeace: return 4;
+        case Op::SourRelations:
+        case Op::AlliesSourRelations: return 8;
+        case Op::SendMoney: return 7;
+        case Op::SendMilitaryAidPackage:
+        case Op::GiveIndependence:
+        case Op::RebuildCountry: return relationsSelected;
+        case Op::AskForHelp:
             switch (opThreatenData) {
                 case 0: return 6;
                 case 1: return 7;
@@ -115,9 +118,9 @@ std::int32_t Sound::GetDiplomacySound(std::int32_t relationsSelected, std::int32
                 case 5: return 1;
                 default: return kInternational;
             }
-        case 32: return 14;
-        case 33: return 9;
-        case 40: return 15;
+        case Op::AlliesToWar: return 14;
+        case Op::PressForCeaseFire: return 9;
+        case Op::ForcesNews: return 15;
         default: return kInternational;  // 11 too
     }
 }

@@ -13,7 +13,7 @@
 namespace {
 
 using namespace diplomacy_levels;
-using Op = DiplomacyOperation;
+namespace Op = DiplomacyOperation;
 
 constexpr int kDrawMin = 1;
 constexpr int kDrawMax = 1001;

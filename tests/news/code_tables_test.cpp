@@ -11,6 +11,7 @@
 #include "news/gif_data.h"
 #include "news/shipped_sheets.h"
 #include "rules/code_texts.h"
+#include "state/codes/diplomacy_operation.h"
 #include "state/codes/spy_result.h"
 #include "state/codes/war_action.h"
 #include "support/fakes/recording_log.h"
@@ -84,6 +85,18 @@ TEST_F(CodeTables, SpyResults) {
             EXPECT_EQ(row.missionKey, failure->missionKey) << row.code;
         }
     }
+}
+
+TEST(DiplomacyCodes, EachMoneyShareHasItsPercent) {
+    std::set<int> codes, percents;
+    for (const MoneyShareRow& row : kMoneyShareRows) {
+        EXPECT_TRUE(codes.insert(row.code).second) << row.code;
+        EXPECT_TRUE(percents.insert(row.percent).second) << row.code;
+        EXPECT_EQ(moneyShareRow(row.code), &row);
+    }
+    EXPECT_EQ(codes, (std::set<int>{105, 110, 120, 135, 150, 175, 200}));
+    EXPECT_EQ(percents, (std::set<int>{5, 10, 20, 35, 50, 75, 100}));
+    EXPECT_EQ(moneyShareRow(DiplomacyOperation::SendMoney), nullptr);
 }
 
 }  // namespace
