@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "state/codes/diplomacy_operation.h"
 #include "text/key_text.h"
 
 namespace {
@@ -14,29 +15,31 @@ using keytext::finish;
 using keytext::Key;
 using keytext::plain;
 
+namespace Op = DiplomacyOperation;
+
 constexpr const char* kBlank = " ";
 
 Key headlineKey(std::int32_t code) {
     switch (code) {
-        case 1: return &L::_GAMEDETX375;
-        case 2: return &L::_GAMEDETX380;
-        case 3: return &L::_GAMEDETX382;
-        case 4: return &L::_GAMEDETX386;
-        case 5: return &L::_GAMEDETX387;
-        case 6: return &L::_GAMEDETX389;
-        case 7: return &L::_GAMEDETX390;
-        case 8: return &L::_GAMEDETX388;
-        case 9: return &L::_GAMEDETX391;
-        case 10: return &L::_sent_aid_news;
-        case 14: return &L::_GAMEDETX540;
-        case 15: return &L::_GAMEDETX554;
-        case 16: return &L::_GAMEDETX757;
-        case 17: return &L::_GAMEDETX754;
-        case 18: return &L::_GAMEDETX907;
-        case 31: return &L::_new_option_10;
-        case 32: return &L::_new_option_11;
-        case 33: return &L::_new_option_12;
-        case 34: return &L::_GAMEUPDATE1268;
+        case Op::CeaseFire: return &L::_GAMEDETX375;
+        case Op::DeclareWar: return &L::_GAMEDETX380;
+        case Op::Threaten: return &L::_GAMEDETX382;
+        case Op::ImproveRelations: return &L::_GAMEDETX386;
+        case Op::SignPeace: return &L::_GAMEDETX387;
+        case Op::SignAlliance: return &L::_GAMEDETX389;
+        case Op::EndAlliance: return &L::_GAMEDETX390;
+        case Op::BreakPeace: return &L::_GAMEDETX388;
+        case Op::SourRelations: return &L::_GAMEDETX391;
+        case Op::SendMoney: return &L::_sent_aid_news;
+        case Op::SendMilitaryAidPackage: return &L::_GAMEDETX540;
+        case Op::MilitaryAidBroughtBack: return &L::_GAMEDETX554;
+        case Op::AskForHelp: return &L::_GAMEDETX757;
+        case Op::GiveIndependence: return &L::_GAMEDETX754;
+        case Op::RebuildCountry: return &L::_GAMEDETX907;
+        case Op::AlliesSourRelations: return &L::_new_option_10;
+        case Op::AlliesToWar: return &L::_new_option_11;
+        case Op::PressForCeaseFire: return &L::_new_option_12;
+        case Op::MilitaryAssistance: return &L::_GAMEUPDATE1268;
         default: return nullptr;
     }
 }
@@ -79,32 +82,33 @@ std::string militaryAssistance(std::int32_t apcs, std::int32_t tanks, std::int32
 std::string relationsDetail(std::int32_t code, std::int32_t ceaseFire, std::int32_t threaten, std::int32_t money,
                             std::int32_t e1, std::int32_t e2, std::int32_t e3, std::int32_t e4, std::int32_t e5) {
     switch (code) {
-        case 1:
+        case Op::CeaseFire:
             if (ceaseFire == 1) return compose({". \r\n", &L::_GAMEDETX376, " ", &L::_GAMEDETX379});
             if (ceaseFire == 0) return compose({". \r\n", &L::_GAMEDETX377, " ", &L::_GAMEDETX378});
             return kBlank;
-        case 2: return compose({". \r\n", &L::_GAMEDETX381});
-        case 3:
+        case Op::DeclareWar: return compose({". \r\n", &L::_GAMEDETX381});
+        case Op::Threaten:
             if (threaten == 1) return compose({" ", &L::_GAMEDETX383, " ", &L::_GAMEDETX385});
             if (threaten == 0) return compose({" ", &L::_GAMEDETX383, " ", &L::_GAMEDETX384});
             return kBlank;
-        case 7:
-        case 8:
-        case 9: return compose({". \r\n", &L::_GAMEDETX392});
-        case 10: return compose({". \r\n", &L::_aid, " $", amount(money), " ", &L::_million});
-        case 14: return militaryAidPackage();
-        case 16: return helpAnswer(threaten, money);
-        case 17: return compose({". \r\n", &L::_GAMEDETX755});
-        case 18: return compose({". \r\n", &L::_GAMEDETX908});
-        case 31: return compose({". \r\n", &L::_new_option_15, ": ", plain(threaten), "\r\n", &L::_new_option_14});
-        case 32:
+        case Op::EndAlliance:
+        case Op::BreakPeace:
+        case Op::SourRelations: return compose({". \r\n", &L::_GAMEDETX392});
+        case Op::SendMoney: return compose({". \r\n", &L::_aid, " $", amount(money), " ", &L::_million});
+        case Op::SendMilitaryAidPackage: return militaryAidPackage();
+        case Op::AskForHelp: return helpAnswer(threaten, money);
+        case Op::GiveIndependence: return compose({". \r\n", &L::_GAMEDETX755});
+        case Op::RebuildCountry: return compose({". \r\n", &L::_GAMEDETX908});
+        case Op::AlliesSourRelations:
+            return compose({". \r\n", &L::_new_option_15, ": ", plain(threaten), "\r\n", &L::_new_option_14});
+        case Op::AlliesToWar:
             return compose({". \r\n", &L::_new_option_16, ": ", plain(threaten), "\r\n", &L::_new_option_17, ": ",
                             plain(money), "\r\n", &L::_new_option_14});
-        case 33:
+        case Op::PressForCeaseFire:
             if (ceaseFire == 1) return compose({&L::_new_option_13, "\r\n", &L::_new_option_18});
             if (ceaseFire == 0) return compose({&L::_new_option_13, "\r\n", &L::_new_option_19});
             return kBlank;
-        case 34: return militaryAssistance(ceaseFire, threaten, money, e1, e2, e3, e4, e5);
+        case Op::MilitaryAssistance: return militaryAssistance(ceaseFire, threaten, money, e1, e2, e3, e4, e5);
         default: return kBlank;
     }
 }

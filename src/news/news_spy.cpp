@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "rules/code_texts.h"
+#include "state/codes/spy_result.h"
 #include "text/key_text.h"
 #include "world/map.h"
 
@@ -120,7 +122,7 @@ std::string keyText(Key key) { return key ? keytext::text(key) : std::string(); 
 // the selector names nothing.
 std::string selectorPiece(std::int32_t code, std::int32_t selector) {
     Key word = nullptr;
-    if (code == 9) {
+    if (code == SpyCode::SabotageTechnology) {
         static const std::array<Key, 3> kWeapons{&L::_GAMEDETX226, &L::_biological, &L::_chemical};
         if (selector >= 1 && selector <= 3) word = kWeapons[static_cast<std::size_t>(selector - 1)];
     } else {
@@ -133,7 +135,8 @@ std::string selectorPiece(std::int32_t code, std::int32_t selector) {
 
 // Codes 9 and 36 read the same in both views.
 std::string sabotageDetail(std::int32_t code, std::int32_t selector, std::int32_t number) {
-    Key opening = code == 9 ? Key{&L::_spy_actionnews2_9} : Key{&L::_spy_multi_actiontext2_11};
+    Key opening =
+        code == SpyCode::SabotageTechnology ? Key{&L::_spy_actionnews2_9} : Key{&L::_spy_multi_actiontext2_11};
     return compose({opening, " ", plain(number), "  ", selectorPiece(code, selector)});
 }
 
@@ -147,22 +150,22 @@ std::string revolutionLosses(std::int64_t troops, std::int32_t apcs, std::int32_
 std::string actorHeadline(std::int32_t code) {
     if (code >= 1 && code <= 20) return keyText(kActorHeadlines[static_cast<std::size_t>(code)]);
     switch (code) {
-        case 21: return keyText(&L::_GAMEDETX227);
-        case 22: return keyText(&L::_spy_multi_actiontext1_22);
-        case 23: return keyText(&L::_spy_multi_actiontext1_23);
-        case 24: return keyText(&L::_spy_multi_actiontext1_24);
-        case 26: return keyText(&L::_GAMEDETX230);
-        case 27: return keyText(&L::_GAMEDETX229);
-        case 30: return keyText(&L::_GAMEDETX677);
-        case 31: return keyText(&L::_GAMEDETX675);
-        case 32: return keyText(&L::_GAMEDETX884);
-        case 33: return keyText(&L::_GAMEDETX885);
-        case 34: return keyText(&L::_GAMEDETX892);
-        case 35: return keyText(&L::_GAMEDETX893);
-        case 36: return keyText(&L::_new_update14);
-        case 37: return keyText(&L::_new_update15);
-        case 40: return compose({&L::_GAMEUPDATE1187, "\r\n", &L::_GAMEUPDATE1189});
-        case 41: return compose({&L::_GAMEUPDATE1188, "\r\n", &L::_GAMEUPDATE1190});
+        case SpyCode::AssassinateLeader: return keyText(&L::_GAMEDETX227);
+        case SpyCode::AssassinateLeaderFailed: return keyText(&L::_spy_multi_actiontext1_22);
+        case SpyCode::Satellite: return keyText(&L::_spy_multi_actiontext1_23);
+        case SpyCode::SatelliteFailed: return keyText(&L::_spy_multi_actiontext1_24);
+        case SpyCode::SupportRebels: return keyText(&L::_GAMEDETX230);
+        case SpyCode::SupportRebelsFailed: return keyText(&L::_GAMEDETX229);
+        case SpyCode::DroneReconnaissance: return keyText(&L::_GAMEDETX677);
+        case SpyCode::DroneReconnaissanceFailed: return keyText(&L::_GAMEDETX675);
+        case SpyCode::RigElections: return keyText(&L::_GAMEDETX884);
+        case SpyCode::RigElectionsFailed: return keyText(&L::_GAMEDETX885);
+        case SpyCode::InfiltrateRebels: return keyText(&L::_GAMEDETX892);
+        case SpyCode::InfiltrateRebelsFailed: return keyText(&L::_GAMEDETX893);
+        case SpyCode::CyberAttack: return keyText(&L::_new_update14);
+        case SpyCode::CyberAttackFailed: return keyText(&L::_new_update15);
+        case SpyCode::EncourageRevolution: return compose({&L::_GAMEUPDATE1187, "\r\n", &L::_GAMEUPDATE1189});
+        case SpyCode::EncourageRevolutionFailed: return compose({&L::_GAMEUPDATE1188, "\r\n", &L::_GAMEUPDATE1190});
         default: return {};
     }
 }
@@ -170,18 +173,18 @@ std::string actorHeadline(std::int32_t code) {
 std::string digestHeadline(std::int32_t code) {
     if (code >= 1 && code <= 20) return keyText(kDigestHeadlines[static_cast<std::size_t>(code)]);
     switch (code) {
-        case 21: return keyText(&L::_new_window5);
-        case 22: return keyText(&L::_new_window6);
-        case 23:
-        case 24: return keyText(&L::_new_window7);
-        case 32: return keyText(&L::_GAMEDETX886);
-        case 33: return keyText(&L::_GAMEDETX887);
-        case 34: return keyText(&L::_GAMEDETX894);
-        case 35: return keyText(&L::_GAMEDETX895);
-        case 36: return keyText(&L::_new_update19);
-        case 37: return keyText(&L::_new_update20);
-        case 40: return compose({&L::_GAMEUPDATE1193, "\r\n", &L::_GAMEUPDATE1189});
-        case 41: return compose({&L::_GAMEUPDATE1194, "\r\n", &L::_GAMEUPDATE1195});
+        case SpyCode::AssassinateLeader: return keyText(&L::_new_window5);
+        case SpyCode::AssassinateLeaderFailed: return keyText(&L::_new_window6);
+        case SpyCode::Satellite:
+        case SpyCode::SatelliteFailed: return keyText(&L::_new_window7);
+        case SpyCode::RigElections: return keyText(&L::_GAMEDETX886);
+        case SpyCode::RigElectionsFailed: return keyText(&L::_GAMEDETX887);
+        case SpyCode::InfiltrateRebels: return keyText(&L::_GAMEDETX894);
+        case SpyCode::InfiltrateRebelsFailed: return keyText(&L::_GAMEDETX895);
+        case SpyCode::CyberAttack: return keyText(&L::_new_update19);
+        case SpyCode::CyberAttackFailed: return keyText(&L::_new_update20);
+        case SpyCode::EncourageRevolution: return compose({&L::_GAMEUPDATE1193, "\r\n", &L::_GAMEUPDATE1189});
+        case SpyCode::EncourageRevolutionFailed: return compose({&L::_GAMEUPDATE1194, "\r\n", &L::_GAMEUPDATE1195});
         default: return {};
     }
 }
@@ -198,21 +201,22 @@ struct SpyNumbers {
 
 std::string actorDetail(std::int32_t code, const SpyNumbers& n) {
     switch (code) {
-        case 7: return compose({plain(n.shown), " ", &L::_spy_multi_actiontext2_7});
-        case 9:
-        case 36: return sabotageDetail(code, n.shown, n.frame);
-        case 11: return compose({&L::_spy_multi_actiontext2_11, " $", amount(n.shown)});
-        case 13: return compose({&L::_spy_multi_actiontext2_13, " $", amount(n.shown)});
-        case 15: return compose({&L::_spy_multi_actiontext2_15, " ", amount(n.shown)});
-        case 17:
+        case SpyCode::BombAirbase: return compose({plain(n.shown), " ", &L::_spy_multi_actiontext2_7});
+        case SpyCode::SabotageTechnology:
+        case SpyCode::CyberAttack: return sabotageDetail(code, n.shown, n.frame);
+        case SpyCode::DamageEconomy: return compose({&L::_spy_multi_actiontext2_11, " $", amount(n.shown)});
+        case SpyCode::StealMoney: return compose({&L::_spy_multi_actiontext2_13, " $", amount(n.shown)});
+        case SpyCode::CauseDissension: return compose({&L::_spy_multi_actiontext2_15, " ", amount(n.shown)});
+        case SpyCode::FrameOtherCountry:
             return compose({&L::_target_country, " ", Map::CountryText(n.shown), " - ", &L::_GAMEDETX543, ": ",
                             Map::CountryText(n.frame), "\r\n", &L::_GAMEDETX544});
-        case 19: return compose({&L::_spy_multi_actiontext2_19, " ", amount(n.shown)});
-        case 26: return compose({&L::_GAMEDETX231, " ", amount(n.shown)});
-        case 31: return keyText(&L::_GAMEDETX676);
-        case 34: return compose({&L::_GAMEDETX896, " ", amount(n.shown)});
-        case 40: return revolutionLosses(n.troops, n.apcs, n.tanks, n.rebelsJoin);
-        case 41: return compose({&L::_GAMEDETX896, ": ", amount(n.rebelsLeft), "\r\n", &L::_GAMEDETX897});
+        case SpyCode::SabotageMissiles: return compose({&L::_spy_multi_actiontext2_19, " ", amount(n.shown)});
+        case SpyCode::SupportRebels: return compose({&L::_GAMEDETX231, " ", amount(n.shown)});
+        case SpyCode::DroneReconnaissanceFailed: return keyText(&L::_GAMEDETX676);
+        case SpyCode::InfiltrateRebels: return compose({&L::_GAMEDETX896, " ", amount(n.shown)});
+        case SpyCode::EncourageRevolution: return revolutionLosses(n.troops, n.apcs, n.tanks, n.rebelsJoin);
+        case SpyCode::EncourageRevolutionFailed:
+            return compose({&L::_GAMEDETX896, ": ", amount(n.rebelsLeft), "\r\n", &L::_GAMEDETX897});
         default:
             if (code >= 1 && code <= 24) return keyText(kActorDetails[static_cast<std::size_t>(code)]);
             return {};
@@ -221,67 +225,27 @@ std::string actorDetail(std::int32_t code, const SpyNumbers& n) {
 
 std::string digestDetail(std::int32_t code, const SpyNumbers& n) {
     switch (code) {
-        case 7: return compose({amount(n.shown), " ", &L::_spy_actionnews2_7});
-        case 9:
-        case 36: return sabotageDetail(code, n.shown, n.frame);
-        case 11: return compose({&L::_spy_actionnews2_11, " $", amount(n.shown)});
-        case 13: return compose({&L::_spy_actionnews2_13, " $", amount(n.shown)});
-        case 15: return compose({&L::_spy_actionnews2_15, " ", amount(n.shown)});
+        case SpyCode::BombAirbase: return compose({amount(n.shown), " ", &L::_spy_actionnews2_7});
+        case SpyCode::SabotageTechnology:
+        case SpyCode::CyberAttack: return sabotageDetail(code, n.shown, n.frame);
+        case SpyCode::DamageEconomy: return compose({&L::_spy_actionnews2_11, " $", amount(n.shown)});
+        case SpyCode::StealMoney: return compose({&L::_spy_actionnews2_13, " $", amount(n.shown)});
+        case SpyCode::CauseDissension: return compose({&L::_spy_actionnews2_15, " ", amount(n.shown)});
         // The digest names neither country here.
-        case 17: return compose({&L::_target_country, "  - ", &L::_GAMEDETX543, ": \r\n", &L::_GAMEDETX544});
-        case 19: return compose({&L::_spy_actionnews2_19, " ", amount(n.shown)});
-        case 26: return compose({&L::_GAMEDETX236, " ", amount(n.shown), " ", &L::_GAMEDETX3});
-        case 27: return keyText(&L::_GAMEDETX398);
-        case 33: return keyText(&L::_GAMEDETX888);
-        case 34: return compose({&L::_GAMEDETX896, " ", amount(n.shown), " ", &L::_GAMEDETX3});
-        case 35: return keyText(&L::_GAMEDETX897);
-        case 40: return revolutionLosses(n.troops, n.apcs, n.tanks, n.rebelsJoin);
-        case 41: return compose({&L::_GAMEDETX896, ": ", amount(n.rebelsLeft), "\r\n", &L::_spy_actionnews2_22});
+        case SpyCode::FrameOtherCountry:
+            return compose({&L::_target_country, "  - ", &L::_GAMEDETX543, ": \r\n", &L::_GAMEDETX544});
+        case SpyCode::SabotageMissiles: return compose({&L::_spy_actionnews2_19, " ", amount(n.shown)});
+        case SpyCode::SupportRebels: return compose({&L::_GAMEDETX236, " ", amount(n.shown), " ", &L::_GAMEDETX3});
+        case SpyCode::SupportRebelsFailed: return keyText(&L::_GAMEDETX398);
+        case SpyCode::RigElectionsFailed: return keyText(&L::_GAMEDETX888);
+        case SpyCode::InfiltrateRebels: return compose({&L::_GAMEDETX896, " ", amount(n.shown), " ", &L::_GAMEDETX3});
+        case SpyCode::InfiltrateRebelsFailed: return keyText(&L::_GAMEDETX897);
+        case SpyCode::EncourageRevolution: return revolutionLosses(n.troops, n.apcs, n.tanks, n.rebelsJoin);
+        case SpyCode::EncourageRevolutionFailed:
+            return compose({&L::_GAMEDETX896, ": ", amount(n.rebelsLeft), "\r\n", &L::_spy_actionnews2_22});
         default:
             if (code >= 1 && code <= 24) return keyText(kDigestDetails[static_cast<std::size_t>(code)]);
             return {};
-    }
-}
-
-Key missionName(std::int32_t code) {
-    switch (code) {
-        case 1:
-        case 2: return &L::_spy_mission1;
-        case 3:
-        case 4: return &L::_spy_mission2;
-        case 5:
-        case 6: return &L::_spy_mission3;
-        case 7:
-        case 8: return &L::_spy_mission4;
-        case 9:
-        case 10: return &L::_spy_mission5;
-        case 11:
-        case 12: return &L::_spy_mission6;
-        case 13:
-        case 14: return &L::_spy_mission7;
-        case 15:
-        case 16: return &L::_spy_mission8;
-        case 17:
-        case 18: return &L::_GAMEDETX528;
-        case 19:
-        case 20: return &L::_spy_mission10;
-        case 21:
-        case 22: return &L::_spy_mission11;
-        case 23:
-        case 24: return &L::_launch_satellite;
-        case 26:
-        case 27: return &L::_GAMEDETX194;
-        case 32:
-        case 33: return &L::_GAMEDETX881;
-        case 34:
-        case 35: return &L::_GAMEDETX889;
-        case 36:
-        case 37: return &L::_new_update11;
-        case 38:
-        case 39: return &L::_new_update5;
-        case 40:
-        case 41: return &L::_GAMEUPDATE1029;
-        default: return nullptr;
     }
 }
 
@@ -305,14 +269,14 @@ std::string News::GetSpyText4ByOP(std::int32_t nsNews, std::int32_t SpyDataShow,
         digestDetail(nsNews, {SpyDataShow, frameCountry, TroopsLost, APCsLost, TanksLost, RebelsJoin, RebelsLeft}));
 }
 
-std::string News::CheckSpyType(std::int32_t SpyType) { return finish(keyText(missionName(SpyType))); }
+// The spy page names a result only with its mission's name.
+std::string News::CheckSpyType(std::int32_t SpyType) {
+    const SpyResultRow* row = spyResultRow(SpyType);
+    return row ? finish(code_texts::textNamed(row->missionKey)) : std::string();
+}
 
 std::string News::CheckSpyNewsStatus(std::int32_t SpyStatus) {
-    const bool success = (SpyStatus >= 1 && SpyStatus <= 23 && SpyStatus % 2 == 1) || SpyStatus == 26 ||
-                         SpyStatus == 32 || SpyStatus == 34 || SpyStatus == 36 || SpyStatus == 38 || SpyStatus == 40;
-    const bool failure = (SpyStatus >= 2 && SpyStatus <= 24 && SpyStatus % 2 == 0) || SpyStatus == 27 ||
-                         SpyStatus == 33 || SpyStatus == 35 || SpyStatus == 37 || SpyStatus == 39 || SpyStatus == 41;
-    if (success) return finish(keyText(&L::_new_window2));
-    if (failure) return finish(keyText(&L::_new_window3));
-    return {};
+    const SpyResultRow* row = spyResultRow(SpyStatus);
+    if (!row || row->missionKey.empty()) return {};
+    return finish(keyText(row->success ? Key{&L::_new_window2} : Key{&L::_new_window3}));
 }

@@ -2,6 +2,7 @@
 // digest's, on the war page and the war detail screen.
 #include "news/news.h"
 
+#include "state/codes/war_action.h"
 #include "text/key_text.h"
 #include "world/map.h"
 
@@ -12,14 +13,16 @@ using keytext::compose;
 using keytext::finish;
 using keytext::Key;
 
-// The actions that tell a success and a failure apart, and say nothing without an outcome.
-bool hasTwoOutcomes(std::int32_t code) {
-    return (code >= 103 && code <= 106) || code == 120 || code == 121 || code == 140;
+WarNewsShape shapeOf(std::int32_t code) {
+    const WarActionRow* row = warActionRow(code);
+    return row ? row->news : WarNewsShape::Own;
 }
 
-bool isBallisticLaunch(std::int32_t code) { return code == 5 || code == 6 || code == 7 || code == 9 || code == 10; }
-bool isForcesBack(std::int32_t code) { return code == 107 || (code >= 132 && code <= 135); }
-bool isStrike(std::int32_t code) { return code == 108 || code == 109 || code == 110 || code == 112; }
+// The actions that tell a success and a failure apart say nothing without an outcome.
+bool silent(std::int32_t code, std::int32_t warWin) {
+    const WarActionRow* row = warActionRow(code);
+    return row && row->silentWithoutOutcome && warWin < 0;
+}
 
 // Who the blockade caught: the attacker alone, the target alone, or nobody named.
 std::string blockadeLine(const std::string& x, const std::string& y, std::int32_t blockadeX, std::int32_t blockadeY) {
@@ -59,7 +62,7 @@ std::string cyberTechnologyLine(std::int32_t technology, std::int32_t levels) {
     return destroyedItem(technology);
 }
 
-// The key of a decided total war by its level; seaInvasion for 129.
+// The key of a decided total war by its level; seaInvasion for the sea invasion.
 Key totalWarKey(bool seaInvasion, bool attackerWon, std::int32_t level) {
     if (!seaInvasion) {
         if (level <= 1) return &L::_GAMEDETX437;
@@ -100,11 +103,11 @@ Key totalWarKey(bool seaInvasion, bool attackerWon, std::int32_t level) {
     }
 }
 
-// Codes 100 and 129: the winner first, the key by the level; undecided or beyond level 10 the
+// The total war and the sea invasion: the winner first, the key by the level; undecided or beyond level 10 the
 // attacker first with the neutral key.
 std::string totalWarSentence(std::int32_t code, const std::string& x, const std::string& y, std::int32_t outcome,
                              std::int32_t level) {
-    const bool seaInvasion = code == 129;
+    const bool seaInvasion = code == WarAction::SeaInvasion;
     if (outcome < 0 || level >= 11)
         return compose({x, " ", seaInvasion ? Key{&L::_GAMEDETX717} : Key{&L::_GAMEDETX428}, " ", y});
     const bool attackerWon = outcome >= 1;
@@ -115,46 +118,50 @@ std::string totalWarSentence(std::int32_t code, const std::string& x, const std:
 std::string attackerSentence(std::int32_t code, const std::string& x, const std::string& y, const std::string& c,
                              const std::string& technology, std::int32_t warWin, std::int32_t blockadeX,
                              std::int32_t blockadeY, std::int32_t framed) {
-    if (hasTwoOutcomes(code) && warWin < 0) return {};
+    if (silent(code, warWin)) return {};
     const bool success = warWin >= 1;
-    if (isBallisticLaunch(code)) return compose({&L::_attack_results5, " ", y});
-    if (isForcesBack(code)) return compose({&L::_withdraw_forces, " ", y});
-    if (isStrike(code)) return compose({&L::_attack_results1, " ", y, " ( ", c, " )"});
+    const WarNewsShape shape = shapeOf(code);
+    if (shape == WarNewsShape::BallisticLaunch) return compose({&L::_attack_results5, " ", y});
+    if (shape == WarNewsShape::ForcesBack) return compose({&L::_withdraw_forces, " ", y});
+    if (shape == WarNewsShape::Strike) return compose({&L::_attack_results1, " ", y, " ( ", c, " )"});
     switch (code) {
-        case 100:
-        case 129: return compose({&L::_attack_results4, " ", y});
-        case 101:
-        case 102: return compose({&L::_GAMEDETX298, " ", y});
-        case 103:
+        case WarAction::TotalWar:
+        case WarAction::SeaInvasion: return compose({&L::_attack_results4, " ", y});
+        case WarAction::AllForcesToBorder:
+        case WarAction::TroopsToBorder: return compose({&L::_GAMEDETX298, " ", y});
+        case WarAction::BombMilitary:
             if (success)
                 return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX262, " ", &L::_GAMEDETX684, " ", c});
             return compose({&L::_GAMEDETX307, " ", x, " ", &L::_GAMEDETX311, " ", c, "\r\n", &L::_GAMEDETX309});
-        case 104:
+        case WarAction::BombIndustry:
             if (success) return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX303, " ", c});
             return compose({&L::_GAMEDETX307, " ", x, " ", &L::_GAMEDETX308, " ", c, "\r\n", &L::_GAMEDETX309});
-        case 105:
+        case WarAction::BombCivilians:
             if (success) return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX244, " ", c});
             return compose({&L::_GAMEDETX250, "\r\n ", &L::_GAMEDETX301, " ", c, " ", &L::_GAMEDETX302});
-        case 106:
+        case WarAction::BombWarheads:
             if (success)
                 return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX315, " ", technology, " ", &L::_GAMEDETX316,
                                 " ", c, "\r\n", &L::_GAMEDETX320});
             return compose({&L::_GAMEDETX307, " ", x, " ", &L::_GAMEDETX317, " ", c, "\r\n", &L::_GAMEDETX318});
-        case 111: return compose({&L::_attack_results15, " ", y, " ( ", c, " )"});
-        case 113:
+        case WarAction::DeepSea: return compose({&L::_attack_results15, " ", y, " ( ", c, " )"});
+        case WarAction::CyberAttack:
             if (technology == "0") return compose({&L::_new_update21, " ", y, ". \r\n", &L::_war_text1});
             return compose({&L::_new_update21, " ", y, ". \r\n", &L::_spy_multi_actiontext2_11, " ", technology});
-        case 120: return compose({&L::_GAMEDETX546, " ", x, ". ", success ? Key{&L::_war_text2} : Key{&L::_war_text1}});
-        case 121:
+        case WarAction::RebelsAttack:
+            return compose({&L::_GAMEDETX546, " ", x, ". ", success ? Key{&L::_war_text2} : Key{&L::_war_text1}});
+        case WarAction::StealthAttack:
             if (success)
                 return compose(
                     {&L::_GAMEDETX547, " ", &L::_GAMEDETX549, " ", &L::_GAMEDETX548, " ", c, "\r\n", &L::_GAMEDETX550});
             return compose({&L::_GAMEDETX547, " ", x, " ", &L::_GAMEDETX548, " ", c, "\r\n", &L::_GAMEDETX309});
-        case 122: return compose({&L::_GAMEDETX551, " ", y, "\r\n", blockadeLine(x, y, blockadeX, blockadeY)});
-        case 123: return compose({&L::_attack_results15, " ", y, " ( ", c, " )", framingLine(warWin, framed)});
-        case 130: return compose({&L::_GAMEDETX685, " ", y, ". ", &L::_GAMEDETX704});
-        case 136: return keytext::text(&L::_bring_forces1);
-        case 140:
+        case WarAction::SeaPowerBattle:
+            return compose({&L::_GAMEDETX551, " ", y, "\r\n", blockadeLine(x, y, blockadeX, blockadeY)});
+        case WarAction::CommandoAttack:
+            return compose({&L::_attack_results15, " ", y, " ( ", c, " )", framingLine(warWin, framed)});
+        case WarAction::WeatherControl: return compose({&L::_GAMEDETX685, " ", y, ". ", &L::_GAMEDETX704});
+        case WarAction::AllForcesBackFromEveryBorder: return keytext::text(&L::_bring_forces1);
+        case WarAction::SwarmOfAttackDrones:
             return compose({&L::_GAMEUPDATE1198, " ", x, " ", &L::_GAMEUPDATE1199, " ", y, "\r\n",
                             success ? Key{&L::_GAMEUPDATE1201} : Key{&L::_GAMEUPDATE1200}});
         default: return {};
@@ -164,44 +171,49 @@ std::string attackerSentence(std::int32_t code, const std::string& x, const std:
 std::string digestSentence(std::int32_t code, const std::string& x, const std::string& y, const std::string& c,
                            std::int32_t technology, std::int32_t warWin, std::int32_t blockadeX, std::int32_t blockadeY,
                            std::int32_t outcome, std::int32_t level, std::int32_t framed) {
-    if (hasTwoOutcomes(code) && warWin < 0) return {};
+    if (silent(code, warWin)) return {};
     const bool success = warWin >= 1;
-    if (isBallisticLaunch(code)) return compose({x, " ", &L::_GAMEDETX430, " ", y});
-    if (isForcesBack(code)) return compose({x, " ", &L::_GAMEDETX417, " ", y});
-    if (isStrike(code)) return compose({&L::_thecountry, " ", x, " ", &L::_attack_results13, " ", y});
-    if (code == 101 || code == 102 || (code >= 124 && code <= 128))
+    const WarNewsShape shape = shapeOf(code);
+    if (shape == WarNewsShape::BallisticLaunch) return compose({x, " ", &L::_GAMEDETX430, " ", y});
+    if (shape == WarNewsShape::ForcesBack) return compose({x, " ", &L::_GAMEDETX417, " ", y});
+    if (shape == WarNewsShape::Strike) return compose({&L::_thecountry, " ", x, " ", &L::_attack_results13, " ", y});
+    if (shape == WarNewsShape::ForcesToBorder)
         return compose({&L::_GAMEDETX419, "\r\n", x, " ", &L::_GAMEDETX418, " ", y});
     switch (code) {
-        case 100:
-        case 129: return totalWarSentence(code, x, y, outcome, level) + blockadeLine(x, y, blockadeX, blockadeY);
-        case 103:
+        case WarAction::TotalWar:
+        case WarAction::SeaInvasion:
+            return totalWarSentence(code, x, y, outcome, level) + blockadeLine(x, y, blockadeX, blockadeY);
+        case WarAction::BombMilitary:
             if (success) return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX310, " ", c});
             return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX311, " ", c, " ", &L::_GAMEDETX309});
-        case 104:
+        case WarAction::BombIndustry:
             if (success) return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX423, " ", c});
             return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX424, " ", c, " ", &L::_GAMEDETX425});
-        case 105:
+        case WarAction::BombCivilians:
             if (success) return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX244, " ", c});
             return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX421, " ", c, " ", &L::_GAMEDETX422});
-        case 106:
+        case WarAction::BombWarheads:
             if (success)
                 return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX315, " ", destroyedItem(technology), " ",
                                 &L::_GAMEDETX316, " ", c, " ", &L::_GAMEDETX320});
             return compose({&L::_GAMEDETX243, " ", x, " ", &L::_GAMEDETX317, " ", c, " ", &L::_GAMEDETX318});
-        case 111: return compose({&L::_attack_results15, " ", y});
-        case 113: return compose({&L::_new_update21, " ", y, ". \r\n", cyberTechnologyLine(technology, level)});
-        case 120: return compose({&L::_GAMEDETX546, " ", x, ". ", success ? Key{&L::_war_text2} : Key{&L::_war_text1}});
-        case 121:
+        case WarAction::DeepSea: return compose({&L::_attack_results15, " ", y});
+        case WarAction::CyberAttack:
+            return compose({&L::_new_update21, " ", y, ". \r\n", cyberTechnologyLine(technology, level)});
+        case WarAction::RebelsAttack:
+            return compose({&L::_GAMEDETX546, " ", x, ". ", success ? Key{&L::_war_text2} : Key{&L::_war_text1}});
+        case WarAction::StealthAttack:
             if (success)
                 return compose(
                     {&L::_GAMEDETX547, " ", &L::_GAMEDETX549, " ", &L::_GAMEDETX548, " ", c, "\r\n", &L::_GAMEDETX550});
             return compose({&L::_GAMEDETX547, " ", x, " ", &L::_GAMEDETX548, " ", c, "\r\n", &L::_GAMEDETX309});
-        case 122: return compose({&L::_GAMEDETX551, " ", y, "\r\n", blockadeLine(x, y, blockadeX, blockadeY)});
-        case 123: return compose({&L::_attack_results15, " ", y, framingLine(warWin, framed)});
-        case 130: return compose({&L::_GAMEDETX685, " ", y, ". ", &L::_GAMEDETX704});
-        case 131: return compose({x, " ", &L::_GAMEDETX724, " ", y});
-        case 136: return compose({x, " ", &L::_bring_forces1});
-        case 140:
+        case WarAction::SeaPowerBattle:
+            return compose({&L::_GAMEDETX551, " ", y, "\r\n", blockadeLine(x, y, blockadeX, blockadeY)});
+        case WarAction::CommandoAttack: return compose({&L::_attack_results15, " ", y, framingLine(warWin, framed)});
+        case WarAction::WeatherControl: return compose({&L::_GAMEDETX685, " ", y, ". ", &L::_GAMEDETX704});
+        case WarAction::StopSeaInvasion: return compose({x, " ", &L::_GAMEDETX724, " ", y});
+        case WarAction::AllForcesBackFromEveryBorder: return compose({x, " ", &L::_bring_forces1});
+        case WarAction::SwarmOfAttackDrones:
             return compose({&L::_GAMEUPDATE1198, " ", x, " ", &L::_GAMEUPDATE1199, " ", y, "\r\n",
                             success ? Key{&L::_GAMEUPDATE1201} : Key{&L::_GAMEUPDATE1200}});
         default: return {};

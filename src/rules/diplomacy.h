@@ -6,21 +6,9 @@
 #include <cstddef>
 #include <string>
 
-class Zimo_Handler;
+#include "state/codes/diplomacy_operation.h"
 
-// The diplomatic operations shared by a player's action and a computer's (or an answer's).
-struct DiplomacyOperation {
-    static constexpr int CeaseFire = 1;
-    static constexpr int DeclareWar = 2;
-    static constexpr int Threaten = 3;
-    static constexpr int ImproveRelations = 4;
-    static constexpr int SignPeace = 5;
-    static constexpr int SignAlliance = 6;
-    static constexpr int EndAlliance = 7;
-    static constexpr int BreakPeace = 8;
-    static constexpr int SourRelations = 9;
-    static constexpr int SendMoney = 10;
-};
+class Zimo_Handler;
 
 // The outcome of a cease-fire request in a player's result.
 struct CeaseFireOutcome {

@@ -2,17 +2,16 @@
 // Level arithmetic shared by the diplomacy rules' source files.
 #include <cstddef>
 
+#include "state/codes/relation_entry.h"
 #include "state/shared_array.h"
 
 namespace diplomacy_levels {
 
-// Entries from this value up (own entry, ownership and loss codes) never change.
-inline constexpr int kUnchangeable = 100;
-inline constexpr int kAtWar = 1;
-inline constexpr int kCeaseFire = 2;
+inline constexpr int kAtWar = RelationEntry::AtWar;
+inline constexpr int kCeaseFire = RelationEntry::CeaseFire;
 inline constexpr int kPeaceBroken = 7;
-inline constexpr int kAtPeace = 9;
-inline constexpr int kAllied = 10;
+inline constexpr int kAtPeace = RelationEntry::AtPeace;
+inline constexpr int kAllied = RelationEntry::Allied;
 // The highest level money can buy.
 inline constexpr int kHighestBoughtLevel = 9;
 
@@ -22,10 +21,10 @@ inline int* entry(const IntArray& row, int k) {
     return &row[static_cast<std::size_t>(k)];
 }
 
-// Entry k when it exists and is below 100: the entries a rule may change.
+// Entry k when it exists and is a level (own entry, ownership and loss codes never change).
 inline int* changeableEntry(const IntArray& row, int k) {
     int* e = entry(row, k);
-    return e != nullptr && *e < kUnchangeable ? e : nullptr;
+    return e != nullptr && RelationEntry::isChangeable(*e) ? e : nullptr;
 }
 
 // The level a standing rises to for a step of 3, 5 or 10; the level itself where nothing changes.

@@ -13,7 +13,7 @@
 namespace {
 
 using namespace diplomacy_levels;
-using Op = DiplomacyOperation;
+namespace Op = DiplomacyOperation;
 
 constexpr int kDrawMin = 1;
 constexpr int kDrawMax = 1001;
@@ -82,7 +82,7 @@ IntArray blockadeAfter(const IntArray& flags, bool lift, int actor, int target) 
 // The target's level towards the giver; a missing entry buys nothing.
 int levelTowards(const IntArray& targetRow, int actor) {
     const int* e = entry(targetRow, actor);
-    return e != nullptr ? *e : kUnchangeable;
+    return e != nullptr ? *e : RelationEntry::Independent;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "rules/diplomacy.h"
+#include "state/codes/relation_entry.h"
 #include "text/key_text.h"
 #include "world/map.h"
 
@@ -17,11 +18,6 @@ constexpr std::array<Key, 10> kGroupTypeNames{
     &L::_GAMEUPDATE1539, &L::_GAMEUPDATE1540, &L::_GAMEUPDATE1541, &L::_GAMEUPDATE1542, &L::_GAMEUPDATE1543,
     &L::_GAMEUPDATE1544, &L::_GAMEUPDATE1545, &L::_GAMEUPDATE1546, &L::_GAMEUPDATE1547, &L::_GAMEUPDATE1548};
 
-constexpr int kFirstOwnershipCode = 1000;
-constexpr int kLastOwnershipCode = 1180;
-constexpr int kOverthrown = 10001;
-constexpr int kLostOtherwise = 10003;
-
 std::string keyText(Key key) { return keytext::finish(keytext::text(key)); }
 
 template <std::size_t N>
@@ -33,20 +29,21 @@ std::string oneBased(const std::array<Key, N>& keys, int value, Key otherwise) {
 }  // namespace
 
 std::string Diplomacy::DiplomacyLevelText(int levelID) {
-    if (levelID >= 1 && levelID <= 10) return oneBased(kLevelNames, levelID, &L::_GAMEDETX373);
-    if (levelID >= kFirstOwnershipCode && levelID <= kLastOwnershipCode)
+    if (RelationEntry::isLevel(levelID)) return oneBased(kLevelNames, levelID, &L::_GAMEDETX373);
+    // The base itself is told as held too (by no one).
+    if (levelID == RelationEntry::OwnershipBase || RelationEntry::isOwnership(levelID))
         return keytext::finish(keytext::compose({&L::_GAMEDETX286, " ", Map::OwnerCountryText(levelID)}));
-    if (levelID == kOverthrown) return keyText(&L::_GAMEDETX239);
-    if (levelID == kLostOtherwise) return keyText(&L::_GAMEDETX472);
+    if (levelID == RelationEntry::LeaderAssassinated) return keyText(&L::_GAMEDETX239);
+    if (levelID == RelationEntry::WoundUp) return keyText(&L::_GAMEDETX472);
     return keyText(&L::_GAMEDETX373);
 }
 
 std::string Diplomacy::CountryRelationsText(int Relations) {
-    if (Relations == 1) return keyText(&L::_relations_state_of_war);
-    if (Relations == 2) return keyText(&L::_relations_cease_fire);
-    if (Relations >= 3 && Relations <= 6) return keyText(&L::_relations_hostile);
-    if (Relations >= 7 && Relations <= 9) return keyText(&L::_relations_friendly);
-    if (Relations == 10) return keyText(&L::_relations_alliance);
+    if (Relations == RelationEntry::AtWar) return keyText(&L::_relations_state_of_war);
+    if (Relations == RelationEntry::CeaseFire) return keyText(&L::_relations_cease_fire);
+    if (RelationEntry::isHostile(Relations)) return keyText(&L::_relations_hostile);
+    if (RelationEntry::isFriendly(Relations)) return keyText(&L::_relations_friendly);
+    if (Relations == RelationEntry::Allied) return keyText(&L::_relations_alliance);
     return keyText(&L::_country_lost);
 }
 

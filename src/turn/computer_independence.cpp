@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "state/arith.h"
+#include "state/codes/relation_entry.h"
 #include "state/zimo_handler.h"
 #include "turn/aid_amounts.h"
 #include "turn/aid_news_data.h"
@@ -21,7 +22,6 @@ constexpr int kPaidAPCs = 250;
 constexpr int kPaidMoney = 750;
 constexpr std::int64_t kLeastCivilians = 1'000'000;
 constexpr int kAllied = 10;
-constexpr int kIndependent = 100;
 constexpr int kOutsidePowersStartAt = 8;
 constexpr int kHighestOutsideRelation = 10;
 
@@ -146,7 +146,7 @@ void ComputerAid::giveIndependence(int x, bool busy) {
     h.getPlayerRelationDataY(freed);
     turn_amounts::setEntry(h.relationsIDY, x, kAllied);
     turn_amounts::setEntry(h.relationsIDX, freed, kAllied);
-    turn_amounts::setEntry(h.relationsIDY, freed, kIndependent);
+    turn_amounts::setEntry(h.relationsIDY, freed, RelationEntry::Independent);
     h.updatePlayerDiplomacyY(1);
     h.updatePlayerDiplomacyX(1);
 

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "rules/war/war.h"
+#include "state/codes/war_action.h"
 #include "state/constants.h"
 #include "state/zimo_handler.h"
 
@@ -15,7 +15,8 @@ using Requirement = bool (*)(const Zimo_Handler&);
 
 constexpr int kAnyA = std::numeric_limits<int>::max();
 
-// One band: d from..to gives `action` when a is at most maxA and the requirement holds.
+// One band: d above the previous band's end up to `to` gives `action` when a is at most maxA and
+// the requirement holds.
 struct Choice {
     int action;
     int maxA;
@@ -23,7 +24,7 @@ struct Choice {
     bool holds(int a, const Zimo_Handler& h) const { return a <= maxA && requirement(h); }
 };
 struct FirstBand {
-    int from, to;
+    int to;
     Choice choice;
 };
 struct SecondBand {
@@ -54,22 +55,23 @@ constexpr Requirement weather = [](const Zimo_Handler& h) {
 
 namespace A = WarAction;
 
+// Consecutive from 1, with the ends the computer's war tendencies name.
 constexpr FirstBand kFirst[] = {
-    {1, 80, {A::CyberAttack, kAnyA, none}},
-    {81, 140, {A::ArtilleryBarrage, kAnyA, artillery}},
-    {141, 200, {A::SeekAndDestroy, 2, helicopters}},
-    {201, 250, {A::NavalAttack, 2, ships}},
-    {251, 310, {A::SwarmOfAttackDrones, kAnyA, uavs}},
-    {311, 350, {A::DeepSea, kAnyA, troopsDeepSea}},
-    {351, 425, {A::Blackjack, kAnyA, jetsBlackjack}},
-    {426, 500, {A::StealthAttack, kAnyA, submarines}},
-    {501, 575, {A::SeaPowerBattle, 0, fleet}},
-    {576, 625, {A::CommandoAttack, 0, troopsCommando}},
-    {626, 750, {A::BombMilitary, 2, jetsMilitary}},
-    {751, 875, {A::BombIndustry, 1, jetsIndustry}},
-    {876, 950, {A::BombWarheads, 2, jetsTechnology}},
-    {951, 960, {A::BombCivilians, 0, jetsCivilians}},
-    {961, 1000, {A::WeatherControl, kAnyA, weather}},
+    {C::ChanceForCyberAttackMilitary, {A::CyberAttack, kAnyA, none}},
+    {C::ChanceForArtilleryBarrage, {A::ArtilleryBarrage, kAnyA, artillery}},
+    {C::ChanceForSeekAndDestroy, {A::SeekAndDestroy, 2, helicopters}},
+    {C::ChanceForNavyAttack, {A::NavalAttack, 2, ships}},
+    {C::ChanceForSwarmOfAttackDrones, {A::SwarmOfAttackDrones, kAnyA, uavs}},
+    {C::ChanceForDeepSea, {A::DeepSea, kAnyA, troopsDeepSea}},
+    {C::ChanceForBlackjack, {A::Blackjack, kAnyA, jetsBlackjack}},
+    {C::ChanceForStealthAttack, {A::StealthAttack, kAnyA, submarines}},
+    {C::ChanceForStormAtSea, {A::SeaPowerBattle, 0, fleet}},
+    {C::ChanceForCommandoAttack, {A::CommandoAttack, 0, troopsCommando}},
+    {C::ChanceForJetsBombMilitary, {A::BombMilitary, 2, jetsMilitary}},
+    {C::ChanceForJetsBombIndustirial, {A::BombIndustry, 1, jetsIndustry}},
+    {C::ChanceForJetsBombTechnology, {A::BombWarheads, 2, jetsTechnology}},
+    {C::ChanceForJetsBombCivilians, {A::BombCivilians, 0, jetsCivilians}},
+    {C::ChanceForWeatherControlWeapon, {A::WeatherControl, kAnyA, weather}},
 };
 
 constexpr Choice kNoResort{0, kAnyA, none};
@@ -90,8 +92,6 @@ constexpr int kConventional = A::MissileConventional;
 constexpr int kChemical = A::MissileChemical;
 constexpr int kBiological = A::MissileBiological;
 constexpr int kNuclear = A::MissileNuclear;
-// The strength rule applies to draws r up to this.
-constexpr int kStrengthRuleChance = 7;
 constexpr int kStrongArmy = 100000;
 
 bool nuclearReady(const Zimo_Handler& h) { return h.TechNuclearWarHeadX == C::MaxLevelsAtom; }
@@ -101,8 +101,10 @@ bool chemicalReady(const Zimo_Handler& h) { return h.TechChemicalWarHeadX == C::
 }  // namespace
 
 int firstChoice(int d, int a, const Zimo_Handler& h) {
+    int from = 1;
     for (const FirstBand& b : kFirst) {
-        if (d >= b.from && d <= b.to) return b.choice.holds(a, h) ? b.choice.action : 0;
+        if (d >= from && d <= b.to) return b.choice.holds(a, h) ? b.choice.action : 0;
+        from = b.to + 1;
     }
     return 0;
 }
@@ -140,11 +142,12 @@ int launchWarhead(std::int64_t base, int r, int a, const Zimo_Handler& h) {
         // 64 bits: base and the losses are civilian counts.
         const std::int64_t lost = base - h.CiviliansX;
         const std::int64_t u = base / 100;
-        if (lost >= 20 * u && nuclearReady(h)) return kNuclear;
-        if (lost >= 10 * u && biologicalReady(h)) return kBiological;
-        if (lost >= 5 * u && chemicalReady(h)) return kChemical;
+        if (lost >= C::ChanceToFireBalissticNuclear * u && nuclearReady(h)) return kNuclear;
+        if (lost >= C::ChanceToFireBalissticBiological * u && biologicalReady(h)) return kBiological;
+        if (lost >= C::ChanceToFireBalissticChemicals * u && chemicalReady(h)) return kChemical;
     }
-    return r <= kStrengthRuleChance ? strengthWarhead(a, h) : 0;
+    // The strength rule applies to draws r up to this chance.
+    return r <= C::ChanceToFireBalissticInCaseOfWar ? strengthWarhead(a, h) : 0;
 }
 
 }  // namespace computer_war_choice

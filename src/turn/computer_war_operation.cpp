@@ -34,9 +34,17 @@ constexpr int kFrameBelow = 4;
 constexpr int kPickFromSlotY = 1;
 
 bool isBorderMove(int action) {
-    return action == WarAction::AllForcesToBorder || action == WarAction::TroopsToBorder ||
-           action == WarAction::ForcesBackFromBorder ||
-           (action >= WarAction::ForcesToBorder10 && action <= WarAction::ForcesToBorder90);
+    switch (action) {
+        case WarAction::AllForcesToBorder:
+        case WarAction::TroopsToBorder:
+        case WarAction::ForcesBackFromBorder:
+        case WarAction::ForcesToBorder10:
+        case WarAction::ForcesToBorder25:
+        case WarAction::ForcesToBorder50:
+        case WarAction::ForcesToBorder75:
+        case WarAction::ForcesToBorder90: return true;
+        default: return false;
+    }
 }
 
 bool killsCivilians(int action) {

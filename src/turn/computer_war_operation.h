@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "rules/war/war_arrays.h"
+#include "state/codes/relation_entry.h"
 #include "turn/pass_turn_start.h"
 
 namespace computer_war {
@@ -23,7 +24,7 @@ using WarRule = std::function<std::vector<std::int64_t>(const std::vector<std::i
 // The relation news code of a declared war, written by the framing and by a massacre.
 inline constexpr int kWarDeclaredNews = 2;
 // The loss code of a country left without civilians by a war operation.
-inline constexpr int kLostAllCivilians = 10002;
+inline constexpr int kLostAllCivilians = RelationEntry::NoCiviliansLeft;
 
 // Carries out the operation on the scene's handler. landMassX / landMassY are the caller's
 // statics, set here. `rule` stands in for the war rule in tests; empty means War::WarOP.

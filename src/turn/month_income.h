@@ -5,6 +5,10 @@
 
 namespace month_income {
 
+// The monthly income of a country that has won world mission 10, and of one that has won mission 11.
+inline constexpr std::int64_t kMission10Income = 2'000;
+inline constexpr std::int64_t kMission11Income = 10'000;
+
 // The month's births: (agriculture / 10 + birth rate) / 12 per thousand whole civilians, in double
 // precision, truncated (saturating) to 32 bits.
 std::int32_t births(double birthRate, int TechAgricultureX, std::int64_t CiviliansX);

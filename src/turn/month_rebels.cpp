@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "state/arith.h"
+#include "state/codes/relation_entry.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 #include "turn/computer_war_operation.h"
@@ -16,8 +17,6 @@ namespace {
 using turn_amounts::clampToInt32;
 using turn_amounts::entryOf;
 
-constexpr int kWoundUp = 10003;
-constexpr int kIndependent = 100;
 constexpr int kAttackOwnRebels = 120;
 
 void reportIfAny(Zimo_Handler& h, int x, std::int64_t code, std::int64_t amount) {
@@ -73,11 +72,11 @@ void month_steps::rebelsAndEvents(Zimo_Handler& h, int x) {
     // The rebels take the country: more rebels than 80 per whole hundred civilians, one month in five.
     const int victory = Functions::generateNum(100, 1);
     if (h.RebelsX > (h.CiviliansX / 100) * 80 && h.RebelsX >= 1 && victory >= 81 && h.CiviliansX >= 1) {
-        h.LostType = kWoundUp;
+        h.LostType = RelationEntry::WoundUp;
         h.CiviliansX = 0;
         turn_amounts::setEntry(h.CheckActivePlayer, x, 0);
         h.updatePlayerCountryDataX();
-        Losing::updateLosing(x, kWoundUp);
+        Losing::updateLosing(x, RelationEntry::WoundUp);
     }
 
     if (h.RebelsX >= 100000 && h.CiviliansX >= 1) {
@@ -89,8 +88,8 @@ void month_steps::rebelsAndEvents(Zimo_Handler& h, int x) {
     // A computer country with rebels above a tenth of its civilians may send its army after them.
     const int attack = Functions::generateNum(1000, 1);
     const std::int64_t tenth = low32((h.CiviliansX / 100) * 10);
-    if (entryOf(h.relationsIDX, x) == kIndependent && !PassTurnFunctions::verifyHumanPlayer(x) && h.RebelsX > tenth &&
-        h.RebelsX >= 1 && h.CiviliansX >= 1 && attack >= 701 && h.TroopsX >= 20000) {
+    if (entryOf(h.relationsIDX, x) == RelationEntry::Independent && !PassTurnFunctions::verifyHumanPlayer(x) &&
+        h.RebelsX > tenth && h.RebelsX >= 1 && h.CiviliansX >= 1 && attack >= 701 && h.TroopsX >= 20000) {
         h.selectedMission = kAttackOwnRebels;
         h.borderAction = 0;
         h.targetCountry = x;

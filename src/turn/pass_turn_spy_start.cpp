@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "rules/spy/spy.h"
+#include "state/codes/relation_entry.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
@@ -24,7 +25,6 @@ constexpr int kZombieRecord = 999;
 constexpr int kLeastMoneyToSpy = 100;
 constexpr int kMaxAttempts = Constants::MaxSpyOperationsPerCountry;
 constexpr int kMoreSpiesResolution = 6;
-constexpr int kLostToSpies = 10001;
 constexpr int kMarked = 1;
 // Targets: a relation strictly between these, picked from slot X's row.
 constexpr int kTargetAbove = 0;
@@ -77,9 +77,9 @@ std::optional<int> attemptMission(Zimo_Handler& h, int x, int money) {
     h.addSpyNews(h.attackerID, h.defenderID, h.selectedMission, h.SpyIndex, Spy::spyNewsData(h));
 
     if (h.SpyIndex == SpyCode::AssassinateLeader) {
-        h.LostType = kLostToSpies;
+        h.LostType = RelationEntry::LeaderAssassinated;
         h.CiviliansY = 0;
-        Losing::updateLosing(h.targetCountry, kLostToSpies);
+        Losing::updateLosing(h.targetCountry, RelationEntry::LeaderAssassinated);
     }
     return band->price;
 }

@@ -6,6 +6,7 @@
 
 #include "rules/economy/economy.h"
 #include "rules/economy/technology.h"
+#include "state/codes/relation_entry.h"
 #include "state/zimo_handler.h"
 #include "turn/computer_diplomacy.h"
 #include "turn/computer_purchases.h"
@@ -22,8 +23,6 @@ namespace {
 using turn_amounts::entryOf;
 using turn_amounts::setEntry;
 
-constexpr int kWoundUp = 10003;
-constexpr int kNoCivilians = 10002;
 constexpr int kZombieRecord = 999;
 constexpr int kRiskMode = 6;
 constexpr int kRiskModeCountry = 10000;
@@ -38,21 +37,21 @@ void knockOutInconsistent(Zimo_Handler& h, int x) {
     const bool inactive = h.CiviliansX > 0 && entryOf(h.CheckActivePlayer, x) == 0;
     const bool notItsOwn = entryOf(h.relationsIDX, x) <= 99 && h.PlayerIDX == x && h.CiviliansX > 0;
     if (!inactive && !notItsOwn) return;
-    h.LostType = kWoundUp;
+    h.LostType = RelationEntry::WoundUp;
     h.CiviliansX = 0;
     setEntry(h.CheckActivePlayer, x, 0);
     h.updatePlayerCountryDataX();
-    Losing::updateLosing(x, kWoundUp);
+    Losing::updateLosing(x, RelationEntry::WoundUp);
 }
 
 // False when the month ends here. A country that has just run out of people leaves the game.
 bool passesAliveTest(Zimo_Handler& h, int x) {
     if (h.CiviliansX >= 1 && h.IsPlayerX != kZombieRecord && entryOf(h.CheckActivePlayer, x) == 1) return true;
     if (h.CiviliansX == 0 && entryOf(h.CheckActivePlayer, x) == 1 && h.PlayerIDX >= 1) {
-        h.LostType = kNoCivilians;
+        h.LostType = RelationEntry::NoCiviliansLeft;
         h.CiviliansX = 0;
         setEntry(h.CheckActivePlayer, x, 0);
-        Losing::updateLosing(x, kNoCivilians);
+        Losing::updateLosing(x, RelationEntry::NoCiviliansLeft);
     }
     return false;
 }
@@ -82,8 +81,8 @@ void addIncome(Zimo_Handler& h, int x) {
     std::int64_t a = 0;
     if (h.custom7 == 0 || h.custom7 == 2) a = Economy::TotalBudgetX(h, income, h.TechEducationX, h.TechBanksX, x);
     if (a < 0) a = 0;
-    if (h.missionStatus10 == 1) a += 2000;
-    if (h.missionStatus11 == 1) a += 10000;
+    if (h.missionStatus10 == 1) a += month_income::kMission10Income;
+    if (h.missionStatus11 == 1) a += month_income::kMission11Income;
 
     if (h.custom7 == 1 || (h.custom7 == 2 && PassTurnFunctions::verifyHumanPlayer(x))) {
         h.MoneyX = kUnlimitedMoney;

@@ -5,6 +5,8 @@
 #include "turn/pass_turn_wars_start.h"
 
 #include "rules/war/war.h"
+#include "state/codes/relation_entry.h"
+#include "state/constants.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
@@ -21,12 +23,10 @@ using turn_amounts::setEntry;
 namespace A = WarAction;
 
 constexpr int kActive = 1;
-constexpr int kIndependent = 100;
 constexpr int kRiskMode = 6;
 // Map::CountryBaseCivilians answers the risk mode's start civilians for any id outside 1 to 17.
 constexpr int kRiskModeCiviliansID = 10000;
 constexpr int kWeaponsOfMassDestructionRemoved = 2;
-constexpr int kAttemptChance = 10;  // of 100
 // Targets of an attempt: war, cease-fire or hostile; of a launch: war only.
 constexpr int kTargetAbove = 0;
 constexpr int kAttemptTargetBelow = 4;
@@ -82,7 +82,7 @@ bool routeTo(Zimo_Handler& h, int action) {
 }
 
 void attempt(Zimo_Handler& h, int x, int a) {
-    if (Functions::generateNum(100, 1) > kAttemptChance) return;
+    if (Functions::generateNum(100, 1) > Constants::ChanceForSendingAttack) return;
     const int d = Functions::generateNum(1000, 1);
     h.selectedMission = 0;
     const int action = computer_war_choice::chooseAction(d, a, h);
@@ -128,7 +128,9 @@ void ballisticLaunch(Zimo_Handler& h, int x, int a) {
         h.getPlayerRelationDataX(x);
         a = Map::CountriesAtWarX();
     }
-    if (a < 1 || h.BallisticMissilesX < 1 || entryOf(h.relationsIDX, x) != kIndependent || h.CiviliansX < 1) return;
+    if (a < 1 || h.BallisticMissilesX < 1 || entryOf(h.relationsIDX, x) != RelationEntry::Independent ||
+        h.CiviliansX < 1)
+        return;
 
     const std::int64_t base = Map::CountryBaseCivilians(h.DifficultyX == kRiskMode ? kRiskModeCiviliansID : x);
     int warhead = computer_war_choice::launchWarhead(base, Functions::generateNum(100, 1), a, h);

@@ -1,4 +1,5 @@
 // The world turn: every country acts in seven passes over the countries 1 to 17, in one frame.
+#include "state/codes/relation_entry.h"
 #include "state/zimo_handler.h"
 #include "turn/game_kind.h"
 #include "turn/pass_turn_functions.h"
@@ -7,7 +8,6 @@
 namespace {
 
 constexpr int kProgressPerCountry = 10;
-constexpr int kIndependent = 100;
 constexpr int kUnitedNationsRemoved = 2;
 
 // One pass: the step for each country in ascending order, the progress after each.
@@ -33,7 +33,8 @@ void PassTurnProcess::runWorldTurn() {
         h.WarBallisticCID[i] = 0;
         h.getPlayingCountryDataX(c);
         h.getPlayerRelationDataX(c);
-        h.CheckActivePlayer[i] = turn::entryOf(h.relationsIDX, c) == kIndependent && h.CiviliansX >= 1 ? 1 : 0;
+        h.CheckActivePlayer[i] =
+            turn::entryOf(h.relationsIDX, c) == RelationEntry::Independent && h.CiviliansX >= 1 ? 1 : 0;
     }
 
     overCountries(passes.wars);

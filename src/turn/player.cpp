@@ -1,5 +1,6 @@
 #include "turn/player.h"
 
+#include "state/codes/relation_entry.h"
 #include "state/zimo_handler.h"
 
 namespace {
@@ -57,10 +58,10 @@ std::array<int, 2> Player::CheckGameEnd(int playerID) {
         return k >= 0 && static_cast<std::size_t>(k) < row.size() ? row[static_cast<std::size_t>(k)] : 0;
     };
     const int own = entry(playerID);
-    if (own > 100) return {1, own};
+    if (own > RelationEntry::Independent) return {1, own};
     int takenOthers = 0;
     for (int k = 1; k <= 17; ++k)
-        if (k != playerID && entry(k) > 100) ++takenOthers;
+        if (k != playerID && entry(k) > RelationEntry::Independent) ++takenOthers;
     if (own != 0 && takenOthers == 16) return {2, 0};
     return {0, 0};
 }

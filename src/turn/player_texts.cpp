@@ -1,6 +1,7 @@
 // The end screen's texts: reason of a defeat, difficulty name, rank title.
 #include <array>
 
+#include "state/codes/relation_entry.h"
 #include "text/key_text.h"
 #include "turn/player.h"
 #include "world/map.h"
@@ -54,13 +55,13 @@ constexpr int kWonGame = 2;
 }  // namespace
 
 std::string Player::LostReasons(int Ownership) {
-    if (Ownership <= 10000)
-        return keytext::finish(
-            keytext::compose({&LanguageData::_lost_condition1, " ", Map::CountryText(Ownership - 1000)}));
+    if (Ownership < RelationEntry::LeaderAssassinated)
+        return keytext::finish(keytext::compose(
+            {&LanguageData::_lost_condition1, " ", Map::CountryText(RelationEntry::ownerOf(Ownership))}));
     switch (Ownership) {
-        case 10001: return keyText(&LanguageData::_game_restart3);
-        case 10002: return keyText(&LanguageData::_GAMEDETX449);
-        case 10003: return keyText(&LanguageData::_GAMEDETX472);
+        case RelationEntry::LeaderAssassinated: return keyText(&LanguageData::_game_restart3);
+        case RelationEntry::NoCiviliansLeft: return keyText(&LanguageData::_GAMEDETX449);
+        case RelationEntry::WoundUp: return keyText(&LanguageData::_GAMEDETX472);
         default: return {};
     }
 }

@@ -3,6 +3,8 @@
 // wars and a draw, the band of relations its target is picked from, the type from a second draw,
 // how many turns the resolution runs, and the draws of the two bribe pools.
 #include "rules/un/un.h"
+#include "state/codes/relation_entry.h"
+#include "world/map_rows.h"
 
 namespace un_proposal {
 
@@ -37,11 +39,12 @@ inline constexpr Category categoryFor(int wars, int a) {
 
 inline constexpr RelationBand bandFor(Category c) {
     switch (c) {
-        case Category::War: return {0, 2};               // at war
-        case Category::Friendly: return {7, 11};         // 8 to 10
-        case Category::Neutral: return {4, 8};           // 5 to 7
-        case Category::Hostile: return {1, 5};           // 2 to 4
-        case Category::Liberation: return {1000, 1018};  // annexed by someone
+        case Category::War: return {0, 2};        // at war
+        case Category::Friendly: return {7, 11};  // 8 to 10
+        case Category::Neutral: return {4, 8};    // 5 to 7
+        case Category::Hostile: return {1, 5};    // 2 to 4
+        case Category::Liberation:                // held by any country
+            return {RelationEntry::OwnershipBase, RelationEntry::ownershipCode(world::kLastCountry + 1)};
     }
     return {0, 0};
 }

@@ -16,7 +16,7 @@ namespace {
 using Range = engine::testing::ScriptedRandom::Range;
 using P = PlayerDiplomacyResult;
 using R = RelationsUpdateResultIndex;
-using Op = DiplomacyOperation;
+namespace Op = DiplomacyOperation;
 
 constexpr int kActor = 3;
 constexpr int kTarget = 8;

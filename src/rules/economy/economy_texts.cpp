@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "rules/economy/economy.h"
+#include "state/codes/relation_entry.h"
 #include "text/key_text.h"
 #include "world/map.h"
 
@@ -19,11 +20,6 @@ constexpr std::string_view kDefaultNewsSprite = "icon_economy";
 const std::array<Key, 11> kTradeLevelKeys{nullptr,          &L::_GAMEDETX565, &L::_GAMEDETX564, &L::_GAMEDETX563,
                                           &L::_GAMEDETX556, &L::_GAMEDETX557, &L::_GAMEDETX558, &L::_GAMEDETX559,
                                           &L::_GAMEDETX560, &L::_GAMEDETX561, &L::_GAMEDETX562};
-constexpr int kOwnEntry = 100;
-// A country held by another: 1000 plus the holder's id (the range reaches past the 17 countries).
-constexpr int kFirstHeldCode = 1001;
-constexpr int kLastHeldCode = 1180;
-constexpr int kHeldCodeBase = 1000;
 
 // Budget technologies 1 to 14.
 constexpr std::array<std::string_view, 14> kEconomicTechnologySprites{
@@ -81,9 +77,10 @@ std::string Economy::EconomyTradeLevelText(int Relations) {
     if (Relations >= 1 && Relations < static_cast<int>(kTradeLevelKeys.size())) {
         return keytext::finish(keytext::text(kTradeLevelKeys[static_cast<std::size_t>(Relations)]));
     }
-    if (Relations == kOwnEntry) return keytext::finish(keytext::text(&L::_GAMEDETX65));
-    if (Relations >= kFirstHeldCode && Relations <= kLastHeldCode) {
-        return keytext::finish(keytext::compose({&L::_GAMEDETX286, " ", Map::CountryText(Relations - kHeldCodeBase)}));
+    if (Relations == RelationEntry::Independent) return keytext::finish(keytext::text(&L::_GAMEDETX65));
+    if (RelationEntry::isOwnership(Relations)) {
+        return keytext::finish(
+            keytext::compose({&L::_GAMEDETX286, " ", Map::CountryText(RelationEntry::ownerOf(Relations))}));
     }
     return keytext::finish(keytext::text(&L::_GAMEDETX373));
 }

@@ -193,18 +193,18 @@ bool cyberAttack(SpyResult& r) {
 
 bool applySuccess(int mission, SpyResult& r) {
     switch (mission) {
-        case 4: return bombAirbase(r);
-        case 5: return sabotageTechnology(r);
-        case 6: return damageEconomy(r);
-        case 7: return stealMoney(r);
-        case 8: return causeDissension(r);
-        case 9: return frameOtherCountry(r);
-        case 10: return sabotageMissiles(r);
-        case 11: return assassinateLeader(r);
-        case 12: return encourageRevolution(r);
-        case 13: return supportRebels(r);
-        case 17: return infiltrateRebels(r);
-        case 18: return cyberAttack(r);
+        case ::SpyMission::BombAirbase: return bombAirbase(r);
+        case ::SpyMission::SabotageTechnology: return sabotageTechnology(r);
+        case ::SpyMission::DamageEconomy: return damageEconomy(r);
+        case ::SpyMission::StealMoney: return stealMoney(r);
+        case ::SpyMission::CauseDissension: return causeDissension(r);
+        case ::SpyMission::FrameOtherCountry: return frameOtherCountry(r);
+        case ::SpyMission::SabotageMissiles: return sabotageMissiles(r);
+        case ::SpyMission::AssassinateLeader: return assassinateLeader(r);
+        case ::SpyMission::EncourageRevolution: return encourageRevolution(r);
+        case ::SpyMission::SupportRebels: return supportRebels(r);
+        case ::SpyMission::InfiltrateRebels: return infiltrateRebels(r);
+        case ::SpyMission::CyberAttack: return cyberAttack(r);
         default: return true;  // intelligence and rigged elections: the callers show or apply it
     }
 }
@@ -267,8 +267,8 @@ SpyResult Spy::SpyOP(const SpyArguments& a) {
 
 int Spy::missionPrice(int selectedMission) {
     switch (selectedMission) {
-        case 14: return Constants::SpyCostSatellite;
-        case 15: return Constants::SpyCostUAV;
+        case ::SpyMission::LaunchSatellite: return Constants::SpyCostSatellite;
+        case ::SpyMission::DroneReconnaissance: return Constants::SpyCostUAV;
         default: {
             const auto mission = spyrules::spyMission(selectedMission);
             return mission ? mission->price : 0;

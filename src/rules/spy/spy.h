@@ -15,50 +15,9 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/texture.h"
 #include "rules/spy/spy_arrays.h"
+#include "state/codes/spy_result.h"
 
 class Zimo_Handler;
-
-// Result codes: success and failure of each mission, as the spy news stores them.
-namespace SpyCode {
-enum : int {
-    None = 0,  // missions the rule doesn't settle
-    MilitaryIntelligence = 1,
-    MilitaryIntelligenceFailed = 2,
-    EconomicIntelligence = 3,
-    EconomicIntelligenceFailed = 4,
-    TechIntelligence = 5,
-    TechIntelligenceFailed = 6,
-    BombAirbase = 7,
-    BombAirbaseFailed = 8,
-    SabotageTechnology = 9,
-    SabotageTechnologyFailed = 10,
-    DamageEconomy = 11,
-    DamageEconomyFailed = 12,
-    StealMoney = 13,
-    StealMoneyFailed = 14,
-    CauseDissension = 15,
-    CauseDissensionFailed = 16,
-    FrameOtherCountry = 17,
-    FrameOtherCountryFailed = 18,
-    SabotageMissiles = 19,
-    SabotageMissilesFailed = 20,
-    AssassinateLeader = 21,
-    AssassinateLeaderFailed = 22,
-    Satellite = 23,
-    SupportRebels = 26,
-    SupportRebelsFailed = 27,
-    DroneReconnaissance = 30,
-    DroneReconnaissanceFailed = 31,
-    RigElections = 32,
-    RigElectionsFailed = 33,
-    InfiltrateRebels = 34,
-    InfiltrateRebelsFailed = 35,
-    CyberAttack = 36,
-    CyberAttackFailed = 37,
-    EncourageRevolution = 40,
-    EncourageRevolutionFailed = 41,
-};
-}  // namespace SpyCode
 
 class Spy {
 public:

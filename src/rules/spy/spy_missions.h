@@ -20,7 +20,7 @@ struct SpyMission {
 inline std::optional<SpyMission> spyMission(int mission) {
     using namespace Constants;
     switch (mission) {
-        case 1:
+        case ::SpyMission::MilitaryIntelligence:
             return SpyMission{SpyCostMilitaryIntelligence,
                               SpyPrecentMilitaryIntelligence,
                               SpyCompareEspionage,
@@ -28,7 +28,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::MilitaryIntelligence,
                               SpyCode::MilitaryIntelligenceFailed,
                               false};
-        case 2:
+        case ::SpyMission::EconomicIntelligence:
             return SpyMission{SpyCostEconomicIntelligence,
                               SpyPrecentEconomicIntelligence,
                               SpyCompareEspionage,
@@ -36,7 +36,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::EconomicIntelligence,
                               SpyCode::EconomicIntelligenceFailed,
                               false};
-        case 3:
+        case ::SpyMission::TechIntelligence:
             return SpyMission{SpyCostTechIntelligence,
                               SpyPrecentTechIntelligence,
                               SpyCompareEspionage,
@@ -44,7 +44,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::TechIntelligence,
                               SpyCode::TechIntelligenceFailed,
                               false};
-        case 4:
+        case ::SpyMission::BombAirbase:
             return SpyMission{SpyCostBombAirbase,
                               SpyPrecentBombAirbase,
                               SpyCompareMissions,
@@ -52,7 +52,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::BombAirbase,
                               SpyCode::BombAirbaseFailed,
                               false};
-        case 5:
+        case ::SpyMission::SabotageTechnology:
             return SpyMission{SpyCostSabotageTechnology,
                               SpyPrecentSabotageTechnology,
                               SpyCompareMissions,
@@ -60,7 +60,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::SabotageTechnology,
                               SpyCode::SabotageTechnologyFailed,
                               false};
-        case 6:
+        case ::SpyMission::DamageEconomy:
             return SpyMission{SpyCostDamageEconomy,
                               SpyPrecentDamageEconomy,
                               SpyCompareMissions,
@@ -68,7 +68,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::DamageEconomy,
                               SpyCode::DamageEconomyFailed,
                               false};
-        case 7:
+        case ::SpyMission::StealMoney:
             return SpyMission{SpyCostStealMoney,
                               SpyPrecentStealMoney,
                               SpyCompareMissions,
@@ -76,7 +76,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::StealMoney,
                               SpyCode::StealMoneyFailed,
                               false};
-        case 8:
+        case ::SpyMission::CauseDissension:
             return SpyMission{SpyCostCauseDissension,
                               SpyPrecentCauseDissension,
                               SpyCompareMissions,
@@ -84,7 +84,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::CauseDissension,
                               SpyCode::CauseDissensionFailed,
                               false};
-        case 9:
+        case ::SpyMission::FrameOtherCountry:
             return SpyMission{SpyCostFrameOtherCountry,
                               SpyPrecentFrameOtherCountry,
                               SpyCompareAssasinate,
@@ -92,7 +92,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::FrameOtherCountry,
                               SpyCode::FrameOtherCountryFailed,
                               false};
-        case 10:
+        case ::SpyMission::SabotageMissiles:
             return SpyMission{SpyCostSabotageMissiles,
                               SpyPrecentSabotageMissiles,
                               SpyCompareMissions,
@@ -100,7 +100,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::SabotageMissiles,
                               SpyCode::SabotageMissilesFailed,
                               false};
-        case 11:
+        case ::SpyMission::AssassinateLeader:
             return SpyMission{SpyCostAssassinateLeader,
                               SpyPrecentAssassinateLeader,
                               SpyCompareAssasinate,
@@ -108,7 +108,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::AssassinateLeader,
                               SpyCode::AssassinateLeaderFailed,
                               false};
-        case 12:
+        case ::SpyMission::EncourageRevolution:
             return SpyMission{SpyCostEncourageRevolution,
                               SpyPrecentEncourageRevolution + SpyEncourageRevolutionBonus,
                               SpyCompareMissions,
@@ -116,7 +116,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::EncourageRevolution,
                               SpyCode::EncourageRevolutionFailed,
                               true};
-        case 13:
+        case ::SpyMission::SupportRebels:
             return SpyMission{SpyCostSupportRebels,
                               SpyPrecentSupportRebels,
                               SpyCompareMissions,
@@ -124,7 +124,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::SupportRebels,
                               SpyCode::SupportRebelsFailed,
                               false};
-        case 16:
+        case ::SpyMission::RigElections:
             return SpyMission{SpyCostRigElections,
                               SpyPrecentRigElections,
                               SpyCompareAssasinate,
@@ -132,7 +132,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::RigElections,
                               SpyCode::RigElectionsFailed,
                               false};
-        case 17:
+        case ::SpyMission::InfiltrateRebels:
             return SpyMission{SpyCostInfiltrateRebels,
                               SpyPrecentInfiltrateRebels + SpyInfiltrateRebelsBonus,
                               SpyCompareMissions,
@@ -140,7 +140,7 @@ inline std::optional<SpyMission> spyMission(int mission) {
                               SpyCode::InfiltrateRebels,
                               SpyCode::InfiltrateRebelsFailed,
                               true};
-        case 18:
+        case ::SpyMission::CyberAttack:
             return SpyMission{SpyCostCyberAttackIndustrial,
                               SpyPrecentCyberAttackIndustrial,
                               SpyCompareMissions,

@@ -55,23 +55,8 @@ bool isMission(int mission) { return mission >= 1 && mission <= kMissionCount; }
 
 // The mission whose icon a news result code shows, 0 for none.
 int missionOfResult(int code) {
-    if (code >= 1 && code <= 22) return (code + 1) / 2;
-    switch (code) {
-        case SpyCode::Satellite: return 14;
-        case SpyCode::SupportRebels:
-        case SpyCode::SupportRebelsFailed: return 13;
-        case SpyCode::DroneReconnaissance:
-        case SpyCode::DroneReconnaissanceFailed: return 15;
-        case SpyCode::RigElections:
-        case SpyCode::RigElectionsFailed: return 16;
-        case SpyCode::InfiltrateRebels:
-        case SpyCode::InfiltrateRebelsFailed: return 17;
-        case SpyCode::CyberAttack:
-        case SpyCode::CyberAttackFailed: return 18;
-        case SpyCode::EncourageRevolution:
-        case SpyCode::EncourageRevolutionFailed: return 12;
-        default: return 0;
-    }
+    const SpyResultRow* row = spyResultRow(code);
+    return row ? row->mission : 0;
 }
 
 }  // namespace

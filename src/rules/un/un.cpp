@@ -3,12 +3,11 @@
 
 #include <cstddef>
 
+#include "state/codes/relation_entry.h"
 #include "state/zimo_handler.h"
 
 namespace {
 
-constexpr int kIndependent = 100;
-constexpr int kAtWar = 1;
 constexpr int kBannedLevel = 4;
 constexpr int kAttackWarBelow = 4;
 constexpr int kAttackStep = 2;
@@ -22,7 +21,7 @@ int changedLevel(int level, int resolutionType) {
     switch (resolutionType) {
         case ResolutionType::LowerRelations: return level - 1;
         case ResolutionType::MakePeace: return level + 1;
-        case ResolutionType::Attack: return level < kAttackWarBelow ? kAtWar : level - kAttackStep;
+        case ResolutionType::Attack: return level < kAttackWarBelow ? RelationEntry::AtWar : level - kAttackStep;
         case ResolutionType::BanEconomicRelations: return kBannedLevel;
         default: return level;
     }
@@ -32,7 +31,7 @@ int changedLevel(int level, int resolutionType) {
 void changeSide(const IntArray& row, int owner, int other, int minRelations, int maxRelations, int type) {
     const int* own = entry(row, owner);
     int* level = entry(row, other);
-    if (own == nullptr || level == nullptr || *own != kIndependent) return;
+    if (own == nullptr || level == nullptr || *own != RelationEntry::Independent) return;
     if (*level < minRelations || *level > maxRelations) return;
     *level = changedLevel(*level, type);
 }

@@ -3,27 +3,33 @@
 #include "rules/war/battle_pattern.h"
 #include "rules/war/war_attack_by_unit.h"
 #include "state/arith.h"
+#include "state/codes/war_action.h"
 #include "state/functions.h"
 
 namespace {
 
+// The warhead kinds of the launch rule, by the weight of their damage.
+namespace Warhead {
+enum : std::int32_t { None = 0, Conventional = 1, Chemical = 2, Biological = 3, Nuclear = 5 };
+}
+
 std::int32_t warheadKind(std::int32_t code) {
     switch (code) {
-        case 5:
-        case 10: return 1;
-        case 6: return 2;
-        case 7: return 3;
-        case 9: return 5;
-        default: return 0;
+        case WarAction::MissileConventional:
+        case WarAction::MissileOnTroops: return Warhead::Conventional;
+        case WarAction::MissileChemical: return Warhead::Chemical;
+        case WarAction::MissileBiological: return Warhead::Biological;
+        case WarAction::MissileNuclear: return Warhead::Nuclear;
+        default: return Warhead::None;
     }
 }
 
 std::int32_t damageMax(std::int32_t warhead, std::int32_t code) {
     switch (warhead) {
-        case 5: return 1000000;
-        case 3: return 50000;
-        case 2: return 1000;
-        case 1: return code == 10 ? 200 : 100;
+        case Warhead::Nuclear: return 1000000;
+        case Warhead::Biological: return 50000;
+        case Warhead::Chemical: return 1000;
+        case Warhead::Conventional: return code == WarAction::MissileOnTroops ? 200 : 100;
         default: return 0;
     }
 }
@@ -67,7 +73,7 @@ WarAttackByUnit::Texts WarAttackByUnit::BallisticMissilesLaunch(std::int32_t War
     std::int64_t civiliansKilled = 0;
     std::int64_t troopsKilled = 0;
     if (hits >= 1) {
-        if (WarActionDo == 10) {
+        if (WarActionDo == WarAction::MissileOnTroops) {
             troopsKilled = battle::atMost(wrappingMul32(hits, static_cast<std::int32_t>(damage)), TroopsY);
         } else {
             const std::int64_t killed = std::min<std::int64_t>(hits * damage, kMostCiviliansKilled);

@@ -3,6 +3,7 @@
 #include "rules/war/air_defence.h"
 #include "rules/war/battle_pattern.h"
 #include "rules/war/war_attack_by_unit.h"
+#include "state/codes/war_action.h"
 #include "state/functions.h"
 
 namespace {
@@ -14,10 +15,10 @@ constexpr std::int32_t kRaidLandMassThreshold = 101000;
 // The attacker's general helps some kinds of raid more than others.
 std::int32_t raidGeneralPercent(std::int32_t code, std::int32_t general) {
     switch (code) {
-        case 103: return battle::generalPercent(general, {{10, {3, 14}}, {5, {23}}, {3, {17}}});
-        case 104: return battle::generalPercent(general, {{10, {16}}, {5, {14, 23}}, {3, {17}}});
-        case 105: return battle::generalPercent(general, {{5, {14, 23}}, {3, {17}}});
-        case 106: return battle::generalPercent(general, {{10, {19, 23}}, {5, {14}}, {3, {17}}});
+        case WarAction::BombMilitary: return battle::generalPercent(general, {{10, {3, 14}}, {5, {23}}, {3, {17}}});
+        case WarAction::BombIndustry: return battle::generalPercent(general, {{10, {16}}, {5, {14, 23}}, {3, {17}}});
+        case WarAction::BombCivilians: return battle::generalPercent(general, {{5, {14, 23}}, {3, {17}}});
+        case WarAction::BombWarheads: return battle::generalPercent(general, {{10, {19, 23}}, {5, {14}}, {3, {17}}});
         default: return 0;
     }
 }
@@ -88,7 +89,7 @@ WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(std::int32_t WarActionDo, st
 
     if (success) {
         switch (WarActionDo) {
-            case 103:
+            case WarAction::BombMilitary:
                 if (troops >= 2) {
                     const battle::Loss loss = battle::drawLoss(8 * static_cast<std::int64_t>(jetsStrength), troops);
                     r[Out::troopsDraw] = loss.draw;
@@ -109,7 +110,7 @@ WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(std::int32_t WarActionDo, st
                 }
                 destroyed = r[Out::troopsKilled] > 0 || r[Out::apcsKilled] > 0 || r[Out::tanksKilled] > 0;
                 break;
-            case 104: {
+            case WarAction::BombIndustry: {
                 const std::int32_t target = Functions::generateRandNum(1, 101);
                 r[Out::targetDraw] = target;
                 const bool canIndustry = industry >= 2;
@@ -141,14 +142,14 @@ WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(std::int32_t WarActionDo, st
                 destroyed = r[Out::industryLost] > 0 || r[Out::militaryIndustryLost] > 0 || r[Out::banksHit] > 0;
                 break;
             }
-            case 105: {
+            case WarAction::BombCivilians: {
                 const battle::Loss loss = battle::drawLoss(100 * static_cast<std::int64_t>(Jets), civilians);
                 r[Out::civiliansKilled] = loss.lost;
                 civilians -= loss.lost;
                 destroyed = loss.lost > 0;
                 break;
             }
-            case 106:
+            case WarAction::BombWarheads:
                 if (nuclear >= 1) {
                     nuclear = 0;
                     r[Out::nuclearHit] = 1;
@@ -180,7 +181,7 @@ WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(std::int32_t WarActionDo, st
         r[Out::antiAirDestroyed] = loss.lost;
         antiAir -= loss.lost;
     }
-    if (WarActionDo == 103 && r[Out::antiAirDestroyed] > 0) destroyed = true;
+    if (WarActionDo == WarAction::BombMilitary && r[Out::antiAirDestroyed] > 0) destroyed = true;
     if (!destroyed) success = false;
 
     r[Out::antiAirAfter] = antiAir;

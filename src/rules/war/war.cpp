@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstddef>
 
+#include "rules/code_texts.h"
 #include "rules/war/war_attack_by_unit.h"
 #include "state/arith.h"
 #include "state/constants.h"
@@ -689,46 +690,6 @@ std::vector<std::int64_t> War::WarOP(const std::vector<std::int64_t>& DataWarOPX
 }
 
 std::string War::warOperationType(std::int32_t selectedMission) {
-    using L = LanguageData;
-    keytext::Key key = &L::_select;
-    switch (selectedMission) {
-        case 5: key = &L::_warhead_type1; break;
-        case 6: key = &L::_chemical; break;
-        case 7: key = &L::_biological; break;
-        case 9: key = &L::_warhead_type2; break;
-        case 10: key = &L::_new_update1; break;
-        case 101: key = &L::_GAMEDETX291; break;
-        case 102: key = &L::_GAMEDETX287; break;
-        case 103: key = &L::_GAMEDETX262; break;
-        case 104: key = &L::_GAMEDETX258; break;
-        case 105: key = &L::_GAMEDETX251; break;
-        case 106: key = &L::_GAMEDETX267; break;
-        case 107: key = &L::_GAMEDETX299; break;
-        case 108: key = &L::_war_type10; break;
-        case 109: key = &L::_war_type11; break;
-        case 110: key = &L::_war_type4; break;
-        case 111: key = &L::_war_type6; break;
-        case 112: key = &L::_war_type7; break;
-        case 113: key = &L::_new_update3; break;
-        case 120: key = &L::_GAMEDETX500; break;
-        case 121: key = &L::_GAMEDETX507; break;
-        case 122: key = &L::_GAMEDETX513; break;
-        case 123: key = &L::_GAMEDETX519; break;
-        case 124: key = &L::_GAMEDETX678; break;
-        case 125: key = &L::_GAMEDETX679; break;
-        case 126: key = &L::_GAMEDETX680; break;
-        case 127: key = &L::_GAMEDETX681; break;
-        case 128: key = &L::_GAMEDETX682; break;
-        case 129: key = &L::_GAMEDETX730; break;
-        case 130: key = &L::_GAMEDETX586; break;
-        case 131: key = &L::_GAMEDETX723; break;
-        case 132: key = &L::_bring_forces2; break;
-        case 133: key = &L::_bring_forces3; break;
-        case 134: key = &L::_bring_forces4; break;
-        case 135: key = &L::_bring_forces5; break;
-        case 136: key = &L::_bring_forces1; break;
-        case 140: key = &L::_GAMEUPDATE1027; break;
-        default: break;
-    }
-    return keytext::finish(keytext::text(key));
+    const WarActionRow* row = warActionRow(selectedMission);
+    return keytext::finish(code_texts::textNamed(row ? row->nameKey : std::string_view{}, &LanguageData::_select));
 }

@@ -9,50 +9,7 @@
 #include <vector>
 
 #include "rules/war/war_arrays.h"
-
-// The war action codes (selectedMission). The border moves and the sea invasion are carried out
-// by the callers; the operation leaves them unresolved.
-namespace WarAction {
-enum : std::int32_t {
-    MissileConventional = 5,
-    MissileChemical = 6,
-    MissileBiological = 7,
-    MissileNuclear = 9,
-    MissileOnTroops = 10,
-    TotalWar = 100,
-    AllForcesToBorder = 101,
-    TroopsToBorder = 102,
-    BombMilitary = 103,
-    BombIndustry = 104,
-    BombCivilians = 105,
-    BombWarheads = 106,
-    ForcesBackFromBorder = 107,
-    ArtilleryBarrage = 108,
-    SeekAndDestroy = 109,
-    NavalAttack = 110,
-    DeepSea = 111,
-    Blackjack = 112,
-    CyberAttack = 113,
-    RebelsAttack = 120,
-    StealthAttack = 121,
-    SeaPowerBattle = 122,
-    CommandoAttack = 123,
-    ForcesToBorder10 = 124,
-    ForcesToBorder25 = 125,
-    ForcesToBorder50 = 126,
-    ForcesToBorder75 = 127,
-    ForcesToBorder90 = 128,
-    SeaInvasion = 129,
-    WeatherControl = 130,
-    StopSeaInvasion = 131,
-    ForcesBack10 = 132,
-    ForcesBack25 = 133,
-    ForcesBack50 = 134,
-    ForcesBack75 = 135,
-    AllForcesBackFromEveryBorder = 136,
-    SwarmOfAttackDrones = 140,
-};
-}  // namespace WarAction
+#include "state/codes/war_action.h"
 
 // borderAction: the route of an attack (attacker array element 7).
 namespace BorderRoute {

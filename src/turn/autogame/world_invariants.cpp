@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "state/codes/relation_entry.h"
 #include "state/database.h"
 #include "state/player_data_slots.h"
+#include "world/map_rows.h"
 
 namespace {
 
 bool allowedRelation(int value) {
-    return (value >= 1 && value <= 10) || value == 100 || (value >= 1001 && value <= 1017) ||
-           (value >= 10001 && value <= 10003);
+    using namespace RelationEntry;
+    return isLevel(value) || value == Independent || (isOwnership(value) && world::isCountry(ownerOf(value))) ||
+           isLoss(value);
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+// Each code table walked once: every code the rules use has its row, and every text key, clip and
+// sheet a row names exists.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/resources/resources.h"
+#include "news/gif_data.h"
+#include "news/shipped_sheets.h"
+#include "rules/code_texts.h"
+#include "state/codes/diplomacy_operation.h"
+#include "state/codes/spy_result.h"
+#include "state/codes/war_action.h"
+#include "support/fakes/recording_log.h"
+
+namespace {
+
+class CodeTables : public ::testing::Test {
+protected:
+    CodeTables() { sheets.gifDatas = loadShippedSheets(resources, log); }
+
+    void expectKey(std::string_view name, std::int32_t code) const {
+        EXPECT_NE(code_texts::keyNamed(name), nullptr) << "code " << code << ": no text key " << name;
+    }
+    void expectSound(std::string_view name, std::int32_t code) {
+        ASSERT_TRUE(name.ends_with(".ogg")) << "code " << code << ": " << name;
+        EXPECT_NE(resources.sound(std::string(name.substr(0, name.size() - 4))), nullptr)
+            << "code " << code << ": no clip " << name;
+    }
+    void expectSheet(std::string_view name, std::int32_t code) const {
+        const GifData* sheet = sheets.firstContaining(std::string(name));
+        ASSERT_NE(sheet, nullptr) << "code " << code << ": no sheet " << name;
+        EXPECT_EQ(sheet->texture->name, "Sprites/drawable-xxxhdpi/" + std::string(name)) << name;
+    }
+
+    engine::testing::RecordingLog log;
+    engine::Resources resources{KESTRION_SOURCE_ASSETS, log};
+    GifDataContainer sheets;
+};
+
+TEST_F(CodeTables, WarActions) {
+    const std::set<std::int32_t> used{5,   6,   7,   9,   10,  100, 101, 102, 103, 104, 105, 106, 107,
+                                      108, 109, 110, 111, 112, 113, 120, 121, 122, 123, 124, 125, 126,
+                                      127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 140};
+    std::set<std::int32_t> rows;
+    for (const WarActionRow& row : kWarActionRows) {
+        EXPECT_TRUE(rows.insert(row.code).second) << "two rows for " << row.code;
+        EXPECT_EQ(warActionRow(row.code), &row);
+        // The total war has no name of its own; the action button shows "select" for it.
+        if (row.code != WarAction::TotalWar) expectKey(row.nameKey, row.code);
+        for (std::string_view sound : {row.sounds.success, row.sounds.failure, row.sounds.noOutcome})
+            expectSound(sound, row.code);
+        for (std::string_view sheet : {row.sheets.success, row.sheets.failure, row.sheets.noOutcome})
+            expectSheet(sheet, row.code);
+    }
+    EXPECT_EQ(rows, used);
+    EXPECT_EQ(warActionRow(0), nullptr);
+    EXPECT_EQ(warActionRow(114), nullptr);
+}
+
+TEST_F(CodeTables, SpyResults) {
+    std::set<int> used;
+    for (int code = 1; code <= 41; ++code)
+        if (code != 25 && code != 28 && code != 29) used.insert(code);
+    std::set<int> rows;
+    for (const SpyResultRow& row : kSpyResultRows) {
+        EXPECT_TRUE(rows.insert(row.code).second) << "two rows for " << row.code;
+        EXPECT_EQ(spyResultRow(row.code), &row);
+        // The drone's results are the only ones the spy page does not name.
+        if (row.code != SpyCode::DroneReconnaissance && row.code != SpyCode::DroneReconnaissanceFailed)
+            expectKey(row.missionKey, row.code);
+        if (!row.sound.empty()) expectSound(row.sound, row.code);
+        if (!row.sheet.empty()) expectSheet(row.sheet, row.code);
+        EXPECT_GE(row.mission, 0) << row.code;
+        EXPECT_LE(row.mission, SpyMission::CyberAttack) << row.code;
+    }
+    EXPECT_EQ(rows, used);
+    // A mission's success and failure share its name.
+    for (const SpyResultRow& row : kSpyResultRows) {
+        const SpyResultRow* failure = row.success ? spyResultRow(row.code + 1) : nullptr;
+        if (failure && !failure->success) {
+            EXPECT_EQ(row.missionKey, failure->missionKey) << row.code;
+        }
+    }
+}
+
+TEST(DiplomacyCodes, EachMoneyShareHasItsPercent) {
+    std::set<int> codes, percents;
+    for (const MoneyShareRow& row : kMoneyShareRows) {
+        EXPECT_TRUE(codes.insert(row.code).second) << row.code;
+        EXPECT_TRUE(percents.insert(row.percent).second) << row.code;
+        EXPECT_EQ(moneyShareRow(row.code), &row);
+    }
+    EXPECT_EQ(codes, (std::set<int>{105, 110, 120, 135, 150, 175, 200}));
+    EXPECT_EQ(percents, (std::set<int>{5, 10, 20, 35, 50, 75, 100}));
+    EXPECT_EQ(moneyShareRow(DiplomacyOperation::SendMoney), nullptr);
+}
+
+}  // namespace
