@@ -39,6 +39,8 @@ constexpr bool inIdOrder() {
 }
 static_assert(inIdOrder());
 
+static_assert(gameTotalCountries == kCountryCount);
+
 }  // namespace
 
 const std::array<CountryEntry, kCountryCount>& table() { return kTable; }

@@ -5,9 +5,11 @@
 // Text keys are held by name ("COUNTYID1"): this layer sits below the text tables, which resolve
 // the names to their own fields.
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <ranges>
 #include <string_view>
+#include <utility>
 
 namespace countries {
 
@@ -40,7 +42,10 @@ inline constexpr std::size_t kByCountry = static_cast<std::size_t>(kLastCountry)
 template <class T>
 using ByCountry = std::array<T, kByCountry>;
 
-constexpr bool isCountry(int id) { return id >= kFirstCountry && id <= kLastCountry; }
+// For any integer type, so a 64-bit or unsigned id is never narrowed into range first.
+constexpr bool isCountry(std::integral auto id) {
+    return std::cmp_greater_equal(id, kFirstCountry) && std::cmp_less_equal(id, kLastCountry);
+}
 
 // The ids 1 to 17 in order (reverse it for the other way round).
 constexpr auto all() { return std::views::iota(kFirstCountry, kLastCountry + 1); }
