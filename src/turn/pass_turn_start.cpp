@@ -6,6 +6,7 @@
 
 #include "rules/economy/economy.h"
 #include "rules/economy/technology.h"
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "turn/computer_diplomacy.h"
 #include "turn/computer_purchases.h"
@@ -105,7 +106,7 @@ void applyFloors(Zimo_Handler& h) {
 
 void countDownMilitaryAid(Zimo_Handler& h, int x) {
     h.getPlayerRelationsOPX(x);
-    for (int j = 1; j <= 17; ++j) {
+    for (int j : countries::all()) {
         if (entryOf(h.relationsCIDX, j) >= 1) PassTurnFunctions::militaryAidCheck(x, j);
     }
 }
