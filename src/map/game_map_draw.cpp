@@ -2,10 +2,14 @@
 
 #include <array>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "map/generate_ui_mesh.h"
 #include "map/outline_point.h"
+#include "state/constants.h"
+#include "state/countries.h"
 #include "text/language.h"
 #include "world/map.h"
 
@@ -13,19 +17,14 @@ namespace {
 
 #include "map/game_map_outlines.inc"
 
-// Fill colour of each country by identifier; slot 0 unused.
-constexpr std::array<const char*, 18> kCountryColors{nullptr,   "#D0AC58", "#C2DDB4", "#98BB43", "#DA5B9A", "#40C29F",
-                                                     "#B72424", "#B98465", "#C5BB7E", "#8349CC", "#2D8512", "#85325F",
-                                                     "#49C533", "#EBEA5D", "#EF614F", "#01139E", "#DA1010", "#FFF715"};
-constexpr const char* kZombieColor = "#01130a";
-constexpr const char* kNoOwnerColor = "#54514C";
-constexpr const char* kGreyLandsColor = "#c2c0ba";
+// A label on the country's colour: white where the table says its colour is dark, else black.
+bool takesWhiteLabel(int countryID) { return countries::isCountry(countryID) && countries::of(countryID).whiteLabel; }
 
-// Countries whose colour is dark enough for a white label.
-bool takesWhiteLabel(int countryID) { return countryID == 6 || countryID == 9 || countryID == 15 || countryID == 16; }
+// The outline record of a country bears the name its table row gives.
+std::string_view outlineOf(int countryID) { return countries::of(countryID).outline; }
 
 struct CountryOutline {
-    const char* name;
+    std::string_view name;
     engine::Vec2 txtLocation;
     int txtSize;
     float borderSize;
@@ -51,7 +50,7 @@ void addPieces(Country& c, std::span<const OutlinePoint> main,
 
 Country build(const CountryOutline& o, int CountryID, int CountryOwn, int ZombiesCountry) {
     Country c;
-    c.name = o.name;
+    c.name = std::string(o.name);
     c.color = GenerateUIMesh::SetColorBasedOnHex(GameMapDraw::getCountryColor(CountryID, CountryOwn, ZombiesCountry));
     c.txtColor = GameMapDraw::getCountryTextColor(CountryID, CountryOwn);
     c.txtLocation = o.txtLocation;
@@ -74,11 +73,12 @@ constexpr float kBorder = 0.007f;
 }  // namespace
 
 std::string GameMapDraw::getCountryColor(int countryID, int ownerShip, int zombieCountry) {
-    if (zombieCountry > 0) return kZombieColor;
+    if (zombieCountry > 0) return std::string(Constants::colorZombiesNation);
     if (ownerShip <= 100)
-        return countryID >= 1 && countryID <= 17 ? kCountryColors[static_cast<std::size_t>(countryID)] : kNoOwnerColor;
-    if (ownerShip >= 1001 && ownerShip <= 1017) return kCountryColors[static_cast<std::size_t>(ownerShip - 1000)];
-    return kNoOwnerColor;
+        return std::string(countries::isCountry(countryID) ? countries::of(countryID).color
+                                                           : Constants::colorLostCountry);
+    if (ownerShip >= 1001 && ownerShip <= 1017) return std::string(countries::of(ownerShip - 1000).color);
+    return std::string(Constants::colorLostCountry);
 }
 
 engine::Color GameMapDraw::getCountryTextColor(int CountryID, int CountryOwn) {
@@ -88,61 +88,66 @@ engine::Color GameMapDraw::getCountryTextColor(int CountryID, int CountryOwn) {
 }
 
 Country GameMapDraw::Egypt(int id, int own, int zombies) {
-    return build({"Egypt", {20, 317}, 10, kBorder, true, kEgyptMain, {}}, id, own, zombies);
+    return build({outlineOf(countries::Egypt), {20, 317}, 10, kBorder, true, kEgyptMain, {}}, id, own, zombies);
 }
 Country GameMapDraw::Palestine(int id, int own, int zombies) {
-    return build({"Palestine", {0, 0}, 8, 0.001f, false, kPalestineMain, {kPalestineExtra1}}, id, own, zombies);
+    return build({outlineOf(countries::Palestine), {0, 0}, 8, 0.001f, false, kPalestineMain, {kPalestineExtra1}}, id,
+                 own, zombies);
 }
 Country GameMapDraw::Iran(int id, int own, int zombies) {
-    return build({"Iran", {386, 230}, 10, kBorder, true, kIranMain, {}}, id, own, zombies);
+    return build({outlineOf(countries::Iran), {386, 230}, 10, kBorder, true, kIranMain, {}}, id, own, zombies);
 }
 Country GameMapDraw::Lebanon(int id, int own, int zombies) {
-    return build({"Lebanon", {152, 210}, 5, kBorder, true, kLebanonMain, {}}, id, own, zombies);
+    return build({outlineOf(countries::Lebanon), {152, 210}, 5, kBorder, true, kLebanonMain, {}}, id, own, zombies);
 }
 Country GameMapDraw::Syria(int id, int own, int zombies) {
-    return build({"Syria", {183, 195}, 9, kBorder, true, kSyriaMain, {}}, id, own, zombies);
+    return build({outlineOf(countries::Syria), {183, 195}, 9, kBorder, true, kSyriaMain, {}}, id, own, zombies);
 }
 Country GameMapDraw::Turkey(int id, int own, int zombies) {
-    return build({"Turkey", {140, 120}, 10, kBorder, true, kTurkeyMain, {kTurkeyExtra1}}, id, own, zombies);
+    return build({outlineOf(countries::Turkey), {140, 120}, 10, kBorder, true, kTurkeyMain, {kTurkeyExtra1}}, id, own,
+                 zombies);
 }
 Country GameMapDraw::Jordan(int id, int own, int zombies) {
-    return build({"Jordan", {161, 271}, 5, kBorder, true, kJordanMain, {}}, id, own, zombies);
+    return build({outlineOf(countries::Jordan), {161, 271}, 5, kBorder, true, kJordanMain, {}}, id, own, zombies);
 }
 Country GameMapDraw::Iraq(int id, int own, int zombies) {
-    return build({"Iraq", {233, 240}, 9, kBorder, true, kIraqMain, {}}, id, own, zombies);
+    return build({outlineOf(countries::Iraq), {233, 240}, 9, kBorder, true, kIraqMain, {}}, id, own, zombies);
 }
 Country GameMapDraw::Kuwait(int id, int own, int zombies) {
-    return build({"Kuwait", {342, 310}, 5, kBorder, true, kKuwaitMain, {}}, id, own, zombies);
+    return build({outlineOf(countries::Kuwait), {342, 310}, 5, kBorder, true, kKuwaitMain, {}}, id, own, zombies);
 }
 Country GameMapDraw::SaudiArabia(int id, int own, int zombies) {
-    return build({"SaudiArabia", {327, 405}, 10, kBorder, true, kSaudiArabiaMain, {}}, id, own, zombies);
+    return build({outlineOf(countries::SaudiArabia), {327, 405}, 10, kBorder, true, kSaudiArabiaMain, {}}, id, own,
+                 zombies);
 }
 Country GameMapDraw::UnitedArabEmirates(int id, int own, int zombies) {
-    return build({"UnitedArabEmirates", {433, 406}, 5, kBorder, true, kUnitedArabEmiratesMain, {}}, id, own, zombies);
+    return build({outlineOf(countries::UnitedArabEmirates), {433, 406}, 5, kBorder, true, kUnitedArabEmiratesMain, {}},
+                 id, own, zombies);
 }
 Country GameMapDraw::Yemen(int id, int own, int zombies) {
-    return build({"Yemen", {330, 555}, 8, kBorder, true, kYemenMain, {}}, id, own, zombies);
+    return build({outlineOf(countries::Yemen), {330, 555}, 8, kBorder, true, kYemenMain, {}}, id, own, zombies);
 }
 Country GameMapDraw::Oman(int id, int own, int zombies) {
-    return build({"Oman", {488, 480}, 7, kBorder, true, kOmanMain, {kOmanExtra1}}, id, own, zombies);
+    return build({outlineOf(countries::Oman), {488, 480}, 7, kBorder, true, kOmanMain, {kOmanExtra1}}, id, own,
+                 zombies);
 }
 Country GameMapDraw::Qatar(int id, int own, int zombies) {
-    return build({"Qatar", {400, 381}, 5, kBorder, true, kQatarMain, {}}, id, own, zombies);
+    return build({outlineOf(countries::Qatar), {400, 381}, 5, kBorder, true, kQatarMain, {}}, id, own, zombies);
 }
 Country GameMapDraw::Israel(int id, int own, int zombies) {
-    return build({"Israel", {128, 241}, 5, kBorder, true, kIsraelMain, {}}, id, own, zombies);
+    return build({outlineOf(countries::Israel), {128, 241}, 5, kBorder, true, kIsraelMain, {}}, id, own, zombies);
 }
 Country GameMapDraw::Bahrain(int id, int own, int zombies) {
-    return build({"Bahrain", {0, 0}, 8, kBorder, false, kBahrainMain, {}}, id, own, zombies);
+    return build({outlineOf(countries::Bahrain), {0, 0}, 8, kBorder, false, kBahrainMain, {}}, id, own, zombies);
 }
 Country GameMapDraw::Cyprus(int id, int own, int zombies) {
-    return build({"Cyprus", {120, 195}, 5, kBorder, true, kCyprusMain, {}}, id, own, zombies);
+    return build({outlineOf(countries::Cyprus), {120, 195}, 5, kBorder, true, kCyprusMain, {}}, id, own, zombies);
 }
 
 Country GameMapDraw::GrayCountries() {
     Country c;
     c.name = "Europe";
-    c.color = GenerateUIMesh::SetColorBasedOnHex(kGreyLandsColor);
+    c.color = GenerateUIMesh::SetColorBasedOnHex(std::string(Constants::colorLand));
     c.txtColor = engine::Color::black();
     c.txtSize = 6;
     c.txtLocation = {0, 0};

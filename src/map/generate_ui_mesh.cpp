@@ -11,6 +11,7 @@
 #include "map/control_map.h"
 #include "map/game_map_draw.h"
 #include "map/generate_country_path.h"
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 #include "world/map.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kBuildStep = 20;
 constexpr int kCountriesLoaded = 140;
-constexpr int kCountryCount = 18;  // per-country arrays, slot 0 unused
 
 // An entry of a per-country array; 0 when the array is too short to hold it.
 int entry(const IntArray& values, int id) {
@@ -30,7 +30,7 @@ int entry(const IntArray& values, int id) {
 }
 
 bool gameLoaded(const Zimo_Handler* h) {
-    return h && h->relationsIDX.size() >= kCountryCount && h->zombiesID.size() >= kCountryCount;
+    return h && h->relationsIDX.size() >= countries::kByCountry && h->zombiesID.size() >= countries::kByCountry;
 }
 
 using Builder = Country (*)(int, int, int);
@@ -126,29 +126,29 @@ void GenerateUIMesh::loadCountries() {
 }
 
 engine::Routine GenerateUIMesh::countriesGenerate1() {
-    appendCountries({{1, &GameMapDraw::Egypt},
-                     {3, &GameMapDraw::Iran},
-                     {4, &GameMapDraw::Lebanon},
-                     {5, &GameMapDraw::Syria},
-                     {7, &GameMapDraw::Jordan},
-                     {8, &GameMapDraw::Iraq},
-                     {9, &GameMapDraw::Kuwait},
-                     {10, &GameMapDraw::SaudiArabia}});
+    appendCountries({{countries::Egypt, &GameMapDraw::Egypt},
+                     {countries::Iran, &GameMapDraw::Iran},
+                     {countries::Lebanon, &GameMapDraw::Lebanon},
+                     {countries::Syria, &GameMapDraw::Syria},
+                     {countries::Jordan, &GameMapDraw::Jordan},
+                     {countries::Iraq, &GameMapDraw::Iraq},
+                     {countries::Kuwait, &GameMapDraw::Kuwait},
+                     {countries::SaudiArabia, &GameMapDraw::SaudiArabia}});
     loadCountriesNumber += kBuildStep;
     co_await engine::NextFrame{};
 }
 
 engine::Routine GenerateUIMesh::countriesGenerate2() {
     // Palestine after Israel and Turkey after its southern neighbours: drawn over them.
-    appendCountries({{11, &GameMapDraw::UnitedArabEmirates},
-                     {12, &GameMapDraw::Yemen},
-                     {13, &GameMapDraw::Oman},
-                     {14, &GameMapDraw::Qatar},
-                     {15, &GameMapDraw::Israel},
-                     {16, &GameMapDraw::Bahrain},
-                     {17, &GameMapDraw::Cyprus},
-                     {2, &GameMapDraw::Palestine},
-                     {6, &GameMapDraw::Turkey}});
+    appendCountries({{countries::UnitedArabEmirates, &GameMapDraw::UnitedArabEmirates},
+                     {countries::Yemen, &GameMapDraw::Yemen},
+                     {countries::Oman, &GameMapDraw::Oman},
+                     {countries::Qatar, &GameMapDraw::Qatar},
+                     {countries::Israel, &GameMapDraw::Israel},
+                     {countries::Bahrain, &GameMapDraw::Bahrain},
+                     {countries::Cyprus, &GameMapDraw::Cyprus},
+                     {countries::Palestine, &GameMapDraw::Palestine},
+                     {countries::Turkey, &GameMapDraw::Turkey}});
     loadCountriesNumber += kBuildStep;
     co_await engine::NextFrame{};
 }

@@ -3,6 +3,7 @@
 #include "rules/diplomacy.h"
 
 #include "rules/diplomacy_levels.h"
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 #include "world/map_rows.h"
@@ -48,7 +49,7 @@ void overAllCountries(Zimo_Handler& h, const SlotPair& slots, int id, Change cha
     const Zimo_Handler::RelationSlot& other = slots.other();
     // Without its own row the working copy is an older row's: leave it alone.
     const bool ownLoaded = h.*own.RPlayerID > 0;
-    for (int k = 0; k <= world::kLastCountry; ++k) {
+    for (int k = 0; k <= countries::kLastCountry; ++k) {
         if (k == id) continue;
         (h.*slots.loadOther)(k);
         if ((h.*other.relationsData).absent()) continue;

@@ -7,6 +7,7 @@
 #include "rules/diplomacy_levels.h"
 #include "state/arith.h"
 #include "state/constants.h"
+#include "state/countries.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 
@@ -19,7 +20,7 @@ constexpr int kDrawMin = 1;
 constexpr int kDrawMax = 1001;
 constexpr int kHotSeat = 2;
 constexpr int kOnline = 3;
-constexpr std::size_t kByCountry = 18;
+using countries::kByCountry;
 
 int drawDiplomacy() { return Functions::generateRandNum(kDrawMin, kDrawMax); }
 

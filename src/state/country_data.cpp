@@ -1,5 +1,6 @@
 #include "state/country_data.h"
 
+#include "state/countries.h"
 #include "state/player_data_slots.h"
 
 namespace CountryData {
@@ -8,7 +9,7 @@ namespace {
 
 // Country id order; the last row is the risk mode's.
 // clang-format off
-constexpr std::array<CountryStartData, 18> kRows{{
+constexpr std::array<CountryStartData, countries::kCountryCount + 1> kRows{{
     CountryStartData{EgyptMoney, EgyptCivilians, EgyptRebels, EgyptReserves, EgyptTroops, EgyptAPCs, EgyptTanks,
                      EgyptRobots, EgyptAntiAir, EgyptArtillery, EgyptJets, EgyptHelicopters, EgyptUAVs, EgyptShips,
                      EgyptSubmarines, EgyptAircraftCarriers, EgyptBallisticMissiles, EgyptAntiBallisticMissiles,
@@ -303,8 +304,8 @@ constexpr SlotOf kSlots[] = {
 }  // namespace
 
 const CountryStartData* startData(int countryId) {
-    if (countryId < 1 || countryId > 17) return nullptr;
-    return &kRows[static_cast<std::size_t>(countryId - 1)];
+    if (!countries::isCountry(countryId)) return nullptr;
+    return &kRows[static_cast<std::size_t>(countryId - countries::kFirstCountry)];
 }
 
 const CountryStartData& riskModeStartData() { return kRows.back(); }

@@ -3,14 +3,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "state/countries.h"
 #include "state/random.h"
 #include "state/save_manager.h"
-
-namespace {
-
-constexpr std::size_t kCountryIds = 18;
-
-}  // namespace
 
 Database::Database(SaveManager& saves, Zimo_Handler& handler) : saves_(saves), handler_(handler) {
     // From the game's one generator, so a seeded game replays its resolution picks too.
@@ -21,7 +16,7 @@ Database::Database(SaveManager& saves, Zimo_Handler& handler) : saves_(saves), h
 
 GameStateData& Database::game() { return saves_.game(); }
 
-IntArray Database::getFreshArray() const { return IntArray::zeros(kCountryIds); }
+IntArray Database::getFreshArray() const { return IntArray::zeros(countries::kByCountry); }
 
 // ---- countries ----------------------------------------------------------------------------------
 

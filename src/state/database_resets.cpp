@@ -1,12 +1,11 @@
 #include <string>
 
+#include "state/countries.h"
 #include "state/database.h"
 #include "state/json_form.h"
 #include "state/save_manager.h"
 
 namespace {
-
-constexpr int kHighestCountryId = 17;
 
 // A copy that shares no row or array with the original: the state through its JSON form, as the
 // save file would give it back.
@@ -29,7 +28,7 @@ void Database::readyPassTurn() {
     g.tblPower.clear();
     g.tblRelationsActions.clear();
     g.tblLosers.clear();
-    for (int id = 0; id <= kHighestCountryId; ++id) {
+    for (int id = 0; id <= countries::kLastCountry; ++id) {
         addSpyOP(std::make_shared<TblSpyOP>(id, getFreshArray()));
         addWarOP(std::make_shared<TblWarOP>(id, getFreshArray()));
         addRelationsActions(std::make_shared<TblRelationsActions>(id, getFreshArray()));
@@ -41,7 +40,7 @@ void Database::readyPassTurnMultiplayer1() {
     g.tblSpyOP.clear();
     g.tblWarOP.clear();
     g.tblRelationsActions.clear();
-    for (int id = 0; id <= kHighestCountryId; ++id) {
+    for (int id = 0; id <= countries::kLastCountry; ++id) {
         addSpyOP(std::make_shared<TblSpyOP>(id, getFreshArray()));
         addWarOP(std::make_shared<TblWarOP>(id, getFreshArray()));
         addRelationsActions(std::make_shared<TblRelationsActions>(id, getFreshArray()));

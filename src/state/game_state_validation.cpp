@@ -3,12 +3,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "state/countries.h"
+
 namespace {
 
-constexpr int kHighestCountryId = 17;
-constexpr std::size_t kByCountry = 18;         // one entry per country id, 0 unused
-constexpr std::size_t kStatisticsLoaded = 55;  // a working slot reads statistics 0 to 54 at least
-constexpr std::size_t kBorderEntries = 108;    // six per country id
+using countries::kByCountry;
+constexpr std::size_t kStatisticsLoaded = 55;           // a working slot reads statistics 0 to 54 at least
+constexpr std::size_t kBorderEntries = 6 * kByCountry;  // six per country id
 
 template <class T, class A>
 std::optional<std::string> checkRows(const Table<T>& table, std::string_view name, int T::*key, A T::*array,
@@ -16,8 +17,9 @@ std::optional<std::string> checkRows(const Table<T>& table, std::string_view nam
     for (std::size_t i = 0; i < table.size(); ++i) {
         const T& row = *table[i];
         std::string where = std::string(name) + "[" + std::to_string(i) + "]";
-        if (keyIsCountry && (row.*key < 0 || row.*key > kHighestCountryId)) {
-            return where + ": country id " + std::to_string(row.*key) + " is not 0 to 17";
+        if (keyIsCountry && (row.*key < 0 || row.*key > countries::kLastCountry)) {
+            return where + ": country id " + std::to_string(row.*key) + " is not 0 to " +
+                   std::to_string(countries::kLastCountry);
         }
         if ((row.*array).size() < minEntries) {
             return where + ": " + std::to_string((row.*array).size()) + " entries where " + std::to_string(minEntries) +

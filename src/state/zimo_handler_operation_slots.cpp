@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 
 namespace {
 
-constexpr std::size_t kByCountry = 18;
+using countries::kByCountry;
 constexpr std::size_t kBorderGroup = 6;  // border entry, troops, tanks, artillery, APCs, robots
 constexpr int kSingleRowKey = 1;
 constexpr int kZombiesMode = 8;

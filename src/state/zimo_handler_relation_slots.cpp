@@ -1,16 +1,16 @@
 // Relation working slots X, Y, YY, Z, ZZ, T and L, and the relations of a freed country.
+#include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 
 namespace {
 
-constexpr int kCountries = 17;
-constexpr std::size_t kByCountry = 18;
+using countries::kByCountry;
 constexpr int kIndependent = 100;
 constexpr int kFreedRelation = 7;
 constexpr int kHighestOrdinaryLevel = 10;
 
-// A new array of the first 18 entries (fewer when the row holds fewer).
+// A new array of the first kByCountry entries (fewer when the row holds fewer).
 IntArray firstEntries(const IntArray& row) {
     std::vector<int> entries(row.begin(), row.begin() + std::min(row.size(), kByCountry));
     return IntArray(std::move(entries));
@@ -84,7 +84,7 @@ void Zimo_Handler::updatePlayerDiplomacyY() {
 }
 
 void Zimo_Handler::updateScenarioData(int targetCountryID, int newOwnerID) {
-    for (int a = 0; a <= kCountries; ++a) {
+    for (int a = 0; a <= countries::kLastCountry; ++a) {
         getPlayerRelationDataL(a);
         if (targetCountryID >= 0 && static_cast<std::size_t>(targetCountryID) < relationsIDL.size())
             relationsIDL[static_cast<std::size_t>(targetCountryID)] = newOwnerID;
@@ -97,7 +97,7 @@ void Zimo_Handler::giveIndependence(int ownerCountry, int targetCountryID) {
     independenceOwnerCountry = ownerCountry;
     updateMapUI = true;
     const auto target = static_cast<std::size_t>(targetCountryID);
-    for (independenceZID = 1; independenceZID <= kCountries; ++independenceZID) {
+    for (independenceZID = countries::kFirstCountry; independenceZID <= countries::kLastCountry; ++independenceZID) {
         if (independenceZID == ownerCountry || independenceZID == targetCountryID) continue;
         getPlayerRelationDataZ(independenceZID);
         if (relationsDataZ.absent()) continue;  // no row: nothing to store

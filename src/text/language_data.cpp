@@ -12,6 +12,12 @@ const std::array<LanguageData::Place, kLanguagePlaceCount>& LanguageData::places
     return table;
 }
 
+LanguageData::Place LanguageData::placeNamed(std::string_view key) {
+    for (std::size_t p = 0; p < kLanguagePlaceCount; ++p)
+        if (languageKeyAt(p) == key) return places()[p];
+    return nullptr;
+}
+
 void LanguageData::bindTo(const TextTableState* table) {
     for (Place p : places()) (this->*p).table_ = table;
 }

@@ -4,6 +4,7 @@
 // declared away from their place; the reading always goes by place, through places().
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "text/language_text.h"
 
@@ -16,6 +17,10 @@ struct LanguageData {
     // The field of each place, in place order.
     using Place = LanguageText LanguageData::*;
     static const std::array<Place, kLanguagePlaceCount>& places();
+
+    // The field of the key named `key` ("COUNTYID1"); null when no place holds that key. For tables
+    // that name their keys as text, such as the country table below the text layer.
+    static Place placeNamed(std::string_view key);
 
     LanguageText& at(std::size_t place) { return this->*places()[place]; }
     const LanguageText& at(std::size_t place) const { return this->*places()[place]; }

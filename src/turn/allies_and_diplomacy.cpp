@@ -1,5 +1,6 @@
 // The allies of a country at war join in, and one computer diplomatic operation with its news.
 #include "rules/diplomacy.h"
+#include "state/countries.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "turn/game_kind.h"
@@ -48,7 +49,7 @@ void PassTurnFunctions::alliesGoingToWar(int PlayerID) {
     h.MoneySent = 0;
     if (h.TargetAllyID == 0) return;
     h.getPlayerRelationDataZ(h.TargetAllyID);
-    for (int k = turn::kFirstCountry; k <= turn::kLastCountry; ++k) {
+    for (int k : countries::all()) {
         const int r = Functions::generateNum(100, 1);
         if (r < kAllyJoinsFrom || k == PlayerID || turn::entryOf(h.relationsIDX, k) != kAllied) continue;
         const int v = turn::entryOf(h.relationsIDZ, k);

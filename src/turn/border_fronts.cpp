@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "turn/border_forces_amounts.h"
 #include "turn/border_pass_steps.h"
@@ -27,8 +28,6 @@ constexpr int kLaunchFromSeaInvasionLevel = 3;
 constexpr int kForcesBackNews = 107;
 constexpr int kNewsWin = 1;
 constexpr int kNewsStatus = 0;
-
-bool isCountry(int id) { return id >= turn::kFirstCountry && id <= turn::kLastCountry; }
 
 bool atWarWith(const Zimo_Handler& h, int k) { return entryOf(h.relationsIDX, k) == kAtWar; }
 bool handled(const Zimo_Handler& h, int k) { return entryOf(h.TargetIDCheck, k) == kMarked; }
@@ -80,7 +79,7 @@ void launchSeaInvasion(Zimo_Handler& h, int x) {
         h.TechSeaInvasionOptionX < kLaunchFromSeaInvasionLevel)
         return;
     h.targetCountry = Map::CountriesAtWarWithNoBorderSeaInvade(x);
-    if (!isCountry(h.targetCountry)) return;
+    if (!countries::isCountry(h.targetCountry)) return;
     h.getPlayingCountryDataY(h.targetCountry);
     if (h.attackerPower > 0 && h.defenderPower <= h.attackerPower / 2) {
         setEntry(h.InvadeCountryIDX, h.targetCountry, kInvading);
@@ -112,7 +111,7 @@ void deployOverLand(Zimo_Handler& h) {
     if (artillery > 0) h.ArtilleryX = addUnits(h.ArtilleryX, -sentArtillery);
     if (robots > 0) h.RobotsX = 0;
 
-    for (int k = turn::kFirstCountry; k <= turn::kLastCountry; ++k) {
+    for (int k : countries::all()) {
         if (!atWarWith(h, k) || entryOf(h.BorderCountryIDX, k) != 1 || handled(h, k)) continue;
         frontReceives(h, k, troops, apcs, tanks, robots, artillery);
     }
@@ -125,17 +124,17 @@ void shipBySea(Zimo_Handler& h) {
 
     const auto invaded = [&h](int k) { return atWarWith(h, k) && entryOf(h.InvadeCountryIDX, k) == kInvading; };
     h.TargetInvade = 0;
-    for (int k = turn::kLastCountry; k >= turn::kFirstCountry && h.TargetInvade == 0; --k)
+    for (int k = countries::kLastCountry; k >= countries::kFirstCountry && h.TargetInvade == 0; --k)
         if (invaded(k)) h.TargetInvade = k;
     if (h.TargetInvade == 0) return;
 
     h.getSeaInvadeDataY(h.TargetInvade);
-    if (h.IPlayerIDY <= 0) h.InvadeCountryIDY = IntArray::zeros(turn::kByCountry);
+    if (h.IPlayerIDY <= 0) h.InvadeCountryIDY = IntArray::zeros(countries::kByCountry);
     P::CountriesAtWarWithSeaInvasionBFY = Map::PreventCounterSeaInvasion();
     if (tooWeakToShip(P::activeDutyTroops, h.TroopsX) || P::CountriesAtWarWithSeaInvasionBFY != 0) return;
 
     std::vector<int> fronts;
-    for (int k = turn::kFirstCountry; k <= turn::kLastCountry; ++k)
+    for (int k : countries::all())
         if (invaded(k) && !handled(h, k)) fronts.push_back(k);
     if (fronts.empty()) return;
 
@@ -158,9 +157,9 @@ void bringForcesBack(Zimo_Handler& h, int x) {
     P::ForcesBackFromBorderBFX = Map::ForcesBackFromBorder();
     if (P::ForcesBackFromBorderBFX == 0) return;
 
-    h.TargetIDCheck = IntArray::zeros(turn::kByCountry);
+    h.TargetIDCheck = IntArray::zeros(countries::kByCountry);
     for (int walk = 0; walk < P::ForcesBackFromBorderBFX; ++walk) {
-        for (int k = turn::kFirstCountry; k <= turn::kLastCountry; ++k) {
+        for (int k : countries::all()) {
             P::bringBackForcesFromInvadeBFX = 0;
             const bool warOver = entryOf(h.relationsIDX, k) >= kNoLongerAtWar;
             if (warOver && entryOf(h.BTroopsCountryX, k) > 0 && !handled(h, k)) {

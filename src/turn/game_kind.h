@@ -2,6 +2,7 @@
 // Kinds of game (typeOfGamePlaying) and the seat families the turn engine walks.
 #include <array>
 
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "turn/turn_amounts.h"
 #include "world/map_rows.h"
@@ -14,16 +15,12 @@ inline constexpr int kOnline = 3;
 inline constexpr int kSeats = 8;
 inline constexpr int kSeatLost = 1;
 inline constexpr int kSeatPlaying = 0;
-// Country identifiers: 0 to 17, the countries of the map 1 to 17.
-using world::kFirstCountry;
-using world::kLastCountry;
-inline constexpr int kByCountry = 18;
 
 inline bool isSeatGame(const Zimo_Handler& h) {
     return h.typeOfGamePlaying == kHotSeat || h.typeOfGamePlaying == kOnline;
 }
 
-// Entry k of an 18-entry array, 0 when k is no index of it (an absent or short array).
+// Entry k of a per-country array, 0 when k is no index of it (an absent or short array).
 using turn_amounts::entryOf;
 inline bool hasEntry(const IntArray& a, int k) { return k >= 0 && static_cast<std::size_t>(k) < a.size(); }
 

@@ -4,6 +4,7 @@
 // only the launch of a sea invasion is left to their war room.
 #include "turn/pass_turn_borders_check.h"
 
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "turn/border_pass_steps.h"
 #include "turn/game_kind.h"
@@ -17,13 +18,11 @@ constexpr int kMarked = 1;
 constexpr int kAtWar = 1;
 constexpr std::size_t kFreshBattleDataSize = 2;
 
-bool isCountry(int id) { return id >= turn::kFirstCountry && id <= turn::kLastCountry; }
-
 // A per-country working array of 18 entries: a shorter stored row reads as zeros past its end, so
 // every country id can be written.
 IntArray fullLength(const IntArray& row) {
-    if (row.size() >= static_cast<std::size_t>(turn::kByCountry)) return row;
-    IntArray full = IntArray::zeros(turn::kByCountry);
+    if (row.size() >= countries::kByCountry) return row;
+    IntArray full = IntArray::zeros(countries::kByCountry);
     for (std::size_t k = 0; k < row.size(); ++k) full[k] = row[k];
     return full;
 }
@@ -35,12 +34,12 @@ void loadBorderRow(Zimo_Handler& h, int x) {
     if (h.CIDX > 0) return;
     for (IntArray* column : {&h.BorderCountryIDX, &h.BTroopsCountryX, &h.BTanksCountryX, &h.BArtilleryCountryX,
                              &h.BAPCCountryX, &h.BRobotsCountryX})
-        *column = IntArray::zeros(turn::kByCountry);
+        *column = IntArray::zeros(countries::kByCountry);
 }
 
 void loadSeaInvadeRowX(Zimo_Handler& h, int x) {
     h.getSeaInvadeDataX(x);
-    h.InvadeCountryIDX = h.IPlayerIDX > 0 ? fullLength(h.InvadeCountryIDX) : IntArray::zeros(turn::kByCountry);
+    h.InvadeCountryIDX = h.IPlayerIDX > 0 ? fullLength(h.InvadeCountryIDX) : IntArray::zeros(countries::kByCountry);
 }
 
 void fronts(Zimo_Handler& h, int x) {
@@ -69,9 +68,9 @@ void PassTurnBordersCheck::run(int x) {
     updateBordersTable = false;
     updateSeaInvadeTable = false;
     Zimo_Handler& h = *Zimo_Handler::Instance;
-    if (!isCountry(x) || turn::entryOf(h.CheckActivePlayer, x) != kActive) return;
+    if (!countries::isCountry(x) || turn::entryOf(h.CheckActivePlayer, x) != kActive) return;
 
-    h.TargetIDCheck = IntArray::zeros(turn::kByCountry);
+    h.TargetIDCheck = IntArray::zeros(countries::kByCountry);
     activeDutyTroops = 0;
     CountriesAtWarBFX = 0;
     h.getPlayingCountryDataX(x);
@@ -89,7 +88,7 @@ void PassTurnBordersCheck::run(int x) {
 std::int64_t PassTurnBordersCheck::checkWarsRecruit() {
     Zimo_Handler& h = *Zimo_Handler::Instance;
     std::int64_t strength = 0;
-    for (int k = turn::kFirstCountry; k <= turn::kLastCountry; ++k) {
+    for (int k : countries::all()) {
         if (turn::entryOf(h.relationsIDX, k) != kAtWar) continue;
         h.getPlayingCountryDataT(k);
         strength = turn_amounts::saturatingAdd64(strength, turn_amounts::saturatingAdd64(h.TroopsT, h.ReservesT));

@@ -1,6 +1,7 @@
 #include "turn/pass_turn_process.h"
 
 #include "engine/core/game_object.h"
+#include "state/countries.h"
 #include "state/database.h"
 #include "state/save_manager.h"
 #include "turn/game_kind.h"
@@ -37,8 +38,8 @@ void PassTurnProcess::onEnable() {
 void PassTurnProcess::onStart() {
     Zimo_Handler* h = Zimo_Handler::Instance;
     if (!h) return;
-    h->checkBordersForActions = IntArray(std::vector<int>(turn::kByCountry, 1));
-    h->eventCountryChecking = IntArray::zeros(turn::kByCountry);
+    h->checkBordersForActions = IntArray(std::vector<int>(countries::kByCountry, 1));
+    h->eventCountryChecking = IntArray::zeros(countries::kByCountry);
 }
 
 void PassTurnProcess::onUpdate() {
@@ -123,7 +124,7 @@ void PassTurnProcess::handSeats() {
         setAdvertFlag(active < 2 ? 1 : 0);
     }
     // Every seat whose country has no civilians left, the seats without a country included.
-    for (int c = 0; c < turn::kByCountry; ++c) {
+    for (int c = 0; c <= countries::kLastCountry; ++c) {
         if (!PassTurnFunctions::verifyHumanPlayer(c)) continue;
         h.getPlayingCountryDataX(c);
         for (int seat = 1; seat <= turn::kSeats; ++seat)

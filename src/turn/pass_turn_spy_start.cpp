@@ -8,6 +8,7 @@
 
 #include "rules/spy/spy.h"
 #include "state/codes/relation_entry.h"
+#include "state/countries.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
@@ -33,8 +34,6 @@ constexpr int kPickFromSlotX = 2;
 constexpr int kAssassinateLeader = 11;
 constexpr int kStealMoney = 7;
 
-bool isCountry(int id) { return id >= turn::kFirstCountry && id <= turn::kLastCountry; }
-
 bool isProtected(const Zimo_Handler& h) {
     if (h.selectedMission == kAssassinateLeader && h.TechUzbekGuardsY > 0) return true;
     if (h.selectedMission == kStealMoney && h.TechSafeBankY >= 1) return true;
@@ -51,7 +50,8 @@ std::optional<int> attemptMission(Zimo_Handler& h, int x, int money) {
     if (h.db->checkByUNResolutionType(kMoreSpiesResolution) > 0)
         h.TargetID = h.db->getRandomTargetCountryByUNResolutionType(kMoreSpiesResolution);
     // A stored resolution may name no country of the map, or x itself: neither is spied on.
-    if (!isCountry(h.TargetID) || h.TargetID == x || h.db->checkSpyNewsAction(x, h.TargetID) > 0) return std::nullopt;
+    if (!countries::isCountry(h.TargetID) || h.TargetID == x || h.db->checkSpyNewsAction(x, h.TargetID) > 0)
+        return std::nullopt;
 
     const auto band = computer_spy::missionForDraw(Functions::generateNum(computer_spy::kMissionDrawMax, 1), money);
     if (!band) return std::nullopt;
@@ -89,7 +89,8 @@ std::optional<int> attemptMission(Zimo_Handler& h, int x, int money) {
 void PassTurnSpyStart::run(int x) {
     Zimo_Handler& h = *Zimo_Handler::Instance;
     ptssCountryID = x;
-    if (!isCountry(x) || turn_amounts::entryOf(h.CheckActivePlayer, x) != 1 || PassTurnFunctions::verifyHumanPlayer(x))
+    if (!countries::isCountry(x) || turn_amounts::entryOf(h.CheckActivePlayer, x) != 1 ||
+        PassTurnFunctions::verifyHumanPlayer(x))
         return;
 
     h.getPlayingCountryDataX(x);

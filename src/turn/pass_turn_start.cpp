@@ -7,6 +7,7 @@
 #include "rules/economy/economy.h"
 #include "rules/economy/technology.h"
 #include "state/codes/relation_entry.h"
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "turn/computer_diplomacy.h"
 #include "turn/computer_purchases.h"
@@ -104,7 +105,7 @@ void applyFloors(Zimo_Handler& h) {
 
 void countDownMilitaryAid(Zimo_Handler& h, int x) {
     h.getPlayerRelationsOPX(x);
-    for (int j = 1; j <= 17; ++j) {
+    for (int j : countries::all()) {
         if (entryOf(h.relationsCIDX, j) >= 1) PassTurnFunctions::militaryAidCheck(x, j);
     }
 }

@@ -5,6 +5,7 @@
 #include "turn/pass_turn_total_wars_start.h"
 
 #include "rules/war/war_attack_by_unit.h"
+#include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 #include "turn/game_kind.h"
@@ -25,12 +26,10 @@ constexpr int kReadied = 1;
 constexpr int kOnBorder = 1;
 constexpr int kNewsStatus = 0;
 
-bool isCountry(int id) { return id >= turn::kFirstCountry && id <= turn::kLastCountry; }
-
 // A per-country working array of 18 entries; a shorter stored row reads as zeros past its end.
 IntArray fullLength(const IntArray& row) {
-    if (row.size() >= static_cast<std::size_t>(turn::kByCountry)) return row;
-    IntArray full = IntArray::zeros(turn::kByCountry);
+    if (row.size() >= countries::kByCountry) return row;
+    IntArray full = IntArray::zeros(countries::kByCountry);
     for (std::size_t k = 0; k < row.size(); ++k) full[k] = row[k];
     return full;
 }
@@ -42,10 +41,10 @@ void loadFronts(Zimo_Handler& h, int x) {
     if (h.CIDX != x || h.BorderDataX.absent()) {
         for (IntArray* column : {&h.BorderCountryIDX, &h.BTroopsCountryX, &h.BTanksCountryX, &h.BArtilleryCountryX,
                                  &h.BAPCCountryX, &h.BRobotsCountryX})
-            *column = IntArray::zeros(turn::kByCountry);
+            *column = IntArray::zeros(countries::kByCountry);
     }
     h.getSeaInvadeDataX(x);
-    h.InvadeCountryIDX = h.IPlayerIDX == x ? fullLength(h.InvadeCountryIDX) : IntArray::zeros(turn::kByCountry);
+    h.InvadeCountryIDX = h.IPlayerIDX == x ? fullLength(h.InvadeCountryIDX) : IntArray::zeros(countries::kByCountry);
 }
 
 // Slot X as TotalWarSent expects it, reloaded after every battle: the next front starts from
@@ -133,7 +132,7 @@ LandForce plus(const LandForce& a, const LandForce& b) {
 void PassTurnTotalWarsStart::run(int x) {
     ptwssCountryID = x;
     Zimo_Handler& h = *Zimo_Handler::Instance;
-    if (!isCountry(x) || entryOf(h.CheckActivePlayer, x) != kActive) return;
+    if (!countries::isCountry(x) || entryOf(h.CheckActivePlayer, x) != kActive) return;
 
     h.getPlayingCountryDataX(x);
     if (h.PlayerIDX != x || h.CiviliansX <= 0) return;
@@ -146,7 +145,7 @@ void PassTurnTotalWarsStart::run(int x) {
     if (borderEnemies < 1 && invaded != 1) return;
 
     h.TargetIDAttack = 0;
-    for (int i = turn::kFirstCountry; i <= turn::kLastCountry; ++i) {
+    for (int i : countries::all()) {
         if (i == x || entryOf(h.relationsIDX, i) != kAtWar) continue;
         const bool front = entryOf(h.BorderCountryIDX, i) == kOnBorder || entryOf(h.InvadeCountryIDX, i) == kReadied;
         if (!front || entryOf(h.BTroopsCountryX, i) <= 0) continue;
@@ -167,7 +166,7 @@ void PassTurnTotalWarsStart::TotalWarSent(int AttackerID, int DefenderID, int Pl
     twsPlayerID = P;
     twsSeaInvadeStatus = S;
     Zimo_Handler& h = *Zimo_Handler::Instance;
-    if (!isCountry(A) || !isCountry(D)) return;
+    if (!countries::isCountry(A) || !countries::isCountry(D)) return;
 
     h.getPlayingCountryDataY(D);
     h.getPlayerRelationDataY(D);

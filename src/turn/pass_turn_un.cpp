@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "state/countries.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
@@ -24,8 +25,6 @@ constexpr int kZombieRecord = 999;
 constexpr int kMostStoredToFile = 1;
 constexpr int kSlotXRow = 2;                    // the map queries read relationsDataX
 constexpr int kLastMassDestructionAllowed = 1;  // custom8: 2 removes those weapons
-
-bool isCountry(int id) { return id >= turn::kFirstCountry && id <= turn::kLastCountry; }
 
 void clearResolutionFields(Zimo_Handler& h) {
     for (int* f :
@@ -73,7 +72,7 @@ void PassTurnUN::run(int x) {
     if (x == kAgeingCountry) un_pass::ageResolutions(h);
 
     unCountryID = x;
-    if (!isCountry(x) || turn_amounts::entryOf(h.CheckActivePlayer, x) != 1 ||
+    if (!countries::isCountry(x) || turn_amounts::entryOf(h.CheckActivePlayer, x) != 1 ||
         PassTurnFunctions::verifyHumanPlayer(x) || h.db->checkUNResolutionsTable() > kMostStoredToFile)
         return;
 
@@ -101,13 +100,13 @@ void PassTurnUN::run(int x) {
     if (h.db->checkTargetUNResolutions(h.targetCountry) > 0) return;
     if (h.targetCountry <= 0 || h.targetCountry == Map::ConquerCountry(0)) return;
     // The zombie check reads the flag of a country of the map only; an ownership code is none.
-    if (isCountry(h.targetCountry) && Map::checkZombie(h.targetCountry) != 0) return;
+    if (countries::isCountry(h.targetCountry) && Map::checkZombie(h.targetCountry) != 0) return;
 
     const int type = typeFor(category, b, h.custom8 <= kLastMassDestructionAllowed);
     h.resolutionTurnsLeft = turnsFor(type);
     if (type != ResolutionType::FreeHeldCountry) {
         senderPays(h);
-        if (targetAnswers(type) && isCountry(h.targetCountry)) targetSetsCounterBribe(h);
+        if (targetAnswers(type) && countries::isCountry(h.targetCountry)) targetSetsCounterBribe(h);
     }
 
     h.unTargetID = h.targetCountry;

@@ -1,5 +1,6 @@
 // The world turn: every country acts in seven passes over the countries 1 to 17, in one frame.
 #include "state/codes/relation_entry.h"
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "turn/game_kind.h"
 #include "turn/pass_turn_functions.h"
@@ -13,7 +14,7 @@ constexpr int kUnitedNationsRemoved = 2;
 // One pass: the step for each country in ascending order, the progress after each.
 template <class Step>
 void overCountries(Step step) {
-    for (int c = turn::kFirstCountry; c <= turn::kLastCountry; ++c) {
+    for (int c : countries::all()) {
         step(c);
         PassTurnProcess::progressBar += kProgressPerCountry;
         if (PassTurnProcess::slider)
@@ -25,10 +26,10 @@ void overCountries(Step step) {
 
 void PassTurnProcess::runWorldTurn() {
     Zimo_Handler& h = *Zimo_Handler::Instance;
-    h.CheckActivePlayer = IntArray::zeros(turn::kByCountry);
+    h.CheckActivePlayer = IntArray::zeros(countries::kByCountry);
     h.activateBordersFix = true;
-    h.WarBallisticCID = IntArray::zeros(turn::kByCountry);
-    for (int c = 0; c < turn::kByCountry; ++c) {
+    h.WarBallisticCID = IntArray::zeros(countries::kByCountry);
+    for (int c = 0; c <= countries::kLastCountry; ++c) {
         const auto i = static_cast<std::size_t>(c);
         h.WarBallisticCID[i] = 0;
         h.getPlayingCountryDataX(c);

@@ -1,6 +1,7 @@
 #include "turn/player.h"
 
 #include "state/codes/relation_entry.h"
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 
 namespace {
@@ -60,7 +61,7 @@ std::array<int, 2> Player::CheckGameEnd(int playerID) {
     const int own = entry(playerID);
     if (own > RelationEntry::Independent) return {1, own};
     int takenOthers = 0;
-    for (int k = 1; k <= 17; ++k)
+    for (int k : countries::all())
         if (k != playerID && entry(k) > RelationEntry::Independent) ++takenOthers;
     if (own != 0 && takenOthers == 16) return {2, 0};
     return {0, 0};

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "rules/spy/spy.h"
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "turn/game_kind.h"
 #include "world/map.h"
@@ -17,8 +18,6 @@ constexpr int kFirstStatusCode = 100;
 constexpr int kBlameAbove = 3;
 constexpr int kBlameBelow = 9;
 constexpr int kPickFromSlotY = 1;
-
-bool isCountry(int id) { return id >= turn::kFirstCountry && id <= turn::kLastCountry; }
 
 // Lowers relation level k of a row by `by`, never past war; status codes stay as they are (a
 // third country's entry for a lost target holds its loss or ownership code).
@@ -44,7 +43,7 @@ void blameThirdCountry(Zimo_Handler& h, int x) {
     if (h.RPlayerIDY > 0)
         h.targetCountryFrame = Map::selectRandomTargetCountry(x, kBlameAbove, kBlameBelow, x, kPickFromSlotY);
     const int blamed = h.targetCountryFrame;
-    if (!isCountry(blamed)) {
+    if (!countries::isCountry(blamed)) {
         h.SpyIndex = SpyCode::FrameOtherCountryFailed;
         return;
     }
@@ -62,7 +61,7 @@ void allyAfterRiggedElections(Zimo_Handler& h, int x) {
     const int target = h.targetCountry;
     h.getPlayerRelationDataX(x);
     h.getPlayerRelationDataY(target);
-    if (h.RPlayerIDX > 0 && h.RPlayerIDY > 0 && isCountry(target)) {
+    if (h.RPlayerIDX > 0 && h.RPlayerIDY > 0 && countries::isCountry(target)) {
         setLevel(h.relationsIDY, x, kAllied);
         setLevel(h.relationsIDX, target, kAllied);
         h.updatePlayerDiplomacyY(1);

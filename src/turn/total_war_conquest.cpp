@@ -1,5 +1,6 @@
 // A decisive total war: the loser and every country it held pass to the winner, who takes its
 // civilians and part of its money, gains its borders and, when a person won or lost, the score.
+#include "state/countries.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 #include "turn/game_kind.h"
@@ -61,7 +62,7 @@ void annex(Zimo_Handler& h, int winner, int loser, const IntArray& loserRow, int
     h.NewCountriesOwned = countOwned(loser);
     if (h.NewCountriesOwned < 2) return;
     h.ConqueredOwnedCode = Map::ConquerCountry(loser);
-    for (int i = turn::kFirstCountry; i <= turn::kLastCountry; ++i) {
+    for (int i : countries::all()) {
         if (turn::entryOf(loserRow, i) != h.ConqueredOwnedCode) continue;
         h.NewOwnerShip = i;
         Losing::updateLosing(i, h.OwnerCode);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rules/war/full_scale_arrays.h"
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "turn/game_kind.h"
 #include "turn/total_war_steps.h"
@@ -84,8 +85,8 @@ bool hasNoNavy(int ships, int submarines) { return ships == 0 && submarines == 0
 // The blockade flags as an 18-entry array: a short stored record reads as zeros past its end, so
 // every country's flag can be set.
 IntArray fullLength(const IntArray& flags) {
-    if (flags.size() >= static_cast<std::size_t>(turn::kByCountry)) return flags;
-    IntArray full = IntArray::zeros(turn::kByCountry);
+    if (flags.size() >= countries::kByCountry) return flags;
+    IntArray full = IntArray::zeros(countries::kByCountry);
     for (std::size_t k = 0; k < flags.size(); ++k) full[k] = flags[k];
     return full;
 }
@@ -114,7 +115,8 @@ Returning readBattleResult(Zimo_Handler& h, const Texts& result) {
 void blockadeAfterPartialResult(Zimo_Handler& h, int A, int D) {
     h.getBlockadeDataOpen();
     // Without a stored record the flags of an earlier load must not be written anywhere.
-    h.BlockadeCountry = h.BlockadeData.absent() ? IntArray::zeros(turn::kByCountry) : fullLength(h.BlockadeCountry);
+    h.BlockadeCountry =
+        h.BlockadeData.absent() ? IntArray::zeros(countries::kByCountry) : fullLength(h.BlockadeCountry);
     if (h.BlockadeX > 0 || h.BlockadeY > 0) {
         if (h.BlockadeX >= 1 && hasNavy(h.ShipsY, h.SubmarinesY) && hasNoNavy(h.ShipsX, h.SubmarinesX))
             turn_amounts::setEntry(h.BlockadeCountry, A, 1);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rules/diplomacy.h"
+#include "state/countries.h"
 #include "state/functions.h"
 #include "turn/game_kind.h"
 #include "turn/pass_turn_functions.h"
@@ -71,9 +72,9 @@ void bookLivingCountry(Zimo_Handler& h, int x) {
 // One chance in three per world turn that the zombies take one more country.
 void spreadZombies(Zimo_Handler& h) {
     if (Functions::generateNum(3, 1) != 3) return;
-    h.selectedZombieCountryID = Functions::generateNum(17, 1);
+    h.selectedZombieCountryID = Functions::generateNum(countries::kLastCountry, countries::kFirstCountry);
     if (PassTurnFunctions::verifyHumanPlayer(h.selectedZombieCountryID)) {
-        h.selectedZombieCountryID = Functions::generateNum(17, 1);
+        h.selectedZombieCountryID = Functions::generateNum(countries::kLastCountry, countries::kFirstCountry);
         if (PassTurnFunctions::verifyHumanPlayer(h.selectedZombieCountryID)) h.selectedZombieCountryID = 0;
     }
     const int chosen = h.selectedZombieCountryID;
@@ -84,7 +85,7 @@ void spreadZombies(Zimo_Handler& h) {
     if (!turn::hasEntry(h.zombiesID, chosen)) return;
     h.zombiesID[static_cast<std::size_t>(chosen)] = 1;
     h.updateZombiesData();
-    for (int t = turn::kFirstCountry; t <= turn::kLastCountry; ++t) {
+    for (int t : countries::all()) {
         if (Map::checkZombie(t)) continue;
         h.getPlayingCountryDataX(t);
         if (h.CiviliansX >= 1) Diplomacy::quickUpdateRelations(h, t, chosen, kAtWar);
@@ -102,5 +103,5 @@ void UpdatePower::run(int x) {
         bookLivingCountry(h, x);
     h.addPowerData(x, LandMass, h.CiviliansX, h.RebelsX, CountryOwned);
     PassTurnProcess::progressBar += kProgressPerCountry;
-    if (x == turn::kLastCountry && h.DifficultyX == kZombiesMode) spreadZombies(h);
+    if (x == countries::kLastCountry && h.DifficultyX == kZombiesMode) spreadZombies(h);
 }

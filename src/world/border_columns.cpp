@@ -7,10 +7,12 @@ namespace world {
 
 namespace {
 
+using countries::kByCountry;
+
 // The order of the six entries of one country's group.
 enum BorderEntry : std::size_t { Flag, Troops, Tanks, Artillery, APCs, Robots, EntriesPerCountry };
 
-std::array<std::array<int, 18>*, EntriesPerCountry> columns() {
+std::array<countries::ByCountry<int>*, EntriesPerCountry> columns() {
     return {&Borders::BorderCountryID,   &Borders::BTroopsCountry, &Borders::BTanksCountry,
             &Borders::BArtilleryCountry, &Borders::BAPCCountry,    &Borders::BRobotsCountry};
 }

@@ -1,6 +1,7 @@
 // Moves of forces between home and a border, by the war room's move codes.
 #include <algorithm>
 
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "world/border_columns.h"
 #include "world/borders.h"
@@ -44,7 +45,7 @@ int sharePercentBack(int movementType) {
     }
 }
 
-bool validBorder(int k) { return k >= 0 && static_cast<std::size_t>(k) < world::kByCountry; }
+bool validBorder(int k) { return k >= 0 && static_cast<std::size_t>(k) < countries::kByCountry; }
 
 // The five border columns of country k, in the order of Forces.
 struct BorderForces {
@@ -118,7 +119,7 @@ LongArray Borders::updateBordersForces(int PlayerIDX, int movementType, int targ
     } else if (movementType == 107 || movementType == 131) {
         if (validBorder(targetCountry)) bringAllBack(home, targetCountry);
     } else if (movementType == 136 || movementType == 131131) {
-        for (int k = 0; k < static_cast<int>(world::kByCountry); ++k) bringAllBack(home, k);
+        for (int k = 0; k < static_cast<int>(countries::kByCountry); ++k) bringAllBack(home, k);
     } else if (const int back = sharePercentBack(movementType); back > 0) {
         if (validBorder(targetCountry)) bringShareBack(home, targetCountry, back);
     }

@@ -1,16 +1,17 @@
 // Border flags after conquests and repairs, and the return of forces from a war.
 #include "world/borders.h"
 
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "world/border_columns.h"
 #include "world/map_rows.h"
 
-std::array<int, 18> Borders::BorderCountryID{}, Borders::BTroopsCountry{}, Borders::BTanksCountry{},
+countries::ByCountry<int> Borders::BorderCountryID{}, Borders::BTroopsCountry{}, Borders::BTanksCountry{},
     Borders::BArtilleryCountry{}, Borders::BAPCCountry{}, Borders::BRobotsCountry{};
-std::array<int, 18> Borders::relationsIDT{}, Borders::UpdateOwners{}, Borders::NewOwnerID{};
+countries::ByCountry<int> Borders::relationsIDT{}, Borders::UpdateOwners{}, Borders::NewOwnerID{};
 int Borders::cbID = 0, Borders::cOwnerID = 0;
 
-using world::kByCountry;
+using countries::kByCountry;
 
 void Borders::resetScratch() {
     for (auto* column : {&BorderCountryID, &BTroopsCountry, &BTanksCountry, &BArtilleryCountry, &BAPCCountry,
@@ -64,7 +65,7 @@ void Borders::fixBordersData(int PlayerIDX) {
         const auto k = static_cast<std::size_t>(cbID);
         if (UpdateOwners[k] != 1) continue;
         cOwnerID = NewOwnerID[k];
-        if (cOwnerID == PlayerIDX || !world::isCountry(cOwnerID)) continue;
+        if (cOwnerID == PlayerIDX || !countries::isCountry(cOwnerID)) continue;
         auto& holderFlag = BorderCountryID[static_cast<std::size_t>(cOwnerID)];
         if (holderFlag == 0 && BorderCountryID[k] == 1) holderFlag = 1;
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "state/countries.h"
 #include "state/shared_array.h"
 
 class Borders {
@@ -35,9 +36,9 @@ public:
                                         int returnRobots, int returnArtillery, const IntArray& BorderDataX);
 
     // Scratch of the last rule: the six columns of the row it split, and the repair's fields.
-    static std::array<int, 18> BorderCountryID, BTroopsCountry, BTanksCountry, BArtilleryCountry, BAPCCountry,
+    static countries::ByCountry<int> BorderCountryID, BTroopsCountry, BTanksCountry, BArtilleryCountry, BAPCCountry,
         BRobotsCountry;
-    static std::array<int, 18> relationsIDT, UpdateOwners, NewOwnerID;
+    static countries::ByCountry<int> relationsIDT, UpdateOwners, NewOwnerID;
     static int cbID, cOwnerID;
     // Clears the scratch; the new-game builder calls it so games don't share leftovers.
     static void resetScratch();

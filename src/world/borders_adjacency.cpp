@@ -1,28 +1,31 @@
 // Which countries share a land border; every pair is listed under both countries.
 #include "world/borders.h"
 
+#include "state/countries.h"
+
 const std::vector<int>& Borders::landNeighbours(int CountryID) {
-    static const std::array<std::vector<int>, 18> kNeighbours{{
+    using namespace countries;
+    static const ByCountry<std::vector<int>> kNeighbours{{
         {},
-        {2, 15},                        // 1 Egypt
-        {1, 7, 15},                     // 2 Palestine
-        {6, 8},                         // 3 Iran
-        {5, 15},                        // 4 Lebanon
-        {4, 6, 7, 8, 15},               // 5 Syria
-        {3, 5, 8, 17},                  // 6 Turkey
-        {2, 5, 8, 10, 15},              // 7 Jordan
-        {3, 5, 6, 7, 9, 10},            // 8 Iraq
-        {8, 10},                        // 9 Kuwait
-        {7, 8, 9, 11, 12, 13, 14, 16},  // 10 Saudi Arabia
-        {10, 13},                       // 11 United Arab Emirates
-        {10, 13},                       // 12 Yemen
-        {10, 11, 12},                   // 13 Oman
-        {10},                           // 14 Qatar
-        {1, 2, 4, 5, 7},                // 15 Israel
-        {10},                           // 16 Bahrain
-        {6},                            // 17 Cyprus
+        {Palestine, Israel},                                                      // 1 Egypt
+        {Egypt, Jordan, Israel},                                                  // 2 Palestine
+        {Turkey, Iraq},                                                           // 3 Iran
+        {Syria, Israel},                                                          // 4 Lebanon
+        {Lebanon, Turkey, Jordan, Iraq, Israel},                                  // 5 Syria
+        {Iran, Syria, Iraq, Cyprus},                                              // 6 Turkey
+        {Palestine, Syria, Iraq, SaudiArabia, Israel},                            // 7 Jordan
+        {Iran, Syria, Turkey, Jordan, Kuwait, SaudiArabia},                       // 8 Iraq
+        {Iraq, SaudiArabia},                                                      // 9 Kuwait
+        {Jordan, Iraq, Kuwait, UnitedArabEmirates, Yemen, Oman, Qatar, Bahrain},  // 10 Saudi Arabia
+        {SaudiArabia, Oman},                                                      // 11 United Arab Emirates
+        {SaudiArabia, Oman},                                                      // 12 Yemen
+        {SaudiArabia, UnitedArabEmirates, Yemen},                                 // 13 Oman
+        {SaudiArabia},                                                            // 14 Qatar
+        {Egypt, Palestine, Lebanon, Syria, Jordan},                               // 15 Israel
+        {SaudiArabia},                                                            // 16 Bahrain
+        {Turkey},                                                                 // 17 Cyprus
     }};
     static const std::vector<int> kNone;
-    if (CountryID < 1 || CountryID > 17) return kNone;
+    if (!isCountry(CountryID)) return kNone;
     return kNeighbours[static_cast<std::size_t>(CountryID)];
 }

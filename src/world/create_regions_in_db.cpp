@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 
@@ -10,6 +11,6 @@ constexpr int kWholeMap = 7;
 }
 
 void CreateRegionsInDB::createRegions() {
-    for (int id = 1; id <= 17; ++id)
+    for (int id : countries::all())
         Zimo_Handler::Instance->db->addRegionData(std::make_shared<TblRegion>(kWholeMap, id));
 }

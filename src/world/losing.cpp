@@ -1,5 +1,6 @@
 #include "world/losing.h"
 
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "world/map_rows.h"
 
@@ -39,7 +40,7 @@ void Losing::updateLosing(int targetCountryID, int lostType) {
     setIfPresent(h.CheckActivePlayer, targetCountryID, 0);
     h.getBlockadeDataOpen();
 
-    for (ulCountryOWID = world::kFirstCountry; ulCountryOWID <= world::kLastCountry; ++ulCountryOWID) {
+    for (ulCountryOWID = countries::kFirstCountry; ulCountryOWID <= countries::kLastCountry; ++ulCountryOWID) {
         const int a = ulCountryOWID;
         // Its enemies are no longer blockaded.
         if (world::entry(h.relationsIDT, a) == kAtWar) setIfPresent(h.BlockadeCountry, a, 0);
@@ -56,9 +57,9 @@ void Losing::updateLosing(int targetCountryID, int lostType) {
 
     // What the lost country held goes to its conqueror, or is lost with it.
     const int heldCode = targetCountryID + world::kOwnershipBase;
-    for (ulCountryOWID = world::kFirstCountry; ulCountryOWID <= world::kLastCountry; ++ulCountryOWID) {
+    for (ulCountryOWID = countries::kFirstCountry; ulCountryOWID <= countries::kLastCountry; ++ulCountryOWID) {
         h.getPlayerRelationDataZ(ulCountryOWID);
-        for (ulCountryIDZZ = world::kFirstCountry; ulCountryIDZZ <= world::kLastCountry; ++ulCountryIDZZ) {
+        for (ulCountryIDZZ = countries::kFirstCountry; ulCountryIDZZ <= countries::kLastCountry; ++ulCountryIDZZ) {
             const int value = world::entry(h.relationsIDZ, ulCountryIDZZ);
             if (!world::isOwnershipCode(value) || value != heldCode) continue;
             setIfPresent(h.relationsIDZ, ulCountryIDZZ, lostType);

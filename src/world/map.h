@@ -10,6 +10,7 @@
 
 #include "engine/resources/resources.h"
 #include "engine/resources/texture.h"
+#include "state/countries.h"
 
 class Map {
 public:
@@ -108,7 +109,7 @@ public:
                                           int TechShipsX, int TechSubmarinesX, int TechAircraftCarriersX);
 
     // Scratch copy of the row the copying queries examined (entry 0 is 0).
-    static std::array<int, 18> relationsIDXX;
+    static countries::ByCountry<int> relationsIDXX;
     // Clears the scratch copy; the new-game builder calls it so games don't share leftovers.
     static void resetScratch();
 };

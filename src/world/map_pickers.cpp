@@ -2,6 +2,7 @@
 // target, and the supplier of a weapons purchase. Every draw comes from the game's one generator.
 #include <functional>
 
+#include "state/countries.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
@@ -9,8 +10,6 @@
 #include "world/map_rows.h"
 
 using world::entry;
-using world::kFirstCountry;
-using world::kLastCountry;
 
 namespace {
 
@@ -18,7 +17,6 @@ Zimo_Handler& handler() { return *Zimo_Handler::Instance; }
 
 constexpr int kWindowDrawMax = 900;
 constexpr int kWindowWidth = 5;
-constexpr int kCyprus = 17;
 // Cyprus is picked only once it has been the target of more relation news than this.
 constexpr int kCyprusNewsNeeded = 4;
 
@@ -26,21 +24,21 @@ using Qualifies = std::function<bool(int)>;
 
 // Country k owns the draws (5(k - 1), 5k]; the pick is the owner of d when it qualifies.
 int windowPick(int d, const Qualifies& qualifies) {
-    for (int k = kFirstCountry; k <= kLastCountry; ++k) {
+    for (int k : countries::all()) {
         if (d > kWindowWidth * (k - 1) && d <= kWindowWidth * k) return qualifies(k) ? k : 0;
     }
     return 0;
 }
 
 int highestQualifying(const Qualifies& qualifies) {
-    for (int k = kLastCountry; k >= kFirstCountry; --k) {
+    for (int k : countries::all() | std::views::reverse) {
         if (qualifies(k)) return k;
     }
     return 0;
 }
 
 int lowestQualifying(const Qualifies& qualifies) {
-    for (int k = kFirstCountry; k <= kLastCountry; ++k) {
+    for (int k : countries::all()) {
         if (qualifies(k)) return k;
     }
     return 0;
@@ -75,7 +73,7 @@ int Map::selectRandomTargetCountry(int playerID, int greaterFrom, int lowerFrom,
     const int d = windowDraw();
     const IntArray& row = typeCheck == 1 ? handler().relationsDataY : handler().relationsDataX;
     relationsIDXX.fill(0);
-    for (int k = kFirstCountry; k <= kLastCountry; ++k) relationsIDXX[static_cast<std::size_t>(k)] = entry(row, k);
+    for (int k : countries::all()) relationsIDXX[static_cast<std::size_t>(k)] = entry(row, k);
     const Qualifies qualifies = [&](int k) {
         const int level = relationsIDXX[static_cast<std::size_t>(k)];
         return k != playerID && greaterFrom < level && level < lowerFrom;
@@ -83,7 +81,8 @@ int Map::selectRandomTargetCountry(int playerID, int greaterFrom, int lowerFrom,
     int result = windowPick(d, qualifies);
     if (result == 0) result = highestQualifying(qualifies);
     if (result == playingPlayerID) return 0;
-    if (result == kCyprus && handler().db->checkPlayerRelationsNews(kCyprus) <= kCyprusNewsNeeded) return 0;
+    if (result == countries::Cyprus && handler().db->checkPlayerRelationsNews(countries::Cyprus) <= kCyprusNewsNeeded)
+        return 0;
     return result;
 }
 

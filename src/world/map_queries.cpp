@@ -1,14 +1,13 @@
 // Counts and single-value tests over the relation, border, sea-invasion and zombie rows loaded
 // into the handler's working slots.
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 #include "world/map_rows.h"
 
 using world::entry;
-using world::kFirstCountry;
-using world::kLastCountry;
 
-std::array<int, 18> Map::relationsIDXX{};
+countries::ByCountry<int> Map::relationsIDXX{};
 
 namespace {
 
@@ -17,13 +16,13 @@ Zimo_Handler& handler() { return *Zimo_Handler::Instance; }
 template <class Test>
 int countCountries(Test test) {
     int n = 0;
-    for (int k = kFirstCountry; k <= kLastCountry; ++k) n += test(k) ? 1 : 0;
+    for (int k : countries::all()) n += test(k) ? 1 : 0;
     return n;
 }
 
 void copyIntoScratch(const IntArray& row) {
     Map::relationsIDXX.fill(0);
-    for (int k = kFirstCountry; k <= kLastCountry; ++k) Map::relationsIDXX[static_cast<std::size_t>(k)] = entry(row, k);
+    for (int k : countries::all()) Map::relationsIDXX[static_cast<std::size_t>(k)] = entry(row, k);
 }
 
 int countOwned(const IntArray& row, int target) {
@@ -31,9 +30,9 @@ int countOwned(const IntArray& row, int target) {
 }
 
 int landMass(const IntArray& row, int target) {
-    const int code = world::isCountry(target) ? target + world::kOwnershipBase : 0;
+    const int code = countries::isCountry(target) ? target + world::kOwnershipBase : 0;
     int land = Map::CountryBaseLand(target);
-    for (int k = kFirstCountry; k <= kLastCountry; ++k) {
+    for (int k : countries::all()) {
         if (entry(row, k) == code) land += Map::CountryBaseLand(k);
     }
     return land;
@@ -118,14 +117,14 @@ int Map::checkIfIsland(int) { return 0; }
 int Map::checkZombie(int targetCountry) { return entry(handler().zombiesData, targetCountry) == 1 ? 1 : 0; }
 
 int Map::filterAttacks(int targetCountry) {
-    if (!world::isCountry(targetCountry)) return targetCountry;
+    if (!countries::isCountry(targetCountry)) return targetCountry;
     return entry(handler().BorderCountryIDX, targetCountry) != 0 ? targetCountry : 0;
 }
 
 int Map::markRelationsByTargetID(int playerID) { return entry(handler().relationsDataY, playerID); }
 
 int Map::markRelationsByTargetIDX(int playerID) {
-    return world::isCountry(playerID) ? entry(handler().relationsIDX, playerID) : 0;
+    return countries::isCountry(playerID) ? entry(handler().relationsIDX, playerID) : 0;
 }
 
 int Map::checkIfCanDecreaseRelations(int RelationsStatus, int decreaseBy) {

@@ -7,15 +7,9 @@
 
 namespace world {
 
-inline constexpr int kFirstCountry = 1;
-inline constexpr int kLastCountry = 17;
-inline constexpr std::size_t kByCountry = 18;
-
 inline int entry(const IntArray& row, int k) {
     return k >= 0 && static_cast<std::size_t>(k) < row.size() ? row[static_cast<std::size_t>(k)] : 0;
 }
-
-inline bool isCountry(int id) { return id >= kFirstCountry && id <= kLastCountry; }
 
 // Ownership codes: country k held by country (code - 1000).
 inline constexpr int kOwnershipBase = 1000;

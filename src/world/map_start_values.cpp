@@ -1,42 +1,17 @@
 // Country pictures, map colours and start statistics by identifier.
 #include <array>
 
+#include "state/constants.h"
+#include "state/countries.h"
 #include "state/country_data.h"
 #include "world/map.h"
 
 namespace {
 
+constexpr const char* kSpriteFolder = "Sprites/drawable-xxxhdpi/";
 constexpr const char* kFlagPrefix = "Sprites/drawable-xxxhdpi/flag_";
 constexpr const char* kLeaderPrefix = "Sprites/drawable-xxxhdpi/leader_";
 constexpr const char* kUnknownPicture = "unknown";
-constexpr const char* kNeutralColor = "#54514C";
-
-bool isCountry(int id) { return id >= 1 && id <= 17; }
-
-struct CountryLook {
-    const char* picture;
-    const char* color;
-};
-
-// By country id; slot 0 unused.
-constexpr std::array<CountryLook, 18> kCountries{{{nullptr, nullptr},
-                                                  {"egypt", "#D0AC58"},
-                                                  {"palestine", "#C2DDB4"},
-                                                  {"iran", "#98BB43"},
-                                                  {"lebanon", "#DA5B9A"},
-                                                  {"syria", "#40C29F"},
-                                                  {"turkey", "#B72424"},
-                                                  {"jordan", "#B98465"},
-                                                  {"iraq", "#C5BB7E"},
-                                                  {"kuwait", "#8349CC"},
-                                                  {"saudiarabia", "#2D8512"},
-                                                  {"uae", "#85325F"},
-                                                  {"yemen", "#49C533"},
-                                                  {"oman", "#EBEA5D"},
-                                                  {"qatar", "#EF614F"},
-                                                  {"israel", "#01139E"},
-                                                  {"bahrain", "#DA1010"},
-                                                  {"cyprus", "#FFF715"}}};
 
 // USA, Russia, Europe, China: 55 to 58.
 constexpr std::array<const char*, 4> kPowers{"usa", "russia", "europe", "china"};
@@ -54,10 +29,9 @@ const CountryData::CountryStartData& startOf(int id) {
 }  // namespace
 
 std::string Map::CountryImageSpriteName(int CountryID) {
+    if (countries::isCountry(CountryID)) return kSpriteFolder + std::string(countries::of(CountryID).flag);
     const char* name = kUnknownPicture;
-    if (isCountry(CountryID))
-        name = kCountries[static_cast<std::size_t>(CountryID)].picture;
-    else if (const char* power = powerPicture(CountryID))
+    if (const char* power = powerPicture(CountryID))
         name = power;
     else if (CountryID == 777)
         name = "white";
@@ -65,10 +39,9 @@ std::string Map::CountryImageSpriteName(int CountryID) {
 }
 
 std::string Map::CountryLeaderImageSpriteName(int CountryID) {
+    if (countries::isCountry(CountryID)) return kSpriteFolder + std::string(countries::of(CountryID).leader);
     const char* name = kUnknownPicture;
-    if (isCountry(CountryID))
-        name = kCountries[static_cast<std::size_t>(CountryID)].picture;
-    else if (const char* power = powerPicture(CountryID))
+    if (const char* power = powerPicture(CountryID))
         name = power;
     else if (CountryID >= 10001 && CountryID <= 10004)
         name = kPowers[static_cast<std::size_t>(CountryID - 10001)];
@@ -84,9 +57,9 @@ std::shared_ptr<const engine::Texture> Map::CountryLeaderImageSprite(int Country
 }
 
 std::string Map::CountryBaseColor(int CountryID) {
-    if (isCountry(CountryID)) return kCountries[static_cast<std::size_t>(CountryID)].color;
-    if (isCountry(CountryID - 1000)) return kCountries[static_cast<std::size_t>(CountryID - 1000)].color;
-    return kNeutralColor;
+    if (countries::isCountry(CountryID)) return std::string(countries::of(CountryID).color);
+    if (countries::isCountry(CountryID - 1000)) return std::string(countries::of(CountryID - 1000).color);
+    return std::string(Constants::colorLostCountry);
 }
 
 int Map::CountryBaseLand(int CountryID) { return startOf(CountryID).Land; }

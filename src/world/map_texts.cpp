@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 #include "text/text_table_reader.h"
@@ -25,46 +26,26 @@ std::string textOf(TextField field) {
     return s;
 }
 
-bool isCountry(int id) { return id >= 1 && id <= 17; }
+// The name and capital fields of each country, found once from the keys its row names.
+struct CountryTexts {
+    TextField name = &LanguageData::_GAMEDETX3;
+    TextField capital = &LanguageData::_GAMEDETX3;
+};
 
-// By country id; slot 0 unused.
-const std::array<TextField, 18> kCountryNames{nullptr,
-                                              &LanguageData::_COUNTYID1,
-                                              &LanguageData::_COUNTYID2,
-                                              &LanguageData::_COUNTYID3,
-                                              &LanguageData::_COUNTYID4,
-                                              &LanguageData::_COUNTYID5,
-                                              &LanguageData::_COUNTYID6,
-                                              &LanguageData::_COUNTYID7,
-                                              &LanguageData::_COUNTYID8,
-                                              &LanguageData::_COUNTYID9,
-                                              &LanguageData::_COUNTYID10,
-                                              &LanguageData::_COUNTYID11,
-                                              &LanguageData::_COUNTYID12,
-                                              &LanguageData::_COUNTYID13,
-                                              &LanguageData::_COUNTYID14,
-                                              &LanguageData::_COUNTYID15,
-                                              &LanguageData::_COUNTYID16,
-                                              &LanguageData::_COUNTYID17};
+const countries::ByCountry<CountryTexts>& countryTexts() {
+    static const countries::ByCountry<CountryTexts> texts = [] {
+        countries::ByCountry<CountryTexts> t{};
+        for (const countries::CountryEntry& c : countries::table()) {
+            CountryTexts& entry = t[static_cast<std::size_t>(c.id)];
+            if (TextField name = LanguageData::placeNamed(c.nameKey)) entry.name = name;
+            if (TextField capital = LanguageData::placeNamed(c.capitalKey)) entry.capital = capital;
+        }
+        return t;
+    }();
+    return texts;
+}
 
-const std::array<TextField, 18> kCapitals{nullptr,
-                                          &LanguageData::_CAPITAL1,
-                                          &LanguageData::_CAPITAL2,
-                                          &LanguageData::_CAPITAL3,
-                                          &LanguageData::_CAPITAL4,
-                                          &LanguageData::_CAPITAL5,
-                                          &LanguageData::_CAPITAL6,
-                                          &LanguageData::_CAPITAL7,
-                                          &LanguageData::_CAPITAL8,
-                                          &LanguageData::_CAPITAL9,
-                                          &LanguageData::_CAPITAL10,
-                                          &LanguageData::_CAPITAL11,
-                                          &LanguageData::_CAPITAL12,
-                                          &LanguageData::_CAPITAL13,
-                                          &LanguageData::_CAPITAL14,
-                                          &LanguageData::_CAPITAL15,
-                                          &LanguageData::_CAPITAL16,
-                                          &LanguageData::_CAPITAL17};
+const CountryTexts& textsOf(int id) { return countryTexts()[static_cast<std::size_t>(id)]; }
 
 // USA, Russia, Europe, China (55 to 58, also 10001 to 10004).
 const std::array<TextField, 4> kPowerNames{&LanguageData::_GAMEDETX88, &LanguageData::_GAMEDETX100,
@@ -169,7 +150,7 @@ std::string entryText(const Array& fields, int oneBased) {
 }  // namespace
 
 std::string Map::CountryText(int CountryID) {
-    if (isCountry(CountryID)) return textOf(kCountryNames[static_cast<std::size_t>(CountryID)]);
+    if (countries::isCountry(CountryID)) return textOf(textsOf(CountryID).name);
     if (CountryID >= 55 && CountryID <= 58) return entryText(kPowerNames, CountryID - 54);
     if (CountryID >= 10001 && CountryID <= 10004) return entryText(kPowerNames, CountryID - 10000);
     if (CountryID == 100) return textOf(&LanguageData::_GAMEDETX594);
@@ -177,12 +158,12 @@ std::string Map::CountryText(int CountryID) {
 }
 
 std::string Map::OwnerCountryText(int ownerID) {
-    if (isCountry(ownerID - 1000)) return textOf(kCountryNames[static_cast<std::size_t>(ownerID - 1000)]);
+    if (countries::isCountry(ownerID - 1000)) return textOf(textsOf(ownerID - 1000).name);
     return textOf(&LanguageData::_country_lost);
 }
 
 std::string Map::CapitalText(int CountryID) {
-    if (isCountry(CountryID)) return textOf(kCapitals[static_cast<std::size_t>(CountryID)]);
+    if (countries::isCountry(CountryID)) return textOf(textsOf(CountryID).capital);
     return "???";
 }
 

@@ -1,5 +1,6 @@
 // The supplier a computer country buys a weapon from: its own industry when its technology is far
 // enough, else a power or a regional country drawn by the buyer's relations.
+#include "state/countries.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
@@ -11,8 +12,8 @@ namespace {
 constexpr int kAPCs = 2, kTanks = 3, kRobots = 4, kArtillery = 5, kAntiAir = 6, kHelicopters = 7, kJets = 9,
               kShips = 10, kSubmarines = 11, kBallistic = 12, kAntiBallistic = 13, kAircraftCarriers = 14;
 // Suppliers.
-constexpr int kUSA = 55, kRussia = 56, kEurope = 57, kChina = 58, kIsrael = 15, kIran = 3, kTurkey = 6,
-              kSaudiArabia = 10, kEgypt = 1, kFallbackSupplier = 100;
+constexpr int kUSA = 55, kRussia = 56, kEurope = 57, kChina = 58, kFallbackSupplier = 100;
+using countries::Egypt, countries::Iran, countries::Israel, countries::SaudiArabia, countries::Turkey;
 constexpr int kSupplierDrawMax = 1000;
 
 bool inG(int type) { return type == kAPCs || type == kTanks || type == kArtillery || type == kAntiAir; }
@@ -62,30 +63,30 @@ int Map::selectRandomWeaponSupplier(int playerID, int weaponType, int RelationsW
         const int level = world::entry(Zimo_Handler::Instance->relationsIDX, r);
         return level > e && level <= 100;
     };
-    const bool israel = regional(kIsrael), iran = regional(kIran), turkey = regional(kTurkey),
-               saudi = regional(kSaudiArabia), egypt = regional(kEgypt);
+    const bool israel = regional(Israel), iran = regional(Iran), turkey = regional(Turkey),
+               saudi = regional(SaudiArabia), egypt = regional(Egypt);
     const bool usaType = t >= kAPCs && t <= kAntiBallistic;
 
     if (d <= 250 && usa && usaType) return kUSA;
     if (d >= 251 && d <= 450 && russia && (inH(t) || t == kBallistic)) return kRussia;
     if (d >= 451 && d <= 700 && europe && inH(t)) return kEurope;
     if (d >= 701 && d <= 800 && china && inH(t)) return kChina;
-    if (d >= 801 && d <= 850 && israel && (inG(t) || t == kAntiBallistic)) return kIsrael;
-    if (d >= 851 && d <= 900 && iran && inH(t)) return kIran;
-    if (d >= 901 && d <= 970 && turkey && inH(t)) return kTurkey;
-    if (d >= 971 && d <= 985 && saudi && t == kAPCs) return kSaudiArabia;
-    if (d >= 986 && egypt && t == kAPCs) return kEgypt;
+    if (d >= 801 && d <= 850 && israel && (inG(t) || t == kAntiBallistic)) return Israel;
+    if (d >= 851 && d <= 900 && iran && inH(t)) return Iran;
+    if (d >= 901 && d <= 970 && turkey && inH(t)) return Turkey;
+    if (d >= 971 && d <= 985 && saudi && t == kAPCs) return SaudiArabia;
+    if (d >= 986 && egypt && t == kAPCs) return Egypt;
 
     if (usa && usaType) return kUSA;
 
     if (russia && (inH(t) || t == kBallistic)) return kRussia;
     if (europe && inH(t)) return kEurope;
     if (china && inH(t)) return kChina;
-    if (israel && (inG(t) || t == kAntiBallistic)) return kIsrael;
-    if (iran && inH(t)) return kIran;
-    if (turkey && inH(t)) return kTurkey;
-    if (saudi && t == kAPCs) return kSaudiArabia;
-    if (egypt && t == kAPCs) return kEgypt;
+    if (israel && (inG(t) || t == kAntiBallistic)) return Israel;
+    if (iran && inH(t)) return Iran;
+    if (turkey && inH(t)) return Turkey;
+    if (saudi && t == kAPCs) return SaudiArabia;
+    if (egypt && t == kAPCs) return Egypt;
 
     switch (t) {
         case kAPCs:

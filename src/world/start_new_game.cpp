@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/game_object.h"
+#include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 #include "world/borders.h"
@@ -124,12 +125,12 @@ void StartNewGame::buildTables() {
     show(progressBar);
     progressBar += kAfterRelations;
 
-    for (int x = 1; x <= 17; ++x) {
+    for (int x : countries::all()) {
         StartNewGameBuildBordersCountries::createCountriesBorders(x);
         progressBar += kPerCountry;
         show(progressBar);
     }
-    for (int x = 1; x <= 17; ++x) {
+    for (int x : countries::all()) {
         StartNewGameBuildBordersFix::createCountriesBorders(x);
         progressBar += kPerCountry;
         show(progressBar);
@@ -170,7 +171,7 @@ void StartNewGame::buildTables() {
 
     if (h.gameScenario == kCustomScenario) StartNewGameCustomScenario::apply();
 
-    for (int x = 1; x <= 17; ++x) {
+    for (int x : countries::all()) {
         h.addWorldMissions(x);
         StartNewGameBuildPlayersData::createData(x);
         progressBar += kPerCountryRows;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "state/countries.h"
 #include "state/country_data.h"
 #include "state/database.h"
 #include "state/player_data_slots.h"
@@ -35,7 +36,7 @@ void buildRows(bool riskMode) {
     const RowZero zero = riskMode ? RowZero{CountryData::RiskModeLand, 0, 0} : RowZero{0, 1, 1};
     h.db->addPlayerData(std::make_shared<TblCountry>(
         0, difficulty, zero.Land, StartNewGameCountriesBuild::DataArrayEmpty, zero.Rank, 0, zero.PositionAndStatus, 0));
-    for (int id = 1; id <= 17; ++id) {
+    for (int id : countries::all()) {
         const CountryData::CountryStartData& start =
             riskMode ? CountryData::riskModeStartData() : *CountryData::startData(id);
         h.db->addPlayerData(std::make_shared<TblCountry>(id, difficulty, start.Land, startVector(start), id, 0, id,

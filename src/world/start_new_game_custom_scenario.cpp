@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/diplomacy.h"
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 
 namespace {
@@ -61,7 +62,7 @@ const std::array<RelationGroup, 10> kGroups{{
 std::vector<int> membersOf(const IntArray& marks) {
     std::vector<int> members;
     for (int value : marks) {
-        if (value >= 1 && value <= 17) members.push_back(value);
+        if (countries::isCountry(value)) members.push_back(value);
     }
     return members;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 #include "world/relations.h"
@@ -306,7 +307,7 @@ const std::array<Pair, 136>& pairs() {
 }  // namespace
 
 int StartNewGameRelationsBuild::keptLevel(int c, int k) {
-    if (c < 1 || c > 17 || k < 1 || k > 17) return 0;
+    if (!countries::isCountry(c) || !countries::isCountry(k)) return 0;
     if (c == k) return kOwnEntry;
     for (const Pair& p : pairs()) {
         if ((p.c == c && p.k == k) || (p.c == k && p.k == c)) return *p.kept;
@@ -319,9 +320,9 @@ void StartNewGameRelationsBuild::BeginJob() {
         *p.kept = p.own ? p.own() : p.banded(StartNewGame::difficultySelectedMax, StartNewGame::difficultySelectedMin);
     Database& db = *Zimo_Handler::Instance->db;
     db.addRelationsData(std::make_shared<TblRelations>(0, db.getFreshArray()));
-    for (int c = 1; c <= 17; ++c) {
+    for (int c : countries::all()) {
         IntArray row = db.getFreshArray();
-        for (int k = 1; k <= 17; ++k) row[static_cast<std::size_t>(k)] = keptLevel(c, k);
+        for (int k : countries::all()) row[static_cast<std::size_t>(k)] = keptLevel(c, k);
         db.addRelationsData(std::make_shared<TblRelations>(c, row));
     }
     StartNewGame::progressBar += kProgress;

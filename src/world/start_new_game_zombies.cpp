@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rules/diplomacy.h"
+#include "state/countries.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
@@ -16,7 +17,7 @@ constexpr int kSeatRounds = 3;
 constexpr int kAtWar = 1;
 constexpr int kProgress = 10;
 
-int drawCountry() { return Functions::generateNum(17, 1); }
+int drawCountry() { return Functions::generateNum(countries::kLastCountry, countries::kFirstCountry); }
 
 }  // namespace
 
@@ -46,11 +47,11 @@ int StartNewGameZombies::createZombies(int selectedDifficulty, int selectedZombi
 
     h.db->deleteZombiesData();
     h.zombiesID = h.db->getFreshArray();
-    if (z > 0 && z <= 17) h.zombiesID[static_cast<std::size_t>(z)] = 1;
+    if (countries::isCountry(z)) h.zombiesID[static_cast<std::size_t>(z)] = 1;
     h.addZombiesData();
 
     if (selectedDifficulty == kZombiesMode && z > 0) {
-        for (int c = 1; c <= 17; ++c) Diplomacy::quickUpdateRelations(h, c, z, kAtWar);
+        for (int c : countries::all()) Diplomacy::quickUpdateRelations(h, c, z, kAtWar);
     }
     return kProgress;
 }

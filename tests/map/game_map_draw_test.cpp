@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "map/generate_ui_mesh.h"
+#include "state/countries.h"
 #include "world/map.h"
 
 namespace {
@@ -36,6 +39,34 @@ TEST(CountryColours, LabelRuleTable) {
                    {6, 10001, Color::white()},
                    {6, 500, Color::black()}})
         EXPECT_EQ(GameMapDraw::getCountryTextColor(c.id, c.own), c.want) << c.id << " " << c.own;
+}
+
+// Every white-label country, on its own and holding any other country: white whether the code is
+// its own 100, a relation level or a code above the ownership range; black when another country
+// holds it. Every other country, and anything it holds, takes black.
+TEST(CountryColours, EveryWhiteLabelCountryAndNoOtherTakesAWhiteLabel) {
+    const std::set<int> white{countries::Turkey, countries::Kuwait, countries::Israel, countries::Bahrain};
+    for (int id : countries::all()) {
+        const Color own = white.contains(id) ? Color::white() : Color::black();
+        for (int code : {100, 1, 10, 10001, 10003}) EXPECT_EQ(GameMapDraw::getCountryTextColor(id, code), own) << id;
+        for (int held : countries::all()) {
+            if (held == id) continue;
+            EXPECT_EQ(GameMapDraw::getCountryTextColor(held, 1000 + id), own) << held << " held by " << id;
+        }
+        EXPECT_EQ(GameMapDraw::getCountryTextColor(id, 500), Color::black()) << id;
+        EXPECT_EQ(countries::of(id).whiteLabel, white.contains(id)) << id;
+    }
+    EXPECT_EQ(GameMapDraw::getCountryTextColor(0, 100), Color::black());
+    EXPECT_EQ(GameMapDraw::getCountryTextColor(18, 100), Color::black());
+}
+
+// The fill of every country, while its own and while it holds another, is its table colour.
+TEST(CountryColours, EveryCountryFillsWithItsTableColour) {
+    for (const countries::CountryEntry& row : countries::table()) {
+        EXPECT_EQ(GameMapDraw::getCountryColor(row.id, 100, 0), row.color) << row.name;
+        EXPECT_EQ(GameMapDraw::getCountryColor(countries::Cyprus, 1000 + row.id, 0), row.color) << row.name;
+        EXPECT_EQ(Map::CountryBaseColor(row.id), row.color) << row.name;
+    }
 }
 
 TEST(CountryColours, HexCodes) {
@@ -115,6 +146,7 @@ TEST(CountryOutlines, EveryBuilderMatchesItsTable) {
     for (const Expected& e : table()) {
         Country c = e.build(e.id, 100, 0);
         EXPECT_EQ(*c.name, e.name);
+        EXPECT_EQ(*c.name, countries::of(e.id).outline);
         EXPECT_EQ(c.countryID, e.id);
         EXPECT_EQ(c.txtLocation, e.at);
         EXPECT_EQ(c.txtSize, e.size);

@@ -10,10 +10,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/resources/resources.h"
+#include "state/countries.h"
 #include "support/fakes/recording_log.h"
 
 namespace {
@@ -80,6 +82,22 @@ TEST(ShippedPictures, ManifestDescribesEveryNameAndEachEntryHasItsFile) {
     for (const auto& name : pictureNames())
         if (!listed.contains(name)) unlisted.push_back(name);
     EXPECT_TRUE(unlisted.empty()) << "not in the manifest: " << joined(unlisted);
+}
+
+// The country table names its pictures itself; each is shipped, listed and loads.
+TEST(ShippedPictures, EveryCountryOfTheTableHasItsFlagAndLeader) {
+    const auto names = pictureNames();
+    const std::set<std::string> listed(names.begin(), names.end());
+    RecordingLog log;
+    Resources resources(kAssets, log);
+    for (const countries::CountryEntry& row : countries::table()) {
+        for (std::string_view picture : {row.flag, row.leader}) {
+            const std::string name(picture);
+            EXPECT_TRUE(listed.contains(name)) << row.name << ": " << name << " is not in the name list";
+            EXPECT_NE(resources.sprite(std::string(kSpritePrefix) + name), nullptr) << row.name << ": " << name;
+        }
+    }
+    EXPECT_EQ(log.count(LogLevel::Warning), 0);
 }
 
 // Pixel sizes per kind: big enough for a desktop window, small enough for the download.

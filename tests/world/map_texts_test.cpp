@@ -1,6 +1,7 @@
 // Names, capitals, pictures, colours and start values by identifier.
 #include <gtest/gtest.h>
 
+#include "state/countries.h"
 #include "text/language.h"
 #include "world/map.h"
 #include "world_fixture.h"
@@ -84,6 +85,28 @@ TEST_F(MapTextsTest, ColoursOfCountriesAndOwnershipCodes) {
     EXPECT_EQ(Map::CountryBaseColor(0), "#54514C");
     EXPECT_EQ(Map::CountryBaseColor(1018), "#54514C");
     EXPECT_EQ(Map::CountryBaseColor(1000), "#54514C");
+}
+
+// Every row of the country table resolves: its text keys are keys of the text tables, and the
+// lookups by id give its English name, capital, pictures and colour.
+TEST_F(MapTextsTest, EveryCountryRowResolvesThroughTheLookups) {
+    const std::string prefix = "Sprites/drawable-xxxhdpi/";
+    const LanguageData english;
+    for (const countries::CountryEntry& row : countries::table()) {
+        const LanguageData::Place name = LanguageData::placeNamed(row.nameKey);
+        const LanguageData::Place capital = LanguageData::placeNamed(row.capitalKey);
+        ASSERT_NE(name, nullptr) << row.nameKey;
+        ASSERT_NE(capital, nullptr) << row.capitalKey;
+        EXPECT_EQ(Map::CountryText(row.id), row.name);
+        EXPECT_EQ(Map::CountryText(row.id), englishTextAt((english.*name).place()));
+        EXPECT_EQ(Map::OwnerCountryText(1000 + row.id), row.name);
+        EXPECT_EQ(Map::CapitalText(row.id), englishTextAt((english.*capital).place())) << row.name;
+        EXPECT_EQ(Map::CountryImageSpriteName(row.id), prefix + std::string(row.flag));
+        EXPECT_EQ(Map::CountryLeaderImageSpriteName(row.id), prefix + std::string(row.leader));
+        EXPECT_EQ(Map::CountryBaseColor(row.id), row.color);
+        EXPECT_EQ(Map::CountryBaseColor(1000 + row.id), row.color);
+    }
+    EXPECT_EQ(LanguageData::placeNamed("COUNTYID18"), nullptr);
 }
 
 TEST_F(MapTextsTest, StartValuesOfCountriesAndOfTheRiskMode) {

@@ -7,6 +7,7 @@
 
 #include "state/arith.h"
 #include "state/constants.h"
+#include "state/countries.h"
 #include "state/country_data.h"
 #include "state/zimo_handler.h"
 #include "world/map_rows.h"
@@ -15,10 +16,8 @@ namespace {
 
 namespace CD = CountryData;
 
-using world::kFirstCountry;
-using world::kLastCountry;
 // Trade partners with ids in this range are the outside powers (in practice 55 to 58).
-constexpr int kFirstOutsidePower = 18;
+constexpr int kFirstOutsidePower = countries::kLastCountry + 1;
 constexpr int kLastOutsidePower = 99;
 
 struct CountryEconomy {
@@ -27,7 +26,7 @@ struct CountryEconomy {
 };
 
 // By country id; entry 0 is never read.
-constexpr std::array<CountryEconomy, 18> kCountryEconomy{{
+constexpr countries::ByCountry<CountryEconomy> kCountryEconomy{{
     {0.0, 0},
     {CD::EgyptMoneyPerCiv, CD::EgyptMoney},
     {CD::PalestineMoneyPerCiv, CD::PalestineMoney},
@@ -50,7 +49,7 @@ constexpr std::array<CountryEconomy, 18> kCountryEconomy{{
 constexpr CountryEconomy kRiskModeEconomy{CD::RiskModeMoneyPerCiv, CD::RiskModeMoney};
 
 const CountryEconomy& economyOf(int CountryID) {
-    if (CountryID < kFirstCountry || CountryID > kLastCountry) return kRiskModeEconomy;
+    if (!countries::isCountry(CountryID)) return kRiskModeEconomy;
     return kCountryEconomy[static_cast<std::size_t>(CountryID)];
 }
 
@@ -102,7 +101,7 @@ std::int32_t totalBudget(std::int64_t CivlianMoney, int Education, int Banks, in
                          const IntArray& relations) {
     const std::int64_t income = domesticIncome(CivlianMoney, Education, Banks);
     std::int64_t trade = 0;
-    for (int i = kFirstCountry; i <= kLastCountry; ++i) {
+    for (int i : countries::all()) {
         if (i == PlayerIDX) continue;
         const auto entry = static_cast<std::size_t>(i);
         const int level = entry < relations.size() ? relations[entry] : 0;

@@ -11,6 +11,7 @@
 
 #include "engine/resources/resources.h"
 #include "engine/resources/texture.h"
+#include "state/countries.h"
 
 // Weapon type codes, shared by the market, the computer purchases and the economy news.
 namespace WeaponTypes {
@@ -30,14 +31,14 @@ inline constexpr int AntiBallisticMissiles = 13;
 inline constexpr int AircraftCarriers = 14;
 }  // namespace WeaponTypes
 
-// Supplier identifiers (`SupplierID`). A computer country may also buy from its own production
-// under its own country id.
+// Supplier identifiers (`SupplierID`): the regional suppliers are countries and go by their ids. A
+// computer country may also buy from its own production under its own country id.
 namespace SupplierIDs {
-inline constexpr int Egypt = 1;
-inline constexpr int Iran = 3;
-inline constexpr int Turkey = 6;
-inline constexpr int SaudiArabia = 10;
-inline constexpr int Israel = 15;
+inline constexpr int Egypt = countries::Egypt;
+inline constexpr int Iran = countries::Iran;
+inline constexpr int Turkey = countries::Turkey;
+inline constexpr int SaudiArabia = countries::SaudiArabia;
+inline constexpr int Israel = countries::Israel;
 inline constexpr int USA = 55;
 inline constexpr int Russia = 56;
 inline constexpr int Europe = 57;

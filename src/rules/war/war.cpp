@@ -10,6 +10,7 @@
 #include "rules/war/war_attack_by_unit.h"
 #include "state/arith.h"
 #include "state/constants.h"
+#include "state/countries.h"
 #include "state/functions.h"
 #include "text/key_text.h"
 
@@ -627,10 +628,9 @@ std::int64_t changedScore(std::int64_t score, std::int64_t change) {
     return score <= -change ? 0 : score + change;
 }
 
-bool isCountry(std::int64_t id) { return id >= 1 && id <= 17; }
-
 void setEntry(IntArray& row, std::int64_t id, int value) {
-    if (isCountry(id) && static_cast<std::size_t>(id) < row.size()) row[static_cast<std::size_t>(id)] = value;
+    if (countries::isCountry(id) && static_cast<std::size_t>(id) < row.size())
+        row[static_cast<std::size_t>(id)] = value;
 }
 
 // Draws 1 to 100; at most the chance puts the pair at war in the working relation rows.

@@ -13,6 +13,7 @@
 #include "engine/resources/resources.h"
 #include "engine/services/services.h"
 #include "engine/ui/progress_bar.h"
+#include "state/countries.h"
 #include "state/database.h"
 #include "state/json_form.h"
 #include "state/player_data_slots.h"
@@ -111,7 +112,7 @@ std::string AutoGame::summaryLine() const {
     Database& store = *world_->db;
     int alive = 0;
     std::int64_t money = 0, troops = 0;
-    for (int c = 1; c <= 17; ++c) {
+    for (int c : countries::all()) {
         auto rows = store.getPlayerDataID(c);
         if (rows.empty()) continue;
         const LongArray& data = rows.at(0)->PlayerData;
@@ -120,11 +121,11 @@ std::string AutoGame::summaryLine() const {
         troops += data[static_cast<std::size_t>(PlayerDataSlot::Troops)];
     }
     int warPairs = 0;
-    for (int c = 1; c <= 17; ++c) {
+    for (int c : countries::all()) {
         auto rows = store.getRelationsDataID(c);
         if (rows.empty()) continue;
         const IntArray& row = rows.at(0)->RelationsCountryData;
-        for (int k = c + 1; k <= 17 && static_cast<std::size_t>(k) < row.size(); ++k)
+        for (int k = c + 1; k <= countries::kLastCountry && static_cast<std::size_t>(k) < row.size(); ++k)
             if (row[static_cast<std::size_t>(k)] == 1) ++warPairs;
     }
     const int news = store.countGeneralNews() + store.countWarNews() + store.countSpyNews() +
