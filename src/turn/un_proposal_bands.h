@@ -4,7 +4,7 @@
 // how many turns the resolution runs, and the draws of the two bribe pools.
 #include "rules/un/un.h"
 #include "state/codes/relation_entry.h"
-#include "world/map_rows.h"
+#include "state/countries.h"
 
 namespace un_proposal {
 
@@ -44,7 +44,7 @@ inline constexpr RelationBand bandFor(Category c) {
         case Category::Neutral: return {4, 8};    // 5 to 7
         case Category::Hostile: return {1, 5};    // 2 to 4
         case Category::Liberation:                // held by any country
-            return {RelationEntry::OwnershipBase, RelationEntry::ownershipCode(world::kLastCountry + 1)};
+            return {RelationEntry::OwnershipBase, RelationEntry::ownershipCode(countries::kLastCountry + 1)};
     }
     return {0, 0};
 }

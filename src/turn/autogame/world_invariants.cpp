@@ -12,7 +12,7 @@ namespace {
 
 bool allowedRelation(int value) {
     using namespace RelationEntry;
-    return isLevel(value) || value == Independent || (isOwnership(value) && world::isCountry(ownerOf(value))) ||
+    return isLevel(value) || value == Independent || (isOwnership(value) && countries::isCountry(ownerOf(value))) ||
            isLoss(value);
 }
 
