@@ -20,6 +20,7 @@
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "turn/pass_turn_process.h"
+#include "world/map.h"
 #include "world/start_new_game.h"
 
 namespace {
@@ -59,6 +60,7 @@ struct AutoGame::World {
         saves = std::make_unique<SaveManager>(dataFolder, engine.log());
         db = std::make_unique<Database>(*saves, *handler);
         handler->db = db.get();
+        handler->countryName = &Map::CountryText;
         passTurnScreen->getComponent<PassTurnProcess>()->saveManager = saves.get();
     }
 
