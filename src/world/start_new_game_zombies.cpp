@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "rules/diplomacy.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
+#include "world/relation_pair.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ int StartNewGameZombies::createZombies(int selectedDifficulty, int selectedZombi
     h.addZombiesData();
 
     if (selectedDifficulty == kZombiesMode && z > 0) {
-        for (int c = 1; c <= 17; ++c) Diplomacy::quickUpdateRelations(c, z, kAtWar);
+        for (int c = 1; c <= 17; ++c) world::setRelationPair(h, c, z, kAtWar);
     }
     return kProgress;
 }
