@@ -16,8 +16,7 @@ void overCountries(Step step) {
     for (int c = turn::kFirstCountry; c <= turn::kLastCountry; ++c) {
         step(c);
         PassTurnProcess::progressBar += kProgressPerCountry;
-        if (PassTurnProcess::slider)
-            PassTurnProcess::slider->setValue(static_cast<float>(PassTurnProcess::progressBar));
+        PassTurnProcess::shownProgress = PassTurnProcess::progressBar;
     }
 }
 

@@ -12,7 +12,6 @@
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
 #include "engine/services/services.h"
-#include "engine/ui/progress_bar.h"
 #include "state/database.h"
 #include "state/json_form.h"
 #include "state/player_data_slots.h"
@@ -53,7 +52,6 @@ struct AutoGame::World {
             handler = &scene.root().createChild("Zimo_Handler").addComponent<Zimo_Handler>();
             passTurnScreen = &scene.root().createChild("PassTurn");
             passTurnScreen->setActive(false);
-            passTurnScreen->addComponent<engine::ProgressBar>();
             passTurnScreen->addComponent<PassTurnProcess>();
         });
         engine.loadScene(0);
