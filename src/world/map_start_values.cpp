@@ -53,7 +53,7 @@ const CountryData::CountryStartData& startOf(int id) {
 
 }  // namespace
 
-std::string Map::CountryImageSpriteName(int CountryID) {
+std::string Map::CountryImageSprite(int CountryID) {
     const char* name = kUnknownPicture;
     if (isCountry(CountryID))
         name = kCountries[static_cast<std::size_t>(CountryID)].picture;
@@ -64,7 +64,7 @@ std::string Map::CountryImageSpriteName(int CountryID) {
     return std::string(kFlagPrefix) + name;
 }
 
-std::string Map::CountryLeaderImageSpriteName(int CountryID) {
+std::string Map::CountryLeaderImageSprite(int CountryID) {
     const char* name = kUnknownPicture;
     if (isCountry(CountryID))
         name = kCountries[static_cast<std::size_t>(CountryID)].picture;
@@ -73,14 +73,6 @@ std::string Map::CountryLeaderImageSpriteName(int CountryID) {
     else if (CountryID >= 10001 && CountryID <= 10004)
         name = kPowers[static_cast<std::size_t>(CountryID - 10001)];
     return std::string(kLeaderPrefix) + name;
-}
-
-std::shared_ptr<const engine::Texture> Map::CountryImageSprite(int CountryID, engine::Resources& resources) {
-    return resources.sprite(CountryImageSpriteName(CountryID));
-}
-
-std::shared_ptr<const engine::Texture> Map::CountryLeaderImageSprite(int CountryID, engine::Resources& resources) {
-    return resources.sprite(CountryLeaderImageSpriteName(CountryID));
 }
 
 std::string Map::CountryBaseColor(int CountryID) {
