@@ -5,9 +5,9 @@
 
 #include "engine/backend/headless_backend.h"
 #include "engine/core/engine.h"
+#include "engine/core/event_system.h"
+#include "engine/core/graphic.h"
 #include "engine/services/services.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/graphic.h"
 
 namespace {
 

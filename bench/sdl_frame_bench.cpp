@@ -20,8 +20,8 @@
 
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/engine.h"
+#include "engine/core/graphic.h"
 #include "engine/services/services.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/material.h"

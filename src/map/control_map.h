@@ -3,8 +3,8 @@
 // mouse wheel zoom between 1 and MaxZoom, a two-finger pinch zooms, a drag pans. The content's
 // edges never come inside the map.
 #include "engine/core/component.h"
+#include "engine/core/event_handlers.h"
 #include "engine/core/math.h"
-#include "engine/ui/event_handlers.h"
 
 namespace engine {
 struct RectTransform;

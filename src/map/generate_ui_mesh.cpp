@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/ui/graphic.h"
+#include "engine/core/graphic.h"
 #include "engine/ui/mesh_graphic.h"
 #include "engine/ui/text.h"
 #include "map/control_map.h"

@@ -7,14 +7,11 @@
 #include "state/zimo_handler.h"
 #include "world/map.h"
 #include "world/map_rows.h"
+#include "world/relation_pair.h"
 
 namespace {
 
 using namespace diplomacy_levels;
-
-void setLevel(const IntArray& row, int k, int changeTo) {
-    if (int* e = changeableEntry(row, k)) *e = changeTo;
-}
 
 // The pair of slots a change over all countries works in: one for the country whose standing
 // changes, one for each other country in turn. Loads fill the working copy; stores store it.
@@ -73,14 +70,7 @@ void lowerOverAll(Zimo_Handler& h, const SlotPair& slots, int attackingID, int d
 }  // namespace
 
 void Diplomacy::quickUpdateRelations(Zimo_Handler& h, int countryIDGet, int targetIDGet, int changeTo) {
-    if (countryIDGet == targetIDGet) return;
-    h.getPlayerRelationDataY(targetIDGet);
-    h.getPlayerRelationDataZ(countryIDGet);
-    // A slot whose row is missing keeps an older copy; it isn't stored (its key is 0).
-    if (h.RPlayerIDZ > 0) setLevel(h.relationsIDZ, targetIDGet, changeTo);
-    if (h.RPlayerIDY > 0) setLevel(h.relationsIDY, countryIDGet, changeTo);
-    h.updatePlayerDiplomacyZ(1);
-    h.updatePlayerDiplomacyY(1);
+    world::setRelationPair(h, countryIDGet, targetIDGet, changeTo);
 }
 
 void Diplomacy::lowerRelations(Zimo_Handler& h, int attackingID, int decreaseBy) {

@@ -74,7 +74,8 @@ public:
 
     // Sets both countries' entries for each other to changeTo (each only while below 100) and
     // stores both rows; nothing for equal ids. Leaves the target's row in relation slot Y and the
-    // country's in slot Z.
+    // country's in slot Z. The world's own operation (world::setRelationPair), which the new-game
+    // builder below the rules uses directly.
     static void quickUpdateRelations(Zimo_Handler& handler, int countryIDGet, int targetIDGet, int changeTo);
 
     // Every other country's standing with the target rises by the step 3, 5 or 10 (any other

@@ -3,7 +3,6 @@
 #include <array>
 #include <limits>
 
-#include "net/mcrypt.h"
 #include "state/config_keys.h"
 #include "state/constants.h"
 #include "state/random.h"
@@ -142,18 +141,6 @@ DeviceFingerprint desktopDeviceFingerprint(const engine::ApplicationService& app
     f.screenResolution = std::to_string(screen.width) + " x " + std::to_string(screen.height) + " @ " +
                          std::to_string(screen.refreshRate) + "Hz";
     return f;
-}
-
-std::string getWebUniquePlayerID(const DeviceFingerprint& f) {
-    const std::string joined = f.deviceName + ", " + f.deviceModel + ", " + f.deviceType + ", " + f.graphicsDeviceType +
-                               ", " + f.graphicsDeviceId + ", " + f.operatingSystem + ", " +
-                               std::to_string(f.systemMemoryMB) + ", " + f.screenResolution;
-    std::string id = MCrypt::EncryptLocal(joined);
-    for (char& c : id) {
-        if (c == '+') c = '-';
-        if (c == '/') c = '_';
-    }
-    return id;
 }
 
 bool openGameInformation(engine::ApplicationService& application, const Configuration& config, int langID) {

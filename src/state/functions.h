@@ -80,9 +80,8 @@ struct DeviceFingerprint {
 DeviceFingerprint desktopDeviceFingerprint(const engine::ApplicationService& application,
                                            const engine::DeviceIdentifier& deviceId);
 
-// The pieces joined with ", ", enciphered with MCrypt::EncryptLocal, and "+" / "/" of the Base64
-// result replaced by "-" / "_". "" while the local cipher has no settings.
-std::string getWebUniquePlayerID(const DeviceFingerprint& fingerprint);
+// The enciphered form of a fingerprint is the server client's: Functions::getWebUniquePlayerID in
+// net/web_player_id.h.
 
 // --- links --------------------------------------------------------------------------------------
 // Opens the instructions page of language langID (PlayerSettingsData.langID); languages without a

@@ -6,7 +6,6 @@
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
-#include "world/map.h"
 
 namespace {
 
@@ -47,8 +46,10 @@ void Zimo_Handler::getZombiesData() {
         for (std::size_t k = 0; k < kByCountry && k < zombiesData.size(); ++k) {
             zombiesID[k] = zombiesData[k];
             if (zombiesData[k] != 1) continue;
-            const std::string name = Map::CountryText(static_cast<int>(k));
-            zombiesCountries = totalZombiesCountries == 0 ? name : zombiesCountries + ", " + name;
+            if (countryName != nullptr) {
+                const std::string name = countryName(static_cast<int>(k));
+                zombiesCountries = totalZombiesCountries == 0 ? name : zombiesCountries + ", " + name;
+            }
             ++totalZombiesCountries;
         }
     }

@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/graphic.h"
 #include "engine/ui/button.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
 #include "state/zimo_handler.h"

@@ -1,6 +1,5 @@
 #include "turn/pass_turn_process.h"
 
-#include "engine/core/game_object.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/save_manager.h"
@@ -14,18 +13,9 @@ namespace {
 constexpr int kPreparationProgress = 100;
 }
 
-void PassTurnProcess::onCreate() { slider = gameObject().getComponent<engine::ProgressBar>(); }
-
-void PassTurnProcess::onDestroy() {
-    if (slider == gameObject().getComponent<engine::ProgressBar>()) slider = nullptr;
-}
-
 void PassTurnProcess::onEnable() {
     progressBar = 0;
-    if (slider) {
-        slider->setRange(0.0f, static_cast<float>(kDone));
-        slider->setValue(0.0f);
-    }
+    shownProgress = 0;
     runUpdate = true;
     if (Zimo_Handler* h = Zimo_Handler::Instance) {
         h->updateMapUI = true;
@@ -55,9 +45,7 @@ engine::Routine PassTurnProcess::runBeforeAll() {
     runWorldTurn();
 }
 
-void PassTurnProcess::showProgress(int value) {
-    if (slider) slider->setValue(static_cast<float>(value));
-}
+void PassTurnProcess::showProgress(int value) { shownProgress = value; }
 
 void PassTurnProcess::setAdvertFlag(int buy) {
     if (saveManager) saveManager->PlayerSettings().buy = buy;

@@ -1,11 +1,10 @@
 #pragma once
-// Drives one pass of the turn from the pass-turn screen, beside that screen's progress bar. Each
-// activation starts runBeforeAll at the next frame update: it prepares the turn (in hot-seat and
-// online games it hands the turn to the next seat) and, when the world turn runs, yields one
-// frame and then runs the seven passes over the countries 1 to 17 within a single frame. The bar
-// reaches exactly 1460 when everything is done; the screen waits for that value.
+// Drives one pass of the turn from the pass-turn screen. Each activation starts runBeforeAll at
+// the next frame update: it prepares the turn (in hot-seat and online games it hands the turn to
+// the next seat) and, when the world turn runs, yields one frame and then runs the seven passes
+// over the countries 1 to 17 within a single frame. The shown progress reaches exactly 1460 when
+// everything is done; the screen's own bar shows that value and the screen waits for it.
 #include "engine/core/component.h"
-#include "engine/ui/progress_bar.h"
 #include "turn/pass_turn_borders_check.h"
 #include "turn/pass_turn_spy_start.h"
 #include "turn/pass_turn_start.h"
@@ -33,8 +32,8 @@ public:
     // The value the bar shows when the pass is done, and its maximum.
     static constexpr int kDone = 1460;
 
-    // The progress bar on this component's own object.
-    static inline engine::ProgressBar* slider = nullptr;
+    // The value the pass-turn screen's bar shows, 0 to kDone.
+    static inline int shownProgress = 0;
     // The running progress value of the current pass.
     static inline int progressBar = 0;
     // Start the routine at the next frame update.
@@ -47,11 +46,9 @@ public:
     // Whose player settings hold the advert flag; none leaves the flag alone.
     SaveManager* saveManager = nullptr;
 
-    void onCreate() override;
     void onEnable() override;
     void onStart() override;
     void onUpdate() override;
-    void onDestroy() override;
 
     engine::Routine runBeforeAll();
 

@@ -17,8 +17,7 @@ void overCountries(Step step) {
     for (int c : countries::all()) {
         step(c);
         PassTurnProcess::progressBar += kProgressPerCountry;
-        if (PassTurnProcess::slider)
-            PassTurnProcess::slider->setValue(static_cast<float>(PassTurnProcess::progressBar));
+        PassTurnProcess::shownProgress = PassTurnProcess::progressBar;
     }
 }
 

@@ -5,11 +5,8 @@
 // handler's working slots. No instances; the only state is the scratch copy relationsIDXX.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "engine/resources/resources.h"
-#include "engine/resources/texture.h"
 #include "state/countries.h"
 
 class Map {
@@ -32,12 +29,10 @@ public:
     static std::string selectedAllianceType(int type);
 
     // --- pictures and colours ------------------------------------------------------------------------
-    // The resource names of the flag and leader pictures ("Sprites/drawable-xxxhdpi/flag_egypt").
-    static std::string CountryImageSpriteName(int CountryID);
-    static std::string CountryLeaderImageSpriteName(int CountryID);
-    // The pictures themselves; null when the resources lack them (the caller shows nothing).
-    static std::shared_ptr<const engine::Texture> CountryImageSprite(int CountryID, engine::Resources& resources);
-    static std::shared_ptr<const engine::Texture> CountryLeaderImageSprite(int CountryID, engine::Resources& resources);
+    // The resource names of the flag and leader pictures ("Sprites/drawable-xxxhdpi/flag_egypt");
+    // the screen loads the picture (and shows nothing when the resources lack it).
+    static std::string CountryImageSprite(int CountryID);
+    static std::string CountryLeaderImageSprite(int CountryID);
     // "#RRGGBB": 1-17 and 1001-1017 the country's colour, any other value the neutral grey.
     static std::string CountryBaseColor(int CountryID);
 

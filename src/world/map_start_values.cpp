@@ -28,7 +28,7 @@ const CountryData::CountryStartData& startOf(int id) {
 
 }  // namespace
 
-std::string Map::CountryImageSpriteName(int CountryID) {
+std::string Map::CountryImageSprite(int CountryID) {
     if (countries::isCountry(CountryID)) return kSpriteFolder + std::string(countries::of(CountryID).flag);
     const char* name = kUnknownPicture;
     if (const char* power = powerPicture(CountryID))
@@ -38,7 +38,7 @@ std::string Map::CountryImageSpriteName(int CountryID) {
     return std::string(kFlagPrefix) + name;
 }
 
-std::string Map::CountryLeaderImageSpriteName(int CountryID) {
+std::string Map::CountryLeaderImageSprite(int CountryID) {
     if (countries::isCountry(CountryID)) return kSpriteFolder + std::string(countries::of(CountryID).leader);
     const char* name = kUnknownPicture;
     if (const char* power = powerPicture(CountryID))
@@ -46,14 +46,6 @@ std::string Map::CountryLeaderImageSpriteName(int CountryID) {
     else if (CountryID >= 10001 && CountryID <= 10004)
         name = kPowers[static_cast<std::size_t>(CountryID - 10001)];
     return std::string(kLeaderPrefix) + name;
-}
-
-std::shared_ptr<const engine::Texture> Map::CountryImageSprite(int CountryID, engine::Resources& resources) {
-    return resources.sprite(CountryImageSpriteName(CountryID));
-}
-
-std::shared_ptr<const engine::Texture> Map::CountryLeaderImageSprite(int CountryID, engine::Resources& resources) {
-    return resources.sprite(CountryLeaderImageSpriteName(CountryID));
 }
 
 std::string Map::CountryBaseColor(int CountryID) {

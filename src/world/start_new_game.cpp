@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/game_object.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
@@ -17,7 +16,7 @@
 #include "world/start_new_game_relations_build.h"
 #include "world/start_new_game_zombies.h"
 
-engine::ProgressBar* StartNewGame::slider = nullptr;
+int StartNewGame::shownProgress = 0;
 int StartNewGame::progressBar = 0;
 int StartNewGame::difficultySelectedMax = 0, StartNewGame::difficultySelectedMin = 0;
 int StartNewGame::typeOfGamePlaying = 0;
@@ -114,9 +113,7 @@ void StartNewGame::prepareBuild() {
     Losing::resetScratch();
 }
 
-void StartNewGame::show(int value) {
-    if (slider) slider->setValue(static_cast<float>(value));
-}
+void StartNewGame::show(int value) { shownProgress = value; }
 
 void StartNewGame::buildTables() {
     Zimo_Handler& h = *Zimo_Handler::Instance;
@@ -185,18 +182,8 @@ engine::Routine StartNewGame::loadFirstGameData() {
     buildTables();
 }
 
-void StartNewGame::onCreate() { slider = gameObject().getComponent<engine::ProgressBar>(); }
-
 void StartNewGame::onEnable() {
-    if (!slider) slider = gameObject().getComponent<engine::ProgressBar>();
     prepareBuild();
-    if (slider) {
-        slider->setRange(0.0f, static_cast<float>(kBuildDone));
-        slider->setValue(0.0f);
-    }
+    shownProgress = 0;
     startRoutine(loadFirstGameData());
-}
-
-void StartNewGame::onDestroy() {
-    if (slider == gameObject().getComponent<engine::ProgressBar>()) slider = nullptr;
 }

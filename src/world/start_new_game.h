@@ -1,18 +1,17 @@
 #pragma once
-// The new-game builder on the loading screen's progress bar. On activation it reloads the
-// custom-game settings, sets the difficulty band of the starting relations and the turn scratch,
-// then builds the new game's tables over two frames while the progress value rises to exactly
-// kBuildDone, which the loading screen waits for.
+// The new-game builder behind the loading screen. On activation it reloads the custom-game
+// settings, sets the difficulty band of the starting relations and the turn scratch, then builds
+// the new game's tables over two frames while the shown progress rises to exactly kBuildDone; the
+// loading screen's own bar shows that value and the screen waits for it.
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
-#include "engine/ui/progress_bar.h"
 
 class StartNewGame : public engine::ComponentOf<StartNewGame> {
 public:
     static constexpr int kBuildDone = 354;
 
-    // The loading screen's bar (the progress bar on this component's object); null without one.
-    static engine::ProgressBar* slider;
+    // The value the loading screen's bar shows, 0 to kBuildDone.
+    static int shownProgress;
     static int progressBar;
     static int difficultySelectedMax, difficultySelectedMin;
     // The kind of game being built (1 single player, 2 hot seat, 3 online) and the seats' countries.
@@ -24,9 +23,7 @@ public:
     // A preset zombie country; there is none, so it stays 0.
     static int selectedZombieCountryID;
 
-    void onCreate() override;
     void onEnable() override;
-    void onDestroy() override;
 
     // The two frames of the build: the first only shows the bar moving, the second builds.
     engine::Routine loadFirstGameData();

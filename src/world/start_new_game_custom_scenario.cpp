@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "rules/diplomacy.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
+#include "world/relation_pair.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void StartNewGameCustomScenario::apply() {
             const std::vector<int> members = membersOf(h.*a.selected);
             for (int c : members) {
                 for (int e : members) {
-                    if (c != e) Diplomacy::quickUpdateRelations(h, c, e, level);
+                    if (c != e) world::setRelationPair(h, c, e, level);
                 }
             }
         }
@@ -91,7 +91,7 @@ void StartNewGameCustomScenario::apply() {
             // Only the levels of the relation model; a type of 0 would write a level that isn't one.
             if (type < kLowestLevel || type > kHighestLevel) continue;
             for (int e : membersOf(h.*g.selected)) {
-                if (e != target) Diplomacy::quickUpdateRelations(h, e, target, type);
+                if (e != target) world::setRelationPair(h, e, target, type);
             }
         }
     }

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "rules/diplomacy.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
+#include "world/relation_pair.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ int StartNewGameZombies::createZombies(int selectedDifficulty, int selectedZombi
     h.addZombiesData();
 
     if (selectedDifficulty == kZombiesMode && z > 0) {
-        for (int c : countries::all()) Diplomacy::quickUpdateRelations(h, c, z, kAtWar);
+        for (int c : countries::all()) world::setRelationPair(h, c, z, kAtWar);
     }
     return kProgress;
 }

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/ui/draw_list.h"
-#include "engine/ui/event_handlers.h"
-#include "engine/ui/graphic.h"
+#include "engine/core/draw_list.h"
+#include "engine/core/event_handlers.h"
+#include "engine/core/graphic.h"
 #include "support/test_driver.h"
 
 namespace engine {

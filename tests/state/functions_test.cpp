@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "net/mcrypt.h"
+#include "net/web_player_id.h"
 #include "state/arith.h"
 #include "state/random.h"
 #include "support/fakes/scripted_random.h"

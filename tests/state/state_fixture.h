@@ -14,10 +14,14 @@
 #include "state/zimo_handler.h"
 #include "support/fakes/recording_log.h"
 #include "support/fakes/temp_folder.h"
+#include "world/map.h"
 
 class StateFixture : public ::testing::Test {
 protected:
-    StateFixture() { handler.db = &db; }
+    StateFixture() {
+        handler.db = &db;
+        handler.countryName = &Map::CountryText;
+    }
 
     std::filesystem::path saveFile() const { return folder / SaveManager::kFileName; }
 

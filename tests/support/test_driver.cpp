@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/graphic.h"
 #include "engine/ui/button.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/raw_image.h"

@@ -44,16 +44,16 @@ protected:
         handler.typeOfGamePlaying = 1;
     }
 
-    // The pass-turn screen: the bar and the component on one object, shown at once.
+    // The pass-turn screen's object with the component, shown at once.
     void openScreen() {
         driver.loadScene([this](engine::Scene& s) {
             auto& screen = s.root().createChild("PassTurn");
-            bar = &screen.addComponent<engine::ProgressBar>();
             process = &screen.addComponent<PassTurnProcess>();
             process->saveManager = &saves;
         });
     }
-    float shown() const { return bar->value(); }
+    // What the screen's bar shows.
+    int shown() const { return PassTurnProcess::shownProgress; }
     std::vector<int> passOrder(char pass) const {
         std::vector<int> order;
         for (const Call& c : calls)
@@ -67,7 +67,6 @@ protected:
     }
 
     engine::testing::TestDriver driver;
-    engine::ProgressBar* bar = nullptr;
     PassTurnProcess* process = nullptr;
 
 private:
@@ -78,10 +77,10 @@ TEST_F(PassTurnProcessTest, ActivationResetsTheBarAndAsksTheScreensToReload) {
     handler.updateMapUI = handler.loadNews = false;
     GeneralNewsPageFlags::clearData = false;
     PassTurnProcess::progressBar = 999;
+    PassTurnProcess::shownProgress = 999;
     openScreen();
-    EXPECT_EQ(PassTurnProcess::slider, bar);
-    EXPECT_EQ(bar->maxValue(), 1460.0f);
-    EXPECT_EQ(shown(), 0.0f);
+    EXPECT_EQ(PassTurnProcess::kDone, 1460);
+    EXPECT_EQ(shown(), 0);
     EXPECT_EQ(PassTurnProcess::progressBar, 0);
     EXPECT_TRUE(PassTurnProcess::runUpdate);
     EXPECT_TRUE(handler.updateMapUI);
@@ -100,7 +99,7 @@ TEST_F(PassTurnProcessTest, SinglePlayerPreparesYieldsOnceAndEndsAtExactly1460) 
 
     driver.runFrames(1);  // preparation
     EXPECT_EQ(PassTurnProcess::progressBar, 100);
-    EXPECT_EQ(shown(), 100.0f);
+    EXPECT_EQ(shown(), 100);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(handler.vPlayerID, 6);
     EXPECT_EQ(handler.actualTurnNumber, 27);
@@ -110,7 +109,7 @@ TEST_F(PassTurnProcessTest, SinglePlayerPreparesYieldsOnceAndEndsAtExactly1460) 
 
     driver.runFrames(1);  // the whole world turn
     EXPECT_EQ(PassTurnProcess::progressBar, 1460);
-    EXPECT_EQ(shown(), 1460.0f);
+    EXPECT_EQ(shown(), 1460);
     for (char pass : {'W', 'M', 'S', 'U', 'B', 'T'})
         EXPECT_EQ(passOrder(pass), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}))
             << pass;
@@ -201,7 +200,7 @@ TEST_F(SeatPassTest, ASeatBeforeTheLastHandsOverWithoutAWorldTurn) {
     db.addGeneralNews(std::make_shared<TblGeneralNews>(1, 3, 1, 1, 19));
     openScreen();
     driver.runFrames(1);
-    EXPECT_EQ(shown(), 1460.0f);
+    EXPECT_EQ(shown(), 1460);
     EXPECT_EQ(PassTurnProcess::progressBar, 0);
     EXPECT_FALSE(process->checkIfCanRunAI);
     EXPECT_EQ(handler.playerTurn, 2);
@@ -229,9 +228,9 @@ TEST_F(SeatPassTest, TheLastSeatRunsTheWorldTurnForTheNewTurnNumber) {
     EXPECT_EQ(db.getGeneralNewsID(3).size(), 1u);  // only the previous turn's rows go
     EXPECT_TRUE(db.getPowerList().empty());
     EXPECT_EQ(saves.PlayerSettings().buy, 0);
-    EXPECT_EQ(shown(), 100.0f);
+    EXPECT_EQ(shown(), 100);
     driver.runFrames(1);
-    EXPECT_EQ(shown(), 1460.0f);
+    EXPECT_EQ(shown(), 1460);
     EXPECT_EQ(db.getPowerList().size(), 17u);
 }
 
@@ -243,7 +242,7 @@ TEST_F(SeatPassTest, TheSeatThatPlayedIsLostWhenItsCountryHasNoCiviliansLeft) {
     EXPECT_EQ(handler.playerStatus3, 1);
     EXPECT_FALSE(process->checkIfCanRunAI);  // a just-lost last seat runs no world turn
     EXPECT_EQ(handler.playerTurn, 1);
-    EXPECT_EQ(shown(), 1460.0f);
+    EXPECT_EQ(shown(), 1460);
 }
 
 TEST_F(SeatPassTest, ADeadSeatIsMarkedAfterTheNextSeatWasChosen) {
@@ -305,7 +304,7 @@ TEST_F(SeatPassTest, OnlineGameDataCanForceTheWorldTurn) {
     EXPECT_EQ(handler.playerTurn, 2);
     EXPECT_EQ(saves.PlayerSettings().buy, 0);  // two seats still play
     driver.runFrames(1);
-    EXPECT_EQ(shown(), 1460.0f);
+    EXPECT_EQ(shown(), 1460);
 }
 
 TEST_F(SeatPassTest, OnlineWithOneSeatLeftHoldsTheAdvertsBack) {

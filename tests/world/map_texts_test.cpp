@@ -1,6 +1,7 @@
 // Names, capitals, pictures, colours and start values by identifier.
 #include <gtest/gtest.h>
 
+#include "engine/resources/resources.h"
 #include "state/countries.h"
 #include "text/language.h"
 #include "world/map.h"
@@ -62,21 +63,21 @@ TEST_F(MapTextsTest, OptionTextsAndTheirFallbacks) {
 
 TEST_F(MapTextsTest, PictureNames) {
     const std::string prefix = "Sprites/drawable-xxxhdpi/";
-    EXPECT_EQ(Map::CountryImageSpriteName(10), prefix + "flag_saudiarabia");
-    EXPECT_EQ(Map::CountryImageSpriteName(56), prefix + "flag_russia");
-    EXPECT_EQ(Map::CountryImageSpriteName(777), prefix + "flag_white");
-    EXPECT_EQ(Map::CountryImageSpriteName(10003), prefix + "flag_unknown");
-    EXPECT_EQ(Map::CountryLeaderImageSpriteName(10003), prefix + "leader_europe");
-    EXPECT_EQ(Map::CountryLeaderImageSpriteName(58), prefix + "leader_china");
-    EXPECT_EQ(Map::CountryLeaderImageSpriteName(777), prefix + "leader_unknown");
-    EXPECT_EQ(Map::CountryLeaderImageSpriteName(11), prefix + "leader_uae");
+    EXPECT_EQ(Map::CountryImageSprite(10), prefix + "flag_saudiarabia");
+    EXPECT_EQ(Map::CountryImageSprite(56), prefix + "flag_russia");
+    EXPECT_EQ(Map::CountryImageSprite(777), prefix + "flag_white");
+    EXPECT_EQ(Map::CountryImageSprite(10003), prefix + "flag_unknown");
+    EXPECT_EQ(Map::CountryLeaderImageSprite(10003), prefix + "leader_europe");
+    EXPECT_EQ(Map::CountryLeaderImageSprite(58), prefix + "leader_china");
+    EXPECT_EQ(Map::CountryLeaderImageSprite(777), prefix + "leader_unknown");
+    EXPECT_EQ(Map::CountryLeaderImageSprite(11), prefix + "leader_uae");
 }
 
 TEST_F(MapTextsTest, AMissingPictureGivesNone) {
     engine::testing::RecordingLog resourcesLog;
     engine::Resources resources(folder.path(), resourcesLog);
-    EXPECT_EQ(Map::CountryImageSprite(1, resources), nullptr);
-    EXPECT_EQ(Map::CountryLeaderImageSprite(55, resources), nullptr);
+    EXPECT_EQ(resources.sprite(Map::CountryImageSprite(1)), nullptr);
+    EXPECT_EQ(resources.sprite(Map::CountryLeaderImageSprite(55)), nullptr);
 }
 
 TEST_F(MapTextsTest, ColoursOfCountriesAndOwnershipCodes) {
@@ -101,8 +102,8 @@ TEST_F(MapTextsTest, EveryCountryRowResolvesThroughTheLookups) {
         EXPECT_EQ(Map::CountryText(row.id), englishTextAt((english.*name).place()));
         EXPECT_EQ(Map::OwnerCountryText(1000 + row.id), row.name);
         EXPECT_EQ(Map::CapitalText(row.id), englishTextAt((english.*capital).place())) << row.name;
-        EXPECT_EQ(Map::CountryImageSpriteName(row.id), prefix + std::string(row.flag));
-        EXPECT_EQ(Map::CountryLeaderImageSpriteName(row.id), prefix + std::string(row.leader));
+        EXPECT_EQ(Map::CountryImageSprite(row.id), prefix + std::string(row.flag));
+        EXPECT_EQ(Map::CountryLeaderImageSprite(row.id), prefix + std::string(row.leader));
         EXPECT_EQ(Map::CountryBaseColor(row.id), row.color);
         EXPECT_EQ(Map::CountryBaseColor(1000 + row.id), row.color);
     }

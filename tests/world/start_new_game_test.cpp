@@ -5,7 +5,6 @@
 
 #include "build_fixture.h"
 #include "engine/core/game_object.h"
-#include "engine/ui/progress_bar.h"
 #include "support/test_driver.h"
 #include "world/start_new_game_countries_build.h"
 #include "world/start_new_game_relations_build.h"
@@ -79,20 +78,15 @@ TEST_F(StartNewGameTest, TheProgressReachesExactlyTheEndOverTwoFrames) {
     handler.selectedCountryDone = 2;
     handler.selectedDifficultyDone = 2;
     handler.typeOfGamePlaying = 1;
+    StartNewGame::shownProgress = 999;
     engine::testing::TestDriver driver;
-    driver.loadScene([](engine::Scene& scene) {
-        auto& loading = scene.root().createChild("Loading");
-        loading.addComponent<engine::ProgressBar>();
-        loading.addComponent<StartNewGame>();
-    });
-    auto* bar = driver.object("Loading").getComponent<engine::ProgressBar>();
-    ASSERT_EQ(StartNewGame::slider, bar);
-    EXPECT_FLOAT_EQ(bar->maxValue(), 354.0f);
-    EXPECT_FLOAT_EQ(bar->value(), 9.0f);  // the first frame only moves the bar
+    driver.loadScene([](engine::Scene& scene) { scene.root().createChild("Loading").addComponent<StartNewGame>(); });
+    EXPECT_EQ(StartNewGame::kBuildDone, 354);
+    EXPECT_EQ(StartNewGame::shownProgress, 9);  // the first frame only moves the bar
     EXPECT_EQ(StartNewGame::progressBar, 0);
     EXPECT_TRUE(game().tblRelations.empty());
     driver.runFrames(1);
-    EXPECT_FLOAT_EQ(bar->value(), 354.0f);
+    EXPECT_EQ(StartNewGame::shownProgress, 354);
     expectInvariants();
     EXPECT_TRUE(handler.updateMapUI);
     for (const IntArray* scratch : {&handler.checkBordersForActions, &handler.CheckActivePlayer,

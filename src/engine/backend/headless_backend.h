@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/backend.h"
-#include "engine/ui/draw_list.h"
+#include "engine/core/draw_list.h"
 
 namespace engine {
 

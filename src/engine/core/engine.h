@@ -23,6 +23,7 @@
 
 #include "engine/core/backend.h"
 #include "engine/core/canvas.h"
+#include "engine/core/event_system.h"
 #include "engine/core/input.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/routine_scheduler.h"
@@ -30,7 +31,6 @@
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
 #include "engine/services/services.h"
-#include "engine/ui/event_system.h"
 
 namespace engine {
 

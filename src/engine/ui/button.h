@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/core/event_handlers.h"
 #include "engine/core/math.h"
-#include "engine/ui/event_handlers.h"
 
 namespace engine {
 

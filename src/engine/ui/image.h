@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/graphic.h"
 #include "engine/resources/texture.h"
-#include "engine/ui/graphic.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "engine/ui/event_handlers.h"
+#include "engine/core/event_handlers.h"
 
 namespace engine {
 

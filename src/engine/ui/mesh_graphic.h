@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ui/graphic.h"
+#include "engine/core/graphic.h"
 #include "engine/ui/material.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // is pushed above the viewport's top, clamped so the content never leaves a gap at either end
 // (content shorter than the viewport stays at the top).
 #include "engine/core/component.h"
-#include "engine/ui/event_handlers.h"
+#include "engine/core/event_handlers.h"
 
 namespace engine {
 

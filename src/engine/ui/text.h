@@ -3,7 +3,7 @@
 // is interpreted, so names and messages from players can never restyle the UI.
 #include <string>
 
-#include "engine/ui/graphic.h"
+#include "engine/core/graphic.h"
 
 namespace engine {
 

@@ -8,11 +8,7 @@
 // Arithmetic: products and sums in single precision, converted to 32-bit integers with halves to
 // the even neighbour (saturating at the ends of the 32-bit range); divisions truncate.
 #include <cstdint>
-#include <memory>
 #include <string>
-
-#include "engine/resources/resources.h"
-#include "engine/resources/texture.h"
 
 class Zimo_Handler;
 
@@ -59,9 +55,6 @@ public:
     static std::string EconomyTradeLevelText(int Relations);
 
     // "Sprites/drawable-xxxhdpi/..." of an economy news row; "icon_economy" for every pair
-    // outside the tables.
-    static std::string economyNewsTypeImageSpriteName(int newsType, int newsExtraType);
-    // The picture itself; null when the resources lack it.
-    static std::shared_ptr<const engine::Texture> economyNewsTypeImageSprite(int newsType, int newsExtraType,
-                                                                             engine::Resources& resources);
+    // outside the tables. The screen loads the picture.
+    static std::string economyNewsTypeImageSprite(int newsType, int newsExtraType);
 };

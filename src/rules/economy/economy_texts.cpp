@@ -85,13 +85,8 @@ std::string Economy::EconomyTradeLevelText(int Relations) {
     return keytext::finish(keytext::text(&L::_GAMEDETX373));
 }
 
-std::string Economy::economyNewsTypeImageSpriteName(int newsType, int newsExtraType) {
+std::string Economy::economyNewsTypeImageSprite(int newsType, int newsExtraType) {
     std::string name(kSpritePrefix);
     name += newsSprite(newsType, newsExtraType);
     return name;
-}
-
-std::shared_ptr<const engine::Texture> Economy::economyNewsTypeImageSprite(int newsType, int newsExtraType,
-                                                                           engine::Resources& resources) {
-    return resources.sprite(economyNewsTypeImageSpriteName(newsType, newsExtraType));
 }

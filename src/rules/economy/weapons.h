@@ -5,12 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/resources/resources.h"
-#include "engine/resources/texture.h"
 #include "state/countries.h"
 
 // Weapon type codes, shared by the market, the computer purchases and the economy news.
@@ -125,9 +122,7 @@ public:
     static std::string SuperPowersUnitsText(int SuperPowerID, int WeaponType);
     // The name of an outside power 55-58, else "".
     static std::string CountryText(int SuperPowerID);
-    // "Sprites/drawable-xxxhdpi/special_..." of an outside power 55-58, else "".
-    static std::string SuperPowersSpecialImageName(int SuperPowerID);
-    // The picture itself; null for any other id or when the resources lack it.
-    static std::shared_ptr<const engine::Texture> SuperPowersSpecialImage(int SuperPowerID,
-                                                                          engine::Resources& resources);
+    // "Sprites/drawable-xxxhdpi/special_..." of an outside power 55-58, else ""; the screen loads
+    // the picture.
+    static std::string SuperPowersSpecialImage(int SuperPowerID);
 };

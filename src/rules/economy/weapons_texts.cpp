@@ -199,7 +199,7 @@ std::string Weapons::CountryText(int SuperPowerID) {
     }
 }
 
-std::string Weapons::SuperPowersSpecialImageName(int SuperPowerID) {
+std::string Weapons::SuperPowersSpecialImage(int SuperPowerID) {
     const char* name = nullptr;
     switch (SuperPowerID) {
         case S::USA: name = "special_awacs"; break;
@@ -209,11 +209,4 @@ std::string Weapons::SuperPowersSpecialImageName(int SuperPowerID) {
         default: return {};
     }
     return std::string(kSpritePrefix) + name;
-}
-
-std::shared_ptr<const engine::Texture> Weapons::SuperPowersSpecialImage(int SuperPowerID,
-                                                                        engine::Resources& resources) {
-    const std::string name = SuperPowersSpecialImageName(SuperPowerID);
-    if (name.empty()) return nullptr;
-    return resources.sprite(name);
 }

@@ -9,11 +9,8 @@
 // the rebels, 14 launch a satellite, 15 reconnaissance by drone, 16 rig elections, 17 infiltrate
 // the rebels (own country), 18 cyber attack. 14 and 15 are settled by the spy centre itself.
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "engine/resources/resources.h"
-#include "engine/resources/texture.h"
 #include "rules/spy/spy_arrays.h"
 #include "state/codes/spy_result.h"
 
@@ -32,13 +29,10 @@ public:
 
     // The mission's name in the current language; "choose a mission" for any other value.
     static std::string CheckSpyMissionText(int selectedMission);
-    // The mission's icon: its resource name, and the picture (null when the resources lack it).
-    static std::string CheckSpyMissionImageName(int selectedMission);
-    static std::shared_ptr<const engine::Texture> CheckSpyMissionImage(int selectedMission,
-                                                                       engine::Resources& resources);
-    // The picture of a spy news result code; "" and null for the codes that have none.
-    static std::string CheckSpyImageName(int SpyImage);
-    static std::shared_ptr<const engine::Texture> CheckSpyImage(int SpyImage, engine::Resources& resources);
+    // The resource name of the mission's icon; the screen loads the picture.
+    static std::string CheckSpyMissionImage(int selectedMission);
+    // The resource name of the picture of a spy news result code; "" for the codes that have none.
+    static std::string CheckSpyImage(int SpyImage);
 
     // --- between the rule and the handler's working slots ------------------------------------------
     // The arguments from country slots X (the acting country) and Y (the target).

@@ -67,22 +67,12 @@ std::string Spy::CheckSpyMissionText(int selectedMission) {
     return keytext::finish(keytext::text(key));
 }
 
-std::string Spy::CheckSpyMissionImageName(int selectedMission) {
+std::string Spy::CheckSpyMissionImage(int selectedMission) {
     if (!isMission(selectedMission)) return std::string(kSpritePrefix) + "spyicon";
     return std::string(kSpritePrefix) + kMissionIcons[static_cast<std::size_t>(selectedMission)];
 }
 
-std::shared_ptr<const engine::Texture> Spy::CheckSpyMissionImage(int selectedMission, engine::Resources& resources) {
-    return resources.sprite(CheckSpyMissionImageName(selectedMission));
-}
-
-std::string Spy::CheckSpyImageName(int SpyImage) {
+std::string Spy::CheckSpyImage(int SpyImage) {
     const int mission = missionOfResult(SpyImage);
-    return mission == 0 ? std::string() : CheckSpyMissionImageName(mission);
-}
-
-std::shared_ptr<const engine::Texture> Spy::CheckSpyImage(int SpyImage, engine::Resources& resources) {
-    const std::string name = CheckSpyImageName(SpyImage);
-    if (name.empty()) return nullptr;
-    return resources.sprite(name);
+    return mission == 0 ? std::string() : CheckSpyMissionImage(mission);
 }

@@ -6,6 +6,10 @@
 int RZombies = 0, totalZombiesCountries = 0;
 IntArray zombiesID, zombiesData;
 std::string zombiesCountries;
+// The name of a country id, for zombiesCountries. The names belong to the world above the handler,
+// which hands over Map::CountryText when it wires the handler; unset, the zombie countries are
+// counted but not named.
+std::string (*countryName)(int CountryID) = nullptr;
 // War markers of the turn.
 int WOPPlayerID = 0;
 IntArray WarCIDX, WarCIDData;

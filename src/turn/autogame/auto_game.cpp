@@ -12,7 +12,6 @@
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
 #include "engine/services/services.h"
-#include "engine/ui/progress_bar.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/json_form.h"
@@ -21,6 +20,7 @@
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "turn/pass_turn_process.h"
+#include "world/map.h"
 #include "world/start_new_game.h"
 
 namespace {
@@ -53,13 +53,13 @@ struct AutoGame::World {
             handler = &scene.root().createChild("Zimo_Handler").addComponent<Zimo_Handler>();
             passTurnScreen = &scene.root().createChild("PassTurn");
             passTurnScreen->setActive(false);
-            passTurnScreen->addComponent<engine::ProgressBar>();
             passTurnScreen->addComponent<PassTurnProcess>();
         });
         engine.loadScene(0);
         saves = std::make_unique<SaveManager>(dataFolder, engine.log());
         db = std::make_unique<Database>(*saves, *handler);
         handler->db = db.get();
+        handler->countryName = &Map::CountryText;
         passTurnScreen->getComponent<PassTurnProcess>()->saveManager = saves.get();
     }
 

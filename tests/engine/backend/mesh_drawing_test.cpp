@@ -4,7 +4,7 @@
 
 #include "engine/backend/sdl/mesh_renderer.h"
 #include "engine/backend/window_fixture.h"
-#include "engine/ui/graphic.h"
+#include "engine/core/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/material.h"
 #include "engine/ui/mesh_graphic.h"

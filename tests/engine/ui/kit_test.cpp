@@ -3,8 +3,8 @@
 
 #include <optional>
 
+#include "engine/core/event_system.h"
 #include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/kit.h"

@@ -1,7 +1,7 @@
 // Placement of objects on the canvas and which object a pointer hits.
 #include <gtest/gtest.h>
 
-#include "engine/ui/event_system.h"
+#include "engine/core/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/test_driver.h"

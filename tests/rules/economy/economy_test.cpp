@@ -255,8 +255,7 @@ TEST(EconomyNewsPictures, NamesByKindAndExtraType) {
         {4, 1, "icon_economy"},  {-1, -1, "icon_economy"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Economy::economyNewsTypeImageSpriteName(c.type, c.extra), prefix + c.name)
-            << c.type << "/" << c.extra;
+        EXPECT_EQ(Economy::economyNewsTypeImageSprite(c.type, c.extra), prefix + c.name) << c.type << "/" << c.extra;
     }
 }
 
@@ -266,7 +265,8 @@ TEST(EconomyNewsPictures, EveryPictureIsShipped) {
     const std::array<std::pair<int, int>, 3> ranges{{{1, 14}, {2, 14}, {3, 23}}};
     for (auto [type, last] : ranges) {
         for (int extra = 0; extra <= last + 1; ++extra) {
-            EXPECT_NE(Economy::economyNewsTypeImageSprite(type, extra, resources), nullptr) << type << "/" << extra;
+            EXPECT_NE(resources.sprite(Economy::economyNewsTypeImageSprite(type, extra)), nullptr)
+                << type << "/" << extra;
         }
     }
 }

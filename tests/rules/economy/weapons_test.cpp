@@ -513,16 +513,15 @@ TEST(WeaponsSpecialImage, NamesAndShippedPicturesOfThePowers) {
     engine::testing::RecordingLog log;
     engine::Resources shipped(KESTRION_SOURCE_ASSETS, log);
     for (const auto& [id, name] : names) {
-        EXPECT_EQ(Weapons::SuperPowersSpecialImageName(id), name);
-        EXPECT_NE(Weapons::SuperPowersSpecialImage(id, shipped), nullptr) << id;
+        EXPECT_EQ(Weapons::SuperPowersSpecialImage(id), name);
+        EXPECT_NE(shipped.sprite(Weapons::SuperPowersSpecialImage(id)), nullptr) << id;
     }
     for (int id : {54, 59, 1, 100}) {
-        EXPECT_EQ(Weapons::SuperPowersSpecialImageName(id), "") << id;
-        EXPECT_EQ(Weapons::SuperPowersSpecialImage(id, shipped), nullptr) << id;
+        EXPECT_EQ(Weapons::SuperPowersSpecialImage(id), "") << id;
     }
     engine::testing::TempFolder empty;
     engine::Resources none(empty.path(), log);
-    EXPECT_EQ(Weapons::SuperPowersSpecialImage(55, none), nullptr);
+    EXPECT_EQ(none.sprite(Weapons::SuperPowersSpecialImage(55)), nullptr);
 }
 
 }  // namespace

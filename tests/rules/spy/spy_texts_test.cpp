@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/resources.h"
 #include "news/news_tables.h"
 #include "rules/spy/spy.h"
 #include "support/fakes/recording_log.h"
@@ -66,8 +67,7 @@ TEST(SpyPictures, MissionIcons) {
                                             "spy_cyber_attack",
                                             "spyicon"};
     for (int mission = 0; mission < static_cast<int>(icons.size()); ++mission)
-        EXPECT_EQ(Spy::CheckSpyMissionImageName(mission), kPrefix + icons[static_cast<std::size_t>(mission)])
-            << mission;
+        EXPECT_EQ(Spy::CheckSpyMissionImage(mission), kPrefix + icons[static_cast<std::size_t>(mission)]) << mission;
 }
 
 TEST(SpyPictures, ResultCodesShowTheirMissionsIcon) {
@@ -106,16 +106,16 @@ TEST(SpyPictures, ResultCodesShowTheirMissionsIcon) {
                                      {42, ""},
                                      {-1, ""}};
     for (const Case& c : cases)
-        EXPECT_EQ(Spy::CheckSpyImageName(c.code), c.icon.empty() ? std::string() : kPrefix + c.icon) << c.code;
+        EXPECT_EQ(Spy::CheckSpyImage(c.code), c.icon.empty() ? std::string() : kPrefix + c.icon) << c.code;
 }
 
 TEST(SpyPictures, TheShippedAssetsHoldEveryIcon) {
     engine::testing::RecordingLog log;
     engine::Resources resources(std::filesystem::path(KESTRION_SOURCE_ASSETS), log);
     for (int mission = 0; mission <= 18; ++mission)
-        EXPECT_NE(Spy::CheckSpyMissionImage(mission, resources), nullptr) << mission;
-    EXPECT_NE(Spy::CheckSpyImage(40, resources), nullptr);
-    EXPECT_EQ(Spy::CheckSpyImage(24, resources), nullptr);
+        EXPECT_NE(resources.sprite(Spy::CheckSpyMissionImage(mission)), nullptr) << mission;
+    EXPECT_NE(resources.sprite(Spy::CheckSpyImage(40)), nullptr);
+    EXPECT_EQ(Spy::CheckSpyImage(24), "");
 }
 
 }  // namespace

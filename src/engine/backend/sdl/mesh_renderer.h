@@ -19,7 +19,7 @@
 
 #include "engine/backend/sdl/sdl_handles.h"
 #include "engine/core/canvas.h"
-#include "engine/ui/draw_list.h"
+#include "engine/core/draw_list.h"
 
 namespace engine {
 class MeshGraphic;

@@ -13,7 +13,7 @@
 #include "engine/backend/sdl/sdl_handles.h"
 #include "engine/backend/sdl/text_layout.h"
 #include "engine/core/canvas.h"
-#include "engine/ui/draw_list.h"
+#include "engine/core/draw_list.h"
 
 namespace engine {
 class Resources;

@@ -1,5 +1,7 @@
 #pragma once
 // Routes the frame's pointer, wheel and text events to the controls under the pointer.
+// It is a step of the frame, so it lives in the core with what it needs (graphics, masks and
+// their draw order); the controls that take the events are engine/ui's.
 #include <vector>
 
 #include "engine/core/input.h"

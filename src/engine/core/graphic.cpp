@@ -1,4 +1,4 @@
-#include "engine/ui/graphic.h"
+#include "engine/core/graphic.h"
 
 #include "engine/core/game_object.h"
 

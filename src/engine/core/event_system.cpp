@@ -1,13 +1,13 @@
-#include "engine/ui/event_system.h"
+#include "engine/core/event_system.h"
 
 #include <variant>
 
+#include "engine/core/draw_list.h"
+#include "engine/core/event_handlers.h"
 #include "engine/core/game_object.h"
+#include "engine/core/graphic.h"
 #include "engine/core/overloaded.h"
 #include "engine/core/scene.h"
-#include "engine/ui/draw_list.h"
-#include "engine/ui/event_handlers.h"
-#include "engine/ui/graphic.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/ui/draw_list.h"
+#include "engine/core/draw_list.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/graphic.h"
 #include "engine/core/scene.h"
-#include "engine/ui/graphic.h"
 
 namespace engine {
 
