@@ -57,7 +57,7 @@ std::string Sound::getSpySoundByOP(std::int32_t SpyOPID) {
     }
     if (SpyOPID < 1 || SpyOPID > 41) return remember("nonews.ogg");
     // The failures that have no sound of their own.
-    return remember(Functions::generateRandNum(0, 1000) >= 500 ? "nsspyfail2.ogg" : "nsspyfail1.ogg");
+    return remember(Functions::presentationRandNum(0, 1000) >= 500 ? "nsspyfail2.ogg" : "nsspyfail1.ogg");
 }
 
 namespace {
