@@ -30,8 +30,8 @@ std::string finalHash(std::uint32_t seed) {
 }
 
 TEST(AutoGamePinnedHash, TwoSeededGamesEndInTheirWrittenState) {
-    for (const PinnedGame& pinned : {PinnedGame{1, "6592bde33e0d14d4582894750a373fb747ec406d344983379df66d2d9af540a4"},
-                                     PinnedGame{2, "7b57a55a09853c3818ea16e5787fbbc6e21877a5dfa845805e2d7bcea5bdb4ba"}})
+    for (const PinnedGame& pinned : {PinnedGame{1, "4893515a896f40c8a7ae0e8ff95e3cd13ea9bdf038257674095fe1b42d9b7012"},
+                                     PinnedGame{2, "1b61194cf351d8081910c2cdb6dfa8f6de659e79a789361e1ac581f656d5deb7"}})
         EXPECT_EQ(finalHash(pinned.seed), pinned.hash) << "seed " << pinned.seed;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/backend/headless_backend.h"
@@ -20,6 +21,8 @@
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "turn/pass_turn_process.h"
+#include "world/borders.h"
+#include "world/map_rows.h"
 #include "world/start_new_game.h"
 
 namespace {
@@ -40,6 +43,11 @@ std::string hexSha256(const std::string& text) {
     }
     return hex;
 }
+
+constexpr int kAtWar = 1;
+
+// A lost country's own entry holds its loss (an ownership or loss code) from then on.
+bool stillInGame(const IntArray& ownRow, int c) { return world::entry(ownRow, c) < world::kOwnershipBase; }
 
 }  // namespace
 
@@ -102,8 +110,11 @@ bool AutoGame::passTurn() {
         done = PassTurnProcess::progressBar == PassTurnProcess::kDone;
     }
     world_->passTurnScreen->setActive(false);
-    if (done) ++turns_;
-    return done;
+    if (!done) return false;
+    // What the economy news page, the first screen after a turn, does to the world.
+    Borders::activateBordersFix(*world_->handler);
+    ++turns_;
+    return true;
 }
 
 int AutoGame::lastProgress() const { return PassTurnProcess::progressBar; }
@@ -120,13 +131,19 @@ std::string AutoGame::summaryLine() const {
         money += data[static_cast<std::size_t>(PlayerDataSlot::Money)];
         troops += data[static_cast<std::size_t>(PlayerDataSlot::Troops)];
     }
-    int warPairs = 0;
-    for (int c = 1; c <= 17; ++c) {
+    // A lost country's own row keeps the wars it had; only pairs of countries still in the game count.
+    std::array<std::optional<IntArray>, world::kByCountry> relations;
+    for (int c = world::kFirstCountry; c <= world::kLastCountry; ++c) {
         auto rows = store.getRelationsDataID(c);
-        if (rows.empty()) continue;
-        const IntArray& row = rows.at(0)->RelationsCountryData;
-        for (int k = c + 1; k <= 17 && static_cast<std::size_t>(k) < row.size(); ++k)
-            if (row[static_cast<std::size_t>(k)] == 1) ++warPairs;
+        if (rows.empty() || !stillInGame(rows.at(0)->RelationsCountryData, c)) continue;
+        relations[static_cast<std::size_t>(c)] = rows.at(0)->RelationsCountryData;
+    }
+    int warPairs = 0;
+    for (int c = world::kFirstCountry; c <= world::kLastCountry; ++c) {
+        const auto& row = relations[static_cast<std::size_t>(c)];
+        if (!row) continue;
+        for (int k = c + 1; k <= world::kLastCountry; ++k)
+            if (relations[static_cast<std::size_t>(k)] && world::entry(*row, k) == kAtWar) ++warPairs;
     }
     const int news = store.countGeneralNews() + store.countWarNews() + store.countSpyNews() +
                      store.countRelationsNews() + store.countEconomyNews();
