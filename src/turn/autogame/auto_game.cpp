@@ -4,14 +4,17 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/backend/headless_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
+#include "engine/services/file_preferences.h"
 #include "engine/services/services.h"
 #include "engine/ui/progress_bar.h"
 #include "state/database.h"
@@ -49,11 +52,20 @@ constexpr int kAtWar = 1;
 // A lost country's own entry holds its loss (an ownership or loss code) from then on.
 bool stillInGame(const IntArray& ownRow, int c) { return world::entry(ownRow, c) < world::kOwnershipBase; }
 
+// The autogame keeps no preferences: a folder without them gets an empty document, so the
+// services start on the defaults without telling the terminal there was none.
+const std::filesystem::path& withPreferences(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / engine::FilePreferences::kFileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec) && !ec) std::ofstream(file) << "{}";
+    return dataFolder;
+}
+
 }  // namespace
 
 struct AutoGame::World {
     explicit World(const std::filesystem::path& dataFolder)
-        : engine(engine::makeDesktopServices(engine::DataFolderOptions{dataFolder}),
+        : engine(engine::makeDesktopServices(engine::DataFolderOptions{withPreferences(dataFolder)}),
                  std::make_unique<engine::HeadlessBackend>(), std::make_unique<engine::FixedFrameClock>(),
                  engine::defaultAssetsRoot()) {
         engine.registerScene(0, "AutoGame", [this](engine::Scene& scene) {
