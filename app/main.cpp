@@ -51,9 +51,13 @@ void reportNoWindow(const std::string& error) {
     }
 }
 
-// A seed given on the command line or in KESTRION_SEED makes the game's chance replayable.
+// A seed given on the command line or in KESTRION_SEED makes the game's chance replayable, and
+// what the screens pick to show or play along with it.
 void seedFromCommandLine(int argc, char** argv, engine::DebugLog& log) {
-    if (auto seed = randomSeedFromCommandLine(argc, argv, engine::processEnvironment(), log)) seedGameRandom(*seed);
+    if (auto seed = randomSeedFromCommandLine(argc, argv, engine::processEnvironment(), log)) {
+        seedGameRandom(*seed);
+        seedPresentationRandom(*seed);
+    }
 }
 
 void registerScenes(engine::Engine& eng) {

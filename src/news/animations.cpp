@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kNoNews = "nonews_l";
 
 // The draws of the speech and spy-failure sheets: 1 to 1001, the upper half from 500.
-bool drawUpperHalf() { return Functions::generateRandNum(1, 1001) >= 500; }
+bool drawUpperHalf() { return Functions::presentationRandNum(1, 1001) >= 500; }
 
 }  // namespace
 
@@ -97,5 +97,5 @@ std::string Animations::GetResourceGifByOP(std::int32_t selectedResource) {
         "resource_petroleum", "resource_gems",     "resource_diamonds", "resource_uranium",  "resource_rare_minerals"};
     if (selectedResource >= 1 && selectedResource <= 15)
         return kResources[static_cast<std::size_t>(selectedResource - 1)];
-    return Functions::generateNum(1000, 1) >= 500 ? "resource_not_found2" : "resource_not_found1";
+    return Functions::presentationRandNum(1, 1000) >= 500 ? "resource_not_found2" : "resource_not_found1";
 }

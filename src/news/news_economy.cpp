@@ -35,9 +35,9 @@ Source sourceOf(std::int32_t data, std::int32_t supplier, std::int32_t countryID
                              ? compose({Weapons::SuperPowersUnitsText(kBlackMarket, data), " - ", &L::_GAMEDETX591})
                              : compose({Weapons::SuperPowersUnitsText(supplier, data), " ", &L::_GAMEDETX695, " ",
                                         Map::CountryText(supplier)});
-    // Drawn for every foreign supplier, whatever the kind shows, so the shared sequence of draws
-    // stays as it was tuned.
-    const Key verb = Functions::generateNum(100, 1) >= 51 ? &L::_GAMEDETX406 : &L::_GAMEDETX407;
+    // Drawn for every foreign supplier, whatever the kind shows, so a seeded list reads the same
+    // whichever kinds it holds.
+    const Key verb = Functions::presentationRandNum(1, 100) >= 51 ? &L::_GAMEDETX406 : &L::_GAMEDETX407;
     return {std::move(phrase), verb};
 }
 

@@ -32,7 +32,7 @@ std::string Sound::getSpySoundByOP(std::int32_t SpyOPID) {
     if (!row) return remember("nonews.ogg");
     if (!row->sound.empty()) return remember(std::string(row->sound));
     // The failures that have no sound of their own.
-    return remember(Functions::generateRandNum(0, 1000) >= 500 ? "nsspyfail2.ogg" : "nsspyfail1.ogg");
+    return remember(Functions::presentationRandNum(0, 1000) >= 500 ? "nsspyfail2.ogg" : "nsspyfail1.ogg");
 }
 
 std::string Sound::GetWarSoundByOP(std::int32_t WarOPID, std::int32_t WarWin) {

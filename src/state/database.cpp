@@ -8,7 +8,7 @@
 #include "state/save_manager.h"
 
 Database::Database(SaveManager& saves, Zimo_Handler& handler) : saves_(saves), handler_(handler) {
-    // From the game's one generator, so a seeded game replays its resolution picks too.
+    // From the game's generator, so a seeded game replays its resolution picks too.
     uniformDraw = [] {
         return static_cast<double>(gameRandom().draw(0, std::numeric_limits<std::int32_t>::max())) / 2147483648.0;
     };

@@ -43,6 +43,10 @@ std::int64_t generateNumLong(std::int64_t numMax, std::int64_t numMin) {
     return gameRandom().draw(min, max);
 }
 
+std::int32_t presentationRandNum(std::int32_t numMin, std::int32_t numMax) {
+    return presentationRandom().draw(numMin, numMax);
+}
+
 std::string getFormatedAmount(std::int32_t amount) { return getFormatedAmountLong(amount); }
 
 std::string getFormatedAmountLong(std::int64_t amount) {

@@ -1,8 +1,8 @@
 #pragma once
 // The small operations every subsystem shares: random draws, amount and date texts, comma-joined
 // lists, the one-shot wait and permission routines, the device's identity texts and the links
-// the game opens. Nothing here keeps state; the draws go through the game's one generator
-// (state/random.h).
+// the game opens. Nothing here keeps state; the draws go through the game's generator or,
+// for what is only shown or heard, the presentation generator (state/random.h).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +23,9 @@ std::int32_t generateNum(std::int32_t numMax, std::int32_t numMin);
 // Each bound is first brought into 32 bits: a maximum that doesn't fit becomes 2147483647, a
 // minimum that doesn't fit becomes 0.
 std::int64_t generateNumLong(std::int64_t numMax, std::int64_t numMin);
+// For a choice that only changes what is shown or heard: the same draw from the presentation
+// generator, so the game's draws stay where they are.
+std::int32_t presentationRandNum(std::int32_t numMin, std::int32_t numMax);
 
 // --- texts ------------------------------------------------------------------------------------
 // The amount with its digits in groups of three separated by "," (-1234567 -> "-1,234,567").

@@ -6,12 +6,30 @@
 
 namespace {
 
-std::unique_ptr<RandomSource>& installed() {
+// Tells the presentation stream of a seed from the game's.
+constexpr std::uint32_t kPresentationStream = 0x70726573;
+
+std::unique_ptr<RandomSource>& installedGame() {
     static std::unique_ptr<RandomSource> source;
     return source;
 }
 
+std::unique_ptr<RandomSource>& installedPresentation() {
+    static std::unique_ptr<RandomSource> source;
+    return source;
+}
+
+RandomSource& orUnseeded(std::unique_ptr<RandomSource>& source) {
+    if (!source) source = std::make_unique<SeededRandom>(std::random_device{}());
+    return *source;
+}
+
 }  // namespace
+
+SeededRandom::SeededRandom(std::uint32_t seed, std::uint32_t stream) {
+    std::seed_seq sequence{seed, stream};
+    engine_.seed(sequence);
+}
 
 std::int32_t SeededRandom::draw(std::int32_t min, std::int32_t max) {
     if (min > max) std::swap(min, max);
@@ -26,17 +44,23 @@ std::int32_t SeededRandom::draw(std::int32_t min, std::int32_t max) {
     return static_cast<std::int32_t>(base + static_cast<std::uint32_t>(u % span));
 }
 
-RandomSource& gameRandom() {
-    auto& source = installed();
-    if (!source) source = std::make_unique<SeededRandom>(std::random_device{}());
-    return *source;
-}
+RandomSource& gameRandom() { return orUnseeded(installedGame()); }
 
 std::unique_ptr<RandomSource> replaceGameRandom(std::unique_ptr<RandomSource> source) {
-    return std::exchange(installed(), std::move(source));
+    return std::exchange(installedGame(), std::move(source));
 }
 
 void seedGameRandom(std::uint32_t seed) { replaceGameRandom(std::make_unique<SeededRandom>(seed)); }
+
+RandomSource& presentationRandom() { return orUnseeded(installedPresentation()); }
+
+std::unique_ptr<RandomSource> replacePresentationRandom(std::unique_ptr<RandomSource> source) {
+    return std::exchange(installedPresentation(), std::move(source));
+}
+
+void seedPresentationRandom(std::uint32_t seed) {
+    replacePresentationRandom(std::make_unique<SeededRandom>(seed, kPresentationStream));
+}
 
 std::optional<std::uint32_t> parseRandomSeed(std::string_view text) {
     std::uint32_t value = 0;

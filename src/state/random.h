@@ -1,6 +1,9 @@
 #pragma once
-// The game's one source of chance. Every rule, the turn engine and the screens draw from the
-// generator installed here, so a seed replays a whole game and tests can script every draw.
+// The game's sources of chance. Every draw that changes the game (the rules, the turn engine, the
+// builder) comes from the game's generator; a choice that only changes what is shown or heard
+// (which clip, which sheet, which wording of a sentence) comes from the presentation generator, a
+// stream of its own. So a seed replays a whole game whichever screens a player only looks at, and
+// tests can script the draws of each.
 //
 // SeededRandom maps its engine to a range by a fixed rule, the same with every standard library:
 // the engine is std::mt19937 (its output sequence is fixed by the C++ standard); a draw in
@@ -27,6 +30,8 @@ public:
 class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
+    // A stream apart from SeededRandom(seed): the engine is seeded from seed and stream together.
+    SeededRandom(std::uint32_t seed, std::uint32_t stream);
     std::int32_t draw(std::int32_t min, std::int32_t max) override;
 
 private:
@@ -43,6 +48,15 @@ std::unique_ptr<RandomSource> replaceGameRandom(std::unique_ptr<RandomSource> so
 
 // Installs SeededRandom(seed).
 void seedGameRandom(std::uint32_t seed);
+
+// The presentation generator, installed and replaced like the game's. Its draws never move the
+// game's: a screen may draw from it as often as it likes.
+RandomSource& presentationRandom();
+std::unique_ptr<RandomSource> replacePresentationRandom(std::unique_ptr<RandomSource> source);
+
+// Installs the presentation stream of seed: a run seeds it with the game's seed, and its draws
+// still differ from the game's.
+void seedPresentationRandom(std::uint32_t seed);
 
 // A decimal seed of 0 to 4294967295; nothing for any other text.
 std::optional<std::uint32_t> parseRandomSeed(std::string_view text);

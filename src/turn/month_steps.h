@@ -12,4 +12,7 @@ void settleWorldMission(Zimo_Handler& h, int x);
 // on its own rebels.
 void rebelsAndEvents(Zimo_Handler& h, int x);
 
+// Money, people and every unit count of slot X below 0 become 0.
+void floorAmounts(Zimo_Handler& h);
+
 }  // namespace month_steps

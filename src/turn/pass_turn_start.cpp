@@ -92,17 +92,6 @@ void addIncome(Zimo_Handler& h, int x) {
     }
 }
 
-void applyFloors(Zimo_Handler& h) {
-    for (int* value : {&h.MoneyX, &h.ReservesX, &h.APCsX, &h.TanksX, &h.RobotsX, &h.AntiAirX, &h.ArtilleryX, &h.JetsX,
-                       &h.HelicoptersX, &h.UAVsX, &h.ShipsX, &h.SubmarinesX, &h.AircraftCarriersX,
-                       &h.BallisticMissilesX, &h.AntiBallisticMissilesX}) {
-        if (*value < 0) *value = 0;
-    }
-    for (std::int64_t* value : {&h.CiviliansX, &h.RebelsX, &h.TroopsX}) {
-        if (*value < 0) *value = 0;
-    }
-}
-
 void countDownMilitaryAid(Zimo_Handler& h, int x) {
     h.getPlayerRelationsOPX(x);
     for (int j : countries::all()) {
@@ -177,7 +166,7 @@ void PassTurnStart::run(int x) {
         month_steps::rebelsAndEvents(h, x);
         addBirths(h, x);
         addIncome(h, x);
-        applyFloors(h);
+        month_steps::floorAmounts(h);
         // Stored whatever the money: the aid countdown may reload slot X from the store when
         // forces come home, and the month's changes must be in it then.
         h.updatePlayerCountryDataX();

@@ -12,6 +12,8 @@
 #include "state/countries.h"
 #include "state/shared_array.h"
 
+class Zimo_Handler;
+
 class Borders {
 public:
     static constexpr std::size_t kBorderRowSize = 108;
@@ -31,6 +33,13 @@ public:
     // The flags of PlayerIDX's row in BorderDataCX recomputed from adjacency and the holdings in
     // relation slot T's row; forces kept. Into BorderDataXFixed.
     static void fixBordersData(int PlayerIDX);
+    // Country countryID's border row rebuilt by fixBordersData from its stored relation and border
+    // rows, and stored (nothing is stored when the border row is missing).
+    static void fixAndStoreBordersData(Zimo_Handler& h, int countryID);
+    // The repair the first news page after a turn runs, and the autogame after each turn: when the
+    // handler's activateBordersFix is set (every turn pass and every lost country set it), clears it
+    // and repairs countries 1 to 17 in this order.
+    static void activateBordersFix(Zimo_Handler& h);
     // BorderDataX with the five amounts on the border with countryID replaced.
     static IntArray returnForcesFromWar(int countryID, std::int64_t returnTroops, int returnAPCs, int returnTanks,
                                         int returnRobots, int returnArtillery, const IntArray& BorderDataX);

@@ -1,5 +1,5 @@
 // The computer countries' picks: targets in a relation band, a country to release, a sea-invasion
-// target, and the supplier of a weapons purchase. Every draw comes from the game's one generator.
+// target, and the supplier of a weapons purchase. Every draw comes from the game's generator.
 #include <functional>
 
 #include "state/countries.h"

@@ -14,10 +14,6 @@ int StartNewGameBuildBordersCountries::createCountriesBorders(int x) {
 }
 
 int StartNewGameBuildBordersFix::createCountriesBorders(int x) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
-    h.getPlayerRelationDataTTT(x);
-    h.getBordersDataForChecking(x);
-    Borders::fixBordersData(x);
-    h.updateBordersDataAfterWar(x, h.BorderDataXFixed);
+    Borders::fixAndStoreBordersData(*Zimo_Handler::Instance, x);
     return 1;
 }

@@ -10,10 +10,12 @@
 namespace {
 
 using engine::testing::ScopedGameRandom;
+using engine::testing::ScopedPresentationRandom;
 using engine::testing::ScriptedRandom;
 
 TEST(AnimationNames, UnitedNationsSpeechIsDrawnOutsideTheTable) {
-    ScopedGameRandom scripted;
+    ScopedGameRandom game;  // nothing queued: a draw of the game's would throw
+    ScopedPresentationRandom scripted;
     scripted.source().queue({499, 500});
     EXPECT_EQ(Animations::GetUNGifByOP_Large(0), "un_speak1_l");
     EXPECT_EQ(Animations::GetUNGifByOP_Large(4), "un_speak2_l");
@@ -22,7 +24,8 @@ TEST(AnimationNames, UnitedNationsSpeechIsDrawnOutsideTheTable) {
 }
 
 TEST(AnimationNames, SpyResults) {
-    ScopedGameRandom scripted;
+    ScopedGameRandom game;  // nothing queued: a draw of the game's would throw
+    ScopedPresentationRandom scripted;
     EXPECT_EQ(Animations::GetSpyGifByOP_Large(14), "nsstealmoneyfail_l");
     EXPECT_EQ(Animations::GetSpyGifByOP_Large(24), "nonews_l");
     EXPECT_EQ(Animations::GetSpyGifByOP_Large(0), "nonews_l");
@@ -103,7 +106,8 @@ TEST(AnimationNames, EndOfGame) {
 }
 
 TEST(AnimationNames, Resources) {
-    ScopedGameRandom scripted;
+    ScopedGameRandom game;  // nothing queued: a draw of the game's would throw
+    ScopedPresentationRandom scripted;
     EXPECT_EQ(Animations::GetResourceGifByOP(1), "resource_wood");
     EXPECT_EQ(Animations::GetResourceGifByOP(15), "resource_rare_minerals");
     scripted.source().queue({499, 500});

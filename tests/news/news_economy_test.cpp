@@ -1,5 +1,5 @@
 // The sentence of an economy news, pinned piece by piece with a table whose texts are their keys'
-// names, with the verb's draw scripted, and read once in English.
+// names, with the verb's draw (a presentation draw) scripted, and read once in English.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 namespace {
 
 using engine::testing::ScopedGameRandom;
+using engine::testing::ScopedPresentationRandom;
 using engine::testing::ScriptedRandom;
 using Ranges = std::vector<ScriptedRandom::Range>;
 
@@ -23,7 +24,8 @@ protected:
     ScriptedRandom& dice() { return scripted_.source(); }
 
 private:
-    ScopedGameRandom scripted_;
+    ScopedGameRandom game_;  // nothing queued: a draw of the game's would throw
+    ScopedPresentationRandom scripted_;
 };
 
 TEST_F(EconomyNewsKeys, UnitsFromAForeignSupplierNameItsModelAndTheSupplier) {
@@ -148,7 +150,8 @@ protected:
     ScriptedRandom& dice() { return scripted_.source(); }
 
 private:
-    ScopedGameRandom scripted_;
+    ScopedGameRandom game_;  // nothing queued: a draw of the game's would throw
+    ScopedPresentationRandom scripted_;
 };
 
 TEST_F(EconomyNewsEnglish, ReadsAsEnglishSentences) {

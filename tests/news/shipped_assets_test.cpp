@@ -30,7 +30,7 @@ private:
 constexpr int kOutcomes[] = {-1, 0, 1};
 
 std::set<std::string> everySoundName() {
-    engine::testing::ScopedGameRandom random(std::make_unique<AlternatingRandom>());
+    engine::testing::ScopedPresentationRandom random(std::make_unique<AlternatingRandom>());
     std::set<std::string> names;
     for (int draw = 0; draw < 2; ++draw) {
         for (int code = -2; code <= 45; ++code) {
@@ -46,7 +46,7 @@ std::set<std::string> everySoundName() {
 }
 
 std::set<std::string> everyAnimationName() {
-    engine::testing::ScopedGameRandom random(std::make_unique<AlternatingRandom>());
+    engine::testing::ScopedPresentationRandom random(std::make_unique<AlternatingRandom>());
     std::set<std::string> names;
     for (int draw = 0; draw < 2; ++draw) {
         for (int code = -2; code <= 45; ++code) {

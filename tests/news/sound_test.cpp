@@ -10,6 +10,7 @@
 namespace {
 
 using engine::testing::ScopedGameRandom;
+using engine::testing::ScopedPresentationRandom;
 using engine::testing::ScriptedRandom;
 
 struct CodeCase {
@@ -28,7 +29,8 @@ TEST(SoundTables, UnitedNationsActions) {
 }
 
 TEST(SoundTables, SpyResultsWithTheirOwnSoundMakeNoDraw) {
-    ScopedGameRandom scripted;  // a draw would throw: nothing is queued
+    ScopedGameRandom game;              // nothing queued: a draw of the game's would throw
+    ScopedPresentationRandom scripted;  // a draw would throw: nothing is queued
     for (const CodeCase c : {CodeCase{1, "nsmilitaryintell.ogg"},
                              {14, "nsstealmoneyfail.ogg"},
                              {24, "nonews.ogg"},
@@ -44,7 +46,8 @@ TEST(SoundTables, SpyResultsWithTheirOwnSoundMakeNoDraw) {
 }
 
 TEST(SoundTables, SpyFailuresDrawOneOfTwoSoundsAtEveryCall) {
-    ScopedGameRandom scripted;
+    ScopedGameRandom game;  // nothing queued: a draw of the game's would throw
+    ScopedPresentationRandom scripted;
     scripted.source().queue({499, 500, 0, 1000});
     EXPECT_EQ(Sound::getSpySoundByOP(2), "nsspyfail1.ogg");
     EXPECT_EQ(Sound::getSpySoundByOP(2), "nsspyfail2.ogg");

@@ -20,6 +20,7 @@ namespace {
 
 using engine::testing::RecordingLog;
 using engine::testing::ScopedGameRandom;
+using engine::testing::ScopedPresentationRandom;
 using engine::testing::ScriptedRandom;
 using Range = ScriptedRandom::Range;
 
@@ -84,6 +85,37 @@ TEST(GameRandom, SeedingReplaysTheSameDraws) {
     std::vector<std::int32_t> second;
     for (int i = 0; i < 20; ++i) second.push_back(Functions::generateNum(1000, 1));
     EXPECT_EQ(first, second);
+}
+
+// One seed gives both streams, yet the screens' draws are not the game's and never move them.
+TEST(PresentationRandom, ASeedGivesAStreamApartFromTheGames) {
+    ScopedGameRandom keepGame(std::make_unique<SeededRandom>(1));
+    ScopedPresentationRandom keepPresentation(std::make_unique<SeededRandom>(1));
+    const auto draws = [](auto draw) {
+        std::vector<std::int32_t> values;
+        for (int i = 0; i < 20; ++i) values.push_back(draw());
+        return values;
+    };
+    const auto game = [] { return Functions::generateRandNum(1, 1000); };
+    const auto shown = [] { return Functions::presentationRandNum(1, 1000); };
+
+    seedGameRandom(99);
+    const auto gameAlone = draws(game);
+    seedGameRandom(99);
+    seedPresentationRandom(99);
+    std::vector<std::int32_t> gameAmongShown;
+    for (int i = 0; i < 20; ++i) {
+        shown();
+        gameAmongShown.push_back(game());
+        shown();
+    }
+    EXPECT_EQ(gameAmongShown, gameAlone);
+
+    seedPresentationRandom(99);
+    const auto shownFirst = draws(shown);
+    seedPresentationRandom(99);
+    EXPECT_EQ(draws(shown), shownFirst);
+    EXPECT_NE(shownFirst, gameAlone);
 }
 
 TEST(ScriptedRandom, AnswersQueuedValuesAndRefusesImpossibleOnes) {

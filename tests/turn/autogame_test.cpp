@@ -9,8 +9,10 @@
 
 #include "state/database.h"
 #include "state/player_data_slots.h"
+#include "state/zimo_handler.h"
 #include "support/fakes/temp_folder.h"
 #include "turn/autogame/world_invariants.h"
+#include "world/borders.h"
 
 namespace {
 
@@ -71,6 +73,55 @@ TEST(AutoGameTest, TheInvariantsCatchABrokenWorld) {
     }
     entry(0, 3) = 5;
     EXPECT_NE(worldInvariantFault(db), "");
+}
+
+int warsIn(const std::string& summary) {
+    const auto at = summary.find(" wars ");
+    return at == std::string::npos ? -1 : std::stoi(summary.substr(at + 6));
+}
+
+TEST(AutoGameTest, TheSummaryCountsWarsOnlyBetweenCountriesStillInTheGame) {
+    constexpr int kSyria = 5, kTurkey = 6, kJordan = 7, kIraq = 8;
+    engine::testing::TempFolder folder;
+    AutoGame game(AutoGameSettings{3, 2, 0, 1}, folder.path());
+    Database& db = game.db();
+    auto entry = [&db](int c, int k) -> int& {
+        return db.getRelationsDataID(c).at(0)->RelationsCountryData[static_cast<std::size_t>(k)];
+    };
+    for (int c = 1; c <= 17; ++c)
+        for (int k = 1; k <= 17; ++k) entry(c, k) = c == k ? 100 : 5;
+    ASSERT_EQ(warsIn(game.summaryLine()), 0);
+    entry(kJordan, kIraq) = entry(kIraq, kJordan) = 1;
+    EXPECT_EQ(warsIn(game.summaryLine()), 1);
+
+    // Turkey annexes Syria; Syria's own row still holds the wars it had.
+    for (int c = 1; c <= 17; ++c) entry(c, kSyria) = 1000 + kTurkey;
+    for (int k = kTurkey; k <= 17; ++k) entry(kSyria, k) = 1;
+    EXPECT_EQ(warsIn(game.summaryLine()), 1);
+    // A country lost another way is out of the game as well.
+    entry(kSyria, kSyria) = 10002;
+    EXPECT_EQ(warsIn(game.summaryLine()), 1);
+    entry(kSyria, kSyria) = 100;
+    EXPECT_EQ(warsIn(game.summaryLine()), 1 + (17 - kTurkey + 1));
+}
+
+// As after the economy news page: another repair finds nothing left to change.
+TEST(AutoGameTest, EveryTurnEndsWithTheBorderRepairDone) {
+    engine::testing::TempFolder folder;
+    AutoGame game(AutoGameSettings{1, 2, 0, 1}, folder.path());
+    auto borderRows = [&game] {
+        std::vector<std::vector<int>> rows;
+        for (int c = 1; c <= 17; ++c) rows.push_back(game.db().getBorderDataByPlayerID(c).at(0)->BorderData.toVector());
+        return rows;
+    };
+    for (int t = 0; t < 30; ++t) {
+        ASSERT_TRUE(game.passTurn());
+        ASSERT_FALSE(game.handler().activateBordersFix) << "turn " << t + 1;
+        const auto afterTurn = borderRows();
+        game.handler().activateBordersFix = true;
+        Borders::activateBordersFix(game.handler());
+        ASSERT_EQ(borderRows(), afterTurn) << "turn " << t + 1;
+    }
 }
 
 TEST(AutoGameSoakTest, TheWorldStaysSoundTurnAfterTurn) {

@@ -6,11 +6,13 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "state/random.h"
 #include "turn/month_budget.h"
 #include "turn/month_income.h"
+#include "turn/month_steps.h"
 #include "turn/pass_turn_start.h"
 #include "world/world_fixture.h"
 
@@ -433,6 +435,77 @@ TEST_F(MonthTest, ShortStoredArraysAreReadWithinTheirLength) {
     quietMonth();
     PassTurnStart::run(kSyria);
     EXPECT_EQ(stored(kSyria).TurnPassT, 11);
+}
+
+// --- the floors ------------------------------------------------------------------------------------
+
+// Every amount the month floors: how to set it in slot X, where the month works, and how to read it
+// there and, after loading the store into slot T, back from the store.
+struct FlooredAmount {
+    const char* name;
+    void (*set)(Zimo_Handler&, std::int64_t);
+    std::int64_t (*inSlotX)(const Zimo_Handler&);
+    std::int64_t (*stored)(const Zimo_Handler&);
+};
+
+#define FLOORED(amount)                                                                                  \
+    FlooredAmount {                                                                                      \
+#amount, [](Zimo_Handler& h, std::int64_t v) { h.amount##X = static_cast<decltype(h.amount##X)>(v); }, \
+            [](const Zimo_Handler& h) -> std::int64_t { return h.amount##X; },                           \
+            [](const Zimo_Handler& h) -> std::int64_t { return h.amount##T; } \
+    }
+
+const std::vector<FlooredAmount> kFlooredAmounts{FLOORED(Money),
+                                                 FLOORED(Civilians),
+                                                 FLOORED(Rebels),
+                                                 FLOORED(Reserves),
+                                                 FLOORED(Troops),
+                                                 FLOORED(APCs),
+                                                 FLOORED(Tanks),
+                                                 FLOORED(Robots),
+                                                 FLOORED(AntiAir),
+                                                 FLOORED(Artillery),
+                                                 FLOORED(Jets),
+                                                 FLOORED(Helicopters),
+                                                 FLOORED(UAVs),
+                                                 FLOORED(Ships),
+                                                 FLOORED(Submarines),
+                                                 FLOORED(AircraftCarriers),
+                                                 FLOORED(BallisticMissiles),
+                                                 FLOORED(AntiBallisticMissiles)};
+
+#undef FLOORED
+
+bool isCivilians(const FlooredAmount& a) { return std::string_view(a.name) == "Civilians"; }
+
+TEST_F(MonthTest, TheFloorsRaiseEveryAmountBelowZeroToZeroAndLeaveTheRestAlone) {
+    for (const std::int64_t below : {std::int64_t{-1}, std::int64_t{-2147483648}}) {
+        for (const FlooredAmount& a : kFlooredAmounts) a.set(handler, below);
+        month_steps::floorAmounts(handler);
+        for (const FlooredAmount& a : kFlooredAmounts) EXPECT_EQ(a.inSlotX(handler), 0) << a.name << " " << below;
+    }
+    for (const FlooredAmount& a : kFlooredAmounts) a.set(handler, 7);
+    month_steps::floorAmounts(handler);
+    for (const FlooredAmount& a : kFlooredAmounts) EXPECT_EQ(a.inSlotX(handler), 7) << a.name;
+}
+
+// The month stores its floored amounts. A country below one civilian has no month past the alive
+// test, so its people are floored only after a step of the month took them below 0.
+TEST_F(MonthTest, TheMonthStoresEveryUnitCountMadeNegativeAsZero) {
+    handler.vPlayerID = kSyria;
+    addCountry(kSyria, [](Zimo_Handler& h) {
+        for (const FlooredAmount& a : kFlooredAmounts)
+            if (!isCivilians(a)) a.set(h, -1000000);
+        h.CiviliansX = 10000000;
+    });
+    quietMonth();
+    PassTurnStart::run(kSyria);
+    const Zimo_Handler& s = stored(kSyria);
+    for (const FlooredAmount& a : kFlooredAmounts) {
+        if (isCivilians(a)) continue;
+        EXPECT_EQ(a.stored(s), 0) << a.name;
+    }
+    EXPECT_EQ(s.CiviliansT, 10017666);
 }
 
 // --- the arithmetic --------------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 // Border force moves, flags after conquests and repairs, forces back from a war.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "world/borders.h"
 #include "world_fixture.h"
@@ -126,6 +128,52 @@ TEST_F(BorderRepairTest, FlagsFollowAdjacencyAndHoldings) {
     IntArray iraqHeldByIran = byCountry(5);
     iraqHeldByIran[8] = 1003;
     EXPECT_EQ(repaired(9, iraqHeldByIran), (std::set<int>{3, 8, 10}));
+}
+
+// The stored world of a new game's first flags, then Saudi Arabia annexes Jordan: Jordan's
+// neighbours do not border their new neighbour until the repair runs.
+class StoredBorderRepairTest : public BordersTest {
+protected:
+    // Jordan's neighbours Palestine, Syria and Israel do not border Saudi Arabia; Iraq does.
+    static constexpr int kPalestine = 2, kSyria = 5, kJordan = 7, kIraq = 8, kSaudiArabia = 10, kIsrael = 15;
+
+    StoredBorderRepairTest() {
+        addRelationRows();
+        for (int c = 1; c <= 17; ++c) {
+            Borders::BordersOwnershipUpdate(c, 0, IntArray(), 1);
+            IntArray row = handler.BorderDataXFixed;
+            at(row, c == 1 ? 2 : 1, Troops) = 100 + c;  // forces stay where they are
+            db.addBorders(std::make_shared<TblBorders>(c, row));
+        }
+        setInAllRows(kJordan, 1000 + kSaudiArabia);
+    }
+    IntArray storedRow(int c) { return db.getBorderDataByPlayerID(c).at(0)->BorderData; }
+    std::set<int> storedFlags(int c) { return flagsOf(storedRow(c)); }
+};
+
+TEST_F(StoredBorderRepairTest, AnAnnexationIsRepairedForEveryCountryWhenAsked) {
+    for (int c : {kPalestine, kSyria, kIsrael}) EXPECT_FALSE(storedFlags(c).count(kSaudiArabia)) << c;
+
+    handler.activateBordersFix = true;
+    Borders::activateBordersFix(handler);
+
+    EXPECT_FALSE(handler.activateBordersFix);
+    for (int c : {kPalestine, kSyria, kIsrael}) EXPECT_TRUE(storedFlags(c).count(kSaudiArabia)) << c;
+    // The annexer borders what Jordan bordered, never itself.
+    EXPECT_EQ(storedFlags(kSaudiArabia),
+              (std::set<int>{kPalestine, kSyria, kJordan, kIraq, 9, 11, 12, 13, 14, kIsrael, 16}));
+    for (int c = 1; c <= 17; ++c) {
+        IntArray row = storedRow(c);
+        EXPECT_EQ(at(row, c == 1 ? 2 : 1, Troops), 100 + c) << c;
+    }
+}
+
+TEST_F(StoredBorderRepairTest, NothingIsRepairedUnlessAsked) {
+    const std::vector<int> before = storedRow(kPalestine).toVector();
+    handler.activateBordersFix = false;
+    Borders::activateBordersFix(handler);
+    EXPECT_EQ(storedRow(kPalestine).toVector(), before);
+    EXPECT_FALSE(storedFlags(kPalestine).count(kSaudiArabia));
 }
 
 TEST_F(BordersTest, ForcesBackFromWarReplaceTheBorderAmounts) {

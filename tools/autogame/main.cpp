@@ -1,7 +1,11 @@
 // kestrion-autogame: a game in which the computer plays every country, passed turn by turn
 // without screens or saves. Prints one summary line per turn and the hash of the final game
 // state; the same arguments give the same hash on every run.
+//
+// The run's scratch folder goes when the run ends, when its output closes (`| head -1`) and on
+// SIGINT or SIGTERM.
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +36,26 @@ std::optional<long> parseNumber(std::string_view text) {
     return value;
 }
 
+// The signal that asked the run to stop (SIGINT or SIGTERM), 0 while none did. The run stops
+// between turns, removes its folder and then ends by that signal.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void askToStop(int signal) { stopSignal = signal; }
+
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = askToStop;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+    // A closed output shows as a failed write (EPIPE) instead of ending the run on the spot.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+// The exit status of a run whose output closed, as if SIGPIPE had ended it.
+constexpr int kOutputClosed = 128 + SIGPIPE;
+
+bool printLine(const std::string& line) { return std::puts(line.c_str()) >= 0 && std::fflush(stdout) == 0; }
+
 // A scratch data folder for the run's save manager, removed at the end.
 class ScratchFolder {
 public:
@@ -48,6 +72,25 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The run itself; its folder is gone when it returns.
+int play(const AutoGameSettings& settings, long turns) {
+    ScratchFolder folder;
+    if (folder.path().empty()) {
+        std::fprintf(stderr, "kestrion-autogame: can't make a scratch folder\n");
+        return 1;
+    }
+    AutoGame game(settings, folder.path());
+    for (long t = 0; t < turns && stopSignal == 0; ++t) {
+        if (!game.passTurn()) {
+            std::fprintf(stderr, "kestrion-autogame: turn %ld stopped at progress %d\n", t + 1, game.lastProgress());
+            return 1;
+        }
+        if (!printLine(game.summaryLine())) return kOutputClosed;
+    }
+    if (stopSignal != 0) return 1;
+    return printLine("hash " + game.stateHash()) ? 0 : kOutputClosed;
+}
 
 }  // namespace
 
@@ -86,19 +129,11 @@ int main(int argc, char** argv) {
     }
     settings.seed = *seed;
 
-    ScratchFolder folder;
-    if (folder.path().empty()) {
-        std::fprintf(stderr, "kestrion-autogame: can't make a scratch folder\n");
-        return 1;
+    catchStopSignals();
+    const int status = play(settings, turns);
+    if (stopSignal != 0) {
+        std::signal(stopSignal, SIG_DFL);
+        std::raise(stopSignal);
     }
-    AutoGame game(settings, folder.path());
-    for (long t = 0; t < turns; ++t) {
-        if (!game.passTurn()) {
-            std::fprintf(stderr, "kestrion-autogame: turn %ld stopped at progress %d\n", t + 1, game.lastProgress());
-            return 1;
-        }
-        std::puts(game.summaryLine().c_str());
-    }
-    std::printf("hash %s\n", game.stateHash().c_str());
-    return 0;
+    return status;
 }

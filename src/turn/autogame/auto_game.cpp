@@ -4,14 +4,19 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/backend/headless_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
+#include "engine/services/file_preferences.h"
 #include "engine/services/services.h"
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/json_form.h"
@@ -20,7 +25,9 @@
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "turn/pass_turn_process.h"
+#include "world/borders.h"
 #include "world/map.h"
+#include "world/map_rows.h"
 #include "world/start_new_game.h"
 
 namespace {
@@ -42,11 +49,25 @@ std::string hexSha256(const std::string& text) {
     return hex;
 }
 
+constexpr int kAtWar = 1;
+
+// A lost country's own entry holds its loss (an ownership or loss code) from then on.
+bool stillInGame(const IntArray& ownRow, int c) { return world::entry(ownRow, c) < RelationEntry::OwnershipBase; }
+
+// The autogame keeps no preferences: a folder without them gets an empty document, so the
+// services start on the defaults without telling the terminal there was none.
+const std::filesystem::path& withPreferences(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / engine::FilePreferences::kFileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec) && !ec) std::ofstream(file) << "{}";
+    return dataFolder;
+}
+
 }  // namespace
 
 struct AutoGame::World {
     explicit World(const std::filesystem::path& dataFolder)
-        : engine(engine::makeDesktopServices(engine::DataFolderOptions{dataFolder}),
+        : engine(engine::makeDesktopServices(engine::DataFolderOptions{withPreferences(dataFolder)}),
                  std::make_unique<engine::HeadlessBackend>(), std::make_unique<engine::FixedFrameClock>(),
                  engine::defaultAssetsRoot()) {
         engine.registerScene(0, "AutoGame", [this](engine::Scene& scene) {
@@ -73,6 +94,7 @@ struct AutoGame::World {
 AutoGame::AutoGame(const AutoGameSettings& settings, const std::filesystem::path& dataFolder)
     : world_(std::make_unique<World>(dataFolder)) {
     seedGameRandom(settings.seed);
+    seedPresentationRandom(settings.seed);
     Zimo_Handler& h = *world_->handler;
     Zimo_Handler::Instance = &h;
     h.typeOfGamePlaying = 1;
@@ -102,8 +124,11 @@ bool AutoGame::passTurn() {
         done = PassTurnProcess::progressBar == PassTurnProcess::kDone;
     }
     world_->passTurnScreen->setActive(false);
-    if (done) ++turns_;
-    return done;
+    if (!done) return false;
+    // What the economy news page, the first screen after a turn, does to the world.
+    Borders::activateBordersFix(*world_->handler);
+    ++turns_;
+    return true;
 }
 
 int AutoGame::lastProgress() const { return PassTurnProcess::progressBar; }
@@ -120,13 +145,19 @@ std::string AutoGame::summaryLine() const {
         money += data[static_cast<std::size_t>(PlayerDataSlot::Money)];
         troops += data[static_cast<std::size_t>(PlayerDataSlot::Troops)];
     }
-    int warPairs = 0;
+    // A lost country's own row keeps the wars it had; only pairs of countries still in the game count.
+    std::array<std::optional<IntArray>, countries::kByCountry> relations;
     for (int c : countries::all()) {
         auto rows = store.getRelationsDataID(c);
-        if (rows.empty()) continue;
-        const IntArray& row = rows.at(0)->RelationsCountryData;
-        for (int k = c + 1; k <= countries::kLastCountry && static_cast<std::size_t>(k) < row.size(); ++k)
-            if (row[static_cast<std::size_t>(k)] == 1) ++warPairs;
+        if (rows.empty() || !stillInGame(rows.at(0)->RelationsCountryData, c)) continue;
+        relations[static_cast<std::size_t>(c)] = rows.at(0)->RelationsCountryData;
+    }
+    int warPairs = 0;
+    for (int c : countries::all()) {
+        const auto& row = relations[static_cast<std::size_t>(c)];
+        if (!row) continue;
+        for (int k = c + 1; k <= countries::kLastCountry; ++k)
+            if (relations[static_cast<std::size_t>(k)] && world::entry(*row, k) == kAtWar) ++warPairs;
     }
     const int news = store.countGeneralNews() + store.countWarNews() + store.countSpyNews() +
                      store.countRelationsNews() + store.countEconomyNews();

@@ -1,7 +1,8 @@
 #pragma once
 // A whole game played by the computer, without screens or saves: the new-game builder, then the
-// pass-turn routine on a headless engine, one world turn per pass. Used by the autogame tool, the
-// soak test and the turn benchmarks.
+// pass-turn routine on a headless engine, one world turn per pass, each followed by what the first
+// screen after a turn (the economy news page) does to the world: the border repair. Used by the
+// autogame tool, the soak test and the turn benchmarks.
 //
 // The routine's preparation makes the country of the seat that just passed human (vPlayerID).
 // To let the computer play every country, the harness sets vPlayerID to 0 between the
@@ -39,7 +40,8 @@ public:
     // Turns passed so far.
     int turnsPassed() const { return turns_; }
 
-    // One line about the world now: turn, countries alive, pairs at war, money, troops, news.
+    // One line about the world now: turn, countries alive, pairs at war (of countries still in the
+    // game), money, troops, news.
     std::string summaryLine() const;
     // SHA-256 of the game state's JSON form, as 64 hexadecimal digits.
     std::string stateHash() const;

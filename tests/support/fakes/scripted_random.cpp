@@ -20,15 +20,15 @@ std::int32_t ScriptedRandom::draw(std::int32_t min, std::int32_t max) {
     return value;
 }
 
-ScopedGameRandom::ScopedGameRandom() {
+ScopedRandom::ScopedRandom(Replace replace) : replace_(replace) {
     auto scripted = std::make_unique<ScriptedRandom>();
     scripted_ = scripted.get();
-    previous_ = replaceGameRandom(std::move(scripted));
+    previous_ = replace_(std::move(scripted));
 }
 
-ScopedGameRandom::ScopedGameRandom(std::unique_ptr<RandomSource> source)
-    : previous_(replaceGameRandom(std::move(source))) {}
+ScopedRandom::ScopedRandom(Replace replace, std::unique_ptr<RandomSource> source)
+    : replace_(replace), previous_(replace_(std::move(source))) {}
 
-ScopedGameRandom::~ScopedGameRandom() { replaceGameRandom(std::move(previous_)); }
+ScopedRandom::~ScopedRandom() { replace_(std::move(previous_)); }
 
 }  // namespace engine::testing

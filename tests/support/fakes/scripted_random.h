@@ -11,6 +11,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "state/random.h"
@@ -34,22 +35,42 @@ public:
     std::vector<Range> asked;  // as the caller passed them, inverted ranges too
 };
 
-// Installs a ScriptedRandom as the game's generator for its lifetime, then puts back the one before.
-class ScopedGameRandom {
+// Installs a ScriptedRandom as one of the generators (state/random.h) for its lifetime, then puts
+// back the one before.
+class ScopedRandom {
 public:
-    ScopedGameRandom();
-    // Installs source instead of a ScriptedRandom (e.g. a SeededRandom with a fixed seed).
-    explicit ScopedGameRandom(std::unique_ptr<RandomSource> source);
-    ~ScopedGameRandom();
-    ScopedGameRandom(const ScopedGameRandom&) = delete;
-    ScopedGameRandom& operator=(const ScopedGameRandom&) = delete;
+    using Replace = std::unique_ptr<RandomSource> (*)(std::unique_ptr<RandomSource>);
 
-    // The scripted generator installed by the default constructor.
+    explicit ScopedRandom(Replace replace);
+    // Installs source instead of a ScriptedRandom (e.g. a SeededRandom with a fixed seed).
+    ScopedRandom(Replace replace, std::unique_ptr<RandomSource> source);
+    ~ScopedRandom();
+    ScopedRandom(const ScopedRandom&) = delete;
+    ScopedRandom& operator=(const ScopedRandom&) = delete;
+
+    // The scripted generator installed without a source of the caller's.
     ScriptedRandom& source() { return *scripted_; }
 
 private:
+    Replace replace_;
     ScriptedRandom* scripted_ = nullptr;
     std::unique_ptr<RandomSource> previous_;
+};
+
+// The game's generator.
+class ScopedGameRandom : public ScopedRandom {
+public:
+    ScopedGameRandom() : ScopedRandom(&replaceGameRandom) {}
+    explicit ScopedGameRandom(std::unique_ptr<RandomSource> source)
+        : ScopedRandom(&replaceGameRandom, std::move(source)) {}
+};
+
+// The presentation generator: which clip, which sheet, which wording.
+class ScopedPresentationRandom : public ScopedRandom {
+public:
+    ScopedPresentationRandom() : ScopedRandom(&replacePresentationRandom) {}
+    explicit ScopedPresentationRandom(std::unique_ptr<RandomSource> source)
+        : ScopedRandom(&replacePresentationRandom, std::move(source)) {}
 };
 
 }  // namespace engine::testing
