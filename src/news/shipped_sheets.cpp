@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/services/bounded_json.h"
 #include "engine/services/small_file.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr const char* kSpritePrefix = "Sprites/drawable-xxxhdpi/";
 
 // A grid value of an entry; nullopt when it is missing or not a whole number.
-std::optional<int> gridValue(const nlohmann::ordered_json& entry, const char* key) {
+std::optional<int> gridValue(const nlohmann::json& entry, const char* key) {
     auto it = entry.find(key);
     if (it == entry.end() || !it->is_number_integer()) return std::nullopt;
     return it->get<int>();
@@ -23,17 +24,20 @@ std::optional<int> gridValue(const nlohmann::ordered_json& entry, const char* ke
 std::vector<GifData> loadShippedSheets(engine::Resources& resources, engine::DebugLog& log) {
     std::vector<GifData> sheets;
     std::error_code ec;
-    const std::string text = engine::readSmallFile(resources.assetsRoot() / kShippedSheetsList, ec);
+    const std::string text =
+        engine::readSmallFile(resources.assetsRoot() / kShippedSheetsList, ec, engine::JsonReadLimits().maxBytes);
     if (ec) {
         log.warning(std::string("can't read the sheet list ") + kShippedSheetsList + ": " + ec.message());
         return sheets;
     }
-    const auto list = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (list.is_discarded() || !list.contains("sheets") || !list["sheets"].is_array()) {
-        log.warning(std::string("the sheet list ") + kShippedSheetsList + " is not a list of sheets");
+    std::string error;
+    const auto list = engine::parseBoundedJson(text, error);
+    if (!list || !list->is_object() || !list->contains("sheets") || !(*list)["sheets"].is_array()) {
+        log.warning(std::string("the sheet list ") + kShippedSheetsList + " is not a list of sheets" +
+                    (list ? "" : " (" + error + ")"));
         return sheets;
     }
-    for (const auto& entry : list["sheets"]) {
+    for (const auto& entry : (*list)["sheets"]) {
         const auto name = entry.is_object() ? entry.find("name") : entry.end();
         const auto columns = entry.is_object() ? gridValue(entry, "columns") : std::nullopt;
         const auto rows = entry.is_object() ? gridValue(entry, "rows") : std::nullopt;
