@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -154,10 +155,29 @@ void RawReadAndParse(benchmark::State& state) {
     for (auto _ : state) {
         std::error_code ec;
         std::string text = engine::readSmallFile(file, ec);
-        auto json = nlohmann::ordered_json::parse(text);
+        auto json = nlohmann::json::parse(text);
         benchmark::DoNotOptimize(json.size());
     }
 }
 BENCHMARK(RawReadAndParse)->Unit(benchmark::kMillisecond);
+
+// A received game state with one record of n unknown keys: the reading must stay n log n.
+void ReadRecordOfManyKeys(benchmark::State& state) {
+    std::string text = R"({"tblSpyNews":[{"_SpyID":1)";
+    for (std::int64_t key = 0; key < state.range(0); ++key) text += ",\"k" + std::to_string(key) + "\":0";
+    text += "}]}";
+    for (auto _ : state) {
+        GameStateData game;
+        std::string error;
+        if (!parseGameState(text, game, error)) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(game.tblSpyNews.size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ReadRecordOfManyKeys)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,7 +25,8 @@ engine::Routine GifPlayer::DoAnimateGif() {
         bool passOver = false;
         for (int y = 0; !passOver && gifData && y < gifData->rows; ++y) {
             for (int x = 0; gifData && x < gifData->columns; ++x) {
-                if (y + 1 == gifData->rows && x + gifData->skipLast == gifData->columns) {
+                // Subtracted rather than added: a sheet of any skipLast must not overflow.
+                if (y + 1 == gifData->rows && gifData->columns - x == gifData->skipLast) {
                     passOver = true;
                     break;
                 }

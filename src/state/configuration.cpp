@@ -3,24 +3,23 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/services/bounded_json.h"
 #include "engine/services/small_file.h"
 
-using nlohmann::ordered_json;
+using nlohmann::json;
 
 namespace {
 
-bool isScalarSetting(const ordered_json& value) {
-    return value.is_string() || value.is_number_integer() || value.is_boolean();
-}
+bool isScalarSetting(const json& value) { return value.is_string() || value.is_number_integer() || value.is_boolean(); }
 
-bool sameKind(const ordered_json& a, const ordered_json& b) {
+bool sameKind(const json& a, const json& b) {
     if (a.is_number_integer() && b.is_number_integer()) return true;
     return a.type() == b.type();
 }
 
-bool isText(const ordered_json& v) { return v.is_string(); }
-bool isInteger(const ordered_json& v) { return v.is_number_integer(); }
-bool isFlag(const ordered_json& v) { return v.is_boolean(); }
+bool isText(const json& v) { return v.is_string(); }
+bool isInteger(const json& v) { return v.is_number_integer(); }
+bool isFlag(const json& v) { return v.is_boolean(); }
 
 }  // namespace
 
@@ -40,7 +39,7 @@ Configuration Configuration::loadFile(const std::filesystem::path& shippedFile, 
                                       engine::DebugLog& log) {
     Configuration config(log);
     std::error_code ec;
-    std::string shipped = engine::readSmallFile(shippedFile, ec);
+    std::string shipped = engine::readSmallFile(shippedFile, ec, engine::JsonReadLimits().maxBytes);
     if (ec) {
         log.error("configuration: can't read " + shippedFile.string() + " (" + ec.message() +
                   "); every setting is unset");
@@ -51,13 +50,19 @@ Configuration Configuration::loadFile(const std::filesystem::path& shippedFile, 
     return config;
 }
 
-std::optional<ordered_json> Configuration::parseObject(std::string_view jsonText, std::string_view origin) const {
-    ordered_json parsed = ordered_json::parse(jsonText, nullptr, false);
+std::optional<json> Configuration::parseObject(std::string_view jsonText, std::string_view origin) const {
+    if (auto exceeded = engine::jsonLimitExceeded(jsonText)) {
+        log_->error("configuration: " + std::string(origin) + " is refused (" + *exceeded + ")");
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<json> read = engine::parseBoundedJson(jsonText, error);
     // The parser's own messages quote the text around the fault, which may be a secret.
-    if (parsed.is_discarded()) {
+    if (!read) {
         log_->error("configuration: " + std::string(origin) + " is not valid JSON; it is ignored");
         return std::nullopt;
     }
+    json& parsed = *read;
     if (!parsed.is_object()) {
         log_->error("configuration: " + std::string(origin) + " is not a JSON object; it is ignored");
         return std::nullopt;
@@ -71,7 +76,7 @@ std::optional<ordered_json> Configuration::parseObject(std::string_view jsonText
             it = parsed.erase(it);
         }
     }
-    return parsed;
+    return read;
 }
 
 bool Configuration::setShipped(std::string_view jsonText, std::string_view origin) {
@@ -103,7 +108,7 @@ bool Configuration::applyOverride(std::string_view jsonText, std::string_view or
 
 bool Configuration::applyOverrideFile(const std::filesystem::path& file) {
     std::error_code ec;
-    std::string text = engine::readSmallFile(file, ec);
+    std::string text = engine::readSmallFile(file, ec, engine::JsonReadLimits().maxBytes);
     if (ec == std::errc::no_such_file_or_directory) return true;
     if (ec) {
         log_->error("configuration: can't read " + file.string() + " (" + ec.message() + "); it is ignored");
@@ -114,8 +119,7 @@ bool Configuration::applyOverrideFile(const std::filesystem::path& file) {
     return applied;
 }
 
-const ordered_json* Configuration::lookup(std::string_view key, std::string_view wanted,
-                                          bool (*isType)(const ordered_json&)) const {
+const json* Configuration::lookup(std::string_view key, std::string_view wanted, bool (*isType)(const json&)) const {
     auto it = values_.find(key);
     if (it != values_.end() && isType(*it)) return &*it;
     if (!reported_.contains(key)) {

@@ -58,11 +58,11 @@ public:
     std::optional<std::int64_t> findInteger(std::string_view key) const;
 
 private:
-    const nlohmann::ordered_json* lookup(std::string_view key, std::string_view wanted,
-                                         bool (*isType)(const nlohmann::ordered_json&)) const;
-    std::optional<nlohmann::ordered_json> parseObject(std::string_view jsonText, std::string_view origin) const;
+    const nlohmann::json* lookup(std::string_view key, std::string_view wanted,
+                                 bool (*isType)(const nlohmann::json&)) const;
+    std::optional<nlohmann::json> parseObject(std::string_view jsonText, std::string_view origin) const;
 
     engine::DebugLog* log_;
-    nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+    nlohmann::json values_ = nlohmann::json::object();
     mutable std::set<std::string, std::less<>> reported_;
 };

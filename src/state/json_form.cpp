@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -13,7 +14,6 @@
 namespace {
 
 using OrderedJson = nlohmann::ordered_json;
-using JsonObject = OrderedJson::object_t;
 
 // ---- writing --------------------------------------------------------------------------------
 // Written straight to text: a tree of nodes for a whole document costs more than the write.
@@ -133,6 +133,11 @@ void appendDocument(std::string& out, const SaveData& document) {
 }
 
 // ---- reading --------------------------------------------------------------------------------
+// Into the library's sorted-map form: finding a key costs log n, where the insertion-ordered form
+// costs n for each key the parser adds, n * n for one object.
+
+using Json = nlohmann::json;
+using JsonObject = Json::object_t;
 
 // A value that does not fit its field, with where it lies in the document.
 class FormatError : public std::runtime_error {
@@ -146,7 +151,7 @@ private:
 };
 
 template <class Int>
-Int readInteger(const OrderedJson& json) {
+Int readInteger(const Json& json) {
     if (json.is_number_unsigned()) {
         auto value = json.get<std::uint64_t>();
         if (value > static_cast<std::uint64_t>(std::numeric_limits<Int>::max()))
@@ -164,7 +169,7 @@ Int readInteger(const OrderedJson& json) {
 }
 
 template <class ReadOne>
-void readList(const OrderedJson& json, ReadOne readOne) {
+void readList(const Json& json, ReadOne readOne) {
     if (!json.is_array()) throw FormatError("expected a list");
     std::size_t index = 0;
     for (const auto& element : json) {
@@ -178,57 +183,43 @@ void readList(const OrderedJson& json, ReadOne readOne) {
     }
 }
 
-void readValue(const OrderedJson& json, int& out) { out = readInteger<int>(json); }
+void readValue(const Json& json, int& out) { out = readInteger<int>(json); }
 
-void readValue(const OrderedJson& json, std::int64_t& out) { out = readInteger<std::int64_t>(json); }
+void readValue(const Json& json, std::int64_t& out) { out = readInteger<std::int64_t>(json); }
 
-void readValue(const OrderedJson& json, bool& out) {
+void readValue(const Json& json, bool& out) {
     if (!json.is_boolean()) throw FormatError("expected true or false");
     out = json.get<bool>();
 }
 
-void readValue(const OrderedJson& json, std::string& out) {
+void readValue(const Json& json, std::string& out) {
     if (!json.is_string()) throw FormatError("expected a text");
     out = json.get_ref<const std::string&>();
 }
 
 template <class N>
-void readValue(const OrderedJson& json, SharedArray<N>& out) {
+void readValue(const Json& json, SharedArray<N>& out) {
     std::vector<N> values;
     if (json.is_array()) values.reserve(json.size());
-    readList(json, [&](const OrderedJson& element) { values.push_back(readInteger<N>(element)); });
+    readList(json, [&](const Json& element) { values.push_back(readInteger<N>(element)); });
     out = SharedArray<N>(std::move(values));
 }
 
-const JsonObject& objectOf(const OrderedJson& json) {
+const JsonObject& objectOf(const Json& json) {
     if (!json.is_object()) throw FormatError("expected an object");
-    return json.get_ref<const OrderedJson::object_t&>();
+    return json.get_ref<const Json::object_t&>();
 }
 
-// The value under key, or nothing when it is missing or null. Stored keys are normally in
-// declaration order: the cursor follows them, and the object is searched only when the order
-// differs.
-const OrderedJson* valueAt(const JsonObject& object, std::size_t& cursor, std::string_view key) {
-    const OrderedJson* value = nullptr;
-    if (cursor < object.size() && (object.begin() + cursor)->first == key) {
-        value = &(object.begin() + cursor)->second;
-        ++cursor;
-    } else {
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            if (it->first == key) {
-                value = &it->second;
-                cursor = static_cast<std::size_t>(it - object.begin()) + 1;
-                break;
-            }
-        }
-    }
-    return value == nullptr || value->is_null() ? nullptr : value;
+// The value under key, or nothing when it is missing or null.
+const Json* valueAt(const JsonObject& object, std::string_view key) {
+    auto it = object.find(key);
+    return it == object.end() || it->second.is_null() ? nullptr : &it->second;
 }
 
 // Reads the value under key into out, naming the key in any error.
 template <class T, class Read>
-void readMember(const JsonObject& object, std::size_t& cursor, std::string_view key, T& out, Read read) {
-    const OrderedJson* value = valueAt(object, cursor, key);
+void readMember(const JsonObject& object, std::string_view key, T& out, Read read) {
+    const Json* value = valueAt(object, key);
     if (value == nullptr) return;
     try {
         read(*value, out);
@@ -239,24 +230,22 @@ void readMember(const JsonObject& object, std::size_t& cursor, std::string_view 
 }
 
 template <Record R>
-void readRecord(const OrderedJson& json, R& record) {
+void readRecord(const Json& json, R& record) {
     const JsonObject& object = objectOf(json);
-    std::size_t cursor = 0;
     for (const auto& field : R::fields()) {
         std::visit(
             [&](auto member) {
-                readMember(object, cursor, field.key, record.*member,
-                           [](const OrderedJson& v, auto& out) { readValue(v, out); });
+                readMember(object, field.key, record.*member, [](const Json& v, auto& out) { readValue(v, out); });
             },
             field.member);
     }
 }
 
 template <Record R>
-void readTable(const OrderedJson& json, Table<R>& out) {
+void readTable(const Json& json, Table<R>& out) {
     Table<R> rows;
     if (json.is_array()) rows.reserve(json.size());
-    readList(json, [&](const OrderedJson& element) {
+    readList(json, [&](const Json& element) {
         auto row = std::make_shared<R>();
         readRecord(element, *row);
         rows.push_back(std::move(row));
@@ -264,70 +253,34 @@ void readTable(const OrderedJson& json, Table<R>& out) {
     out = std::move(rows);
 }
 
-auto readTableOf = [](const OrderedJson& v, auto& table) { readTable(v, table); };
+auto readTableOf = [](const Json& v, auto& table) { readTable(v, table); };
 
-void readGame(const OrderedJson& json, GameStateData& game) {
+void readGame(const Json& json, GameStateData& game) {
     const JsonObject& object = objectOf(json);
-    std::size_t cursor = 0;
-    forEachTable(game, [&](std::string_view key, auto& table) { readMember(object, cursor, key, table, readTableOf); });
+    forEachTable(game, [&](std::string_view key, auto& table) { readMember(object, key, table, readTableOf); });
 }
 
-void readDocument(const OrderedJson& json, SaveData& document) {
+void readDocument(const Json& json, SaveData& document) {
     const JsonObject& object = objectOf(json);
-    std::size_t cursor = 0;
-    readMember(object, cursor, "playerSettings", document.playerSettings,
-               [](const OrderedJson& v, PlayerSettingsData& out) { readRecord(v, out); });
-    readMember(object, cursor, "tblAchievements", document.tblAchievements, readTableOf);
-    readMember(object, cursor, "tblHighScore", document.tblHighScore, readTableOf);
-    readMember(object, cursor, "gameState", document.gameState, readGame);
-    readMember(object, cursor, "backupGameState", document.backupGameState, readGame);
-    readMember(object, cursor, "tblCustomScenario", document.tblCustomScenario, readTableOf);
-}
-
-// Deeper nesting than any document has is refused before the parser sees it.
-bool nestsWithin(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > maxDepth) return false;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return true;
+    readMember(object, "playerSettings", document.playerSettings,
+               [](const Json& v, PlayerSettingsData& out) { readRecord(v, out); });
+    readMember(object, "tblAchievements", document.tblAchievements, readTableOf);
+    readMember(object, "tblHighScore", document.tblHighScore, readTableOf);
+    readMember(object, "gameState", document.gameState, readGame);
+    readMember(object, "backupGameState", document.backupGameState, readGame);
+    readMember(object, "tblCustomScenario", document.tblCustomScenario, readTableOf);
 }
 
 template <class Document, class Read>
 bool parseDocument(std::string_view text, Document& out, std::string& error, const JsonReadLimits& limits, Read read) {
-    if (text.size() > limits.maxBytes) {
-        error = "the text is larger than " + std::to_string(limits.maxBytes) + " bytes";
-        return false;
-    }
-    if (!nestsWithin(text, limits.maxDepth)) {
-        error = "the text nests deeper than " + std::to_string(limits.maxDepth) + " levels";
-        return false;
-    }
+    std::optional<Json> json = engine::parseBoundedJson(text, error, limits);
+    if (!json) return false;
     try {
-        OrderedJson json = OrderedJson::parse(text);
         out = Document();
-        read(json, out);
+        read(*json, out);
         return true;
     } catch (const FormatError& e) {
         error = e.describe();
-    } catch (const OrderedJson::exception& e) {
-        error = e.what();
     } catch (const std::bad_alloc&) {
         error = "out of memory";
     }

@@ -1,15 +1,9 @@
 #include "state/save_manager.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <ctime>
 #include <system_error>
 #include <utility>
 
+#include "engine/services/set_aside_file.h"
 #include "engine/services/small_file.h"
 #include "state/contact_addresses.h"
 #include "state/game_state_validation.h"
@@ -21,28 +15,6 @@ namespace {
 // The prefix writeFileAtomically gives its temporary files; one left behind means a save was
 // cut off before its rename.
 std::string temporaryFilePrefix() { return std::string(".") + SaveManager::kFileName + ".tmp-"; }
-
-std::string dateStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-    return buffer;
-}
-
-// Whether anything, a broken link included, has that name.
-bool nameTaken(const std::filesystem::path& file) {
-    struct stat info {};
-    return ::lstat(file.c_str(), &info) == 0 || errno != ENOENT;
-}
-
-void syncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 std::optional<std::string> findUnusableDocument(const SaveData& document) {
     if (auto problem = findUnusableGameState(document.gameState)) return "gameState." + *problem;
@@ -82,7 +54,7 @@ void SaveManager::Load() {
     }
     removeStaleTemporaryFiles();
     const std::filesystem::path file = path();
-    if (!nameTaken(file)) {
+    if (!engine::nameTaken(file)) {
         startFresh();
         return;
     }
@@ -116,26 +88,15 @@ void SaveManager::Load() {
 
 void SaveManager::setAsideUnreadable(const std::string& reason) {
     const std::filesystem::path file = path();
-    std::filesystem::path keptAs = file;
-    keptAs += ".unreadable-" + dateStamp();
-    for (int n = 2; nameTaken(keptAs); ++n) {
-        keptAs = file;
-        keptAs += ".unreadable-" + dateStamp() + "-" + std::to_string(n);
-    }
-    // link + unlink rather than rename: rename would replace a file that appeared meanwhile.
-    bool moved = ::link(file.c_str(), keptAs.c_str()) == 0 && ::unlink(file.c_str()) == 0;
-    if (!moved) {
-        if (errno == EXDEV || errno == EPERM || errno == ENOTSUP) moved = ::rename(file.c_str(), keptAs.c_str()) == 0;
-    }
-    if (moved) {
-        syncFolder(folder_);
-        log_.warning("save file " + file.string() + " set aside as " + keptAs.string() + ": " + reason);
-        notice_ = UnreadableSaveNotice{reason, keptAs};
+    std::error_code ec;
+    if (auto keptAs = engine::setFileAside(file, ec)) {
+        log_.warning("save file " + file.string() + " set aside as " + keptAs->string() + ": " + reason);
+        notice_ = UnreadableSaveNotice{reason, *keptAs};
         startFresh();
         return;
     }
-    log_.error("save file " + file.string() + " cannot be used (" + reason + ") nor moved aside (" +
-               std::strerror(errno) + "); nothing will be saved over it");
+    log_.error("save file " + file.string() + " cannot be used (" + reason + ") nor moved aside (" + ec.message() +
+               "); nothing will be saved over it");
     notice_ = UnreadableSaveNotice{reason, {}};
     writesBlocked_ = true;
     document_ = std::make_unique<::SaveData>();

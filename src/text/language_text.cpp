@@ -14,14 +14,22 @@ constexpr std::array<std::string_view, kLanguagePlaceCount> kEnglish{{
 #include "text/english_texts.inc"
 }};
 
+// A walk in document order without recursion: a table's node may nest elements without bound.
 void appendCharacterData(pugi::xml_node node, std::string& out) {
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+    pugi::xml_node child = node.first_child();
+    while (child) {
         switch (child.type()) {
             case pugi::node_pcdata:
             case pugi::node_cdata: out += child.value(); break;
-            case pugi::node_element: appendCharacterData(child, out); break;
             default: break;  // comments and processing instructions inside a text are not text
         }
+        if (child.type() == pugi::node_element && child.first_child()) {
+            child = child.first_child();
+            continue;
+        }
+        // The next node after child's subtree, climbing back up no higher than node.
+        while (child != node && !child.next_sibling()) child = child.parent();
+        child = child == node ? pugi::xml_node() : child.next_sibling();
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/ui/utf8.h"
+
 namespace {
 
 // Alef maksura has no dotted joining forms; the table substitutions turn every yeh into it, so
@@ -43,7 +45,11 @@ void shapeLine(std::string_view line, std::string& out) {
 
 }  // namespace
 
-std::string shapeRightToLeft(std::string_view utf8) {
+std::string shapeRightToLeft(std::string_view text) {
+    // The library decodes a sequence by its first byte alone: a line ending inside a sequence
+    // would be read past its end.
+    const std::string valid = engine::utf8::wellFormed(text);
+    const std::string_view utf8 = valid;
     std::string out;
     out.reserve(utf8.size() * 2);
     std::size_t start = 0;

@@ -165,6 +165,14 @@ TEST(FilePreferences, ReadingWithTheWrongTypeGivesTheDefault) {
     EXPECT_EQ(prefs.getString("count", "default"), "default");
 }
 
+// The files in folder other than `except`.
+std::vector<fs::path> otherFiles(const fs::path& folder, const fs::path& except) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path() != except) files.push_back(entry.path());
+    return files;
+}
+
 TEST(FilePreferences, ACorruptOrMissingFileStartsEmptyWithOneLogLine) {
     struct Case {
         const char* title;
@@ -176,6 +184,10 @@ TEST(FilePreferences, ACorruptOrMissingFileStartsEmptyWithOneLogLine) {
         {"not JSON", "{\"turn\": 4", LogLevel::Warning},
         {"not an object", "[1, 2, 3]", LogLevel::Warning},
         {"empty", "", LogLevel::Warning},
+        // Once a stack overflow at start, and a file that grew to 800 MB on the next save.
+        {"nested 90,000 levels", std::string(90'000, '[') + std::string(90'000, ']'), LogLevel::Warning},
+        {"nested in 40 KB", "{\"turn\":" + std::string(20'000, '[') + std::string(20'000, ']') + "}",
+         LogLevel::Warning},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -189,11 +201,35 @@ TEST(FilePreferences, ACorruptOrMissingFileStartsEmptyWithOneLogLine) {
         EXPECT_FALSE(prefs.hasKey("turn"));
         EXPECT_EQ(log.lines.size(), 1u);
         EXPECT_EQ(log.count(c.level), 1);
-        // The next save replaces the broken file with a good one.
+        // An unusable file is kept aside, as it was, for the player to look at.
+        const auto keptAside = otherFiles(temp.path(), file);
+        if (c.contents) {
+            ASSERT_EQ(keptAside.size(), 1u);
+            EXPECT_EQ(keptAside[0].filename().string().rfind("preferences.json.unreadable-", 0), 0u);
+            EXPECT_EQ(readFile(keptAside[0]), *c.contents);
+            EXPECT_NE(log.lines[0].message.find(keptAside[0].string()), std::string::npos);
+        } else {
+            EXPECT_TRUE(keptAside.empty());
+        }
+        // The next save writes a good file in its place.
         prefs.setInt("turn", 5);
         ASSERT_TRUE(prefs.save());
+        EXPECT_LT(fs::file_size(file), 100u);
         EXPECT_EQ(FilePreferences(file, log).getInt("turn", 0), 5);
     }
+}
+
+TEST(FilePreferences, AFileOfAHundredThousandKeysIsRead) {
+    TempFolder temp;
+    RecordingLog log;
+    const fs::path file = temp / FilePreferences::kFileName;
+    std::string text = "{";
+    for (int key = 0; key < 100'000; ++key) text += "\"k" + std::to_string(key) + "\":" + std::to_string(key) + ",";
+    writeFile(file, text + "\"turn\":3}");
+    FilePreferences prefs(file, log);
+    EXPECT_EQ(prefs.getInt("turn", 0), 3);
+    EXPECT_EQ(prefs.getInt("k99999", 0), 99'999);
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(FilePreferences, AFailedSaveIsReportedAndKeepsTheValues) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -81,7 +82,12 @@ TEST_F(GifPlayerTest, SkipLastValues) {
         int framesPerPass;
     };
     // 0 shows every cell; the column count leaves the last row out; outside 0..columns never stops.
-    for (const SkipCase c : {SkipCase{0, 12}, {4, 8}, {5, 12}, {-1, 12}}) {
+    for (const SkipCase c : {SkipCase{0, 12},
+                             {4, 8},
+                             {5, 12},
+                             {-1, 12},
+                             {std::numeric_limits<int>::max(), 12},
+                             {std::numeric_limits<int>::min(), 12}}) {
         play(GifData(sheetPicture("a_l", 1024, 768), 4, 3, c.skipLast));
         image->gameObject().setActive(false);
         image->gameObject().setActive(true);  // a fresh pass, (0, 0) on screen

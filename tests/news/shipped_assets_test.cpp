@@ -112,4 +112,38 @@ TEST(ShippedSheets, AMissingListGivesNoSheetsAndAWarning) {
     EXPECT_TRUE(log.contains("sheet list"));
 }
 
+// Grid values are range-checked before they are narrowed: a skipLast of 2147483647 once
+// overflowed the player, and 4294967300 columns once read as 4.
+TEST(ShippedSheets, EntriesWithGridValuesOutOfBoundsAreRefusedWithALogLine) {
+    struct Case {
+        const char* entry;
+        bool kept;
+    } cases[] = {
+        {R"({"name":"a","columns":4,"rows":3,"skipLast":2})", true},
+        {R"({"name":"a","columns":64,"rows":64,"skipLast":63})", true},
+        {R"({"name":"a","columns":4,"rows":3,"skipLast":2147483647})", false},
+        {R"({"name":"a","columns":4,"rows":3,"skipLast":4})", false},
+        {R"({"name":"a","columns":4,"rows":3,"skipLast":-1})", false},
+        {R"({"name":"a","columns":4294967300,"rows":3,"skipLast":0})", false},
+        {R"({"name":"a","columns":18446744073709551615,"rows":3,"skipLast":0})", false},
+        {R"({"name":"a","columns":0,"rows":3,"skipLast":0})", false},
+        {R"({"name":"a","columns":4,"rows":65,"skipLast":0})", false},
+        {R"({"name":"a","columns":4,"rows":3.5,"skipLast":0})", false},
+        {R"({"name":7,"columns":4,"rows":3,"skipLast":0})", false},
+        {R"([4,3,2])", false},
+    };
+    for (const Case& c : cases) {
+        engine::testing::RecordingLog log;
+        const auto entries = readSheetList(std::string(R"({"sheets":[)") + c.entry + "]}", log);
+        EXPECT_EQ(entries.size(), c.kept ? 1u : 0u) << c.entry;
+        EXPECT_EQ(log.lines.size(), c.kept ? 0u : 1u) << c.entry;
+    }
+}
+
+TEST(ShippedSheets, AListBeyondTheBoundsOfAnyJsonReadIsNoList) {
+    engine::testing::RecordingLog log;
+    EXPECT_TRUE(readSheetList(std::string(90'000, '[') + std::string(90'000, ']'), log).empty());
+    EXPECT_TRUE(log.contains("nests deeper")) << log.lines.front().message;
+}
+
 }  // namespace

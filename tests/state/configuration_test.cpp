@@ -89,6 +89,14 @@ TEST_F(ConfigurationFiles, MalformedOverrideIsIgnoredWithoutQuotingIt) {
     EXPECT_FALSE(logShows(log, "oops"));
 }
 
+TEST_F(ConfigurationFiles, AnOverrideBeyondTheBoundsOfAnyJsonReadIsIgnored) {
+    writeFile(overrideFile(), R"({"links.extra":)" + std::string(90'000, '[') + std::string(90'000, ']') + "}");
+    Configuration config = load();
+    EXPECT_FALSE(config.has("links.extra"));
+    EXPECT_TRUE(log.contains("nests deeper than 16 levels"));
+    EXPECT_EQ(config.integer(ConfigKeys::startYear), 2025);
+}
+
 TEST_F(ConfigurationFiles, MissingShippedFileLeavesEverySettingUnset) {
     std::filesystem::remove(assets / "text/config/kestrion.json");
     Configuration config = load();

@@ -125,6 +125,26 @@ TEST(JsonForm, RefusesTextsBeyondTheSizeAndDepthBounds) {
     EXPECT_NE(error.find("larger than"), std::string::npos) << error;
 }
 
+// A record of 100,000 unknown keys (about 1 MB) besides its own: once read in quadratic time.
+// The unknown keys are passed over and the record's own fields still read, wherever they stand.
+TEST(JsonForm, ARecordWithAHundredThousandKeysIsRead) {
+    std::string record = R"({"_SpyID":7)";
+    for (int key = 0; key < 100'000; ++key) record += ",\"k" + std::to_string(key) + "\":0";
+    record += R"(,"_SpyTurnNumber":9})";
+    const std::string game = R"({"tblSpyNews":[)" + record + "]}";
+
+    GameStateData received;
+    std::string error;
+    ASSERT_TRUE(parseGameState(game, received, error)) << error;
+    ASSERT_EQ(received.tblSpyNews.size(), 1u);
+    EXPECT_EQ(received.tblSpyNews[0]->SpyID, 7);
+    EXPECT_EQ(received.tblSpyNews[0]->SpyTurnNumber, 9);
+
+    SaveData document;
+    ASSERT_TRUE(parseSaveData(R"({"gameState":)" + game + "}", document, error)) << error;
+    EXPECT_EQ(document.gameState.tblSpyNews[0]->SpyTurnNumber, 9);
+}
+
 TEST(JsonForm, InvalidUtf8IsReplacedRatherThanFailingTheSave) {
     GameStateData game;
     game.tblSpyNews.push_back(std::make_shared<TblSpyNews>(1, 2, 3, 4, 5,

@@ -64,6 +64,21 @@ TEST_F(LanguageTablesTest, InnerTextTakesNestedTextAndResolvesEntities) {
     EXPECT_EQ(textAt(*language, 0, 4), "Don\\'t\\nstop");  // escapes stay for the display form
 }
 
+// A key whose node nests 105,000 elements (once a stack overflow): its text is every run of
+// character data in document order, however deep.
+TEST_F(LanguageTablesTest, InnerTextOfAKeyNestedAHundredThousandDeepIsRead) {
+    constexpr int kDepth = 105'000;
+    std::string deep;
+    for (int level = 0; level < kDepth; ++level) deep += "<n>";
+    deep += "core";
+    for (int level = 0; level < kDepth; ++level) deep += "</n>";
+    writeTable(0, tableXml(kLanguagePlaceCount,
+                           [&](std::size_t p) { return p == 0 ? "a<n>b</n>" + deep + "z" : placeText(p); }));
+    load(containers(1));
+    EXPECT_EQ(textAt(*language, 0, 0), "abcorez");
+    EXPECT_EQ(textAt(*language, 0, 1), "t1");
+}
+
 TEST_F(LanguageTablesTest, NoDtdOrExternalEntityIsProcessed) {
     std::string xml = tableXml();
     std::string doctype = "<!DOCTYPE resources [<!ENTITY xxe SYSTEM \"file:///etc/passwd\"><!ENTITY in \"inner\">]>\n";

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/utf8.h"
+#include "text/rtl_shaper.h"
 #include "text/text_fixture.h"
 
 namespace {
@@ -96,6 +98,30 @@ TEST_F(TextDirectionTest, UrduIsShaped) {
     std::string out = shown(22, "پاکستان زندہ باد 14");
     EXPECT_TRUE(anyIn(out, 0xFB50, 0xFEFC)) << out;
     EXPECT_NE(out.find("14"), std::string::npos);
+}
+
+// Lines ending inside a multi-byte sequence (once read past the end of the text) and other bytes
+// that are no UTF-8: each shows as U+FFFD, the rest of the line is shaped as ever.
+TEST(RightToLeftShaperTest, BytesThatAreNoUtf8ShowAsReplacementCharacters) {
+    struct Case {
+        std::string in;
+        std::string kept;  // a part of the line that must survive
+    } cases[] = {
+        {"\u05D0\xD7", "\u05D0"},          // cut after the first byte of two
+        {"ab\xE2\x82", "ab"},              // of three
+        {"\u05D0\xF0\x9F\x98\nx", "\nx"},  // of four, before a further line
+        {"\xC0\xAF\xED\xA0\x80z", "z"},    // an overlong form, a surrogate
+        {"\xFF\xBF", ""},                  // bytes that start nothing
+    };
+    for (const Case& c : cases) {
+        // Exactly as long as the text, so a read past its end is caught.
+        const std::vector<char> bytes(c.in.begin(), c.in.end());
+        const std::string out = shapeRightToLeft(std::string_view(bytes.data(), bytes.size()));
+        EXPECT_EQ(engine::utf8::wellFormed(out), out) << c.in;
+        EXPECT_TRUE(has(out, 0xFFFD)) << c.in;
+        EXPECT_NE(out.find(c.kept), std::string::npos) << c.in;
+    }
+    EXPECT_EQ(engine::utf8::wellFormed("ok \u05D0 \U0001F600"), "ok \u05D0 \U0001F600");
 }
 
 TEST(FixPersianTest, ReplacementsInOrder) {

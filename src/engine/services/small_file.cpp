@@ -54,7 +54,7 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::string readSmallFile(const std::filesystem::path& file, std::error_code& ec) {
+std::string readSmallFile(const std::filesystem::path& file, std::error_code& ec, std::size_t maxBytes) {
     ec.clear();
     UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
@@ -66,6 +66,11 @@ std::string readSmallFile(const std::filesystem::path& file, std::error_code& ec
     struct stat info {};
     std::size_t expected =
         ::fstat(fd.get(), &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    auto tooLarge = [&] {
+        ec = std::make_error_code(std::errc::file_too_large);
+        return std::string();
+    };
+    if (expected > maxBytes) return tooLarge();
     std::string contents(expected + 1, '\0');
     std::size_t filled = 0;
     for (;;) {
@@ -81,6 +86,7 @@ std::string readSmallFile(const std::filesystem::path& file, std::error_code& ec
             return contents;
         }
         filled += static_cast<std::size_t>(n);
+        if (filled > maxBytes) return tooLarge();
     }
 }
 

@@ -3,7 +3,19 @@
 namespace engine::utf8 {
 
 namespace {
+
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Whether the whole sequence s[i, i + n) is the shortest form of a scalar value (no surrogate,
+// nothing above U+10FFFF).
+bool isScalarSequence(std::string_view s, std::size_t i, std::size_t n) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    char32_t cp = n == 2 ? (byte(0) & 0x1F) : n == 3 ? (byte(0) & 0x0F) : (byte(0) & 0x07);
+    for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (byte(k) & 0x3F);
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    return cp >= kLeast[n] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+}
+
 }  // namespace
 
 std::size_t sequenceLength(std::string_view s, std::size_t i) {
@@ -35,6 +47,24 @@ std::size_t byteOffset(std::string_view s, std::size_t index) {
     std::size_t i = 0;
     for (; i < s.size() && index > 0; --index) i += sequenceLength(s, i);
     return i;
+}
+
+std::string wellFormed(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = sequenceLength(s, i);
+        if (n > 1 && isScalarSequence(s, i, n)) {
+            out.append(s.substr(i, n));
+        } else if (static_cast<unsigned char>(s[i]) < 0x80) {
+            out += s[i];
+        } else {
+            out += "\xEF\xBF\xBD";
+            n = 1;
+        }
+        i += n;
+    }
+    return out;
 }
 
 }  // namespace engine::utf8

@@ -1,0 +1,7 @@
+// libFuzzer entry point; the body is in configuration_target.cpp.
+#include "fuzz_targets.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzConfiguration(data, size);
+    return 0;
+}
