@@ -4,6 +4,7 @@
 
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/spy_result.h"
+#include "state/codes/un_resolution.h"
 #include "state/codes/war_action.h"
 #include "state/constants.h"
 #include "state/functions.h"
@@ -18,12 +19,9 @@ bool drawUpperHalf() { return Functions::generateRandNum(1, 1001) >= 500; }
 }  // namespace
 
 std::string Animations::GetUNGifByOP_Large(std::int32_t nsNews) {
-    switch (nsNews) {
-        case 1: return "un_i_won_l";
-        case 2: return "un_vote_lost_l";
-        case 3: return "un_waiting_vote_l";
-        default: return drawUpperHalf() ? "un_speak2_l" : "un_speak1_l";
-    }
+    const UnSceneRow* row = unSceneRow(nsNews);
+    if (row != nullptr && !row->sheet.empty()) return std::string(row->sheet);
+    return std::string(kUnSpeechSheets[drawUpperHalf() ? 1 : 0]);
 }
 
 std::string Animations::GetSpyGifByOP_Large(std::int32_t nsNews) {

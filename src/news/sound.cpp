@@ -5,6 +5,7 @@
 
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/spy_result.h"
+#include "state/codes/un_resolution.h"
 #include "state/codes/war_action.h"
 #include "state/functions.h"
 
@@ -17,13 +18,8 @@ const std::string& Sound::remember(std::string name) {
 
 std::string Sound::getUNSoundByOP(std::int32_t unOPID) {
     getSoundFile.clear();
-    switch (unOPID) {
-        case 1: return remember("gamestart.ogg");
-        case 2: return remember("un_vote_lost.ogg");
-        case 3: return remember("un_waiting.ogg");
-        case 4: return remember("un_enter.ogg");
-        default: return remember("un_speak.ogg");
-    }
+    const UnSceneRow* row = unSceneRow(unOPID);
+    return remember(std::string(row != nullptr ? row->sound : kUnSpeechSound));
 }
 
 std::string Sound::getSpySoundByOP(std::int32_t SpyOPID) {
