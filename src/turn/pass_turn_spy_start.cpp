@@ -8,6 +8,7 @@
 
 #include "rules/spy/spy.h"
 #include "state/codes/relation_entry.h"
+#include "state/codes/spy_result.h"
 #include "state/codes/un_resolution.h"
 #include "state/countries.h"
 #include "state/database.h"
@@ -31,12 +32,10 @@ constexpr int kMarked = 1;
 constexpr int kTargetAbove = 0;
 constexpr int kTargetBelow = 7;
 constexpr int kPickFromSlotX = 2;
-constexpr int kAssassinateLeader = 11;
-constexpr int kStealMoney = 7;
 
 bool isProtected(const Zimo_Handler& h) {
-    if (h.selectedMission == kAssassinateLeader && h.TechUzbekGuardsY > 0) return true;
-    if (h.selectedMission == kStealMoney && h.TechSafeBankY >= 1) return true;
+    if (h.selectedMission == SpyMission::AssassinateLeader && h.TechUzbekGuardsY > 0) return true;
+    if (h.selectedMission == SpyMission::StealMoney && h.TechSafeBankY >= 1) return true;
     return false;
 }
 
