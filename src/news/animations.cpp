@@ -49,26 +49,28 @@ std::string Animations::GetDiplomacyOP_Large(std::int32_t relationsSelected, std
     if (r == Op::DeclareWar) return "nrstateofwar_l";
     if (r == Op::AlliesSourRelations || (r == Op::Threaten && t == 1)) return "nrthreatmilitaryaction_l";
     if (r == Op::Threaten && t == 0) return "nrthreatmilitaryactionno_l";
-    // Operations 4 to 15, by r - 4.
-    static const std::array<const char*, 12> kPlain{"nrimproverelations_l",
-                                                    "nrsignpeacetreaty_l",
-                                                    "nrsignmilitaryalliance_l",
-                                                    "nrbreakmilitaryalliance_l",
-                                                    "nrbreakpeacetreaty_l",
-                                                    "nrsourrelations_l",
-                                                    "nrsendmoney_l",
-                                                    "nrinternationalrelations_l",
-                                                    "gotgifts_l",
-                                                    "leaderboards_l",
-                                                    "moveforces_l",
-                                                    "bringforces_l"};
-    if (r >= Op::ImproveRelations && r <= Op::MilitaryAidBroughtBack) return kPlain[static_cast<std::size_t>(r - 4)];
+    // Operations ImproveRelations to MilitaryAidBroughtBack, in code order.
+    static constexpr std::array<const char*, 12> kPlain{"nrimproverelations_l",
+                                                        "nrsignpeacetreaty_l",
+                                                        "nrsignmilitaryalliance_l",
+                                                        "nrbreakmilitaryalliance_l",
+                                                        "nrbreakpeacetreaty_l",
+                                                        "nrsourrelations_l",
+                                                        "nrsendmoney_l",
+                                                        "nrinternationalrelations_l",
+                                                        "gotgifts_l",
+                                                        "leaderboards_l",
+                                                        "moveforces_l",
+                                                        "bringforces_l"};
+    static_assert(kPlain.size() == Op::MilitaryAidBroughtBack - Op::ImproveRelations + 1);
+    if (r >= Op::ImproveRelations && r <= Op::MilitaryAidBroughtBack)
+        return kPlain[static_cast<std::size_t>(r - Op::ImproveRelations)];
     if (r == Op::AlliesToWar || r == Op::ForcesNews) return "moveforces_l";
     if (r == Op::AskForHelp) {  // the request for help, by its answer
-        if (t == 1) return "nrsendmoney_l";
-        if (t >= 2 && t <= 4) return "nragreetohelp_l";
-        if (t == 0) return "nrceasefireno_l";
-        if (t == 5) return "nrstateofwar_l";
+        if (t == HelpAnswer::Money) return "nrsendmoney_l";
+        if (t >= HelpAnswer::APCs && t <= HelpAnswer::Artillery) return "nragreetohelp_l";
+        if (t == HelpAnswer::Nothing) return "nrceasefireno_l";
+        if (t == HelpAnswer::JoinWar) return "nrstateofwar_l";
         return "nrimproverelations_l";
     }
     if (r == Op::GiveIndependence) return "nrindependence_l";

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "rules/diplomacy.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/spy_result.h"
 #include "state/codes/un_resolution.h"
@@ -73,14 +74,15 @@ std::string Sound::GetOthersSoundByOP(std::int32_t OtherOPID) {
 
 std::string Sound::GetRelationsSoundByOP(std::int32_t RelationsOPID) {
     getSoundFile.clear();
-    // Index 1 to 18; entry 0 stands for every index outside them.
-    static const std::array<const char*, 19> kByIndex{
+    // By index; entry 0 stands for every index outside them.
+    static constexpr std::array<const char*, 19> kByIndex{
         "newsroom.ogg",           "nrstateofwar.ogg",    "nrimproverelations.ogg", "nrsignpeacetreaty.ogg",
         "nrbreakpeacetreaty.ogg", "nrsignalliance.ogg",  "nrbreakalliance.ogg",    "nrsendmoney.ogg",
         "nrsourrelations.ogg",    "nrceasefire.ogg",     "nrceasefireno.ogg",      "nrthreataction.ogg",
         "nrthreatactionno.ogg",   "nrinternational.ogg", "moveforces.ogg",         "bringforces.ogg",
         "nragreetohelp.ogg",      "nrindependence.ogg",  "nrrebuildcountry.ogg"};
-    const bool known = RelationsOPID >= 1 && RelationsOPID < static_cast<std::int32_t>(kByIndex.size());
+    static_assert(kByIndex.size() == RelationsSound::RebuildCountry + 1);
+    const bool known = RelationsOPID >= RelationsSound::StateOfWar && RelationsOPID <= RelationsSound::RebuildCountry;
     return remember(kByIndex[known ? static_cast<std::size_t>(RelationsOPID) : 0]);
 }
 
@@ -88,35 +90,44 @@ namespace Op = DiplomacyOperation;
 
 std::int32_t Sound::GetDiplomacySound(std::int32_t relationsSelected, std::int32_t opCeaseFireData,
                                       std::int32_t opThreatenData) {
-    constexpr std::int32_t kInternational = 13;
+    namespace S = RelationsSound;
+    // A threat's outcome as the answer stores it; a cease-fire's is a CeaseFireOutcome. Any other
+    // value tells the international news.
+    constexpr std::int32_t kThreatFailed = 0, kThreatSucceeded = 1;
     switch (relationsSelected) {
-        case Op::CeaseFire: return opCeaseFireData == 0 ? 10 : opCeaseFireData == 1 ? 9 : kInternational;
-        case Op::DeclareWar: return 1;
-        case Op::Threaten: return opThreatenData == 0 ? 12 : opThreatenData == 1 ? 11 : kInternational;
-        case Op::ImproveRelations: return 2;
-        case Op::SignPeace: return 3;
-        case Op::SignAlliance: return 5;
-        case Op::EndAlliance: return 6;
-        case Op::BreakPeace: return 4;
+        case Op::CeaseFire:
+            return opCeaseFireData == CeaseFireOutcome::Refused    ? S::CeaseFireRefused
+                   : opCeaseFireData == CeaseFireOutcome::Accepted ? S::CeaseFire
+                                                                   : S::International;
+        case Op::DeclareWar: return S::StateOfWar;
+        case Op::Threaten:
+            return opThreatenData == kThreatFailed      ? S::ThreatRefused
+                   : opThreatenData == kThreatSucceeded ? S::Threat
+                                                        : S::International;
+        case Op::ImproveRelations: return S::ImproveRelations;
+        case Op::SignPeace: return S::SignPeace;
+        case Op::SignAlliance: return S::SignAlliance;
+        case Op::EndAlliance: return S::BreakAlliance;
+        case Op::BreakPeace: return S::BreakPeace;
         case Op::SourRelations:
-        case Op::AlliesSourRelations: return 8;
-        case Op::SendMoney: return 7;
-        case Op::SendMilitaryAidPackage:
-        case Op::GiveIndependence:
-        case Op::RebuildCountry: return relationsSelected;
+        case Op::AlliesSourRelations: return S::SourRelations;
+        case Op::SendMoney: return S::SendMoney;
+        case Op::SendMilitaryAidPackage: return S::MoveForces;
+        case Op::GiveIndependence: return S::Independence;
+        case Op::RebuildCountry: return S::RebuildCountry;
         case Op::AskForHelp:
             switch (opThreatenData) {
-                case 0: return 6;
-                case 1: return 7;
-                case 2:
-                case 3:
-                case 4: return 16;
-                case 5: return 1;
-                default: return kInternational;
+                case HelpAnswer::Nothing: return S::BreakAlliance;
+                case HelpAnswer::Money: return S::SendMoney;
+                case HelpAnswer::APCs:
+                case HelpAnswer::Tanks:
+                case HelpAnswer::Artillery: return S::AgreeToHelp;
+                case HelpAnswer::JoinWar: return S::StateOfWar;
+                default: return S::International;
             }
-        case Op::AlliesToWar: return 14;
-        case Op::PressForCeaseFire: return 9;
-        case Op::ForcesNews: return 15;
-        default: return kInternational;  // 11 too
+        case Op::AlliesToWar: return S::MoveForces;
+        case Op::PressForCeaseFire: return S::CeaseFire;
+        case Op::ForcesNews: return S::BringForces;
+        default: return S::International;  // 11 too
     }
 }

@@ -4,6 +4,30 @@
 #include <cstdint>
 #include <string>
 
+// The sound of a diplomatic event: what GetDiplomacySound gives and GetRelationsSoundByOP plays.
+namespace RelationsSound {
+enum : std::int32_t {
+    StateOfWar = 1,
+    ImproveRelations = 2,
+    SignPeace = 3,
+    BreakPeace = 4,
+    SignAlliance = 5,
+    BreakAlliance = 6,
+    SendMoney = 7,
+    SourRelations = 8,
+    CeaseFire = 9,
+    CeaseFireRefused = 10,
+    Threat = 11,
+    ThreatRefused = 12,
+    International = 13,
+    MoveForces = 14,
+    BringForces = 15,
+    AgreeToHelp = 16,
+    Independence = 17,
+    RebuildCountry = 18,
+};
+}  // namespace RelationsSound
+
 class Sound {
 public:
     // The name returned last; empty before the first call.
