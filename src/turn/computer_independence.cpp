@@ -21,7 +21,6 @@ constexpr std::int64_t kPaidTroops = 20'000;
 constexpr int kPaidAPCs = 250;
 constexpr int kPaidMoney = 750;
 constexpr std::int64_t kLeastCivilians = 1'000'000;
-constexpr int kAllied = 10;
 constexpr int kOutsidePowersStartAt = 8;
 constexpr int kHighestOutsideRelation = 10;
 
@@ -144,8 +143,8 @@ void ComputerAid::giveIndependence(int x, bool busy) {
     h.updatePlayerCountryDataY();
 
     h.getPlayerRelationDataY(freed);
-    turn_amounts::setEntry(h.relationsIDY, x, kAllied);
-    turn_amounts::setEntry(h.relationsIDX, freed, kAllied);
+    turn_amounts::setEntry(h.relationsIDY, x, RelationEntry::Allied);
+    turn_amounts::setEntry(h.relationsIDX, freed, RelationEntry::Allied);
     turn_amounts::setEntry(h.relationsIDY, freed, RelationEntry::Independent);
     h.updatePlayerDiplomacyY(1);
     h.updatePlayerDiplomacyX(1);

@@ -1,5 +1,6 @@
 #include "world/losing.h"
 
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "world/map_rows.h"
@@ -11,7 +12,6 @@ void Losing::resetScratch() { ulTargetCountryID = ulLostType = ulCountryOWID = u
 namespace {
 
 constexpr int kZombiesMode = 8;
-constexpr int kAtWar = 1;
 
 void setIfPresent(IntArray& row, int k, int value) {
     if (k >= 0 && static_cast<std::size_t>(k) < row.size()) row[static_cast<std::size_t>(k)] = value;
@@ -43,7 +43,7 @@ void Losing::updateLosing(int targetCountryID, int lostType) {
     for (ulCountryOWID = countries::kFirstCountry; ulCountryOWID <= countries::kLastCountry; ++ulCountryOWID) {
         const int a = ulCountryOWID;
         // Its enemies are no longer blockaded.
-        if (world::entry(h.relationsIDT, a) == kAtWar) setIfPresent(h.BlockadeCountry, a, 0);
+        if (world::entry(h.relationsIDT, a) == RelationEntry::AtWar) setIfPresent(h.BlockadeCountry, a, 0);
         h.getPlayerRelationDataL(a);
         h.getSeaInvadeDataY(a);
         setIfPresent(h.relationsIDL, targetCountryID, lostType);
@@ -53,15 +53,15 @@ void Losing::updateLosing(int targetCountryID, int lostType) {
     }
     h.updateBlockadeData();
 
-    if (lostType < world::kOwnershipBase) return;
+    if (lostType < RelationEntry::OwnershipBase) return;
 
     // What the lost country held goes to its conqueror, or is lost with it.
-    const int heldCode = targetCountryID + world::kOwnershipBase;
+    const int heldCode = RelationEntry::ownershipCode(targetCountryID);
     for (ulCountryOWID = countries::kFirstCountry; ulCountryOWID <= countries::kLastCountry; ++ulCountryOWID) {
         h.getPlayerRelationDataZ(ulCountryOWID);
         for (ulCountryIDZZ = countries::kFirstCountry; ulCountryIDZZ <= countries::kLastCountry; ++ulCountryIDZZ) {
             const int value = world::entry(h.relationsIDZ, ulCountryIDZZ);
-            if (!world::isOwnershipCode(value) || value != heldCode) continue;
+            if (!RelationEntry::isOwnership(value) || value != heldCode) continue;
             setIfPresent(h.relationsIDZ, ulCountryIDZZ, lostType);
             h.updatePlayerDiplomacyZ(1);
         }

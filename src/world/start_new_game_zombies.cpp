@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rules/diplomacy.h"
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -14,7 +15,6 @@ constexpr int kZombiesMode = 8;
 constexpr int kSinglePlayer = 1;
 constexpr int kSinglePlayerRedraws = 3;
 constexpr int kSeatRounds = 3;
-constexpr int kAtWar = 1;
 constexpr int kProgress = 10;
 
 int drawCountry() { return Functions::generateNum(countries::kLastCountry, countries::kFirstCountry); }
@@ -51,7 +51,7 @@ int StartNewGameZombies::createZombies(int selectedDifficulty, int selectedZombi
     h.addZombiesData();
 
     if (selectedDifficulty == kZombiesMode && z > 0) {
-        for (int c : countries::all()) Diplomacy::quickUpdateRelations(h, c, z, kAtWar);
+        for (int c : countries::all()) Diplomacy::quickUpdateRelations(h, c, z, RelationEntry::AtWar);
     }
     return kProgress;
 }
