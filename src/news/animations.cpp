@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "state/codes/difficulty.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/spy_result.h"
 #include "state/codes/un_resolution.h"
@@ -81,8 +82,7 @@ std::string Animations::GetDiplomacyOP_Large(std::int32_t relationsSelected, std
 std::string Animations::GetEndGameAnim_Large(std::int32_t GameEndStatus, std::int32_t DifficultyX,
                                              std::int32_t TurnPassX, std::int64_t CiviliansX) {
     constexpr std::int32_t kLost = 1;
-    constexpr std::int32_t kZombiesMode = 8;
-    if (DifficultyX == kZombiesMode) {
+    if (DifficultyX == Difficulty::Zombies) {
         const bool survived =
             CiviliansX != 0 && TurnPassX >= Constants::totalTurnUntilFindCure && GameEndStatus != kLost;
         return survived ? "zombieswin_l" : "zombieslost_l";

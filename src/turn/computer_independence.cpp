@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "state/arith.h"
+#include "state/codes/difficulty.h"
 #include "state/codes/relation_entry.h"
 #include "state/zimo_handler.h"
 #include "turn/aid_amounts.h"
@@ -16,7 +17,6 @@ namespace {
 
 using H = Zimo_Handler;
 
-constexpr int kZombiesMode = 8;
 constexpr std::int64_t kPaidTroops = 20'000;
 constexpr int kPaidAPCs = 250;
 constexpr int kPaidMoney = 750;
@@ -78,7 +78,7 @@ const std::array<int H::*, 12>& unitsAtZero() {
 }
 
 bool canFreeACountry(const H& h) {
-    return h.DifficultyX != kZombiesMode && h.TroopsX >= kPaidTroops && h.APCsX >= kPaidAPCs &&
+    return h.DifficultyX != Difficulty::Zombies && h.TroopsX >= kPaidTroops && h.APCsX >= kPaidAPCs &&
            h.MoneyX >= kPaidMoney && h.CiviliansX >= kLeastCivilians;
 }
 

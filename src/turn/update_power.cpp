@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rules/diplomacy.h"
+#include "state/codes/difficulty.h"
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/functions.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kZombiesMode = 8;
 constexpr int kProgressPerCountry = 10;
 
 // The effects that last a number of turns and lose one each turn.
@@ -103,5 +103,5 @@ void UpdatePower::run(int x) {
         bookLivingCountry(h, x);
     h.addPowerData(x, LandMass, h.CiviliansX, h.RebelsX, CountryOwned);
     PassTurnProcess::progressBar += kProgressPerCountry;
-    if (x == countries::kLastCountry && h.DifficultyX == kZombiesMode) spreadZombies(h);
+    if (x == countries::kLastCountry && h.DifficultyX == Difficulty::Zombies) spreadZombies(h);
 }

@@ -1,5 +1,6 @@
 #include "world/losing.h"
 
+#include "state/codes/difficulty.h"
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
@@ -10,8 +11,6 @@ int Losing::ulTargetCountryID = 0, Losing::ulLostType = 0, Losing::ulCountryOWID
 void Losing::resetScratch() { ulTargetCountryID = ulLostType = ulCountryOWID = ulCountryIDZZ = 0; }
 
 namespace {
-
-constexpr int kZombiesMode = 8;
 
 void setIfPresent(IntArray& row, int k, int value) {
     if (k >= 0 && static_cast<std::size_t>(k) < row.size()) row[static_cast<std::size_t>(k)] = value;
@@ -27,7 +26,7 @@ void Losing::updateLosing(int targetCountryID, int lostType) {
     // The first news screen of the next turn repairs every country's border flags.
     h.activateBordersFix = true;
 
-    if (targetCountryID > 0 && h.DifficultyX == kZombiesMode) {
+    if (targetCountryID > 0 && h.DifficultyX == Difficulty::Zombies) {
         h.getZombiesData();
         if (world::entry(h.zombiesID, targetCountryID) == 1) setIfPresent(h.zombiesID, targetCountryID, 0);
         h.updateZombiesData();
