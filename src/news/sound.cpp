@@ -17,6 +17,13 @@ const std::string& Sound::remember(std::string name) {
     return getSoundFile;
 }
 
+namespace {
+
+// Waiting sound n: "waitsound<n>.ogg".
+std::string waitingSound(std::int32_t n) { return "waitsound" + std::to_string(n) + ".ogg"; }
+
+}  // namespace
+
 std::string Sound::getUNSoundByOP(std::int32_t unOPID) {
     getSoundFile.clear();
     const UnSceneRow* row = unSceneRow(unOPID);
@@ -42,34 +49,40 @@ std::string Sound::GetWarSoundByOP(std::int32_t WarOPID, std::int32_t WarWin) {
 }
 
 std::string Sound::GetOthersSoundByOP(std::int32_t OtherOPID) {
+    namespace O = OtherSound;
     getSoundFile.clear();
-    // Codes 15 to 18 and 28 to 40 are the numbered waiting sounds 1 to 17.
-    if (OtherOPID >= 15 && OtherOPID <= 18) return remember("waitsound" + std::to_string(OtherOPID - 14) + ".ogg");
-    if (OtherOPID >= 28 && OtherOPID <= 40) return remember("waitsound" + std::to_string(OtherOPID - 23) + ".ogg");
-    switch (OtherOPID) {
-        case 1: return remember("gamestart.ogg");
-        case 2: return remember("gamewin.ogg");
-        case 3: return remember("gamelost.ogg");
-        case 4: return remember("gameenter.ogg");
-        case 5: return remember("unitednations.ogg");
-        case 6: return remember("click.ogg");
-        case 7: return remember("buysell.ogg");
-        case 8: return remember("buysellmany.ogg");
-        case 10: return remember("warroom.ogg");
-        case 11: return remember("gotgifts.ogg");
-        case 13: return remember("search.ogg");
-        case 14: return remember("spyroom.ogg");
-        case 19: return remember("z_achievements.ogg");
-        case 20: return remember("z_diplomacy.ogg");
-        case 21: return remember("z_rank_power.ogg");
-        case 22: return remember("z_technology.ogg");
-        case 23: return remember("z_view_player.ogg");
-        case 24: return remember("z_weapons_market.ogg");
-        case 25: return remember("z_resources.ogg");
-        case 26: return remember("z_factories.ogg");
-        case 27: return remember("resources.ogg");
-        default: return remember("newsroom.ogg");  // 9 and 12 too
-    }
+    const std::int32_t c = OtherOPID;
+    if (c >= O::FirstWaiting && c <= O::FourthWaiting) return remember(waitingSound(c - O::FirstWaiting + 1));
+    if (c >= O::FifthWaiting && c <= O::LastWaiting) return remember(waitingSound(c - O::FifthWaiting + 5));
+    struct Row {
+        std::int32_t code;
+        const char* clip;
+    };
+    static constexpr std::array<Row, 22> kRows{{{O::GameStart, "gamestart.ogg"},
+                                                {O::GameWin, "gamewin.ogg"},
+                                                {O::GameLost, "gamelost.ogg"},
+                                                {O::GameEnter, "gameenter.ogg"},
+                                                {O::UnitedNations, "unitednations.ogg"},
+                                                {O::Click, "click.ogg"},
+                                                {O::BuySell, "buysell.ogg"},
+                                                {O::BuySellMany, "buysellmany.ogg"},
+                                                {O::NewsRoom, "newsroom.ogg"},
+                                                {O::WarRoom, "warroom.ogg"},
+                                                {O::GotGifts, "gotgifts.ogg"},
+                                                {O::Search, "search.ogg"},
+                                                {O::SpyRoom, "spyroom.ogg"},
+                                                {O::Achievements, "z_achievements.ogg"},
+                                                {O::Diplomacy, "z_diplomacy.ogg"},
+                                                {O::RankPower, "z_rank_power.ogg"},
+                                                {O::Technology, "z_technology.ogg"},
+                                                {O::ViewPlayer, "z_view_player.ogg"},
+                                                {O::WeaponsMarket, "z_weapons_market.ogg"},
+                                                {O::Resources, "z_resources.ogg"},
+                                                {O::Factories, "z_factories.ogg"},
+                                                {O::ResourcesFound, "resources.ogg"}}};
+    for (const Row& row : kRows)
+        if (row.code == c) return remember(row.clip);
+    return remember("newsroom.ogg");  // 12 too
 }
 
 std::string Sound::GetRelationsSoundByOP(std::int32_t RelationsOPID) {
