@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "state/codes/difficulty.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/spy_result.h"
+#include "state/codes/un_resolution.h"
 #include "state/codes/war_action.h"
 #include "state/constants.h"
 #include "state/functions.h"
@@ -18,12 +20,9 @@ bool drawUpperHalf() { return Functions::presentationRandNum(1, 1001) >= 500; }
 }  // namespace
 
 std::string Animations::GetUNGifByOP_Large(std::int32_t nsNews) {
-    switch (nsNews) {
-        case 1: return "un_i_won_l";
-        case 2: return "un_vote_lost_l";
-        case 3: return "un_waiting_vote_l";
-        default: return drawUpperHalf() ? "un_speak2_l" : "un_speak1_l";
-    }
+    const UnSceneRow* row = unSceneRow(nsNews);
+    if (row != nullptr && !row->sheet.empty()) return std::string(row->sheet);
+    return std::string(kUnSpeechSheets[drawUpperHalf() ? 1 : 0]);
 }
 
 std::string Animations::GetSpyGifByOP_Large(std::int32_t nsNews) {
@@ -51,26 +50,28 @@ std::string Animations::GetDiplomacyOP_Large(std::int32_t relationsSelected, std
     if (r == Op::DeclareWar) return "nrstateofwar_l";
     if (r == Op::AlliesSourRelations || (r == Op::Threaten && t == 1)) return "nrthreatmilitaryaction_l";
     if (r == Op::Threaten && t == 0) return "nrthreatmilitaryactionno_l";
-    // Operations 4 to 15, by r - 4.
-    static const std::array<const char*, 12> kPlain{"nrimproverelations_l",
-                                                    "nrsignpeacetreaty_l",
-                                                    "nrsignmilitaryalliance_l",
-                                                    "nrbreakmilitaryalliance_l",
-                                                    "nrbreakpeacetreaty_l",
-                                                    "nrsourrelations_l",
-                                                    "nrsendmoney_l",
-                                                    "nrinternationalrelations_l",
-                                                    "gotgifts_l",
-                                                    "leaderboards_l",
-                                                    "moveforces_l",
-                                                    "bringforces_l"};
-    if (r >= Op::ImproveRelations && r <= Op::MilitaryAidBroughtBack) return kPlain[static_cast<std::size_t>(r - 4)];
+    // Operations ImproveRelations to MilitaryAidBroughtBack, in code order.
+    static constexpr std::array<const char*, 12> kPlain{"nrimproverelations_l",
+                                                        "nrsignpeacetreaty_l",
+                                                        "nrsignmilitaryalliance_l",
+                                                        "nrbreakmilitaryalliance_l",
+                                                        "nrbreakpeacetreaty_l",
+                                                        "nrsourrelations_l",
+                                                        "nrsendmoney_l",
+                                                        "nrinternationalrelations_l",
+                                                        "gotgifts_l",
+                                                        "leaderboards_l",
+                                                        "moveforces_l",
+                                                        "bringforces_l"};
+    static_assert(kPlain.size() == Op::MilitaryAidBroughtBack - Op::ImproveRelations + 1);
+    if (r >= Op::ImproveRelations && r <= Op::MilitaryAidBroughtBack)
+        return kPlain[static_cast<std::size_t>(r - Op::ImproveRelations)];
     if (r == Op::AlliesToWar || r == Op::ForcesNews) return "moveforces_l";
     if (r == Op::AskForHelp) {  // the request for help, by its answer
-        if (t == 1) return "nrsendmoney_l";
-        if (t >= 2 && t <= 4) return "nragreetohelp_l";
-        if (t == 0) return "nrceasefireno_l";
-        if (t == 5) return "nrstateofwar_l";
+        if (t == HelpAnswer::Money) return "nrsendmoney_l";
+        if (t >= HelpAnswer::APCs && t <= HelpAnswer::Artillery) return "nragreetohelp_l";
+        if (t == HelpAnswer::Nothing) return "nrceasefireno_l";
+        if (t == HelpAnswer::JoinWar) return "nrstateofwar_l";
         return "nrimproverelations_l";
     }
     if (r == Op::GiveIndependence) return "nrindependence_l";
@@ -81,8 +82,7 @@ std::string Animations::GetDiplomacyOP_Large(std::int32_t relationsSelected, std
 std::string Animations::GetEndGameAnim_Large(std::int32_t GameEndStatus, std::int32_t DifficultyX,
                                              std::int32_t TurnPassX, std::int64_t CiviliansX) {
     constexpr std::int32_t kLost = 1;
-    constexpr std::int32_t kZombiesMode = 8;
-    if (DifficultyX == kZombiesMode) {
+    if (DifficultyX == Difficulty::Zombies) {
         const bool survived =
             CiviliansX != 0 && TurnPassX >= Constants::totalTurnUntilFindCure && GameEndStatus != kLost;
         return survived ? "zombieswin_l" : "zombieslost_l";

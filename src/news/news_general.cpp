@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "state/codes/world_mission.h"
 #include "text/key_text.h"
 
 namespace {
@@ -17,7 +18,7 @@ using keytext::Key;
 
 constexpr std::int32_t kMissionFailed = 100000;
 constexpr std::int32_t kMissionCompleted = 200000;
-constexpr std::int32_t kMissions = 12;
+constexpr std::int32_t kMissions = WorldMission::kCount;
 
 // The unit words of 1041-1050 and 1051-1060, in code order; 1063-1073 put troops before them.
 const std::array<Key, 10> kUnitWords{&L::_GAMEDETX576, &L::_GAMEDETX55, &L::_GAMEDETX57, &L::_GAMEDETX56,
@@ -50,26 +51,32 @@ constexpr const char* kSpritePrefix = "Sprites/drawable-xxxhdpi/";
 
 std::string completedMission(std::int32_t mission, std::int32_t newsData) {
     switch (mission) {
-        case 1: return compose({&L::_GAMEUPDATE1451, "\r\n", &L::_GAMEUPDATE1452});
-        case 2: return compose({&L::_GAMEUPDATE1453, "\r\n", &L::_GAMEUPDATE1454, "\r\n", &L::_GAMEUPDATE1455});
-        case 3:
+        case WorldMission::Quantum: return compose({&L::_GAMEUPDATE1451, "\r\n", &L::_GAMEUPDATE1452});
+        case WorldMission::Moon:
+            return compose({&L::_GAMEUPDATE1453, "\r\n", &L::_GAMEUPDATE1454, "\r\n", &L::_GAMEUPDATE1455});
+        case WorldMission::DetectLife:
             return compose({&L::_GAMEUPDATE1456, "...\r\n", &L::_GAMEUPDATE1457, "\r\n", &L::_GAMEUPDATE1458, "\r\n",
                             &L::_GAMEUPDATE1459});
-        case 4:
+        case WorldMission::Ark:
             return compose({&L::_GAMEUPDATE1460, "\r\n", &L::_GAMEUPDATE1461, "\r\n", &L::_GAMEUPDATE1462, "\r\n",
                             &L::_GAMEUPDATE1459});
-        case 5: return compose({&L::_GAMEUPDATE1463, "\r\n", &L::_GAMEUPDATE1464, "\r\n", &L::_GAMEUPDATE1465});
-        case 6: return compose({&L::_GAMEUPDATE1466, "\r\n", &L::_GAMEUPDATE1467, "\r\n", &L::_GAMEUPDATE1468});
-        case 7: return compose({&L::_GAMEUPDATE1469, "\r\n", &L::_GAMEUPDATE1470, "\r\n", &L::_GAMEUPDATE1471});
-        case 8: return compose({&L::_GAMEUPDATE1472, "\r\n", &L::_GAMEUPDATE1473});
-        case 9:
+        case WorldMission::AlienTechnology:
+            return compose({&L::_GAMEUPDATE1463, "\r\n", &L::_GAMEUPDATE1464, "\r\n", &L::_GAMEUPDATE1465});
+        case WorldMission::SpaceStation:
+            return compose({&L::_GAMEUPDATE1466, "\r\n", &L::_GAMEUPDATE1467, "\r\n", &L::_GAMEUPDATE1468});
+        case WorldMission::HumanGenome:
+            return compose({&L::_GAMEUPDATE1469, "\r\n", &L::_GAMEUPDATE1470, "\r\n", &L::_GAMEUPDATE1471});
+        case WorldMission::ArtificialIntelligence: return compose({&L::_GAMEUPDATE1472, "\r\n", &L::_GAMEUPDATE1473});
+        case WorldMission::OceanTreasures:
             return compose(
                 {&L::_GAMEUPDATE1474, "\r\n", &L::_GAMEUPDATE1475, " $", amount(newsData), " ", &L::_million});
-        case 10:
+        case WorldMission::HolyArtifacts:
             return compose({&L::_GAMEUPDATE1476, "\r\n", &L::_GAMEUPDATE1477, "\r\n", &L::_GAMEUPDATE1478, "\r\n",
                             &L::_GAMEUPDATE1459});
-        case 11: return compose({&L::_GAMEUPDATE1479, "\r\n", &L::_GAMEUPDATE1480, "\r\n", &L::_GAMEUPDATE1481});
-        case 12: return compose({&L::_GAMEUPDATE1482, "\r\n", &L::_GAMEUPDATE1483, "\r\n", &L::_GAMEUPDATE1484});
+        case WorldMission::Teleportation:
+            return compose({&L::_GAMEUPDATE1479, "\r\n", &L::_GAMEUPDATE1480, "\r\n", &L::_GAMEUPDATE1481});
+        case WorldMission::Machines:
+            return compose({&L::_GAMEUPDATE1482, "\r\n", &L::_GAMEUPDATE1483, "\r\n", &L::_GAMEUPDATE1484});
         default: return {};
     }
 }

@@ -55,11 +55,12 @@ std::string militaryAidPackage() {
 // Code 16: what the asked country gave.
 std::string helpAnswer(std::int32_t answer, std::int32_t given) {
     switch (answer) {
-        case 1: return compose({". \r\n", &L::_GAMEDETX752, " $", amount(given), " ", &L::_million});
-        case 2: return compose({". \r\n", &L::_GAMEDETX752, " ", amount(given), " ", &L::_GAMEDETX576});
-        case 3: return compose({". \r\n", &L::_GAMEDETX752, " ", amount(given), " ", &L::_GAMEDETX659});
-        case 4: return compose({". \r\n", &L::_GAMEDETX752, " ", amount(given), " ", &L::_GAMEDETX57});
-        case 5: return compose({". \r\n", &L::_GAMEDETX758, " "});
+        case HelpAnswer::Money: return compose({". \r\n", &L::_GAMEDETX752, " $", amount(given), " ", &L::_million});
+        case HelpAnswer::APCs: return compose({". \r\n", &L::_GAMEDETX752, " ", amount(given), " ", &L::_GAMEDETX576});
+        case HelpAnswer::Tanks: return compose({". \r\n", &L::_GAMEDETX752, " ", amount(given), " ", &L::_GAMEDETX659});
+        case HelpAnswer::Artillery:
+            return compose({". \r\n", &L::_GAMEDETX752, " ", amount(given), " ", &L::_GAMEDETX57});
+        case HelpAnswer::JoinWar: return compose({". \r\n", &L::_GAMEDETX758, " "});
         default: return compose({". \r\n", &L::_GAMEDETX753});
     }
 }

@@ -19,7 +19,7 @@ using keytext::finish;
 using keytext::Key;
 using keytext::plain;
 
-// Headlines of the codes 1 to 20, at index code.
+// Headlines of the codes from MilitaryIntelligence to SabotageMissilesFailed, at index code.
 const std::array<Key, 21> kActorHeadlines{nullptr,
                                           &L::_spy_multi_actiontext1_1,
                                           &L::_spy_multi_actiontext1_2,
@@ -63,8 +63,8 @@ const std::array<Key, 21> kDigestHeadlines{nullptr,
                                            &L::_spy_actiontext1_19,
                                            &L::_spy_actiontext1_20};
 
-// Details of the codes 1 to 24 that are one key, at index code; the codes with numbers are
-// composed below (17 has no key of its own).
+// Details of the codes from MilitaryIntelligence to SatelliteFailed that are one key, at index
+// code; the codes with numbers are composed below (FrameOtherCountry has no key of its own).
 const std::array<Key, 25> kActorDetails{nullptr,
                                         &L::_spy_multi_actiontext2_1,
                                         &L::_spy_multi_actiontext2_2,
@@ -116,7 +116,17 @@ const std::array<Key, 25> kDigestDetails{nullptr,
                                          &L::_spy_actionnews2_23,
                                          &L::_spy_actionnews2_24};
 
+static_assert(kActorHeadlines.size() == SpyCode::SabotageMissilesFailed + 1);
+static_assert(kActorDetails.size() == SpyCode::SatelliteFailed + 1);
+
 std::string keyText(Key key) { return key ? keytext::text(key) : std::string(); }
+
+// The key at index code of a table by code; null for a code past its end.
+template <std::size_t N>
+Key keyByCode(const std::array<Key, N>& byCode, std::int32_t code) {
+    if (code < SpyCode::MilitaryIntelligence || static_cast<std::size_t>(code) >= N) return nullptr;
+    return byCode[static_cast<std::size_t>(code)];
+}
 
 // The selector piece W of codes 9 and 36: the word named, " " and the closing key; empty when
 // the selector names nothing.
@@ -148,7 +158,7 @@ std::string revolutionLosses(std::int64_t troops, std::int32_t apcs, std::int32_
 }
 
 std::string actorHeadline(std::int32_t code) {
-    if (code >= 1 && code <= 20) return keyText(kActorHeadlines[static_cast<std::size_t>(code)]);
+    if (const Key key = keyByCode(kActorHeadlines, code)) return keyText(key);
     switch (code) {
         case SpyCode::AssassinateLeader: return keyText(&L::_GAMEDETX227);
         case SpyCode::AssassinateLeaderFailed: return keyText(&L::_spy_multi_actiontext1_22);
@@ -171,7 +181,7 @@ std::string actorHeadline(std::int32_t code) {
 }
 
 std::string digestHeadline(std::int32_t code) {
-    if (code >= 1 && code <= 20) return keyText(kDigestHeadlines[static_cast<std::size_t>(code)]);
+    if (const Key key = keyByCode(kDigestHeadlines, code)) return keyText(key);
     switch (code) {
         case SpyCode::AssassinateLeader: return keyText(&L::_new_window5);
         case SpyCode::AssassinateLeaderFailed: return keyText(&L::_new_window6);
@@ -217,9 +227,7 @@ std::string actorDetail(std::int32_t code, const SpyNumbers& n) {
         case SpyCode::EncourageRevolution: return revolutionLosses(n.troops, n.apcs, n.tanks, n.rebelsJoin);
         case SpyCode::EncourageRevolutionFailed:
             return compose({&L::_GAMEDETX896, ": ", amount(n.rebelsLeft), "\r\n", &L::_GAMEDETX897});
-        default:
-            if (code >= 1 && code <= 24) return keyText(kActorDetails[static_cast<std::size_t>(code)]);
-            return {};
+        default: return keyText(keyByCode(kActorDetails, code));
     }
 }
 
@@ -243,9 +251,7 @@ std::string digestDetail(std::int32_t code, const SpyNumbers& n) {
         case SpyCode::EncourageRevolution: return revolutionLosses(n.troops, n.apcs, n.tanks, n.rebelsJoin);
         case SpyCode::EncourageRevolutionFailed:
             return compose({&L::_GAMEDETX896, ": ", amount(n.rebelsLeft), "\r\n", &L::_spy_actionnews2_22});
-        default:
-            if (code >= 1 && code <= 24) return keyText(kDigestDetails[static_cast<std::size_t>(code)]);
-            return {};
+        default: return keyText(keyByCode(kDigestDetails, code));
     }
 }
 

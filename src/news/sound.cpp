@@ -3,8 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "rules/diplomacy.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/spy_result.h"
+#include "state/codes/un_resolution.h"
 #include "state/codes/war_action.h"
 #include "state/functions.h"
 
@@ -15,15 +17,17 @@ const std::string& Sound::remember(std::string name) {
     return getSoundFile;
 }
 
+namespace {
+
+// Waiting sound n: "waitsound<n>.ogg".
+std::string waitingSound(std::int32_t n) { return "waitsound" + std::to_string(n) + ".ogg"; }
+
+}  // namespace
+
 std::string Sound::getUNSoundByOP(std::int32_t unOPID) {
     getSoundFile.clear();
-    switch (unOPID) {
-        case 1: return remember("gamestart.ogg");
-        case 2: return remember("un_vote_lost.ogg");
-        case 3: return remember("un_waiting.ogg");
-        case 4: return remember("un_enter.ogg");
-        default: return remember("un_speak.ogg");
-    }
+    const UnSceneRow* row = unSceneRow(unOPID);
+    return remember(std::string(row != nullptr ? row->sound : kUnSpeechSound));
 }
 
 std::string Sound::getSpySoundByOP(std::int32_t SpyOPID) {
@@ -45,46 +49,53 @@ std::string Sound::GetWarSoundByOP(std::int32_t WarOPID, std::int32_t WarWin) {
 }
 
 std::string Sound::GetOthersSoundByOP(std::int32_t OtherOPID) {
+    namespace O = OtherSound;
     getSoundFile.clear();
-    // Codes 15 to 18 and 28 to 40 are the numbered waiting sounds 1 to 17.
-    if (OtherOPID >= 15 && OtherOPID <= 18) return remember("waitsound" + std::to_string(OtherOPID - 14) + ".ogg");
-    if (OtherOPID >= 28 && OtherOPID <= 40) return remember("waitsound" + std::to_string(OtherOPID - 23) + ".ogg");
-    switch (OtherOPID) {
-        case 1: return remember("gamestart.ogg");
-        case 2: return remember("gamewin.ogg");
-        case 3: return remember("gamelost.ogg");
-        case 4: return remember("gameenter.ogg");
-        case 5: return remember("unitednations.ogg");
-        case 6: return remember("click.ogg");
-        case 7: return remember("buysell.ogg");
-        case 8: return remember("buysellmany.ogg");
-        case 10: return remember("warroom.ogg");
-        case 11: return remember("gotgifts.ogg");
-        case 13: return remember("search.ogg");
-        case 14: return remember("spyroom.ogg");
-        case 19: return remember("z_achievements.ogg");
-        case 20: return remember("z_diplomacy.ogg");
-        case 21: return remember("z_rank_power.ogg");
-        case 22: return remember("z_technology.ogg");
-        case 23: return remember("z_view_player.ogg");
-        case 24: return remember("z_weapons_market.ogg");
-        case 25: return remember("z_resources.ogg");
-        case 26: return remember("z_factories.ogg");
-        case 27: return remember("resources.ogg");
-        default: return remember("newsroom.ogg");  // 9 and 12 too
-    }
+    const std::int32_t c = OtherOPID;
+    if (c >= O::FirstWaiting && c <= O::FourthWaiting) return remember(waitingSound(c - O::FirstWaiting + 1));
+    if (c >= O::FifthWaiting && c <= O::LastWaiting) return remember(waitingSound(c - O::FifthWaiting + 5));
+    struct Row {
+        std::int32_t code;
+        const char* clip;
+    };
+    static constexpr std::array<Row, 22> kRows{{{O::GameStart, "gamestart.ogg"},
+                                                {O::GameWin, "gamewin.ogg"},
+                                                {O::GameLost, "gamelost.ogg"},
+                                                {O::GameEnter, "gameenter.ogg"},
+                                                {O::UnitedNations, "unitednations.ogg"},
+                                                {O::Click, "click.ogg"},
+                                                {O::BuySell, "buysell.ogg"},
+                                                {O::BuySellMany, "buysellmany.ogg"},
+                                                {O::NewsRoom, "newsroom.ogg"},
+                                                {O::WarRoom, "warroom.ogg"},
+                                                {O::GotGifts, "gotgifts.ogg"},
+                                                {O::Search, "search.ogg"},
+                                                {O::SpyRoom, "spyroom.ogg"},
+                                                {O::Achievements, "z_achievements.ogg"},
+                                                {O::Diplomacy, "z_diplomacy.ogg"},
+                                                {O::RankPower, "z_rank_power.ogg"},
+                                                {O::Technology, "z_technology.ogg"},
+                                                {O::ViewPlayer, "z_view_player.ogg"},
+                                                {O::WeaponsMarket, "z_weapons_market.ogg"},
+                                                {O::Resources, "z_resources.ogg"},
+                                                {O::Factories, "z_factories.ogg"},
+                                                {O::ResourcesFound, "resources.ogg"}}};
+    for (const Row& row : kRows)
+        if (row.code == c) return remember(row.clip);
+    return remember("newsroom.ogg");  // 12 too
 }
 
 std::string Sound::GetRelationsSoundByOP(std::int32_t RelationsOPID) {
     getSoundFile.clear();
-    // Index 1 to 18; entry 0 stands for every index outside them.
-    static const std::array<const char*, 19> kByIndex{
+    // By index; entry 0 stands for every index outside them.
+    static constexpr std::array<const char*, 19> kByIndex{
         "newsroom.ogg",           "nrstateofwar.ogg",    "nrimproverelations.ogg", "nrsignpeacetreaty.ogg",
         "nrbreakpeacetreaty.ogg", "nrsignalliance.ogg",  "nrbreakalliance.ogg",    "nrsendmoney.ogg",
         "nrsourrelations.ogg",    "nrceasefire.ogg",     "nrceasefireno.ogg",      "nrthreataction.ogg",
         "nrthreatactionno.ogg",   "nrinternational.ogg", "moveforces.ogg",         "bringforces.ogg",
         "nragreetohelp.ogg",      "nrindependence.ogg",  "nrrebuildcountry.ogg"};
-    const bool known = RelationsOPID >= 1 && RelationsOPID < static_cast<std::int32_t>(kByIndex.size());
+    static_assert(kByIndex.size() == RelationsSound::RebuildCountry + 1);
+    const bool known = RelationsOPID >= RelationsSound::StateOfWar && RelationsOPID <= RelationsSound::RebuildCountry;
     return remember(kByIndex[known ? static_cast<std::size_t>(RelationsOPID) : 0]);
 }
 
@@ -92,35 +103,44 @@ namespace Op = DiplomacyOperation;
 
 std::int32_t Sound::GetDiplomacySound(std::int32_t relationsSelected, std::int32_t opCeaseFireData,
                                       std::int32_t opThreatenData) {
-    constexpr std::int32_t kInternational = 13;
+    namespace S = RelationsSound;
+    // A threat's outcome as the answer stores it; a cease-fire's is a CeaseFireOutcome. Any other
+    // value tells the international news.
+    constexpr std::int32_t kThreatFailed = 0, kThreatSucceeded = 1;
     switch (relationsSelected) {
-        case Op::CeaseFire: return opCeaseFireData == 0 ? 10 : opCeaseFireData == 1 ? 9 : kInternational;
-        case Op::DeclareWar: return 1;
-        case Op::Threaten: return opThreatenData == 0 ? 12 : opThreatenData == 1 ? 11 : kInternational;
-        case Op::ImproveRelations: return 2;
-        case Op::SignPeace: return 3;
-        case Op::SignAlliance: return 5;
-        case Op::EndAlliance: return 6;
-        case Op::BreakPeace: return 4;
+        case Op::CeaseFire:
+            return opCeaseFireData == CeaseFireOutcome::Refused    ? S::CeaseFireRefused
+                   : opCeaseFireData == CeaseFireOutcome::Accepted ? S::CeaseFire
+                                                                   : S::International;
+        case Op::DeclareWar: return S::StateOfWar;
+        case Op::Threaten:
+            return opThreatenData == kThreatFailed      ? S::ThreatRefused
+                   : opThreatenData == kThreatSucceeded ? S::Threat
+                                                        : S::International;
+        case Op::ImproveRelations: return S::ImproveRelations;
+        case Op::SignPeace: return S::SignPeace;
+        case Op::SignAlliance: return S::SignAlliance;
+        case Op::EndAlliance: return S::BreakAlliance;
+        case Op::BreakPeace: return S::BreakPeace;
         case Op::SourRelations:
-        case Op::AlliesSourRelations: return 8;
-        case Op::SendMoney: return 7;
-        case Op::SendMilitaryAidPackage:
-        case Op::GiveIndependence:
-        case Op::RebuildCountry: return relationsSelected;
+        case Op::AlliesSourRelations: return S::SourRelations;
+        case Op::SendMoney: return S::SendMoney;
+        case Op::SendMilitaryAidPackage: return S::MoveForces;
+        case Op::GiveIndependence: return S::Independence;
+        case Op::RebuildCountry: return S::RebuildCountry;
         case Op::AskForHelp:
             switch (opThreatenData) {
-                case 0: return 6;
-                case 1: return 7;
-                case 2:
-                case 3:
-                case 4: return 16;
-                case 5: return 1;
-                default: return kInternational;
+                case HelpAnswer::Nothing: return S::BreakAlliance;
+                case HelpAnswer::Money: return S::SendMoney;
+                case HelpAnswer::APCs:
+                case HelpAnswer::Tanks:
+                case HelpAnswer::Artillery: return S::AgreeToHelp;
+                case HelpAnswer::JoinWar: return S::StateOfWar;
+                default: return S::International;
             }
-        case Op::AlliesToWar: return 14;
-        case Op::PressForCeaseFire: return 9;
-        case Op::ForcesNews: return 15;
-        default: return kInternational;  // 11 too
+        case Op::AlliesToWar: return S::MoveForces;
+        case Op::PressForCeaseFire: return S::CeaseFire;
+        case Op::ForcesNews: return S::BringForces;
+        default: return S::International;  // 11 too
     }
 }

@@ -4,6 +4,63 @@
 #include <cstdint>
 #include <string>
 
+// The sound of a diplomatic event: what GetDiplomacySound gives and GetRelationsSoundByOP plays.
+namespace RelationsSound {
+enum : std::int32_t {
+    StateOfWar = 1,
+    ImproveRelations = 2,
+    SignPeace = 3,
+    BreakPeace = 4,
+    SignAlliance = 5,
+    BreakAlliance = 6,
+    SendMoney = 7,
+    SourRelations = 8,
+    CeaseFire = 9,
+    CeaseFireRefused = 10,
+    Threat = 11,
+    ThreatRefused = 12,
+    International = 13,
+    MoveForces = 14,
+    BringForces = 15,
+    AgreeToHelp = 16,
+    Independence = 17,
+    RebuildCountry = 18,
+};
+}  // namespace RelationsSound
+
+// The sound of a screen or an event (GetOthersSoundByOP). The waiting sounds 1 to 17 take two runs
+// of codes; every code without a row plays the news room.
+namespace OtherSound {
+enum : std::int32_t {
+    GameStart = 1,
+    GameWin = 2,
+    GameLost = 3,
+    GameEnter = 4,
+    UnitedNations = 5,
+    Click = 6,
+    BuySell = 7,
+    BuySellMany = 8,
+    NewsRoom = 9,
+    WarRoom = 10,
+    GotGifts = 11,
+    Search = 13,
+    SpyRoom = 14,
+    FirstWaiting = 15,  // waiting sound 1
+    FourthWaiting = 18,
+    Achievements = 19,
+    Diplomacy = 20,
+    RankPower = 21,
+    Technology = 22,
+    ViewPlayer = 23,
+    WeaponsMarket = 24,
+    Resources = 25,
+    Factories = 26,
+    ResourcesFound = 27,
+    FifthWaiting = 28,
+    LastWaiting = 40,  // waiting sound 17
+};
+}  // namespace OtherSound
+
 class Sound {
 public:
     // The name returned last; empty before the first call.

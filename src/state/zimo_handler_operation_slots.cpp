@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "state/codes/difficulty.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
@@ -12,7 +13,6 @@ namespace {
 using countries::kByCountry;
 constexpr std::size_t kBorderGroup = 6;  // border entry, troops, tanks, artillery, APCs, robots
 constexpr int kSingleRowKey = 1;
-constexpr int kZombiesMode = 8;
 
 IntArray firstEntries(const IntArray& row) {
     return IntArray(std::vector<int>(row.begin(), row.begin() + std::min(row.size(), kByCountry)));
@@ -42,7 +42,7 @@ void Zimo_Handler::getZombiesData() {
     for (const auto& row : db->getZombiesData()) {
         RZombies = row->RZombies;
         zombiesData = row->ZombiesCountryData;
-        if (DifficultyX != kZombiesMode) continue;
+        if (DifficultyX != Difficulty::Zombies) continue;
         for (std::size_t k = 0; k < kByCountry && k < zombiesData.size(); ++k) {
             zombiesID[k] = zombiesData[k];
             if (zombiesData[k] != 1) continue;

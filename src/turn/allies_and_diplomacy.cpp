@@ -1,5 +1,6 @@
 // The allies of a country at war join in, and one computer diplomatic operation with its news.
 #include "rules/diplomacy.h"
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -20,8 +21,6 @@ constexpr int kSourRelations = 9;
 constexpr int kSendMoney = 10;
 constexpr int kNoOperation = 100;
 
-constexpr int kAtWar = 1;
-constexpr int kAllied = 10;
 // A draw below this leaves the ally out.
 constexpr int kAllyJoinsFrom = 25;
 
@@ -51,7 +50,7 @@ void PassTurnFunctions::alliesGoingToWar(int PlayerID) {
     h.getPlayerRelationDataZ(h.TargetAllyID);
     for (int k : countries::all()) {
         const int r = Functions::generateNum(100, 1);
-        if (r < kAllyJoinsFrom || k == PlayerID || turn::entryOf(h.relationsIDX, k) != kAllied) continue;
+        if (r < kAllyJoinsFrom || k == PlayerID || turn::entryOf(h.relationsIDX, k) != RelationEntry::Allied) continue;
         const int v = turn::entryOf(h.relationsIDZ, k);
         if (v >= 6 && v <= 9) {
             h.RelationsOP = kSourRelations;
@@ -72,7 +71,8 @@ void PassTurnFunctions::RelationsUpdateSent(int cIDT, int cIDY) {
     h.getPlayerRelationDataT(cIDT);
     h.getPlayerRelationDataY(cIDY);
     h.relationsStatus = Map::markRelationsByTargetID(cIDT);
-    if ((h.RelationsOP == kDeclareWar && h.relationsStatus == kAtWar) || h.RelationsOP == kNoOperation || cIDT == cIDY)
+    if ((h.RelationsOP == kDeclareWar && h.relationsStatus == RelationEntry::AtWar) || h.RelationsOP == kNoOperation ||
+        cIDT == cIDY)
         h.relationsStatus = 0;
     if (h.relationsStatus <= 0) return;
 

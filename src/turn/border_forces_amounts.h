@@ -42,7 +42,6 @@ constexpr int industryOutput(const IndustryLine& line, int level) {
     return n < 1 ? 1 : n;
 }
 
-inline constexpr int kRiskModeDifficulty = 6;
 // The risk mode's countries all keep the base troops of this code.
 inline constexpr int kRiskModeCountry = 10000;
 inline constexpr std::int64_t kTroopsPerUpkeepLevel = 25000;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "turn/border_forces_amounts.h"
@@ -20,7 +21,6 @@ namespace {
 using P = PassTurnBordersCheck;
 using turn::entryOf;
 
-constexpr int kAtWar = 1;
 constexpr int kMarked = 1;
 constexpr int kInvading = 1;
 constexpr int kNoLongerAtWar = 2;  // this relation value and above: peace, annexed or lost
@@ -29,7 +29,7 @@ constexpr int kForcesBackNews = 107;
 constexpr int kNewsWin = 1;
 constexpr int kNewsStatus = 0;
 
-bool atWarWith(const Zimo_Handler& h, int k) { return entryOf(h.relationsIDX, k) == kAtWar; }
+bool atWarWith(const Zimo_Handler& h, int k) { return entryOf(h.relationsIDX, k) == RelationEntry::AtWar; }
 bool handled(const Zimo_Handler& h, int k) { return entryOf(h.TargetIDCheck, k) == kMarked; }
 
 void setEntry(const IntArray& array, int k, int value) {

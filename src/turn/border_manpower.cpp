@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "state/arith.h"
+#include "state/codes/difficulty.h"
 #include "state/zimo_handler.h"
 #include "turn/border_forces_amounts.h"
 #include "turn/border_pass_steps.h"
@@ -84,7 +85,7 @@ void militaryIndustryAndManpower(Zimo_Handler& h, int x) {
     recruit(h, x, level);
     addIndustryOutput(h, level);
 
-    const int baseCountry = h.DifficultyX == kRiskModeDifficulty ? kRiskModeCountry : x;
+    const int baseCountry = h.DifficultyX == Difficulty::RiskMode ? kRiskModeCountry : x;
     const std::int64_t duty = activeDutyLevel(Map::CountryBaseTroops(baseCountry), h.TechArmyUpkeepX);
     P::activeDutyTroops = turn_amounts::clampToInt32(duty);
     P::CountriesAtWarBFX = Map::CountriesAtWarX();

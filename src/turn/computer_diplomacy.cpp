@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "rules/diplomacy.h"
+#include "state/codes/difficulty.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 #include "turn/computer_aid.h"
@@ -19,7 +20,6 @@ constexpr int kCeaseFirePrice = 1000;
 constexpr int kCeaseFireOfferFrom = 67;  // of a draw 1..100
 constexpr int kCeaseFireToComputer = 1;
 constexpr int kCeaseFireToPerson = 2;
-constexpr int kZombiesMode = 8;
 constexpr std::int64_t kWeakArmyTroops = 25'000;
 constexpr std::int64_t kFewCivilians = 1'000'000;
 constexpr std::int64_t kStrongRebels = 250'000;
@@ -39,7 +39,7 @@ void offerCeaseFire(Zimo_Handler& h, int x) {
     if (Functions::generateNum(100, 1) >= kCeaseFireOfferFrom) h.CeaseFireData = kCeaseFireToComputer;
     if (h.CeaseFireData != kCeaseFireToComputer) return;
     h.TargetID = Map::selectTargetCountryByRelationsX(0, 2);
-    if (h.DifficultyX == kZombiesMode && Map::checkZombie(h.TargetID) == 1) h.TargetID = 0;
+    if (h.DifficultyX == Difficulty::Zombies && Map::checkZombie(h.TargetID) == 1) h.TargetID = 0;
     if (h.TargetID < 1) return;
     if (diplomacy_acts::targetIsPerson(h, h.TargetID)) h.CeaseFireData = kCeaseFireToPerson;
     diplomacy_acts::send(h, x, DiplomacyOperation::CeaseFire, h.CeaseFireData, 0, 0);

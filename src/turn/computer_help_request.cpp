@@ -3,6 +3,8 @@
 // asking country in 64 bits and saturated to 32 bits.
 #include <cstdint>
 
+#include "state/codes/diplomacy_operation.h"
+#include "state/codes/relation_entry.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 #include "turn/aid_amounts.h"
@@ -18,19 +20,9 @@ namespace {
 using H = Zimo_Handler;
 
 constexpr int kRefusedAbove = 55;  // of a draw 1..100
-constexpr int kAtWar = 1;
-
-struct HelpKind {
-    static constexpr int Nothing = 0;
-    static constexpr int Money = 1;
-    static constexpr int APCs = 2;
-    static constexpr int Tanks = 3;
-    static constexpr int Artillery = 4;
-    static constexpr int JoinWar = 5;
-};
 
 struct Help {
-    int kind = HelpKind::Nothing;
+    int kind = HelpAnswer::Nothing;
     int amount = 0;
     int enemy = 0;
 };
@@ -41,8 +33,8 @@ struct HelpBand {
     int kind;
 };
 constexpr HelpBand kHelpBands[] = {
-    {44, HelpKind::Money},     {59, HelpKind::APCs},     {74, HelpKind::Tanks},
-    {89, HelpKind::Artillery}, {100, HelpKind::JoinWar},
+    {44, HelpAnswer::Money},     {59, HelpAnswer::APCs},     {74, HelpAnswer::Tanks},
+    {89, HelpAnswer::Artillery}, {100, HelpAnswer::JoinWar},
 };
 
 // A fixed amount given from a stock of `from` up.
@@ -55,27 +47,27 @@ struct Tier {
 Help given(int kind, int amount) { return amount >= 1 ? Help{kind, amount, 0} : Help{}; }
 
 Help moneyHelp(int MoneyY) {
-    if (MoneyY >= 5'000) return given(HelpKind::Money, Functions::generateNum(5'000, 100));
+    if (MoneyY >= 5'000) return given(HelpAnswer::Money, Functions::generateNum(5'000, 100));
     for (const Tier tier : {Tier{1'500, 250}, Tier{1'000, 100}, Tier{500, 50}})
-        if (MoneyY >= tier.from) return given(HelpKind::Money, tier.amount);
+        if (MoneyY >= tier.from) return given(HelpAnswer::Money, tier.amount);
     return {};
 }
 
 Help APCsHelp(int APCsY) {
-    if (APCsY >= 3'500) return given(HelpKind::APCs, Functions::generateNum(750, 100));
-    if (APCsY >= 1'500) return given(HelpKind::APCs, 75);
+    if (APCsY >= 3'500) return given(HelpAnswer::APCs, Functions::generateNum(750, 100));
+    if (APCsY >= 1'500) return given(HelpAnswer::APCs, 75);
     return {};
 }
 
 Help tanksHelp(int TanksY) {
-    if (TanksY >= 2'500) return given(HelpKind::Tanks, Functions::generateNum(500, 50));
-    if (TanksY >= 1'000) return given(HelpKind::Tanks, 50);
+    if (TanksY >= 2'500) return given(HelpAnswer::Tanks, Functions::generateNum(500, 50));
+    if (TanksY >= 1'000) return given(HelpAnswer::Tanks, 50);
     return {};
 }
 
 Help artilleryHelp(int ArtilleryY) {
-    if (ArtilleryY >= 2'000) return given(HelpKind::Artillery, Functions::generateNum(600, 50));
-    if (ArtilleryY >= 1'000) return given(HelpKind::Artillery, 50);
+    if (ArtilleryY >= 2'000) return given(HelpAnswer::Artillery, Functions::generateNum(600, 50));
+    if (ArtilleryY >= 1'000) return given(HelpAnswer::Artillery, 50);
     return {};
 }
 
@@ -84,20 +76,20 @@ Help joinWar(H& h, int x, int supporter) {
     const int enemy = Map::selectTargetCountryJoinWarXY(x, supporter);
     if (enemy < 1) return {};
     h.getPlayerRelationDataZ(enemy);
-    turn_amounts::setEntry(h.relationsIDY, enemy, kAtWar);
+    turn_amounts::setEntry(h.relationsIDY, enemy, RelationEntry::AtWar);
     h.updatePlayerDiplomacyY(1);
-    turn_amounts::setEntry(h.relationsIDZ, supporter, kAtWar);
+    turn_amounts::setEntry(h.relationsIDZ, supporter, RelationEntry::AtWar);
     h.updatePlayerDiplomacyZ(1);
-    return Help{HelpKind::JoinWar, 0, enemy};
+    return Help{HelpAnswer::JoinWar, 0, enemy};
 }
 
 Help helpOf(H& h, int x, int supporter, int kind) {
     switch (kind) {
-        case HelpKind::Money: return moneyHelp(h.MoneyY);
-        case HelpKind::APCs: return APCsHelp(h.APCsY);
-        case HelpKind::Tanks: return tanksHelp(h.TanksY);
-        case HelpKind::Artillery: return artilleryHelp(h.ArtilleryY);
-        case HelpKind::JoinWar: return joinWar(h, x, supporter);
+        case HelpAnswer::Money: return moneyHelp(h.MoneyY);
+        case HelpAnswer::APCs: return APCsHelp(h.APCsY);
+        case HelpAnswer::Tanks: return tanksHelp(h.TanksY);
+        case HelpAnswer::Artillery: return artilleryHelp(h.ArtilleryY);
+        case HelpAnswer::JoinWar: return joinWar(h, x, supporter);
         default: return {};
     }
 }
@@ -105,7 +97,7 @@ Help helpOf(H& h, int x, int supporter, int kind) {
 int kindFor(int draw) {
     for (const HelpBand band : kHelpBands)
         if (draw <= band.upTo) return band.kind;
-    return HelpKind::Nothing;
+    return HelpAnswer::Nothing;
 }
 
 void receive(H& h, int H::*taker, int H::*giver, int amount) {
@@ -139,13 +131,13 @@ void ComputerAid::askForHelp(int x) {
     h.addDiplomacyNews(x, supporter, AidNewsCode::HelpRequest, 0, data);
 
     switch (help.kind) {
-        case HelpKind::Money: receive(h, &H::MoneyX, &H::MoneyY, help.amount); break;
-        case HelpKind::APCs: receive(h, &H::APCsX, &H::APCsY, help.amount); break;
-        case HelpKind::Tanks: receive(h, &H::TanksX, &H::TanksY, help.amount); break;
-        case HelpKind::Artillery: receive(h, &H::ArtilleryX, &H::ArtilleryY, help.amount); break;
+        case HelpAnswer::Money: receive(h, &H::MoneyX, &H::MoneyY, help.amount); break;
+        case HelpAnswer::APCs: receive(h, &H::APCsX, &H::APCsY, help.amount); break;
+        case HelpAnswer::Tanks: receive(h, &H::TanksX, &H::TanksY, help.amount); break;
+        case HelpAnswer::Artillery: receive(h, &H::ArtilleryX, &H::ArtilleryY, help.amount); break;
         default: break;
     }
-    if (help.kind >= HelpKind::Money && help.kind <= HelpKind::Artillery) {
+    if (help.kind >= HelpAnswer::Money && help.kind <= HelpAnswer::Artillery) {
         h.updatePlayerCountryDataX();
         h.updatePlayerCountryDataY();
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "state/arith.h"
+#include "state/codes/difficulty.h"
 #include "state/codes/relation_entry.h"
 #include "state/zimo_handler.h"
 #include "turn/aid_amounts.h"
@@ -16,12 +17,10 @@ namespace {
 
 using H = Zimo_Handler;
 
-constexpr int kZombiesMode = 8;
 constexpr std::int64_t kPaidTroops = 20'000;
 constexpr int kPaidAPCs = 250;
 constexpr int kPaidMoney = 750;
 constexpr std::int64_t kLeastCivilians = 1'000'000;
-constexpr int kAllied = 10;
 constexpr int kOutsidePowersStartAt = 8;
 constexpr int kHighestOutsideRelation = 10;
 
@@ -79,7 +78,7 @@ const std::array<int H::*, 12>& unitsAtZero() {
 }
 
 bool canFreeACountry(const H& h) {
-    return h.DifficultyX != kZombiesMode && h.TroopsX >= kPaidTroops && h.APCsX >= kPaidAPCs &&
+    return h.DifficultyX != Difficulty::Zombies && h.TroopsX >= kPaidTroops && h.APCsX >= kPaidAPCs &&
            h.MoneyX >= kPaidMoney && h.CiviliansX >= kLeastCivilians;
 }
 
@@ -144,8 +143,8 @@ void ComputerAid::giveIndependence(int x, bool busy) {
     h.updatePlayerCountryDataY();
 
     h.getPlayerRelationDataY(freed);
-    turn_amounts::setEntry(h.relationsIDY, x, kAllied);
-    turn_amounts::setEntry(h.relationsIDX, freed, kAllied);
+    turn_amounts::setEntry(h.relationsIDY, x, RelationEntry::Allied);
+    turn_amounts::setEntry(h.relationsIDX, freed, RelationEntry::Allied);
     turn_amounts::setEntry(h.relationsIDY, freed, RelationEntry::Independent);
     h.updatePlayerDiplomacyY(1);
     h.updatePlayerDiplomacyX(1);

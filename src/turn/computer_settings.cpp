@@ -1,5 +1,6 @@
 #include "turn/computer_settings.h"
 
+#include "state/codes/difficulty.h"
 #include "state/constants.h"
 
 namespace {
@@ -128,22 +129,22 @@ const ComputerSettings kWarlike{0,
 
 const ComputerSettings& ComputerSettings::forDifficulty(int difficulty) {
     switch (difficulty) {
-        case 2: return kNormal;
-        case 3:
-        case 6: return kHard;
-        case 4: return kVeryHard;
-        case 5: return kImpossible;
+        case Difficulty::Normal: return kNormal;
+        case Difficulty::Hard:
+        case Difficulty::RiskMode: return kHard;
+        case Difficulty::VeryHard: return kVeryHard;
+        case Difficulty::Impossible: return kImpossible;
         default: return kEasy;
     }
 }
 
 const ComputerSettings& ComputerSettings::forAggressiveness(int level) {
     switch (level) {
-        case 2: return kNormal;
-        case 3: return kHard;
-        case 4: return kVeryHard;
-        case 5: return kImpossible;
-        case 6: return kWarlike;
+        case Aggressiveness::Normal: return kNormal;
+        case Aggressiveness::Hard: return kHard;
+        case Aggressiveness::VeryHard: return kVeryHard;
+        case Aggressiveness::Impossible: return kImpossible;
+        case Aggressiveness::Warlike: return kWarlike;
         default: return kEasy;
     }
 }

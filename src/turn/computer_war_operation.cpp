@@ -5,6 +5,7 @@
 #include "rules/diplomacy.h"
 #include "rules/war/war.h"
 #include "rules/war/war_arrays.h"
+#include "state/codes/relation_entry.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 #include "turn/pass_turn_functions.h"
@@ -20,7 +21,6 @@ using turn_amounts::entryOf;
 using turn_amounts::setEntry;
 
 constexpr int kActive = 1;
-constexpr int kAtWar = 1;
 constexpr int kMarked = 1;
 constexpr int kBlockaded = 1;
 constexpr int kWarWon = 1;
@@ -61,8 +61,8 @@ bool frameThirdCountry(Zimo_Handler& h) {
         Map::selectRandomTargetCountry(h.attackerID, kFrameAbove, kFrameBelow, h.attackerID, kPickFromSlotY);
     if (h.targetCountryFrame == 0) return false;
     h.getPlayerRelationDataZ(h.targetCountryFrame);
-    setEntry(h.relationsIDY, h.targetCountryFrame, kAtWar);
-    setEntry(h.relationsIDZ, h.targetCountry, kAtWar);
+    setEntry(h.relationsIDY, h.targetCountryFrame, RelationEntry::AtWar);
+    setEntry(h.relationsIDZ, h.targetCountry, RelationEntry::AtWar);
     h.updatePlayerDiplomacyY(kStoreCopy);
     h.updatePlayerDiplomacyZ(kStoreCopy);
     h.addDiplomacyNews(h.targetCountry, h.targetCountryFrame, kWarDeclaredNews, 0, noNewsData());

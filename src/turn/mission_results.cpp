@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "rules/diplomacy.h"
+#include "state/codes/world_mission.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 #include "turn/month_steps.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kMissions = 12;
+constexpr int kMissions = WorldMission::kCount;
 constexpr int kFailureCode = 100000;
 constexpr int kSuccessCode = 200000;
 
@@ -25,62 +26,62 @@ int plus32(int field, std::int64_t add) { return turn_amounts::clampToInt32(stat
 int grantRewards(Zimo_Handler& h, int k, int playerID) {
     using turn_amounts::saturatingAdd64;
     switch (k) {
-        case 1:
+        case WorldMission::Quantum:
             h.TechScienceX = 80;
             h.TechCounterEspionageX = 90;
             break;
-        case 2:
+        case WorldMission::Moon:
             h.TechRobotsX = 90;
             h.TechRoboticsX = 25;
             h.TechSpaceX = 15;
             h.AntiBallisticMissilesX = plus32(h.AntiBallisticMissilesX, 100000);
             break;
-        case 3:
+        case WorldMission::DetectLife:
             h.TechSpaceX = 15;
             h.TechBiologicalWarHeadX = 35;
             h.TechChemicalWarHeadX = 25;
             Diplomacy::quickImproveRelations(h, playerID, 5);
             break;
-        case 4:
+        case WorldMission::Ark:
             h.CiviliansX = saturatingAdd64(h.CiviliansX, 100000000);
             h.TroopsX = saturatingAdd64(h.TroopsX, 10000000);
             h.TechTroopsX = 90;
             Diplomacy::quickImproveRelations(h, playerID, 10);
             break;
-        case 5:
+        case WorldMission::AlienTechnology:
             h.TechEnergyX = 3;
             h.TechEducationX = 999;
             h.TechMilitaryIndustryX = 999;
             break;
-        case 6:
+        case WorldMission::SpaceStation:
             h.TechIndustryX = 90;
             h.TechJetsX = 90;
             h.BallisticMissilesX = plus32(h.BallisticMissilesX, 100000);
             break;
-        case 7:
+        case WorldMission::HumanGenome:
             h.TechAgricultureX = 999;
             h.CiviliansX = saturatingAdd64(h.CiviliansX, 50000000);
             break;
-        case 8:
+        case WorldMission::ArtificialIntelligence:
             for (int* level : {&h.TechEducationX, &h.TechAgricultureX, &h.TechScienceX, &h.TechIndustryX,
                                &h.TechEspionageX, &h.TechCounterEspionageX, &h.TechRobotsX}) {
                 *level = plus32(*level, 10);
             }
             break;
-        case 9: {
+        case WorldMission::OceanTreasures: {
             const int m = Functions::generateNum(50000, 100);
             h.MoneyX = plus32(h.MoneyX, m);
             return m;
         }
-        case 10:
+        case WorldMission::HolyArtifacts:
             // The lasting income bonus follows from the status (the month's income step).
             Diplomacy::quickImproveRelations(h, playerID, 3);
             break;
-        case 11:
+        case WorldMission::Teleportation:
             h.TechEspionageX = 90;
             h.TechSeaInvasionOptionX = 90;
             break;
-        case 12:
+        case WorldMission::Machines:
             h.TechRoboticsX = 25;
             h.TechRobotsX = 90;
             h.RobotsX = plus32(h.RobotsX, 100000);
@@ -96,8 +97,8 @@ TurnNewsRules::Mission TurnNewsRules::getMissionResults(int playerID) {
     Zimo_Handler& h = *Zimo_Handler::Instance;
     const int k = h.missionSelected;
     // The mission number comes from a stored row: only 1 to 12 name a mission.
-    const bool known = k >= 1 && k <= kMissions;
-    const int range = known ? kMissionRange[static_cast<std::size_t>(k - 1)] : 0;
+    const bool known = WorldMission::isMission(k);
+    const int range = known ? kMissionRange[static_cast<std::size_t>(k - WorldMission::Quantum)] : 0;
     const int progress = known ? h.missionCompleted(k) : 0;
 
     const int n = Functions::generateNum(range, 1);

@@ -4,6 +4,7 @@
 // only the launch of a sea invasion is left to their war room.
 #include "turn/pass_turn_borders_check.h"
 
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "turn/border_pass_steps.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kActive = 1;
 constexpr int kMarked = 1;
-constexpr int kAtWar = 1;
 constexpr std::size_t kFreshBattleDataSize = 2;
 
 // A per-country working array of 18 entries: a shorter stored row reads as zeros past its end, so
@@ -89,7 +89,7 @@ std::int64_t PassTurnBordersCheck::checkWarsRecruit() {
     Zimo_Handler& h = *Zimo_Handler::Instance;
     std::int64_t strength = 0;
     for (int k : countries::all()) {
-        if (turn::entryOf(h.relationsIDX, k) != kAtWar) continue;
+        if (turn::entryOf(h.relationsIDX, k) != RelationEntry::AtWar) continue;
         h.getPlayingCountryDataT(k);
         strength = turn_amounts::saturatingAdd64(strength, turn_amounts::saturatingAdd64(h.TroopsT, h.ReservesT));
     }

@@ -8,6 +8,8 @@
 
 #include "rules/spy/spy.h"
 #include "state/codes/relation_entry.h"
+#include "state/codes/spy_result.h"
+#include "state/codes/un_resolution.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -25,18 +27,15 @@ namespace {
 constexpr int kZombieRecord = 999;
 constexpr int kLeastMoneyToSpy = 100;
 constexpr int kMaxAttempts = Constants::MaxSpyOperationsPerCountry;
-constexpr int kMoreSpiesResolution = 6;
 constexpr int kMarked = 1;
 // Targets: a relation strictly between these, picked from slot X's row.
 constexpr int kTargetAbove = 0;
 constexpr int kTargetBelow = 7;
 constexpr int kPickFromSlotX = 2;
-constexpr int kAssassinateLeader = 11;
-constexpr int kStealMoney = 7;
 
 bool isProtected(const Zimo_Handler& h) {
-    if (h.selectedMission == kAssassinateLeader && h.TechUzbekGuardsY > 0) return true;
-    if (h.selectedMission == kStealMoney && h.TechSafeBankY >= 1) return true;
+    if (h.selectedMission == SpyMission::AssassinateLeader && h.TechUzbekGuardsY > 0) return true;
+    if (h.selectedMission == SpyMission::StealMoney && h.TechSafeBankY >= 1) return true;
     return false;
 }
 
@@ -47,8 +46,8 @@ std::optional<int> attemptMission(Zimo_Handler& h, int x, int money) {
     h.getSpyOPData(x);
     // The pick draws even when a resolution then overrides it.
     h.TargetID = Map::selectRandomTargetCountry(x, kTargetAbove, kTargetBelow, x, kPickFromSlotX);
-    if (h.db->checkByUNResolutionType(kMoreSpiesResolution) > 0)
-        h.TargetID = h.db->getRandomTargetCountryByUNResolutionType(kMoreSpiesResolution);
+    if (h.db->checkByUNResolutionType(ResolutionType::SendMoreSpies) > 0)
+        h.TargetID = h.db->getRandomTargetCountryByUNResolutionType(ResolutionType::SendMoreSpies);
     // A stored resolution may name no country of the map, or x itself: neither is spied on.
     if (!countries::isCountry(h.TargetID) || h.TargetID == x || h.db->checkSpyNewsAction(x, h.TargetID) > 0)
         return std::nullopt;

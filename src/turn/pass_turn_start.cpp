@@ -6,6 +6,7 @@
 
 #include "rules/economy/economy.h"
 #include "rules/economy/technology.h"
+#include "state/codes/difficulty.h"
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
@@ -25,12 +26,11 @@ using turn_amounts::entryOf;
 using turn_amounts::setEntry;
 
 constexpr int kZombieRecord = 999;
-constexpr int kRiskMode = 6;
 constexpr int kRiskModeCountry = 10000;
 constexpr int kUnlimitedMoney = 999999999;
 
 // The identifier whose start values the country uses: in the risk mode every country has the same.
-int baseCountry(const Zimo_Handler& h, int x) { return h.DifficultyX == kRiskMode ? kRiskModeCountry : x; }
+int baseCountry(const Zimo_Handler& h, int x) { return h.DifficultyX == Difficulty::RiskMode ? kRiskModeCountry : x; }
 
 // A country with people that the world turn did not count as taking part, or that no longer
 // holds its own entry, is wound up.

@@ -5,6 +5,7 @@
 #include "turn/pass_turn_wars_start.h"
 
 #include "rules/war/war.h"
+#include "state/codes/difficulty.h"
 #include "state/codes/relation_entry.h"
 #include "state/constants.h"
 #include "state/database.h"
@@ -23,7 +24,6 @@ using turn_amounts::setEntry;
 namespace A = WarAction;
 
 constexpr int kActive = 1;
-constexpr int kRiskMode = 6;
 // Map::CountryBaseCivilians answers the risk mode's start civilians for any id outside 1 to 17.
 constexpr int kRiskModeCiviliansID = 10000;
 constexpr int kWeaponsOfMassDestructionRemoved = 2;
@@ -132,7 +132,8 @@ void ballisticLaunch(Zimo_Handler& h, int x, int a) {
         h.CiviliansX < 1)
         return;
 
-    const std::int64_t base = Map::CountryBaseCivilians(h.DifficultyX == kRiskMode ? kRiskModeCiviliansID : x);
+    const std::int64_t base =
+        Map::CountryBaseCivilians(h.DifficultyX == Difficulty::RiskMode ? kRiskModeCiviliansID : x);
     int warhead = computer_war_choice::launchWarhead(base, Functions::generateNum(100, 1), a, h);
 
     h.GotHitByBallisticMissiles = entryOf(h.WarBallisticCID, x);

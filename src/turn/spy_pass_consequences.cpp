@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "rules/spy/spy.h"
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "turn/game_kind.h"
@@ -10,10 +11,6 @@
 
 namespace {
 
-constexpr int kAllied = 10;
-constexpr int kAtWar = 1;
-// Own entries, ownership and loss codes start here; they are no relation levels.
-constexpr int kFirstStatusCode = 100;
 // The third country's relation with the target lies strictly between these.
 constexpr int kBlameAbove = 3;
 constexpr int kBlameBelow = 9;
@@ -24,9 +21,9 @@ constexpr int kPickFromSlotY = 1;
 void lowerLevel(IntArray& row, int k, int by) {
     if (!turn::hasEntry(row, k) || by <= 0) return;
     int& level = row[static_cast<std::size_t>(k)];
-    if (level >= kFirstStatusCode) return;
+    if (!RelationEntry::isChangeable(level)) return;
     const std::int64_t lowered = std::int64_t{level} - by;
-    level = lowered < kAtWar ? kAtWar : static_cast<int>(lowered);
+    level = lowered < RelationEntry::AtWar ? RelationEntry::AtWar : static_cast<int>(lowered);
 }
 
 void setLevel(IntArray& row, int k, int value) {
@@ -62,8 +59,8 @@ void allyAfterRiggedElections(Zimo_Handler& h, int x) {
     h.getPlayerRelationDataX(x);
     h.getPlayerRelationDataY(target);
     if (h.RPlayerIDX > 0 && h.RPlayerIDY > 0 && countries::isCountry(target)) {
-        setLevel(h.relationsIDY, x, kAllied);
-        setLevel(h.relationsIDX, target, kAllied);
+        setLevel(h.relationsIDY, x, RelationEntry::Allied);
+        setLevel(h.relationsIDX, target, RelationEntry::Allied);
         h.updatePlayerDiplomacyY(1);
         h.updatePlayerDiplomacyX(1);
     }

@@ -2,8 +2,8 @@
 // How a computer country chooses the United Nations resolution it files: the category from its
 // wars and a draw, the band of relations its target is picked from, the type from a second draw,
 // how many turns the resolution runs, and the draws of the two bribe pools.
-#include "rules/un/un.h"
 #include "state/codes/relation_entry.h"
+#include "state/codes/un_resolution.h"
 #include "state/countries.h"
 
 namespace un_proposal {
@@ -78,16 +78,15 @@ inline constexpr int typeFor(Category c, int b, bool massDestructionAllowed) {
 }
 
 inline constexpr int turnsFor(int type) {
-    if (type == ResolutionType::RestrictArms) return 6;
-    if (type == ResolutionType::SendMoreSpies) return 3;
-    return 1;
+    const ResolutionTypeRow* row = resolutionTypeRow(type);
+    return row != nullptr ? row->turns : 1;
 }
 
 // The target answers with a counter-bribe unless the resolution is in its favour (or frees a
 // country it doesn't hold).
 inline constexpr bool targetAnswers(int type) {
-    return type != ResolutionType::MakePeace && type != ResolutionType::HelpEconomically &&
-           type != ResolutionType::FreeHeldCountry;
+    const ResolutionTypeRow* row = resolutionTypeRow(type);
+    return row == nullptr || row->targetAnswers;
 }
 
 }  // namespace un_proposal

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "rules/diplomacy.h"
+#include "state/codes/difficulty.h"
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/functions.h"
 #include "turn/game_kind.h"
@@ -13,9 +15,7 @@
 
 namespace {
 
-constexpr int kZombiesMode = 8;
 constexpr int kProgressPerCountry = 10;
-constexpr int kAtWar = 1;
 
 // The effects that last a number of turns and lose one each turn.
 const std::array<int Zimo_Handler::*, 6>& timedEffects() {
@@ -88,7 +88,7 @@ void spreadZombies(Zimo_Handler& h) {
     for (int t : countries::all()) {
         if (Map::checkZombie(t)) continue;
         h.getPlayingCountryDataX(t);
-        if (h.CiviliansX >= 1) Diplomacy::quickUpdateRelations(h, t, chosen, kAtWar);
+        if (h.CiviliansX >= 1) Diplomacy::quickUpdateRelations(h, t, chosen, RelationEntry::AtWar);
     }
 }
 
@@ -103,5 +103,5 @@ void UpdatePower::run(int x) {
         bookLivingCountry(h, x);
     h.addPowerData(x, LandMass, h.CiviliansX, h.RebelsX, CountryOwned);
     PassTurnProcess::progressBar += kProgressPerCountry;
-    if (x == countries::kLastCountry && h.DifficultyX == kZombiesMode) spreadZombies(h);
+    if (x == countries::kLastCountry && h.DifficultyX == Difficulty::Zombies) spreadZombies(h);
 }

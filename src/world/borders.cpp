@@ -1,6 +1,7 @@
 // Border flags after conquests and repairs, and the return of forces from a war.
 #include "world/borders.h"
 
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "world/border_columns.h"
@@ -50,9 +51,9 @@ void Borders::fixBordersData(int PlayerIDX) {
     for (cbID = 0; cbID < static_cast<int>(kByCountry); ++cbID) {
         const auto k = static_cast<std::size_t>(cbID);
         relationsIDT[k] = world::entry(handler.relationsDataT, cbID);
-        if (!world::isOwnershipCode(relationsIDT[k])) continue;
+        if (!RelationEntry::isOwnership(relationsIDT[k])) continue;
         UpdateOwners[k] = 1;
-        NewOwnerID[k] = relationsIDT[k] - world::kOwnershipBase;
+        NewOwnerID[k] = RelationEntry::ownerOf(relationsIDT[k]);
         if (NewOwnerID[k] == PlayerIDX) BorderCountryID[k] = 1;
     }
     // The neighbours of P and of all it holds, never P itself.

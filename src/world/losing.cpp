@@ -1,5 +1,7 @@
 #include "world/losing.h"
 
+#include "state/codes/difficulty.h"
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "world/map_rows.h"
@@ -9,9 +11,6 @@ int Losing::ulTargetCountryID = 0, Losing::ulLostType = 0, Losing::ulCountryOWID
 void Losing::resetScratch() { ulTargetCountryID = ulLostType = ulCountryOWID = ulCountryIDZZ = 0; }
 
 namespace {
-
-constexpr int kZombiesMode = 8;
-constexpr int kAtWar = 1;
 
 void setIfPresent(IntArray& row, int k, int value) {
     if (k >= 0 && static_cast<std::size_t>(k) < row.size()) row[static_cast<std::size_t>(k)] = value;
@@ -27,7 +26,7 @@ void Losing::updateLosing(int targetCountryID, int lostType) {
     // The first news screen of the next turn repairs every country's border flags.
     h.activateBordersFix = true;
 
-    if (targetCountryID > 0 && h.DifficultyX == kZombiesMode) {
+    if (targetCountryID > 0 && h.DifficultyX == Difficulty::Zombies) {
         h.getZombiesData();
         if (world::entry(h.zombiesID, targetCountryID) == 1) setIfPresent(h.zombiesID, targetCountryID, 0);
         h.updateZombiesData();
@@ -43,7 +42,7 @@ void Losing::updateLosing(int targetCountryID, int lostType) {
     for (ulCountryOWID = countries::kFirstCountry; ulCountryOWID <= countries::kLastCountry; ++ulCountryOWID) {
         const int a = ulCountryOWID;
         // Its enemies are no longer blockaded.
-        if (world::entry(h.relationsIDT, a) == kAtWar) setIfPresent(h.BlockadeCountry, a, 0);
+        if (world::entry(h.relationsIDT, a) == RelationEntry::AtWar) setIfPresent(h.BlockadeCountry, a, 0);
         h.getPlayerRelationDataL(a);
         h.getSeaInvadeDataY(a);
         setIfPresent(h.relationsIDL, targetCountryID, lostType);
@@ -53,15 +52,15 @@ void Losing::updateLosing(int targetCountryID, int lostType) {
     }
     h.updateBlockadeData();
 
-    if (lostType < world::kOwnershipBase) return;
+    if (lostType < RelationEntry::OwnershipBase) return;
 
     // What the lost country held goes to its conqueror, or is lost with it.
-    const int heldCode = targetCountryID + world::kOwnershipBase;
+    const int heldCode = RelationEntry::ownershipCode(targetCountryID);
     for (ulCountryOWID = countries::kFirstCountry; ulCountryOWID <= countries::kLastCountry; ++ulCountryOWID) {
         h.getPlayerRelationDataZ(ulCountryOWID);
         for (ulCountryIDZZ = countries::kFirstCountry; ulCountryIDZZ <= countries::kLastCountry; ++ulCountryIDZZ) {
             const int value = world::entry(h.relationsIDZ, ulCountryIDZZ);
-            if (!world::isOwnershipCode(value) || value != heldCode) continue;
+            if (!RelationEntry::isOwnership(value) || value != heldCode) continue;
             setIfPresent(h.relationsIDZ, ulCountryIDZZ, lostType);
             h.updatePlayerDiplomacyZ(1);
         }

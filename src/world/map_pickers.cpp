@@ -2,6 +2,7 @@
 // target, and the supplier of a weapons purchase. Every draw comes from the game's generator.
 #include <functional>
 
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -98,7 +99,7 @@ int Map::selectRandomTargetCountryGiveIndependence(int playerID) {
     const int d = windowDraw();
     return windowPick(d, [&](int k) {
         const int code = entry(handler().relationsIDX, k);
-        return k != playerID && world::isOwnershipCode(code) && code - world::kOwnershipBase == playerID;
+        return k != playerID && RelationEntry::isOwnership(code) && RelationEntry::ownerOf(code) == playerID;
     });
 }
 

@@ -1,5 +1,6 @@
 // Counts and single-value tests over the relation, border, sea-invasion and zombie rows loaded
 // into the handler's working slots.
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
@@ -26,11 +27,11 @@ void copyIntoScratch(const IntArray& row) {
 }
 
 int countOwned(const IntArray& row, int target) {
-    return 1 + countCountries([&](int k) { return entry(row, k) == target + world::kOwnershipBase; });
+    return 1 + countCountries([&](int k) { return entry(row, k) == RelationEntry::ownershipCode(target); });
 }
 
 int landMass(const IntArray& row, int target) {
-    const int code = countries::isCountry(target) ? target + world::kOwnershipBase : 0;
+    const int code = countries::isCountry(target) ? RelationEntry::ownershipCode(target) : 0;
     int land = Map::CountryBaseLand(target);
     for (int k : countries::all()) {
         if (entry(row, k) == code) land += Map::CountryBaseLand(k);

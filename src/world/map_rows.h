@@ -11,8 +11,4 @@ inline int entry(const IntArray& row, int k) {
     return k >= 0 && static_cast<std::size_t>(k) < row.size() ? row[static_cast<std::size_t>(k)] : 0;
 }
 
-// Ownership codes: country k held by country (code - 1000).
-inline constexpr int kOwnershipBase = 1000;
-inline bool isOwnershipCode(int value) { return value >= 1001 && value <= 1180; }
-
 }  // namespace world

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "state/codes/difficulty.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
@@ -29,7 +30,6 @@ int StartNewGame::selectedZombieCountryID = 0;
 namespace {
 
 constexpr int kSinglePlayer = 1, kHotSeat = 2, kOnline = 3;
-constexpr int kRiskMode = 6, kCustomGame = 7;
 constexpr int kZombieMark = 999;
 constexpr int kCustomScenario = 100;
 constexpr int kFirstFrameShown = 9;
@@ -53,18 +53,18 @@ int& StartNewGame::countrySelect(int seat) {
 void StartNewGame::setDifficultyBand(int selectedDifficultyDone, int aggressiveness) {
     Band band{5, 7};  // easy, zombies and anything unknown
     switch (selectedDifficultyDone) {
-        case 2:
-        case kRiskMode: band = {4, 6}; break;
-        case 3: band = {3, 5}; break;
-        case 4: band = {3, 4}; break;
-        case 5: band = {2, 3}; break;
-        case kCustomGame:
+        case Difficulty::Normal:
+        case Difficulty::RiskMode: band = {4, 6}; break;
+        case Difficulty::Hard: band = {3, 5}; break;
+        case Difficulty::VeryHard: band = {3, 4}; break;
+        case Difficulty::Impossible: band = {2, 3}; break;
+        case Difficulty::CustomGame:
             switch (aggressiveness) {
-                case 1: band = {7, 8}; break;
-                case 3: band = {4, 6}; break;
-                case 4: band = {4, 5}; break;
-                case 5: band = {3, 4}; break;
-                case 6: band = {2, 3}; break;
+                case Aggressiveness::Easy: band = {7, 8}; break;
+                case Aggressiveness::Hard: band = {4, 6}; break;
+                case Aggressiveness::VeryHard: band = {4, 5}; break;
+                case Aggressiveness::Impossible: band = {3, 4}; break;
+                case Aggressiveness::Warlike: band = {2, 3}; break;
                 default: band = {6, 7}; break;
             }
             break;
@@ -153,7 +153,7 @@ void StartNewGame::buildTables() {
                                                       countrySelect8, h.selectedCountryDone);
     show(progressBar);
 
-    if (h.selectedDifficultyDone == kRiskMode)
+    if (h.selectedDifficultyDone == Difficulty::RiskMode)
         StartNewGameCountriesBuild::createRiskCountriesData();
     else
         StartNewGameCountriesBuild::createCountriesData();

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "world/relation_pair.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int kAlliedType = 1;
-constexpr int kAllied = 10;
 constexpr int kBestShortOfAlliance = 9;
 constexpr int kLowestLevel = 1, kHighestLevel = 10;
 
@@ -74,7 +74,7 @@ void StartNewGameCustomScenario::apply() {
     if (h.alliancesNumber > 0) {
         for (const Alliance& a : kAlliances) {
             if (h.*a.members <= 0) continue;
-            const int level = h.*a.type == kAlliedType ? kAllied : kBestShortOfAlliance;
+            const int level = h.*a.type == kAlliedType ? RelationEntry::Allied : kBestShortOfAlliance;
             const std::vector<int> members = membersOf(h.*a.selected);
             for (int c : members) {
                 for (int e : members) {

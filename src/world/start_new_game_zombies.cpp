@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "state/codes/difficulty.h"
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -10,11 +12,9 @@
 
 namespace {
 
-constexpr int kZombiesMode = 8;
 constexpr int kSinglePlayer = 1;
 constexpr int kSinglePlayerRedraws = 3;
 constexpr int kSeatRounds = 3;
-constexpr int kAtWar = 1;
 constexpr int kProgress = 10;
 
 int drawCountry() { return Functions::generateNum(countries::kLastCountry, countries::kFirstCountry); }
@@ -27,7 +27,7 @@ int StartNewGameZombies::createZombies(int selectedDifficulty, int selectedZombi
                                        int selectedCountryDone) {
     Zimo_Handler& h = *Zimo_Handler::Instance;
     int z = 0;
-    if (selectedDifficulty == kZombiesMode) {
+    if (selectedDifficulty == Difficulty::Zombies) {
         z = selectedZombieCountryID > 0 ? selectedZombieCountryID : drawCountry();
         // A few fresh draws move the zombies off the humans' countries; the last draw stands.
         if (typeOfGamePlaying == kSinglePlayer) {
@@ -50,8 +50,8 @@ int StartNewGameZombies::createZombies(int selectedDifficulty, int selectedZombi
     if (countries::isCountry(z)) h.zombiesID[static_cast<std::size_t>(z)] = 1;
     h.addZombiesData();
 
-    if (selectedDifficulty == kZombiesMode && z > 0) {
-        for (int c : countries::all()) world::setRelationPair(h, c, z, kAtWar);
+    if (selectedDifficulty == Difficulty::Zombies && z > 0) {
+        for (int c : countries::all()) world::setRelationPair(h, c, z, RelationEntry::AtWar);
     }
     return kProgress;
 }

@@ -12,7 +12,9 @@
 #include "news/shipped_sheets.h"
 #include "rules/code_texts.h"
 #include "state/codes/diplomacy_operation.h"
+#include "state/codes/relation_entry.h"
 #include "state/codes/spy_result.h"
+#include "state/codes/un_resolution.h"
 #include "state/codes/war_action.h"
 #include "support/fakes/recording_log.h"
 
@@ -85,6 +87,41 @@ TEST_F(CodeTables, SpyResults) {
             EXPECT_EQ(row.missionKey, failure->missionKey) << row.code;
         }
     }
+}
+
+TEST_F(CodeTables, ResolutionTypes) {
+    std::set<int> rows;
+    for (const ResolutionTypeRow& row : kResolutionTypeRows) {
+        EXPECT_TRUE(rows.insert(row.type).second) << "two rows for " << row.type;
+        EXPECT_EQ(resolutionTypeRow(row.type), &row);
+        expectKey(row.nameKey, row.type);
+        EXPECT_NE(resources.sprite("Sprites/drawable-xxxhdpi/" + std::string(row.picture)), nullptr)
+            << "type " << row.type << ": no picture " << row.picture;
+        // A band of levels, or none at all.
+        if (row.minRelations != 0 || row.maxRelations != 0) {
+            EXPECT_TRUE(RelationEntry::isLevel(row.minRelations)) << row.type;
+            EXPECT_TRUE(RelationEntry::isLevel(row.maxRelations)) << row.type;
+            EXPECT_LT(row.minRelations, row.maxRelations) << row.type;
+        }
+        EXPECT_GE(row.turns, 1) << row.type;
+    }
+    EXPECT_EQ(rows, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(resolutionTypeRow(0), nullptr);
+    EXPECT_EQ(resolutionTypeRow(11), nullptr);
+}
+
+TEST_F(CodeTables, UnitedNationsScenes) {
+    std::set<int> rows;
+    for (const UnSceneRow& row : kUnSceneRows) {
+        EXPECT_TRUE(rows.insert(row.code).second) << "two rows for " << row.code;
+        EXPECT_EQ(unSceneRow(row.code), &row);
+        expectSound(row.sound, row.code);
+        if (!row.sheet.empty()) expectSheet(row.sheet, row.code);
+    }
+    EXPECT_EQ(rows, (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(unSceneRow(UnScene::Speech), nullptr);
+    expectSound(kUnSpeechSound, UnScene::Speech);
+    for (std::string_view sheet : kUnSpeechSheets) expectSheet(sheet, UnScene::Speech);
 }
 
 TEST(DiplomacyCodes, EachMoneyShareHasItsPercent) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "rules/economy/weapons.h"
+#include "state/codes/relation_entry.h"
 #include "text/key_text.h"
 
 namespace {
@@ -164,22 +165,27 @@ constexpr const char* kSpritePrefix = "Sprites/drawable-xxxhdpi/";
 }  // namespace
 
 std::string Weapons::SupplierText(int supplierRelations) {
-    // Hostile levels say so after the level's name.
-    auto hostile = [](Key level) { return keytext::finish(keytext::compose({level, " ", &L::_GAMEDETX105})); };
-    switch (supplierRelations) {
-        case 1: return hostile(&L::_GAMEDETX89);
-        case 2: return hostile(&L::_GAMEDETX90);
-        case 3: return hostile(&L::_GAMEDETX91);
-        case 4:
-        case 5: return hostile(&L::_GAMEDETX92);
-        case 6: return keytext::finish(keytext::text(&L::_GAMEDETX94));
-        case 7: return keytext::finish(keytext::text(&L::_GAMEDETX95));
-        case 8: return keytext::finish(keytext::text(&L::_GAMEDETX96));
-        case 9: return keytext::finish(keytext::text(&L::_GAMEDETX97));
-        case 10: return keytext::finish(keytext::text(&L::_GAMEDETX98));
-        case 100: return keytext::finish(keytext::text(&L::_GAMEDETX671));
-        default: return {};
-    }
+    struct LevelName {
+        Key name;
+        bool hostile;  // said so after the level's name
+    };
+    // By relation level, from war to allied.
+    static constexpr std::array<LevelName, 10> kLevels{{{&L::_GAMEDETX89, true},
+                                                        {&L::_GAMEDETX90, true},
+                                                        {&L::_GAMEDETX91, true},
+                                                        {&L::_GAMEDETX92, true},
+                                                        {&L::_GAMEDETX92, true},
+                                                        {&L::_GAMEDETX94, false},
+                                                        {&L::_GAMEDETX95, false},
+                                                        {&L::_GAMEDETX96, false},
+                                                        {&L::_GAMEDETX97, false},
+                                                        {&L::_GAMEDETX98, false}}};
+    static_assert(kLevels.size() == RelationEntry::Allied - RelationEntry::AtWar + 1);
+    if (supplierRelations == RelationEntry::Independent) return keytext::finish(keytext::text(&L::_GAMEDETX671));
+    if (!RelationEntry::isLevel(supplierRelations)) return {};
+    const LevelName& level = kLevels[static_cast<std::size_t>(supplierRelations - RelationEntry::AtWar)];
+    if (level.hostile) return keytext::finish(keytext::compose({level.name, " ", &L::_GAMEDETX105}));
+    return keytext::finish(keytext::text(level.name));
 }
 
 std::string Weapons::SuperPowersUnitsText(int SuperPowerID, int WeaponType) {

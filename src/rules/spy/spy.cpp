@@ -6,6 +6,7 @@
 
 #include "rules/spy/spy_missions.h"
 #include "state/arith.h"
+#include "state/codes/spy_result.h"
 #include "state/constants.h"
 #include "state/functions.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 using Constants::MaxSpyRebelsJoin;
 
-constexpr int kEncourageRevolution = 12;
 constexpr int kWarheadPickMax = 10;              // 1-4 nuclear, 5-7 biological, 8-10 chemical
 constexpr int kStealShareOf100 = 10;             // taken per full 100 of the target's money
 constexpr std::int64_t kDissensionFloor = 1000;  // troops (or reserves) needed to lose any
@@ -253,7 +253,7 @@ SpyResult Spy::SpyOP(const SpyArguments& a) {
     if (drawWon && applySuccess(missionType, r)) {
         r[SpyOut::resultCode] = mission->successCode;
         r[SpyOut::ScoreX] = clampToInt32(r[SpyOut::ScoreX] + mission->score);
-    } else if (missionType == kEncourageRevolution) {
+    } else if (missionType == ::SpyMission::EncourageRevolution) {
         // A failed revolution sends rebels home instead of costing score.
         failedRevolution(r);
         r[SpyOut::resultCode] = mission->failureCode;

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "rules/spy/spy.h"
+#include "state/codes/spy_result.h"
 #include "text/key_text.h"
 
 namespace {
 
 constexpr const char* kSpritePrefix = "Sprites/drawable-xxxhdpi/";
-constexpr int kMissionCount = 18;
+constexpr int kMissionCount = SpyMission::CyberAttack;  // the last mission
 
 // By mission number; slot 0 unused.
 const std::array<keytext::Key, kMissionCount + 1> kMissionNames{nullptr,

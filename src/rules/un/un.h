@@ -3,31 +3,9 @@
 // one other country, and the names and pictures of resolution types, votes and states.
 #include <string>
 
+#include "state/codes/un_resolution.h"
+
 class Zimo_Handler;
-
-// Resolution types.
-struct ResolutionType {
-    static constexpr int RestrictArms = 1;
-    static constexpr int LowerRelations = 2;
-    static constexpr int MakePeace = 3;
-    static constexpr int Attack = 4;
-    static constexpr int HelpEconomically = 5;
-    static constexpr int SendMoreSpies = 6;
-    static constexpr int BanEconomicRelations = 7;
-    static constexpr int PutLeaderOnTrial = 8;
-    static constexpr int DisarmForbiddenWeapons = 9;
-    static constexpr int FreeHeldCountry = 10;
-};
-
-// Vote types; a resolution's status uses 1 for in force.
-struct VoteType {
-    static constexpr int For = 1;
-    static constexpr int Against = 2;
-    static constexpr int Abstain = 3;
-};
-struct ResolutionStatus {
-    static constexpr int InForce = 1;
-};
 
 // The band of levels a passed resolution acts on; 0..0 (nothing) for the types that change no
 // relation.
@@ -40,13 +18,9 @@ class UnitedNations {
 public:
     // The range the votes screen passes for a passed resolution of a type.
     static constexpr ResolutionRelationRange relationRange(int resolutionType) {
-        switch (resolutionType) {
-            case ResolutionType::LowerRelations: return {3, 8};
-            case ResolutionType::MakePeace: return {1, 6};
-            case ResolutionType::Attack: return {2, 6};
-            case ResolutionType::BanEconomicRelations: return {5, 9};
-            default: return {};
-        }
+        const ResolutionTypeRow* row = resolutionTypeRow(resolutionType);
+        if (row == nullptr) return {};
+        return {row->minRelations, row->maxRelations};
     }
 
     // The change between the target (the handler's relation slot Y) and one other country (slot Z):

@@ -32,6 +32,19 @@ enum : int {
 };
 }  // namespace DiplomacyOperation
 
+// What a country asked for help gives (the answer AskForHelp stores); the news, its sound and its
+// sheet tell it.
+namespace HelpAnswer {
+enum : int {
+    Nothing = 0,
+    Money = 1,
+    APCs = 2,
+    Tanks = 3,
+    Artillery = 4,
+    JoinWar = 5,
+};
+}  // namespace HelpAnswer
+
 // A money share of the menu: its code and the percent of the money it sends.
 struct MoneyShareRow {
     int code;
