@@ -58,7 +58,7 @@ TEST_F(MixerSound, PlaysOneClipAtATimeAndAOneShotEnds) {
     writeWav(folder / "short.wav", 0.1);
     writeWav(folder / "ambience.wav", 2.0);
     auto s = source();
-    if (!s->audible()) GTEST_SKIP() << "SDL's dummy audio driver is not available here";
+    if (!s->audible()) GTEST_SKIP() << "skipped: SDL's dummy audio driver is not available here";
     s->play("ambience", true);
     EXPECT_TRUE(s->isPlaying());
     EXPECT_TRUE(s->isLooping());
@@ -81,7 +81,7 @@ TEST_F(MixerSound, AMissingClipStopsTheSoundBeforeIt) {
     useAudioDriver("dummy");
     writeWav(folder / "ambience.wav", 2.0);
     auto s = source();
-    if (!s->audible()) GTEST_SKIP() << "SDL's dummy audio driver is not available here";
+    if (!s->audible()) GTEST_SKIP() << "skipped: SDL's dummy audio driver is not available here";
     s->play("ambience", true);
     s->play("missing", false);
     EXPECT_FALSE(s->isPlaying());
