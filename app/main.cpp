@@ -33,6 +33,8 @@ void printHelp() {
         "  --headless           run without a window\n"
         "  --frames N           with --headless: run N frames, then exit (default 1)\n"
         "  --seed N             replay the game's chance from seed N (default: $KESTRION_SEED, else random)");
+    // Where this copy reads its pictures, sounds and texts, so an installed one can be checked.
+    std::printf("\nAssets: %s ($KESTRION_ASSETS overrides)\n", engine::defaultAssetsRoot().c_str());
 }
 
 // One line that says why there is no window and what to do instead.

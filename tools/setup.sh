@@ -11,7 +11,7 @@ packages=(
   zlib1g-dev
   libssl-dev
   libpugixml-dev libfribidi-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev libharfbuzz-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev libfontconfig-dev libharfbuzz-dev
   fonts-noto-core fonts-noto-cjk fonts-noto-ui-core xvfb xauth
 )
 

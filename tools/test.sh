@@ -6,8 +6,16 @@ bash tools/setup.sh
 cmake --preset debug
 cmake --build --preset debug
 # The window tests need a display: without one they run on a virtual one.
+status=0
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then
-  xvfb-run -a -s "-screen 0 1280x2000x24" ctest --preset debug
+  xvfb-run -a -s "-screen 0 1280x2000x24" ctest --preset debug || status=$?
 else
-  ctest --preset debug
+  ctest --preset debug || status=$?
 fi
+# ctest lists skipped tests without their reasons; each skip's message starts "skipped:".
+log=build/debug/Testing/Temporary/LastTest.log
+if [ -f "$log" ] && grep -q '^skipped: ' "$log"; then
+  echo "Why tests were skipped:"
+  awk '/^[0-9]+\/[0-9]+ Test: /{name=$3} /^skipped: /{print "  " name ": " substr($0, 10)}' "$log"
+fi
+exit "$status"

@@ -59,7 +59,9 @@ engine::Text* menuSelectLanguage::entryLabel(std::string_view name) const {
 }
 
 void menuSelectLanguage::buildLayout() {
-    auto frame = engine::kit::screenFrame(gameObject(), "Frame");
+    // No words yet: ChangeLanguage puts the title and, for the screen reader, the back button's
+    // spoken label in the chosen language.
+    auto frame = engine::kit::screenFrame(gameObject(), "Frame", "");
     menuTitle = &frame.title;
     ExitIcon = &frame.backButton;
     ExitIcon->onClick([this] { back(); });

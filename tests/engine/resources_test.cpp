@@ -202,7 +202,7 @@ TEST(PngSize, ReadsTheHeaderAndRejectsAnythingElse) {
     for (const auto& bytes : rejected) EXPECT_EQ(pngSizeFromHeader(bytes), std::nullopt) << bytes.size();
 }
 
-TEST(AssetsRoot, PrefersTheEnvironmentThenFoldersNearTheExecutable) {
+TEST(AssetsRoot, PrefersTheEnvironmentThenTheInstalledFolderThenFoldersNearTheExecutable) {
     TempFolder temp;
     const fs::path source = "/source/assets";
     fs::create_directories(temp / "near" / "bin");
@@ -210,11 +210,15 @@ TEST(AssetsRoot, PrefersTheEnvironmentThenFoldersNearTheExecutable) {
     fs::create_directories(temp / "far" / "build" / "app");
     fs::create_directories(temp / "far" / "assets");
     fs::create_directories(temp / "none" / "bin");
+    fs::create_directories(temp / "installed" / "bin");
+    fs::create_directories(temp / "installed" / "share" / "kestrion" / "assets");
 
     EXPECT_EQ(chooseAssetsRoot("/env/assets", temp / "near" / "bin" / "kestrion", source), "/env/assets");
     EXPECT_EQ(chooseAssetsRoot(std::nullopt, temp / "near" / "bin" / "kestrion", source), temp / "near" / "assets");
     EXPECT_EQ(chooseAssetsRoot(std::nullopt, temp / "far" / "build" / "app" / "kestrion", source),
               temp / "far" / "assets");
+    EXPECT_EQ(chooseAssetsRoot(std::nullopt, temp / "installed" / "bin" / "kestrion", source),
+              temp / "installed" / "share" / "kestrion" / "assets");
     EXPECT_EQ(chooseAssetsRoot("", temp / "none" / "bin" / "kestrion", source), source);
     EXPECT_FALSE(defaultAssetsRoot().empty());
 }

@@ -12,6 +12,9 @@ namespace {
 
 using SaveFile = StateFixture;
 
+// The read-only folder these tests make stops every user's writes but root's.
+constexpr const char* kSkippedAsRoot = "skipped: running as root, which ignores file permissions";
+
 std::vector<std::filesystem::path> entriesOf(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> out;
     for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename());
@@ -113,7 +116,7 @@ TEST_F(SaveFile, MissingListsReadAsEmpty) {
 }
 
 TEST_F(SaveFile, AFileThatCannotBeMovedAsideIsNeverSavedOver) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    if (::geteuid() == 0) GTEST_SKIP() << kSkippedAsRoot;
     writeText(saveFile(), "garbage");
     ::chmod(folder.path().c_str(), 0500);
     EXPECT_EQ(saves.PlayerSettings().langID, 1);
@@ -126,7 +129,7 @@ TEST_F(SaveFile, AFileThatCannotBeMovedAsideIsNeverSavedOver) {
 }
 
 TEST_F(SaveFile, AFailedSaveKeepsTheFileAndTheDocument) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    if (::geteuid() == 0) GTEST_SKIP() << kSkippedAsRoot;
     saves.saveData();
     std::string before = fileText();
     saves.PlayerSettings().langID = 9;

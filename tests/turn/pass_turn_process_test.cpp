@@ -20,7 +20,6 @@ struct Call {
     char pass;
     int country;
     int progress;
-    friend bool operator==(const Call&, const Call&) = default;
 };
 std::vector<Call> calls;
 

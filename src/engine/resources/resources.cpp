@@ -144,7 +144,9 @@ std::filesystem::path chooseAssetsRoot(const std::optional<std::string>& environ
     if (environmentValue && !environmentValue->empty()) return *environmentValue;
     if (!executable.empty()) {
         std::filesystem::path folder = executable.parent_path();
-        for (const auto& candidate : {folder / ".." / "assets", folder / ".." / ".." / "assets"}) {
+        // Installed (bin/kestrion beside share/kestrion/assets), then a build or unpacked tree.
+        for (const auto& candidate : {folder / ".." / "share" / "kestrion" / "assets", folder / ".." / "assets",
+                                      folder / ".." / ".." / "assets"}) {
             std::error_code ec;
             if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal();
         }

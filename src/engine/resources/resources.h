@@ -48,8 +48,9 @@ private:
     std::map<std::string, std::shared_ptr<const FontAsset>, std::less<>> fonts_;
 };
 
-// Where the assets are: $KESTRION_ASSETS when set; else an "assets" folder one or two levels
-// above the executable's folder; else the source tree's assets folder.
+// Where the assets are: $KESTRION_ASSETS when set; else the installed share/kestrion/assets
+// beside the executable's folder; else an "assets" folder one or two levels above the executable's
+// folder; else the source tree's assets folder.
 std::filesystem::path defaultAssetsRoot();
 
 // defaultAssetsRoot() with its inputs given, for tests.

@@ -42,7 +42,7 @@ void applyButtonColors(Button& b) {
 
 }  // namespace
 
-ScreenFrame screenFrame(GameObject& parent, std::string name) {
+ScreenFrame screenFrame(GameObject& parent, std::string name, std::string backSpoken) {
     const Theme& th = theme();
     GameObject& root = parent.createChild(std::move(name));
     root.rect().stretch();
@@ -59,7 +59,7 @@ ScreenFrame screenFrame(GameObject& parent, std::string name) {
     fill(back, th.primary);
     Button& backButton = back.addComponent<Button>();
     applyButtonColors(backButton);
-    back.addComponent<ScreenReaderLabel>("Back");
+    back.addComponent<ScreenReaderLabel>(std::move(backSpoken));
     GameObject& backLabel = back.createChild("Label");
     backLabel.rect().stretch();
     caption(backLabel, "<", th.title, TextAlignment::MiddleCenter);
@@ -195,7 +195,7 @@ ListRow listRow(GameObject& parent, std::string name, int cellCount) {
     return {root, cells, picture, std::move(texts)};
 }
 
-YesNoDialog yesNoDialog(GameObject& parent, std::string name) {
+YesNoDialog yesNoDialog(GameObject& parent, std::string name, std::string yesCaption, std::string noCaption) {
     const Theme& th = theme();
     GameObject& root = parent.createChild(std::move(name));
     root.rect().stretch();
@@ -215,10 +215,10 @@ YesNoDialog yesNoDialog(GameObject& parent, std::string name) {
                                  titleHeight + 2 * th.padding);
     Text& message = caption(messageObject, "", th.body, TextAlignment::MiddleCenter);
 
-    Button& yes = button(box, "Yes", "Yes");
+    Button& yes = button(box, "Yes", std::move(yesCaption));
     setOffsets(yes.gameObject().rect(), {0.0f, 0.0f}, {0.5f, 0.0f}, {th.padding, th.padding},
                {-th.spacing * 0.5f, th.padding + th.buttonHeight});
-    Button& no = button(box, "No", "No");
+    Button& no = button(box, "No", std::move(noCaption));
     setOffsets(no.gameObject().rect(), {0.5f, 0.0f}, {1.0f, 0.0f}, {th.spacing * 0.5f, th.padding},
                {-th.padding, th.padding + th.buttonHeight});
 

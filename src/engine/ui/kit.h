@@ -1,13 +1,14 @@
 #pragma once
 // Builders of the game's common layouts in the theme's look, so a screen is a few lines:
 //
-//   auto frame = kit::screenFrame(scene.root(), "Settings");
+//   auto frame = kit::screenFrame(scene.root(), "Settings", tr("back"));
 //   frame.title.setText(tr("settings"));
 //   auto menu = kit::menuList(frame.body, "Menu");
 //   menu.addItem("Sound", tr("sound")).onClick([&] { ... });
 //
 // Each returns references to the parts it made; placement is plain rect arithmetic and may be
-// adjusted afterwards.
+// adjusted afterwards. Every word a player sees or hears comes from the caller, in the player's
+// language: the kit has no captions of its own.
 #include <string>
 #include <vector>
 
@@ -24,14 +25,14 @@ class Text;
 namespace kit {
 
 // A full-parent screen: background, title bar with a centred title and a back button "<" on its
-// left, and a body filling the rest.
+// left (backSpoken is what a screen reader says for it), and a body filling the rest.
 struct ScreenFrame {
     GameObject& root;
     Text& title;
     Button& backButton;
     GameObject& body;
 };
-ScreenFrame screenFrame(GameObject& parent, std::string name);
+ScreenFrame screenFrame(GameObject& parent, std::string name, std::string backSpoken);
 
 // A vertically scrolling list filling its parent: root (ScrollView) / Viewport (Mask) / Content
 // (VerticalLayout with the theme's padding and spacing).
@@ -72,8 +73,8 @@ struct ListRow {
 ListRow listRow(GameObject& parent, std::string name, int cells);
 
 // A modal question: a dim layer over the whole parent (taking every click that misses the
-// panel) with a panel holding the title, the message, and Yes and No buttons. Starts hidden;
-// build it after the content it covers, so it draws on top.
+// panel) with a panel holding the title, the message, and the buttons "Yes" and "No" captioned
+// yesCaption and noCaption. Starts hidden; build it after the content it covers, so it draws on top.
 struct YesNoDialog {
     GameObject& root;
     Text& title;
@@ -83,7 +84,7 @@ struct YesNoDialog {
     void show() const { root.setActive(true); }
     void hide() const { root.setActive(false); }
 };
-YesNoDialog yesNoDialog(GameObject& parent, std::string name);
+YesNoDialog yesNoDialog(GameObject& parent, std::string name, std::string yesCaption, std::string noCaption);
 
 }  // namespace kit
 }  // namespace engine

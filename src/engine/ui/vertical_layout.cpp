@@ -25,8 +25,10 @@ bool VerticalLayout::apply() {
         RectTransform& r = child.rect();
         float h = r.sizeDelta.y;
         // Top edge at y below our top, left edge at paddingLeft, whatever the child's pivot.
-        moved |= assign(r.anchorMin.x, 0.0f) | assign(r.anchorMin.y, 1.0f);
-        moved |= assign(r.anchorMax.x, 1.0f) | assign(r.anchorMax.y, 1.0f);
+        moved |= assign(r.anchorMin.x, 0.0f);
+        moved |= assign(r.anchorMin.y, 1.0f);
+        moved |= assign(r.anchorMax.x, 1.0f);
+        moved |= assign(r.anchorMax.y, 1.0f);
         moved |= assign(r.sizeDelta.x, -(paddingLeft + paddingRight));
         moved |= assign(r.anchoredPosition.x, paddingLeft - r.pivot.x * (paddingLeft + paddingRight));
         moved |= assign(r.anchoredPosition.y, -y - (1.0f - r.pivot.y) * h);

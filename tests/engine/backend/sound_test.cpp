@@ -2,11 +2,15 @@
 // silence without an audio device.
 #include "engine/backend/sdl/sdl_mixer_sound_source.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "support/fakes/recording_log.h"
@@ -58,7 +62,7 @@ TEST_F(MixerSound, PlaysOneClipAtATimeAndAOneShotEnds) {
     writeWav(folder / "short.wav", 0.1);
     writeWav(folder / "ambience.wav", 2.0);
     auto s = source();
-    if (!s->audible()) GTEST_SKIP() << "SDL's dummy audio driver is not available here";
+    if (!s->audible()) GTEST_SKIP() << "skipped: SDL's dummy audio driver is not available here";
     s->play("ambience", true);
     EXPECT_TRUE(s->isPlaying());
     EXPECT_TRUE(s->isLooping());
@@ -81,7 +85,7 @@ TEST_F(MixerSound, AMissingClipStopsTheSoundBeforeIt) {
     useAudioDriver("dummy");
     writeWav(folder / "ambience.wav", 2.0);
     auto s = source();
-    if (!s->audible()) GTEST_SKIP() << "SDL's dummy audio driver is not available here";
+    if (!s->audible()) GTEST_SKIP() << "skipped: SDL's dummy audio driver is not available here";
     s->play("ambience", true);
     s->play("missing", false);
     EXPECT_FALSE(s->isPlaying());
@@ -112,6 +116,31 @@ TEST_F(MixerSound, WithoutAnAudioDeviceItStaysSilentAndKeepsItsState) {
     EXPECT_EQ(s->currentClip(), "ambience");
     s->stop();
     EXPECT_FALSE(s->isPlaying());
+    EXPECT_TRUE(log.contains("silent"));
+}
+
+// What a process writes to its standard error while `run` runs.
+template <class Run>
+std::string standardErrorOf(const std::filesystem::path& file, Run run) {
+    std::fflush(stderr);
+    int saved = ::dup(2);
+    int capture = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(capture, 2);
+    ::close(capture);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(MixerSound, AMissingSoundCardIsOnlyTheGamesOwnLineNotTheAudioLibrarysMessages) {
+    useAudioDriver("alsa");
+    setenv("AUDIODEV", "kestrion-no-such-card", 1);
+    std::string written = standardErrorOf(folder / "stderr.txt", [&] { EXPECT_FALSE(source()->audible()); });
+    unsetenv("AUDIODEV");
+    EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << written;
     EXPECT_TRUE(log.contains("silent"));
 }
 

@@ -30,7 +30,7 @@ TEST(Kit, ScreenFrameHasATitleBarWithAWorkingBackButtonAndABodyBelowIt) {
     TestDriver driver;
     int backs = 0;
     driver.loadScene([&](Scene& s) {
-        auto frame = kit::screenFrame(s.root(), "Settings");
+        auto frame = kit::screenFrame(s.root(), "Settings", "Go back");
         frame.title.setText("Settings");
         frame.backButton.onClick([&] { ++backs; });
         kit::button(frame.body, "Filler", "Filler").gameObject().rect().stretch();
@@ -50,6 +50,7 @@ TEST(Kit, ScreenFrameHasATitleBarWithAWorkingBackButtonAndABodyBelowIt) {
     EXPECT_FLOAT_EQ(title.center().x, 540);  // centred on the screen, not on the space left over
     EXPECT_EQ(driver.textOf("Settings/TitleBar/Title"), "Settings");
     EXPECT_EQ(driver.textOf("Settings/Back"), "<");
+    EXPECT_EQ(driver.screenReaderLabelOf("Settings/Back"), "Go back");  // the caller's words, not the kit's
 
     driver.tap("Settings/Back");
     EXPECT_EQ(backs, 1);
@@ -65,7 +66,7 @@ TEST(Kit, AShownYesNoDialogTakesEveryClickOutsideItsButtons) {
         Button& b = kit::button(s.root(), "Under", "Under");
         b.gameObject().rect().stretch();
         b.onClick([&] { ++under; });
-        dialog.emplace(kit::yesNoDialog(s.root(), "Quit"));
+        dialog.emplace(kit::yesNoDialog(s.root(), "Quit", "Evet", "Hayır"));
         dialog->yesButton.onClick([&] { ++yes; });
         dialog->noButton.onClick([&] { ++no; });
     });
@@ -84,6 +85,8 @@ TEST(Kit, AShownYesNoDialogTakesEveryClickOutsideItsButtons) {
     EXPECT_EQ(no, 1);
     EXPECT_FALSE(overlaps(driver.object("Quit/Yes").worldRect(), driver.object("Quit/No").worldRect()));
     EXPECT_EQ(driver.textOf("Quit/Title"), "Quit?");
+    EXPECT_EQ(driver.textOf("Quit/Yes"), "Evet");  // the caller's captions, not the kit's
+    EXPECT_EQ(driver.textOf("Quit/No"), "Hayır");
 
     dialog->hide();
     driver.click({540, 1800});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/alsa_messages.h"
 #include "engine/services/debug_log.h"
 
 namespace engine::sdl {
@@ -13,6 +14,7 @@ const std::string kNoClip;
 }  // namespace
 
 SdlMixerSoundSource::SdlMixerSoundSource(DebugLog& log) : log_(log) {
+    silenceAlsaMessages();
     audio_ = std::make_unique<SubsystemGuard>(SDL_INIT_AUDIO);
     if (!audio_->ok()) {
         log_.info(std::string("no audio device, sounds stay silent: ") + SDL_GetError());
