@@ -12,6 +12,7 @@
 #include "news/shipped_sheets.h"
 #include "rules/code_texts.h"
 #include "state/codes/diplomacy_operation.h"
+#include "state/codes/economy_news.h"
 #include "state/codes/general_news.h"
 #include "state/codes/relation_entry.h"
 #include "state/codes/spy_result.h"
@@ -149,6 +150,32 @@ TEST_F(CodeTables, GeneralNewsEvents) {
         EXPECT_EQ(generalNewsRow(GeneralNewsCode::APCsAdded + unit)->unit,
                   generalNewsRow(GeneralNewsCode::RebelsDestroyedAPCs + unit)->unit);
     }
+}
+
+// Each technology code in order from 1 has its row: its picture exists, and a told technology its key.
+template <typename Code, std::size_t N>
+void expectTechnologyRows(const std::array<TechnologyNewsRow<Code>, N>& rows, engine::Resources& resources) {
+    int code = 1;
+    for (const TechnologyNewsRow<Code>& row : rows) {
+        EXPECT_EQ(static_cast<int>(row.code), code) << "rows out of order at " << code;
+        EXPECT_EQ(technologyNewsRow(rows, code), &row);
+        EXPECT_NE(resources.sprite("Sprites/drawable-xxxhdpi/" + std::string(row.picture)), nullptr)
+            << "code " << code << ": no picture " << row.picture;
+        EXPECT_EQ(row.news == TechnologyNews::Untold, row.key.empty()) << code;
+        if (!row.key.empty()) {
+            EXPECT_NE(code_texts::keyNamed(row.key), nullptr) << code << ": no key " << row.key;
+        }
+        ++code;
+    }
+    EXPECT_EQ(technologyNewsRow(rows, 0), nullptr);
+    EXPECT_EQ(technologyNewsRow(rows, code), nullptr);
+}
+
+TEST_F(CodeTables, EconomyNewsTechnologies) {
+    expectTechnologyRows(kBudgetTechRows, resources);
+    expectTechnologyRows(kMilitaryTechRows, resources);
+    EXPECT_EQ(kBudgetTechRows.back().code, BudgetTech::SafeBank);
+    EXPECT_EQ(kMilitaryTechRows.back().code, MilitaryTech::AircraftCarriers);
 }
 
 TEST(GeneralNewsCodes, MissionCodesNameTheirMission) {
