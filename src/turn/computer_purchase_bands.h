@@ -7,6 +7,7 @@
 
 #include "rules/economy/weapons.h"
 #include "state/codes/economy_news.h"
+#include "state/codes/un_resolution.h"
 #include "state/zimo_handler.h"
 
 namespace computer_purchases {
@@ -18,7 +19,7 @@ inline constexpr int kPeaceNoWeaponsUpTo = 45;
 // Below this defence budget no weapons are bought.
 inline constexpr int kWeaponsBudgetMin = 51;
 // Resolution type that closes the weapons market to its target.
-inline constexpr int kArmsRestrictionResolution = 1;
+inline constexpr int kArmsRestrictionResolution = ResolutionType::RestrictArms;
 // A superpower relation at or above this can't be raised further.
 inline constexpr int kTopSuperpowerRelation = 10;
 // Turns of protection one purchase of a protection technology adds.
