@@ -95,7 +95,7 @@ std::string Animations::GetResourceGifByOP(std::int32_t selectedResource) {
         "resource_wood",      "resource_coal",     "resource_iron",     "resource_copper",   "resource_aluminium",
         "resource_silver",    "resource_titanium", "resource_gold",     "resource_platinum", "resource_gas",
         "resource_petroleum", "resource_gems",     "resource_diamonds", "resource_uranium",  "resource_rare_minerals"};
-    if (selectedResource >= 1 && selectedResource <= 15)
+    if (selectedResource >= 1 && selectedResource <= static_cast<std::int32_t>(kResources.size()))
         return kResources[static_cast<std::size_t>(selectedResource - 1)];
     return Functions::presentationRandNum(1, 1000) >= 500 ? "resource_not_found2" : "resource_not_found1";
 }

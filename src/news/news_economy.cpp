@@ -1,10 +1,13 @@
 // The sentence of an economy news: a budget technology, a batch of weapons or a military
 // technology that a country bought this turn.
+#include <array>
 #include <string>
 #include <utility>
 
 #include "news/news.h"
+#include "rules/code_texts.h"
 #include "rules/economy/weapons.h"
+#include "state/codes/economy_news.h"
 #include "state/functions.h"
 #include "text/key_text.h"
 #include "world/map.h"
@@ -17,9 +20,6 @@ using keytext::compose;
 using keytext::finish;
 using keytext::Key;
 
-constexpr std::int32_t kBudgetTechnology = 1;
-constexpr std::int32_t kWeapons = 2;
-constexpr std::int32_t kMilitaryTechnology = 3;
 constexpr std::int32_t kBlackMarket = SupplierIDs::BlackMarket;
 
 // Where the units came from, and the verb that goes before them.
@@ -41,41 +41,17 @@ Source sourceOf(std::int32_t data, std::int32_t supplier, std::int32_t countryID
     return {std::move(phrase), verb};
 }
 
-// 10 to 14: the protection technologies, named after "bought".
-std::string protection(Key name) { return compose({&L::_GAMEUPDATE1158, " ", name, " ", &L::_technology}); }
-
-std::string budgetTechnology(std::int32_t data) {
-    switch (data) {
-        case 1: return keytext::text(&L::_GAMEDETX353);
-        case 2: return keytext::text(&L::_GAMEDETX354);
-        case 3: return keytext::text(&L::_GAMEDETX355);
-        case 4:
-        case 9: return keytext::text(&L::_GAMEDETX356);
-        case 5: return keytext::text(&L::_GAMEDETX357);
-        case 7: return keytext::text(&L::_GAMEDETX358);
-        case 8: return keytext::text(&L::_GAMEDETX688);
-        case 10: return protection(&L::_GAMEUPDATE1012);
-        case 11: return protection(&L::_GAMEUPDATE1014);
-        case 12: return protection(&L::_GAMEUPDATE1019);
-        case 13: return protection(&L::_GAMEUPDATE1021);
-        case 14: return protection(&L::_GAMEUPDATE1023);
-        default: return {};  // banks (6) are not told
+template <typename Code, std::size_t N>
+std::string technologyText(const std::array<TechnologyNewsRow<Code>, N>& rows, std::int32_t data) {
+    const TechnologyNewsRow<Code>* row = technologyNewsRow(rows, data);
+    if (row == nullptr) return {};
+    const Key name = code_texts::keyNamed(row->key);
+    switch (row->news) {
+        case TechnologyNews::Untold: return {};
+        case TechnologyNews::Named: return keytext::text(name);
+        case TechnologyNews::Protection: return compose({&L::_GAMEUPDATE1158, " ", name, " ", &L::_technology});
     }
-}
-
-std::string militaryTechnology(std::int32_t data) {
-    switch (data) {
-        case 9: return keytext::text(&L::_GAMEDETX367);
-        case 10: return keytext::text(&L::_GAMEDETX368);
-        case 13: return keytext::text(&L::_GAMEDETX361);
-        case 14: return keytext::text(&L::_GAMEDETX362);
-        case 15: return keytext::text(&L::_GAMEDETX363);
-        case 18: return keytext::text(&L::_GAMEDETX689);
-        case 19: return keytext::text(&L::_GAMDEETX690);
-        case 20: return keytext::text(&L::_GAMDEETX691);
-        case 21: return keytext::text(&L::_GAMDEETX692);
-        default: return {};
-    }
+    return {};
 }
 
 bool toldUnitType(std::int32_t data) {
@@ -88,11 +64,11 @@ std::string News::EconomyNewsText(std::int32_t Type, std::int32_t Data, std::int
                                   std::int32_t countryID) {
     const Source source = sourceOf(Data, Supplier, countryID);
     switch (Type) {
-        case kBudgetTechnology: return finish(budgetTechnology(Data));
-        case kWeapons:
+        case EconomyNewsKind::BudgetTechnology: return finish(technologyText(kBudgetTechRows, Data));
+        case EconomyNewsKind::Weapons:
             if (!toldUnitType(Data)) return {};
             return finish(compose({source.verb, " ", amount(Quantity), " ", source.phrase}));
-        case kMilitaryTechnology: return finish(militaryTechnology(Data));
+        case EconomyNewsKind::MilitaryTechnology: return finish(technologyText(kMilitaryTechRows, Data));
         default: return {};
     }
 }

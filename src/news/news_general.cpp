@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+#include "rules/code_texts.h"
+#include "state/codes/general_news.h"
 #include "state/codes/world_mission.h"
 #include "text/key_text.h"
 
@@ -16,14 +18,7 @@ using keytext::compose;
 using keytext::finish;
 using keytext::Key;
 
-constexpr std::int32_t kMissionFailed = 100000;
-constexpr std::int32_t kMissionCompleted = 200000;
 constexpr std::int32_t kMissions = WorldMission::kCount;
-
-// The unit words of 1041-1050 and 1051-1060, in code order; 1063-1073 put troops before them.
-const std::array<Key, 10> kUnitWords{&L::_GAMEDETX576, &L::_GAMEDETX55, &L::_GAMEDETX57, &L::_GAMEDETX56,
-                                     &L::_GAMEDETX58,  &L::_GAMEDETX59, &L::_GAMEDETX60, &L::_GAMEDETX61,
-                                     &L::_GAMEDETX62,  &L::_GAMEDETX63};
 
 // The two lines of a failed mission k, at index k - 1.
 const std::array<std::pair<Key, Key>, kMissions> kFailedMissions{{
@@ -81,50 +76,28 @@ std::string completedMission(std::int32_t mission, std::int32_t newsData) {
     }
 }
 
-// The key of the events that show one amount.
-Key eventKey(std::int32_t code) {
-    switch (code) {
-        case 1001: return &L::_multiplayer486;
-        case 1002: return &L::_multiplayer493;
-        case 1003: return &L::_multiplayer487;
-        case 1004: return &L::_multiplayer494;
-        case 1005: return &L::_multiplayer488;
-        case 1006: return &L::_multiplayer495;
-        case 1007: return &L::_multiplayer496;
-        case 1008: return &L::_multiplayer489;
-        case 1009: return &L::_multiplayer497;
-        case 1010: return &L::_multiplayer498;
-        case 1061: return &L::_multiplayer492;
-        default: return nullptr;
+std::string eventSentence(const GeneralNewsRow& row, std::int32_t newsData) {
+    const Key unit = code_texts::keyNamed(row.unit);
+    switch (row.shape) {
+        case GeneralNewsShape::Millions:
+            return compose({code_texts::keyNamed(row.key), " ", amount(newsData), " ", &L::_million});
+        case GeneralNewsShape::Amount: return compose({code_texts::keyNamed(row.key), " ", amount(newsData)});
+        case GeneralNewsShape::UnitsAdded: return compose({&L::_multiplayer491, " ", amount(newsData), " ", unit});
+        case GeneralNewsShape::UnitsLost: return compose({&L::_multiplayer500, " ", amount(newsData), " ", unit});
+        case GeneralNewsShape::RebelsDestroyed:
+            return compose({&L::_multiplayer539, "\r\n", amount(newsData), " ", unit, " ", &L::_multiplayer540});
     }
-}
-
-// The mission 1 to 12 of a mission code, else 0.
-std::int32_t missionOf(std::int32_t code) {
-    for (std::int32_t base : {kMissionFailed, kMissionCompleted})
-        if (code > base && code <= base + kMissions) return code - base;
-    return 0;
+    return {};
 }
 
 std::string generalSentence(std::int32_t code, std::int32_t newsData) {
-    if (code >= 1001 && code <= 1004) return compose({eventKey(code), " ", amount(newsData), " ", &L::_million});
-    if (Key key = eventKey(code)) return compose({key, " ", amount(newsData)});
-    if (code >= 1041 && code <= 1050)
-        return compose(
-            {&L::_multiplayer491, " ", amount(newsData), " ", kUnitWords[static_cast<std::size_t>(code - 1041)]});
-    if (code >= 1051 && code <= 1060)
-        return compose(
-            {&L::_multiplayer500, " ", amount(newsData), " ", kUnitWords[static_cast<std::size_t>(code - 1051)]});
-    if (code >= 1063 && code <= 1073) {
-        Key unit = code == 1063 ? Key{&L::_GAMEDETX54} : kUnitWords[static_cast<std::size_t>(code - 1064)];
-        return compose({&L::_multiplayer539, "\r\n", amount(newsData), " ", unit, " ", &L::_multiplayer540});
-    }
-    if (code > kMissionFailed && code <= kMissionFailed + kMissions) {
-        const auto& [first, second] = kFailedMissions[static_cast<std::size_t>(code - kMissionFailed - 1)];
+    if (const GeneralNewsRow* row = generalNewsRow(code)) return eventSentence(*row, newsData);
+    const std::int32_t mission = GeneralNewsCode::missionOf(code);
+    if (GeneralNewsCode::isMissionFailed(code)) {
+        const auto& [first, second] = kFailedMissions[static_cast<std::size_t>(mission - 1)];
         return compose({first, "\r\n", second});
     }
-    if (code > kMissionCompleted && code <= kMissionCompleted + kMissions)
-        return completedMission(code - kMissionCompleted, newsData);
+    if (GeneralNewsCode::isMissionCompleted(code)) return completedMission(mission, newsData);
     return {};
 }
 
@@ -135,7 +108,7 @@ std::string News::generalNewsText(std::int32_t newsType, std::int32_t newsData) 
 }
 
 std::string News::generalNewsImageName(std::int32_t missionImage) {
-    std::int32_t mission = missionOf(missionImage);
+    std::int32_t mission = GeneralNewsCode::missionOf(missionImage);
     if (mission == 0) return std::string(kSpritePrefix) + "news_general";
     return std::string(kSpritePrefix) + "icon_mission_" + kMissionPictures[static_cast<std::size_t>(mission - 1)];
 }

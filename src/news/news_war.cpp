@@ -2,6 +2,9 @@
 // digest's, on the war page and the war detail screen.
 #include "news/news.h"
 
+#include <algorithm>
+#include <array>
+
 #include "state/codes/war_action.h"
 #include "text/key_text.h"
 #include "world/map.h"
@@ -41,15 +44,26 @@ std::string framingLine(std::int32_t warWin, std::int32_t framed) {
     return compose({"\r\n", &L::_GAMEDETX553, " ", Map::CountryText(framed)});
 }
 
-// The destroyed-item piece of a bombing of weapons technology, by selector 1 to 6.
+// What a bombing of weapons technology destroyed, as the digest's selector names it.
+namespace DestroyedItem {
+enum : std::int32_t {
+    NuclearFacility = 1,
+    BiologicalFacility = 2,
+    ChemicalFacility = 3,
+    Industry = 4,
+    MilitaryIndustry = 5,
+    Banks = 6,
+};
+}  // namespace DestroyedItem
+
 std::string destroyedItem(std::int32_t selector) {
     switch (selector) {
-        case 1: return News::facilityTypeDestroyedText(1, 0, 0);
-        case 2: return News::facilityTypeDestroyedText(0, 1, 0);
-        case 3: return News::facilityTypeDestroyedText(0, 0, 1);
-        case 4: return News::industryTypeDestroyedText(1, 0, 0);
-        case 5: return News::industryTypeDestroyedText(0, 1, 0);
-        case 6: return News::industryTypeDestroyedText(0, 0, 1);
+        case DestroyedItem::NuclearFacility: return News::facilityTypeDestroyedText(1, 0, 0);
+        case DestroyedItem::BiologicalFacility: return News::facilityTypeDestroyedText(0, 1, 0);
+        case DestroyedItem::ChemicalFacility: return News::facilityTypeDestroyedText(0, 0, 1);
+        case DestroyedItem::Industry: return News::industryTypeDestroyedText(1, 0, 0);
+        case DestroyedItem::MilitaryIndustry: return News::industryTypeDestroyedText(0, 1, 0);
+        case DestroyedItem::Banks: return News::industryTypeDestroyedText(0, 0, 1);
         default: return {};
     }
 }
@@ -62,45 +76,33 @@ std::string cyberTechnologyLine(std::int32_t technology, std::int32_t levels) {
     return destroyedItem(technology);
 }
 
-// The key of a decided total war by its level; seaInvasion for the sea invasion.
+// The key of a decided total war by LevelWinning, 1 (or less) to 10, for either winner of the total
+// war and of the sea invasion.
+struct TotalWarKeys {
+    Key attackerWon;
+    Key targetWon;
+    Key invasionAttackerWon;
+    Key invasionTargetWon;
+};
+
+const std::array<TotalWarKeys, 10> kTotalWarKeys{{
+    {&L::_GAMEDETX437, &L::_GAMEDETX437, &L::_GAMEDETX717, &L::_GAMEDETX437},
+    {&L::_GAMEDETX437, &L::_GAMEDETX434, &L::_GAMEDETX717, &L::_GAMEDETX719},
+    {&L::_GAMEDETX434, &L::_GAMEDETX434, &L::_GAMEDETX718, &L::_GAMEDETX719},
+    {&L::_GAMEDETX434, &L::_GAMEDETX435, &L::_GAMEDETX718, &L::_GAMEDETX720},
+    {&L::_GAMEDETX436, &L::_GAMEDETX436, &L::_GAMEDETX436, &L::_GAMEDETX721},
+    {&L::_GAMEDETX436, &L::_GAMEDETX436, &L::_GAMEDETX436, &L::_GAMEDETX721},
+    {&L::_GAMEDETX433, &L::_GAMEDETX433, &L::_GAMEDETX433, &L::_GAMEDETX721},
+    {&L::_GAMEDETX440, &L::_GAMEDETX440, &L::_GAMEDETX440, &L::_GAMEDETX722},
+    {&L::_GAMEDETX441, &L::_GAMEDETX441, &L::_GAMEDETX441, &L::_GAMEDETX722},
+    {&L::_GAMEDETX429, &L::_GAMEDETX429, &L::_GAMEDETX429, &L::_GAMEDETX722},
+}};
+constexpr std::int32_t kTopLevel = static_cast<std::int32_t>(kTotalWarKeys.size());
+
 Key totalWarKey(bool seaInvasion, bool attackerWon, std::int32_t level) {
-    if (!seaInvasion) {
-        if (level <= 1) return &L::_GAMEDETX437;
-        switch (level) {
-            case 2: return attackerWon ? Key{&L::_GAMEDETX437} : Key{&L::_GAMEDETX434};
-            case 3: return &L::_GAMEDETX434;
-            case 4: return attackerWon ? Key{&L::_GAMEDETX434} : Key{&L::_GAMEDETX435};
-            case 5:
-            case 6: return &L::_GAMEDETX436;
-            case 7: return &L::_GAMEDETX433;
-            case 8: return &L::_GAMEDETX440;
-            case 9: return &L::_GAMEDETX441;
-            default: return &L::_GAMEDETX429;
-        }
-    }
-    if (!attackerWon) {
-        if (level <= 1) return &L::_GAMEDETX437;
-        switch (level) {
-            case 2:
-            case 3: return &L::_GAMEDETX719;
-            case 4: return &L::_GAMEDETX720;
-            case 5:
-            case 6:
-            case 7: return &L::_GAMEDETX721;
-            default: return &L::_GAMEDETX722;
-        }
-    }
-    if (level <= 2) return &L::_GAMEDETX717;
-    switch (level) {
-        case 3:
-        case 4: return &L::_GAMEDETX718;
-        case 5:
-        case 6: return &L::_GAMEDETX436;
-        case 7: return &L::_GAMEDETX433;
-        case 8: return &L::_GAMEDETX440;
-        case 9: return &L::_GAMEDETX441;
-        default: return &L::_GAMEDETX429;
-    }
+    const TotalWarKeys& keys = kTotalWarKeys[static_cast<std::size_t>(std::max(level, 1) - 1)];
+    if (seaInvasion) return attackerWon ? keys.invasionAttackerWon : keys.invasionTargetWon;
+    return attackerWon ? keys.attackerWon : keys.targetWon;
 }
 
 // The total war and the sea invasion: the winner first, the key by the level; undecided or beyond level 10 the
@@ -108,7 +110,7 @@ Key totalWarKey(bool seaInvasion, bool attackerWon, std::int32_t level) {
 std::string totalWarSentence(std::int32_t code, const std::string& x, const std::string& y, std::int32_t outcome,
                              std::int32_t level) {
     const bool seaInvasion = code == WarAction::SeaInvasion;
-    if (outcome < 0 || level >= 11)
+    if (outcome < 0 || level > kTopLevel)
         return compose({x, " ", seaInvasion ? Key{&L::_GAMEDETX717} : Key{&L::_GAMEDETX428}, " ", y});
     const bool attackerWon = outcome >= 1;
     Key key = totalWarKey(seaInvasion, attackerWon, level);

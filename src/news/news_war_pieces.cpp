@@ -3,6 +3,8 @@
 #include <array>
 
 #include "news/news.h"
+#include "state/codes/cyber_technology.h"
+#include "state/codes/warhead.h"
 #include "text/key_text.h"
 
 namespace {
@@ -15,11 +17,11 @@ using keytext::plain;
 
 std::string keyText(Key key) { return key ? keytext::text(key) : std::string(); }
 
-// The military technologies a cyber attack lowers, numbered 1 to 13, at index type - 1.
-const std::array<Key, 13> kMilitaryTechnologies{&L::_GAMEDETX22, &L::_GAMEDETX576, &L::_GAMEDETX55,  &L::_GAMEDETX578,
-                                                &L::_GAMEDETX56, &L::_GAMEDETX57,  &L::_GAMEDETX58,  &L::_GAMEDETX59,
-                                                &L::_GAMEDETX60, &L::_GAMEDETX61,  &L::_GAMEDETX582, &L::_GAMEDETX62,
-                                                &L::_GAMEDETX63};
+// The military technologies a cyber attack lowers, at index technology - 1.
+const std::array<Key, CyberTechnology::kCount> kMilitaryTechnologies{
+    &L::_GAMEDETX22,  &L::_GAMEDETX576, &L::_GAMEDETX55, &L::_GAMEDETX578, &L::_GAMEDETX56,
+    &L::_GAMEDETX57,  &L::_GAMEDETX58,  &L::_GAMEDETX59, &L::_GAMEDETX60,  &L::_GAMEDETX61,
+    &L::_GAMEDETX582, &L::_GAMEDETX62,  &L::_GAMEDETX63};
 
 }  // namespace
 
@@ -32,7 +34,7 @@ std::string News::SuperPowersNewsText(std::int64_t CiviliansLost) {
 }
 
 std::string News::technologyDestroyedText(std::int32_t TechnologyType, std::int32_t destroyData) {
-    if (TechnologyType < 1 || TechnologyType > 13) return {};
+    if (!CyberTechnology::isTechnology(TechnologyType)) return {};
     return finish(compose({kMilitaryTechnologies[static_cast<std::size_t>(TechnologyType - 1)], " ", &L::_technology,
                            ": ", plain(destroyData)}));
 }
@@ -63,11 +65,11 @@ std::string News::industryTypeDestroyedText(std::int32_t IndustryLostY, std::int
 
 std::string News::WarHeadText(std::int32_t WarHeadType) {
     switch (WarHeadType) {
-        case 1: return finish(keyText(&L::_warhead_type1));
-        case 2: return finish(keyText(&L::_chemical));
-        case 3: return finish(keyText(&L::_biological));
-        case 4: return finish(keyText(&L::_emp));
-        case 5: return finish(keyText(&L::_warhead_type2));
+        case Warhead::Conventional: return finish(keyText(&L::_warhead_type1));
+        case Warhead::Chemical: return finish(keyText(&L::_chemical));
+        case Warhead::Biological: return finish(keyText(&L::_biological));
+        case Warhead::Emp: return finish(keyText(&L::_emp));
+        case Warhead::Nuclear: return finish(keyText(&L::_warhead_type2));
         default: return {};
     }
 }

@@ -6,22 +6,26 @@ namespace diplomacy_levels {
 
 namespace {
 
-// New level for a standing of 1..9 (index level - 1), by step.
-constexpr std::array<int, 9> kImproveBy3{4, 5, 6, 7, 8, 9, 10, 10, 10};
-constexpr std::array<int, 9> kImproveBy5{6, 7, 8, 9, 10, 10, 10, 10, 10};
-constexpr std::array<int, 9> kImproveBy10{1, 10, 10, 10, 10, 10, 10, 10, 10};
+// The new level of a standing below allied (index level - 1), for each step the rules use.
+struct ImprovementRow {
+    int step;
+    std::array<int, RelationEntry::Allied - RelationEntry::AtWar> newLevel;
+};
+
+constexpr std::array<ImprovementRow, 3> kImprovements{{
+    {3, {4, 5, 6, 7, 8, 9, 10, 10, 10}},
+    {5, {6, 7, 8, 9, 10, 10, 10, 10, 10}},
+    {10, {1, 10, 10, 10, 10, 10, 10, 10, 10}},
+}};
 
 }  // namespace
 
 int improvedLevel(int level, int improveBy) {
-    if (level < 1 || level > 9) return level;
-    const auto at = static_cast<std::size_t>(level - 1);
-    switch (improveBy) {
-        case 3: return kImproveBy3[at];
-        case 5: return kImproveBy5[at];
-        case 10: return kImproveBy10[at];
-        default: return level;
-    }
+    if (!RelationEntry::isLevel(level) || level == RelationEntry::Allied) return level;
+    const auto at = static_cast<std::size_t>(level - RelationEntry::AtWar);
+    for (const ImprovementRow& row : kImprovements)
+        if (row.step == improveBy) return row.newLevel[at];
+    return level;
 }
 
 int moneyImprovement(int m, int b, int e) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "rules/economy/weapons.h"
+#include "state/codes/economy_news.h"
+#include "state/codes/un_resolution.h"
 #include "state/zimo_handler.h"
 
 namespace computer_purchases {
@@ -17,7 +19,7 @@ inline constexpr int kPeaceNoWeaponsUpTo = 45;
 // Below this defence budget no weapons are bought.
 inline constexpr int kWeaponsBudgetMin = 51;
 // Resolution type that closes the weapons market to its target.
-inline constexpr int kArmsRestrictionResolution = 1;
+inline constexpr int kArmsRestrictionResolution = ResolutionType::RestrictArms;
 // A superpower relation at or above this can't be raised further.
 inline constexpr int kTopSuperpowerRelation = 10;
 // Turns of protection one purchase of a protection technology adds.
@@ -26,31 +28,8 @@ inline constexpr std::int64_t kWelfareRebelsMin = 25'001;
 // The sandbox setting that removes weapons of mass destruction.
 inline constexpr int kNoWarheadsSetting = 2;
 
-// Kinds of the economy news rows the purchases write.
-namespace NewsKind {
-inline constexpr int BudgetTechnology = 1;
-inline constexpr int Weapons = 2;
-inline constexpr int MilitaryTechnology = 3;
-}  // namespace NewsKind
-
 // --- budget technologies ----------------------------------------------------------------------
-// Codes as the economy news knows them.
-enum class BudgetTech : int {
-    Education = 1,
-    Science = 2,
-    Industry = 3,
-    ArmyUpkeep = 4,
-    Welfare = 5,
-    Banks = 6,
-    MilitaryIndustry = 7,
-    Agriculture = 8,
-    InternationalRelations = 9,
-    Blackout = 10,
-    GasMasks = 11,
-    NuclearShelters = 12,
-    UzbekGuards = 13,
-    SafeBank = 14,
-};
+using ::BudgetTech;
 
 enum class BudgetKind {
     Levelled,                // level <= limit, price = cost x level, level + 1
@@ -120,32 +99,7 @@ inline constexpr std::array<BudgetBand, 16> kBudgetBands{{
 }};
 
 // --- military technologies --------------------------------------------------------------------
-// Codes as the economy news knows them.
-enum class MilitaryTech : int {
-    Troops = 1,
-    Tanks = 2,
-    Artillery = 3,
-    AntiAir = 4,
-    Jets = 5,
-    Helicopters = 6,
-    Ships = 7,
-    Submarines = 8,
-    BallisticMissiles = 9,
-    AntiBallisticMissiles = 10,
-    Espionage = 11,
-    CounterEspionage = 12,
-    NuclearWarHead = 13,
-    BiologicalWarHead = 14,
-    ChemicalWarHead = 15,
-    APCs = 16,
-    Robots = 17,
-    Robotics = 18,
-    Space = 19,
-    Energy = 20,
-    SeaInvasionOption = 21,
-    UAVs = 22,
-    AircraftCarriers = 23,
-};
+using ::MilitaryTech;
 
 enum class PriceRule {
     Levelled,         // tested at cost x level; a level below 1 is raised to 1 before pricing

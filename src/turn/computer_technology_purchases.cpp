@@ -95,7 +95,7 @@ void buyBudget(Zimo_Handler& h, int x, const cp::BudgetTechRule& rule, int& econ
     applyBudgetPurchase(h, rule);
     economyBudget = clampToInt32(static_cast<std::int64_t>(economyBudget) - price);
     if (rule.kind != cp::BudgetKind::Banks) {
-        h.addEconomyNews(x, cp::NewsKind::BudgetTechnology, static_cast<int>(rule.tech), clampToInt32(price), 1, 0);
+        h.addEconomyNews(x, EconomyNewsKind::BudgetTechnology, static_cast<int>(rule.tech), clampToInt32(price), 1, 0);
     }
 }
 
@@ -136,7 +136,8 @@ Attempt attemptMilitary(Zimo_Handler& h, int x, const cp::MilitaryTechRule& rule
     level = clampToInt32(static_cast<std::int64_t>(level) + 1);
     researchBudget = clampToInt32(static_cast<std::int64_t>(researchBudget) - price);
     if (rule.news) {
-        h.addEconomyNews(x, cp::NewsKind::MilitaryTechnology, static_cast<int>(rule.tech), clampToInt32(price), 1, 0);
+        h.addEconomyNews(x, EconomyNewsKind::MilitaryTechnology, static_cast<int>(rule.tech), clampToInt32(price), 1,
+                         0);
     }
     return Attempt::Bought;
 }

@@ -78,6 +78,6 @@ void ComputerPurchases::buyWeapons(int x, int& defenceBudget) {
     const Batch batch = batchOf(h, code, supplier, defenceBudget);
     if (batch.quantity <= 0) return;
     h.*batch.units = clampToInt32(static_cast<std::int64_t>(h.*batch.units) + batch.quantity);
-    h.addEconomyNews(x, cp::NewsKind::Weapons, code, clampToInt32(batch.price), batch.quantity, supplier);
+    h.addEconomyNews(x, EconomyNewsKind::Weapons, code, clampToInt32(batch.price), batch.quantity, supplier);
     defenceBudget = clampToInt32(static_cast<std::int64_t>(defenceBudget) - batch.price);
 }

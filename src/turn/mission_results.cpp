@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "rules/diplomacy.h"
+#include "state/codes/general_news.h"
 #include "state/codes/world_mission.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
@@ -13,8 +14,6 @@
 namespace {
 
 constexpr int kMissions = WorldMission::kCount;
-constexpr int kFailureCode = 100000;
-constexpr int kSuccessCode = 200000;
 
 // The draw range of missions 1 to 12: the progress needed for a sure success.
 constexpr std::array<int, kMissions> kMissionRange{7500,  200000, 1000000, 1000000, 1000000, 15000,
@@ -105,9 +104,9 @@ TurnNewsRules::Mission TurnNewsRules::getMissionResults(int playerID) {
 
     Mission out{};
     if (!known || progress < n) {
-        out[MissionResult::newsCode] = turn_amounts::clampToInt32(static_cast<std::int64_t>(kFailureCode) + k);
+        out[MissionResult::newsCode] = turn_amounts::clampToInt32(GeneralNewsCode::missionFailed(k));
     } else {
-        out[MissionResult::newsCode] = kSuccessCode + k;
+        out[MissionResult::newsCode] = GeneralNewsCode::missionCompleted(k);
         h.missionStatus(k) = 1;
         out[MissionResult::amount] = grantRewards(h, k, playerID);
     }

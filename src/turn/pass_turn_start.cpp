@@ -36,7 +36,8 @@ int baseCountry(const Zimo_Handler& h, int x) { return h.DifficultyX == Difficul
 // holds its own entry, is wound up.
 void knockOutInconsistent(Zimo_Handler& h, int x) {
     const bool inactive = h.CiviliansX > 0 && entryOf(h.CheckActivePlayer, x) == 0;
-    const bool notItsOwn = entryOf(h.relationsIDX, x) <= 99 && h.PlayerIDX == x && h.CiviliansX > 0;
+    const bool notItsOwn =
+        RelationEntry::isChangeable(entryOf(h.relationsIDX, x)) && h.PlayerIDX == x && h.CiviliansX > 0;
     if (!inactive && !notItsOwn) return;
     h.LostType = RelationEntry::WoundUp;
     h.CiviliansX = 0;

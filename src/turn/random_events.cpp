@@ -1,8 +1,10 @@
 // What strong rebels destroy, and the random event of a country without rebels.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
+#include "state/codes/general_news.h"
 #include "state/functions.h"
 #include "turn/turn_news_rules.h"
 
@@ -36,49 +38,45 @@ std::int64_t capRule(std::int64_t n, std::int64_t stock, std::int64_t above, std
     return n;
 }
 
+// How a kind's first draw is cut back to what the rebels can destroy.
+struct LossRule {
+    enum Kind { Limit, Cap } kind;
+    std::int64_t threshold;  // Limit: the limit; Cap: a draw above it is redrawn
+    std::int64_t redraw;     // Limit: the small redraw; Cap: the fresh draw's top
+};
+
+std::int64_t limitedLoss(const LossRule& rule, std::int64_t n, std::int64_t stock) {
+    if (rule.kind == LossRule::Limit) return limitRule(n, stock, rule.threshold, rule.redraw);
+    return capRule(n, stock, rule.threshold, rule.redraw);
+}
+
 struct RebelKind {
     std::size_t stock;        // position in the result
     std::int64_t minimum;     // below it nothing happens
     std::int64_t drawFactor;  // the first draw is 1..drawFactor x q
+    LossRule loss;
     int code;
 };
 
 // Kinds 1 to 11 in draw order.
-constexpr RebelKind kRebelKinds[] = {
-    {R::Troops, 101, 3, 1063},
-    {R::APCs, 101, 2, 1064},
-    {R::Tanks, 101, 2, 1065},
-    {R::Artillery, 101, 2, 1066},
-    {R::AntiAir, 101, 2, 1067},
-    {R::Jets, 51, 1, 1068},
-    {R::Helicopters, 51, 1, 1069},
-    {R::Ships, 11, 1, 1070},
-    {R::Submarines, 11, 1, 1071},
-    {R::BallisticMissiles, 101, 2, 1072},
-    {R::AntiBallisticMissiles, 101, 2, 1073},
-};
+namespace C = GeneralNewsCode;
+constexpr auto L = LossRule::Limit;
+constexpr auto Cap = LossRule::Cap;
 
-std::int64_t limitedLoss(int kind, std::int64_t n, std::int64_t stock) {
-    switch (kind) {
-        case 1:
-            if (stock >= 20000 && n >= 20000) return drawUpTo(20000);
-            if (stock < 20000 && n >= 20000) return drawUpTo(1000);
-            if (n > stock) return drawUpTo(stock);
-            return n;
-        case 2: return limitRule(n, stock, 300, 100);
-        case 3:
-        case 4: return limitRule(n, stock, 250, 100);
-        case 5: return limitRule(n, stock, 200, 75);
-        case 6:
-        case 7: return capRule(n, stock, 11, 12);
-        case 8: return capRule(n, stock, 5, 6);
-        case 9: return capRule(n, stock, 3, 4);
-        default:  // 10, 11: a draw of 100 or more becomes 1..100
-            if (n >= 100) return drawUpTo(100);
-            if (n > stock) return drawUpTo(stock);
-            return n;
-    }
-}
+constexpr RebelKind kRebelKinds[] = {
+    {R::Troops, 101, 3, {L, 20000, 1000}, C::RebelsDestroyedTroops},
+    {R::APCs, 101, 2, {L, 300, 100}, C::RebelsDestroyedAPCs},
+    {R::Tanks, 101, 2, {L, 250, 100}, C::RebelsDestroyedTanks},
+    {R::Artillery, 101, 2, {L, 250, 100}, C::RebelsDestroyedArtillery},
+    {R::AntiAir, 101, 2, {L, 200, 75}, C::RebelsDestroyedAntiAir},
+    {R::Jets, 51, 1, {Cap, 11, 12}, C::RebelsDestroyedJets},
+    {R::Helicopters, 51, 1, {Cap, 11, 12}, C::RebelsDestroyedHelicopters},
+    {R::Ships, 11, 1, {Cap, 5, 6}, C::RebelsDestroyedShips},
+    {R::Submarines, 11, 1, {Cap, 3, 4}, C::RebelsDestroyedSubmarines},
+    // A draw of 100 or more becomes 1..100.
+    {R::BallisticMissiles, 101, 2, {Cap, 99, 100}, C::RebelsDestroyedBallisticMissiles},
+    {R::AntiBallisticMissiles, 101, 2, {Cap, 99, 100}, C::RebelsDestroyedAntiBallisticMissiles},
+};
 
 // The money rows of the event: a share of the money in whole hundreds, or a few units of a
 // nearly empty treasury.
@@ -87,10 +85,25 @@ std::int64_t moneyDraw(int MoneyX, std::int64_t perHundred, std::int64_t few) {
     return drawUpTo(few);
 }
 
-// Bands of ten on the pick draw, gained (1041 ...) and lost (1051 ...) in the same order.
-constexpr std::size_t kUnitBandStocks[] = {
-    E::APCs,        E::Tanks, E::Artillery,  E::AntiAir,           E::Jets,
-    E::Helicopters, E::Ships, E::Submarines, E::BallisticMissiles, E::AntiBallisticMissiles};
+// Bands of ten on the pick draw, gained and lost in the same order of unit kinds.
+struct UnitBand {
+    std::size_t stock;
+    int gained;
+    int lost;
+};
+
+constexpr UnitBand kUnitBands[] = {
+    {E::APCs, C::APCsAdded, C::APCsLost},
+    {E::Tanks, C::TanksAdded, C::TanksLost},
+    {E::Artillery, C::ArtilleryAdded, C::ArtilleryLost},
+    {E::AntiAir, C::AntiAirAdded, C::AntiAirLost},
+    {E::Jets, C::JetsAdded, C::JetsLost},
+    {E::Helicopters, C::HelicoptersAdded, C::HelicoptersLost},
+    {E::Ships, C::ShipsAdded, C::ShipsLost},
+    {E::Submarines, C::SubmarinesAdded, C::SubmarinesLost},
+    {E::BallisticMissiles, C::BallisticMissilesAdded, C::BallisticMissilesLost},
+    {E::AntiBallisticMissiles, C::AntiBallisticMissilesAdded, C::AntiBallisticMissilesLost},
+};
 
 std::size_t bandOf(std::int64_t c) { return static_cast<std::size_t>(std::clamp<std::int64_t>((c - 1) / 10, 0, 9)); }
 
@@ -117,16 +130,17 @@ TurnNewsRules::RebelsAction TurnNewsRules::getRandomRebelsAction(std::int64_t Re
     out[R::BallisticMissiles] = BallisticMissilesX;
     out[R::AntiBallisticMissiles] = AntiBallisticMissilesX;
 
-    const int kind = Functions::generateNum(11, 1);
+    constexpr int kKinds = static_cast<int>(std::size(kRebelKinds));
+    const int kind = Functions::generateNum(kKinds, 1);
     const std::int64_t q = RebelsX / 100;
-    if (kind < 1 || kind > 11) return out;
+    if (kind < 1 || kind > kKinds) return out;
     const RebelKind& k = kRebelKinds[kind - 1];
     std::int64_t& stock = out[k.stock];
     if (stock < k.minimum) return out;
 
     // q is at most 2^57, so the factor of 3 cannot overflow.
     std::int64_t n = drawUpTo(k.drawFactor * q);
-    n = limitedLoss(kind, n, stock);
+    n = limitedLoss(k.loss, n, stock);
     const std::int64_t lost = std::min(n, stock);
     stock = n > stock ? 0 : stock - n;
     out[R::newsCode] = k.code;
@@ -166,31 +180,31 @@ TurnNewsRules::RandomEvent TurnNewsRules::getRandomEventAction(int MoneyX, std::
         if (MoneyX <= 9999) {
             const std::int64_t a = moneyDraw(MoneyX, 3, 3);
             out[E::Money] += a;
-            happen(1001, a);
+            happen(C::EconomicGrowth, a);
         }
     } else if (e <= 30) {
         if (MoneyX >= 4) {
             const std::int64_t a = moneyDraw(MoneyX, 3, 3);
             out[E::Money] -= a;
-            happen(1002, a);
+            happen(C::FinancialCrisis, a);
         }
     } else if (e <= 45) {
         if (MoneyX <= 9999) {
             const std::int64_t a = moneyDraw(MoneyX, 5, 5);
             out[E::Money] += a;
-            happen(1003, a);
+            happen(C::OilDiscoveries, a);
         }
     } else if (e <= 55) {
         if (MoneyX >= 6) {
             const std::int64_t a = moneyDraw(MoneyX, 5, 5);
             out[E::Money] -= a;
-            happen(1004, a);
+            happen(C::Corruption, a);
         }
     } else if (e <= 70) {
         if (TroopsX <= 500000) {
             const std::int64_t a = drawUpTo(10000);
             out[E::Troops] += a;
-            happen(1008, a);
+            happen(C::Volunteers, a);
         }
     } else if (e <= 80) {
         if (TroopsX >= 10001) {
@@ -204,14 +218,14 @@ TurnNewsRules::RandomEvent TurnNewsRules::getRandomEventAction(int MoneyX, std::
             // Soldiers sent home become civilians.
             out[E::Troops] -= a;
             out[E::Civilians] += a;
-            happen(1009, a);
+            happen(C::SoldiersDischarged, a);
         }
     } else if (e <= 90) {
         if (TroopsX >= 51) {
             const std::int64_t t = TroopsX >= 100001 ? drawUpTo(1000) : drawUpTo(50);
             const std::int64_t a = drawUpTo(t);
             out[E::Troops] -= a;
-            happen(1010, a);
+            happen(C::TrainingAccidents, a);
         }
     } else if (e <= 95) {
         const std::int64_t p = drawUpTo(100);
@@ -222,10 +236,10 @@ TurnNewsRules::RandomEvent TurnNewsRules::getRandomEventAction(int MoneyX, std::
         using D = UnitDraw;
         constexpr D kGainBy[] = {D::p, D::p, D::p, D::s, D::s, D::s, D::r, D::r, D::s, D::s};
         const std::int64_t gain = kGainBy[band] == D::p ? p : kGainBy[band] == D::s ? s : r;
-        std::int64_t& stock = out[kUnitBandStocks[band]];
+        std::int64_t& stock = out[kUnitBands[band].stock];
         if (stock >= 1) {
             stock += gain;
-            happen(1041 + static_cast<int>(band), gain);
+            happen(kUnitBands[band].gained, gain);
         }
     } else {
         const std::int64_t p = drawUpTo(100);
@@ -242,10 +256,10 @@ TurnNewsRules::RandomEvent TurnNewsRules::getRandomEventAction(int MoneyX, std::
                                   {D::s, 11},  {D::r, 4},   {D::r, 4},   {D::q, 26}, {D::q, 26}};
         const Loss& loss = kLoss[band];
         const std::int64_t amount = loss.by == D::p ? p : loss.by == D::q ? q : loss.by == D::s ? s : r;
-        std::int64_t& stock = out[kUnitBandStocks[band]];
+        std::int64_t& stock = out[kUnitBands[band].stock];
         if (stock >= loss.minimum) {
             stock -= amount;
-            happen(1051 + static_cast<int>(band), amount);
+            happen(kUnitBands[band].lost, amount);
         }
     }
     return out;

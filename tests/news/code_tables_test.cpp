@@ -12,6 +12,8 @@
 #include "news/shipped_sheets.h"
 #include "rules/code_texts.h"
 #include "state/codes/diplomacy_operation.h"
+#include "state/codes/economy_news.h"
+#include "state/codes/general_news.h"
 #include "state/codes/relation_entry.h"
 #include "state/codes/spy_result.h"
 #include "state/codes/un_resolution.h"
@@ -122,6 +124,68 @@ TEST_F(CodeTables, UnitedNationsScenes) {
     EXPECT_EQ(unSceneRow(UnScene::Speech), nullptr);
     expectSound(kUnSpeechSound, UnScene::Speech);
     for (std::string_view sheet : kUnSpeechSheets) expectSheet(sheet, UnScene::Speech);
+}
+
+TEST_F(CodeTables, GeneralNewsEvents) {
+    std::set<std::int32_t> used{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1061};
+    for (std::int32_t code = 1041; code <= 1060; ++code) used.insert(code);
+    for (std::int32_t code = 1063; code <= 1073; ++code) used.insert(code);
+    std::set<std::int32_t> rows;
+    for (const GeneralNewsRow& row : kGeneralNewsRows) {
+        EXPECT_TRUE(rows.insert(row.code).second) << "two rows for " << row.code;
+        EXPECT_EQ(generalNewsRow(row.code), &row);
+        const bool ownKey = row.shape == GeneralNewsShape::Millions || row.shape == GeneralNewsShape::Amount;
+        if (ownKey)
+            expectKey(row.key, row.code);
+        else
+            expectKey(row.unit, row.code);
+        EXPECT_EQ(GeneralNewsCode::missionOf(row.code), 0) << row.code;
+    }
+    EXPECT_EQ(rows, used);
+    EXPECT_EQ(generalNewsRow(1062), nullptr);
+    // A unit kind keeps its word in the three runs.
+    for (std::int32_t unit = 0; unit < 10; ++unit) {
+        EXPECT_EQ(generalNewsRow(GeneralNewsCode::APCsAdded + unit)->unit,
+                  generalNewsRow(GeneralNewsCode::APCsLost + unit)->unit);
+        EXPECT_EQ(generalNewsRow(GeneralNewsCode::APCsAdded + unit)->unit,
+                  generalNewsRow(GeneralNewsCode::RebelsDestroyedAPCs + unit)->unit);
+    }
+}
+
+// Each technology code in order from 1 has its row: its picture exists, and a told technology its key.
+template <typename Code, std::size_t N>
+void expectTechnologyRows(const std::array<TechnologyNewsRow<Code>, N>& rows, engine::Resources& resources) {
+    int code = 1;
+    for (const TechnologyNewsRow<Code>& row : rows) {
+        EXPECT_EQ(static_cast<int>(row.code), code) << "rows out of order at " << code;
+        EXPECT_EQ(technologyNewsRow(rows, code), &row);
+        EXPECT_NE(resources.sprite("Sprites/drawable-xxxhdpi/" + std::string(row.picture)), nullptr)
+            << "code " << code << ": no picture " << row.picture;
+        EXPECT_EQ(row.news == TechnologyNews::Untold, row.key.empty()) << code;
+        if (!row.key.empty()) {
+            EXPECT_NE(code_texts::keyNamed(row.key), nullptr) << code << ": no key " << row.key;
+        }
+        ++code;
+    }
+    EXPECT_EQ(technologyNewsRow(rows, 0), nullptr);
+    EXPECT_EQ(technologyNewsRow(rows, code), nullptr);
+}
+
+TEST_F(CodeTables, EconomyNewsTechnologies) {
+    expectTechnologyRows(kBudgetTechRows, resources);
+    expectTechnologyRows(kMilitaryTechRows, resources);
+    EXPECT_EQ(kBudgetTechRows.back().code, BudgetTech::SafeBank);
+    EXPECT_EQ(kMilitaryTechRows.back().code, MilitaryTech::AircraftCarriers);
+}
+
+TEST(GeneralNewsCodes, MissionCodesNameTheirMission) {
+    for (std::int32_t mission = WorldMission::Quantum; mission <= WorldMission::Machines; ++mission) {
+        EXPECT_EQ(GeneralNewsCode::missionOf(static_cast<std::int32_t>(GeneralNewsCode::missionFailed(mission))),
+                  mission);
+        EXPECT_EQ(GeneralNewsCode::missionOf(GeneralNewsCode::missionCompleted(mission)), mission);
+    }
+    for (std::int32_t code : {100000, 100013, 200000, 200013, 1063})
+        EXPECT_EQ(GeneralNewsCode::missionOf(code), 0) << code;
 }
 
 TEST(DiplomacyCodes, EachMoneyShareHasItsPercent) {

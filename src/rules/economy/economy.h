@@ -12,13 +12,6 @@
 
 class Zimo_Handler;
 
-// The kinds of economy news rows (`EconomyType`), as the pictures tell them apart.
-namespace EconomyNewsTypes {
-inline constexpr int EconomicTechnology = 1;  // extra type: budget technology 1-14
-inline constexpr int UnitsBought = 2;         // extra type: weapon type 2-14
-inline constexpr int MilitaryTechnology = 3;  // extra type: military technology 1-23
-}  // namespace EconomyNewsTypes
-
 class Economy {
 public:
     // Money one civilian yields per month: 1-17 the country's rate, any other id the risk mode's

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "rules/economy/economy.h"
+#include "rules/economy/weapons.h"
+#include "state/codes/economy_news.h"
 #include "state/codes/relation_entry.h"
 #include "text/key_text.h"
 #include "world/map.h"
@@ -21,40 +23,11 @@ const std::array<Key, 11> kTradeLevelKeys{nullptr,          &L::_GAMEDETX565, &L
                                           &L::_GAMEDETX556, &L::_GAMEDETX557, &L::_GAMEDETX558, &L::_GAMEDETX559,
                                           &L::_GAMEDETX560, &L::_GAMEDETX561, &L::_GAMEDETX562};
 
-// Budget technologies 1 to 14.
-constexpr std::array<std::string_view, 14> kEconomicTechnologySprites{
-    "t_education", "t_science",          "t_industry",    "t_army_upkeep",   "t_welfare",
-    "t_banks",     "t_militaryindustry", "t_agriculture", "t_international", "t_blackout",
-    "t_gasmasks",  "t_nuclearshelter",   "t_uzbekguards", "t_safebank"};
 // Weapon types 2 (APCs) to 14 (aircraft carriers); mercenaries (1) have no picture of their own.
-constexpr int kFirstPicturedUnit = 2;
+constexpr int kFirstPicturedUnit = WeaponTypes::APCs;
 constexpr std::array<std::string_view, 13> kUnitSprites{
     "u_apcs", "u_tanks", "u_robots",     "u_artillery", "u_antiair",       "u_helicopters",     "u_uavs",
     "u_jets", "u_ships", "u_submarines", "u_ballistic", "u_antiballistic", "u_aircraftcarriers"};
-// Military technologies 1 to 23.
-constexpr std::array<std::string_view, 23> kMilitaryTechnologySprites{"t_troops",
-                                                                      "t_tanks",
-                                                                      "t_artillery",
-                                                                      "t_antiair",
-                                                                      "t_jets",
-                                                                      "t_helicopters",
-                                                                      "t_ships",
-                                                                      "t_submarines",
-                                                                      "t_ballistic",
-                                                                      "t_antiballistic",
-                                                                      "t_spy",
-                                                                      "t_antispy",
-                                                                      "t_atom",
-                                                                      "t_biological",
-                                                                      "t_chemical",
-                                                                      "t_apcs",
-                                                                      "t_robots",
-                                                                      "t__robotics",
-                                                                      "t__space",
-                                                                      "t_energy",
-                                                                      "t__sea_invasion",
-                                                                      "t_uavs",
-                                                                      "t_aircraftcarriers"};
 
 template <std::size_t N>
 std::string_view pick(const std::array<std::string_view, N>& names, int first, int code) {
@@ -62,11 +35,17 @@ std::string_view pick(const std::array<std::string_view, N>& names, int first, i
     return names[static_cast<std::size_t>(code - first)];
 }
 
+template <typename Code, std::size_t N>
+std::string_view picture(const std::array<TechnologyNewsRow<Code>, N>& rows, int code) {
+    const TechnologyNewsRow<Code>* row = technologyNewsRow(rows, code);
+    return row ? row->picture : kDefaultNewsSprite;
+}
+
 std::string_view newsSprite(int newsType, int newsExtraType) {
     switch (newsType) {
-        case EconomyNewsTypes::EconomicTechnology: return pick(kEconomicTechnologySprites, 1, newsExtraType);
-        case EconomyNewsTypes::UnitsBought: return pick(kUnitSprites, kFirstPicturedUnit, newsExtraType);
-        case EconomyNewsTypes::MilitaryTechnology: return pick(kMilitaryTechnologySprites, 1, newsExtraType);
+        case EconomyNewsKind::BudgetTechnology: return picture(kBudgetTechRows, newsExtraType);
+        case EconomyNewsKind::Weapons: return pick(kUnitSprites, kFirstPicturedUnit, newsExtraType);
+        case EconomyNewsKind::MilitaryTechnology: return picture(kMilitaryTechRows, newsExtraType);
         default: return kDefaultNewsSprite;
     }
 }

@@ -4,14 +4,10 @@
 #include "rules/war/war_attack_by_unit.h"
 #include "state/arith.h"
 #include "state/codes/war_action.h"
+#include "state/codes/warhead.h"
 #include "state/functions.h"
 
 namespace {
-
-// The warhead kinds of the launch rule, by the weight of their damage.
-namespace Warhead {
-enum : std::int32_t { None = 0, Conventional = 1, Chemical = 2, Biological = 3, Nuclear = 5 };
-}
 
 std::int32_t warheadKind(std::int32_t code) {
     switch (code) {

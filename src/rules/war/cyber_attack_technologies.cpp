@@ -2,11 +2,12 @@
 
 #include "rules/war/battle_pattern.h"
 #include "rules/war/war_attack_by_unit.h"
+#include "state/codes/cyber_technology.h"
 #include "state/functions.h"
 
 namespace {
 // The drawn technology 1 to 13 names a target technology; 14 hits nothing.
-constexpr std::int32_t kTechnologiesHit = 13;
+constexpr std::int32_t kTechnologiesHit = CyberTechnology::kCount;
 }  // namespace
 
 WarAttackByUnit::Texts WarAttackByUnit::CyberAttackTechnologies(
@@ -32,7 +33,7 @@ WarAttackByUnit::Texts WarAttackByUnit::CyberAttackTechnologies(
     if (chance >= 1 && chance >= roll) {
         const std::int32_t drawn = Functions::generateRandNum(1, 14);
         r[Out::technologyDrawn] = drawn;
-        if (drawn >= 1 && drawn <= kTechnologiesHit) {
+        if (CyberTechnology::isTechnology(drawn)) {
             std::int64_t& level = levels[static_cast<std::size_t>(drawn - 1)];
             if (level >= 2) {
                 const std::int64_t most = level < 6 ? level - 1 : 5;
