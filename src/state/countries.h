@@ -7,7 +7,6 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
-#include <ranges>
 #include <string_view>
 #include <utility>
 
@@ -47,8 +46,38 @@ constexpr bool isCountry(std::integral auto id) {
     return std::cmp_greater_equal(id, kFirstCountry) && std::cmp_less_equal(id, kLastCountry);
 }
 
-// The ids 1 to 17 in order (reverse it for the other way round).
-constexpr auto all() { return std::views::iota(kFirstCountry, kLastCountry + 1); }
+// The ids first to last (or last to first) for a range-for. A small range of our own: clang 14
+// can't compile the standard library's iota view.
+class CountryIds {
+public:
+    class iterator {
+    public:
+        constexpr iterator(int id, int step) : id_(id), step_(step) {}
+        constexpr int operator*() const { return id_; }
+        constexpr iterator& operator++() {
+            id_ += step_;
+            return *this;
+        }
+        constexpr bool operator==(const iterator& other) const { return id_ == other.id_; }
+
+    private:
+        int id_;
+        int step_;
+    };
+    constexpr explicit CountryIds(bool reversed) : reversed_(reversed) {}
+    constexpr iterator begin() const { return reversed_ ? iterator(kLastCountry, -1) : iterator(kFirstCountry, 1); }
+    constexpr iterator end() const {
+        return reversed_ ? iterator(kFirstCountry - 1, -1) : iterator(kLastCountry + 1, 1);
+    }
+
+private:
+    bool reversed_;
+};
+
+// The ids 1 to 17 in order.
+constexpr CountryIds all() { return CountryIds(false); }
+// The ids 17 to 1.
+constexpr CountryIds allReversed() { return CountryIds(true); }
 
 struct CountryEntry {
     int id;

@@ -32,7 +32,7 @@ int windowPick(int d, const Qualifies& qualifies) {
 }
 
 int highestQualifying(const Qualifies& qualifies) {
-    for (int k : countries::all() | std::views::reverse) {
+    for (int k : countries::allReversed()) {
         if (qualifies(k)) return k;
     }
     return 0;

@@ -51,6 +51,9 @@ TEST(CountryTable, TheRangeIsOneToSeventeenAndArraysHaveASlotPerId) {
     EXPECT_EQ(ids.front(), kFirstCountry);
     EXPECT_EQ(ids.back(), kLastCountry);
     for (std::size_t k = 1; k < ids.size(); ++k) EXPECT_EQ(ids[k], ids[k - 1] + 1);
+    std::vector<int> reversed;
+    for (int id : allReversed()) reversed.push_back(id);
+    EXPECT_EQ(reversed, std::vector<int>(ids.rbegin(), ids.rend()));
     EXPECT_EQ(kByCountry, 18u);
     EXPECT_EQ(ByCountry<int>{}.size(), kByCountry);
 
