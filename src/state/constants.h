@@ -426,10 +426,7 @@ inline constexpr int TechUzbekGuardsCalcBase = 100'000;
 inline constexpr int TechSafeBankCalcBase = 100'000;
 inline constexpr int TechBanksCivilReward = 10;
 
-// ======== Not read by any code yet, by the part of the game that will read them ========
-
-// --- Not read yet: for the country working slots' power ---
-// A unit's worth in a country's power. The slots still weigh units by a table of their own.
+// Country power: a unit's worth, its count times this.
 inline constexpr int ReservesValue = 1;
 inline constexpr int TroopsValue = 1;
 inline constexpr int APCsValue = 4;
@@ -444,6 +441,8 @@ inline constexpr int AircraftCarriersValue = 3000;
 inline constexpr int SubmarinesValue = 500;
 inline constexpr int BallisticMissilesValue = 15;
 inline constexpr int AntiBallisticMissilesValue = 30;
+
+// ======== Not read by any code yet, by the part of the game that will read them ========
 
 // --- Not read yet: for the new-game builder ---
 // The progress its build reaches and the starting relation ranges by difficulty. The builder still
