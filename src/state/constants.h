@@ -442,11 +442,7 @@ inline constexpr int SubmarinesValue = 500;
 inline constexpr int BallisticMissilesValue = 15;
 inline constexpr int AntiBallisticMissilesValue = 30;
 
-// ======== Not read by any code yet, by the part of the game that will read them ========
-
-// --- Not read yet: for the new-game builder ---
-// The progress its build reaches and the starting relation ranges by difficulty. The builder still
-// writes both as numbers of its own.
+// New-game builder: the progress its build reaches, the starting relation ranges by difficulty.
 inline constexpr int startNewGameMaxProgressBar = 354;
 inline constexpr int MinNumRelationsEasy = 5;
 inline constexpr int MinNumRelationsNormal = 4;
@@ -458,6 +454,8 @@ inline constexpr int MaxNumRelationsNormal = 6;
 inline constexpr int MaxNumRelationsHard = 5;
 inline constexpr int MaxNumRelationsVeryHard = 4;
 inline constexpr int MaxNumRelationsImpossible = 3;
+
+// ======== Not read by any code yet, by the part of the game that will read them ========
 
 // --- Not read yet: for map rendering ---
 // The country border. Each outline takes its border from its map record.
