@@ -455,6 +455,9 @@ inline constexpr int MaxNumRelationsHard = 5;
 inline constexpr int MaxNumRelationsVeryHard = 4;
 inline constexpr int MaxNumRelationsImpossible = 3;
 
+// Turn engine: the progress of a completed pass of the turn.
+inline constexpr int maxValueProgressBar = 1460;
+
 // ======== Not read by any code yet, by the part of the game that will read them ========
 
 // --- Not read yet: for map rendering ---
@@ -503,9 +506,8 @@ inline constexpr int MaxAntiBallisticArmy = 1000;
 inline constexpr int MaxCanBuyAntiBallisticArmy = 250;
 
 // --- Not read yet: for the turn engine ---
-// The pass-turn progress, the computer's cease-fire thresholds, rebels, zombies and births. Where
-// the engine uses one of these it still writes the number itself.
-inline constexpr int maxValueProgressBar = 1460;
+// The computer's cease-fire thresholds, rebels, zombies and births. Where the engine uses one of
+// these it still writes the number itself.
 inline constexpr int RelationsAskCeaseFireA = 2;
 inline constexpr int RelationsAskCeaseFireB = 25'000;
 inline constexpr int RelationsAskCeaseFireC = 1'000'000;
