@@ -155,6 +155,12 @@ inline constexpr int RelationsImpossibleChanceForGiveIndependence = 1000;
 inline constexpr int RelationsWarlikeChanceForGiveIndependence = 1000;
 inline constexpr int RelationsAskCeaseFireChance = 660;
 inline constexpr int RelationsAskThreatenChance = 500;
+// A computer country at war seeks a cease-fire with at least A wars (and more wars than allies),
+// at most B troops (and no tanks or reserves), at most C civilians, or at least D rebels.
+inline constexpr int RelationsAskCeaseFireA = 2;
+inline constexpr int RelationsAskCeaseFireB = 25'000;
+inline constexpr int RelationsAskCeaseFireC = 1'000'000;
+inline constexpr int RelationsAskCeaseFireD = 250'000;
 
 // Computer espionage and war choices: upper ends of consecutive ranges on a draw from 1 to 1000.
 inline constexpr int SpyChanceMilitaryIntelligence = 20;
@@ -506,12 +512,8 @@ inline constexpr int MaxAntiBallisticArmy = 1000;
 inline constexpr int MaxCanBuyAntiBallisticArmy = 250;
 
 // --- Not read yet: for the turn engine ---
-// The computer's cease-fire thresholds, rebels, zombies and births. Where the engine uses one of
-// these it still writes the number itself.
-inline constexpr int RelationsAskCeaseFireA = 2;
-inline constexpr int RelationsAskCeaseFireB = 25'000;
-inline constexpr int RelationsAskCeaseFireC = 1'000'000;
-inline constexpr int RelationsAskCeaseFireD = 250'000;
+// Rebels, zombies and births. Where the engine uses one of these it still writes the number
+// itself.
 inline constexpr int howManyCiviliansCanJoinToArmy = 25;
 inline constexpr int newCountryGetInfectedEveryXTurns = 3;
 inline constexpr int RebellionStart = 80;
