@@ -464,19 +464,8 @@ inline constexpr int MaxNumRelationsImpossible = 3;
 // Turn engine: the progress of a completed pass of the turn.
 inline constexpr int maxValueProgressBar = 1460;
 
-// ======== Not read by any code yet, by the part of the game that will read them ========
-
-// --- Not read yet: for map rendering ---
-// The country border. Each outline takes its border from its map record.
-inline constexpr int borderSize = 1;
-inline constexpr std::string_view borderColor = "#000000";
-
-// --- Not read yet: for the weapons purchases and the turn engine ---
-// Military limits per unit kind. The purchase rule still writes the limits it checks as numbers
-// of its own.
-inline constexpr int MaxMilitaryAssistanceCanSend = 5;
-inline constexpr int MinimumTroopsAtArmy = 2'500'000;
-inline constexpr int MinimumReserveCallToArmy = 250'000;
+// Military limits per unit kind: the least and most a computer country's weapon choice aims at,
+// and the most one purchase buys.
 inline constexpr int MinimumAPCsArmy = 2000;
 inline constexpr int MaxAPCsArmy = 30'000;
 inline constexpr int MaxCanBuyAPCsArmy = 15'000;
@@ -511,9 +500,19 @@ inline constexpr int MinimumAntiBallisticArmy = 200;
 inline constexpr int MaxAntiBallisticArmy = 1000;
 inline constexpr int MaxCanBuyAntiBallisticArmy = 250;
 
+// ======== Not read by any code yet, by the part of the game that will read them ========
+
+// --- Not read yet: for map rendering ---
+// The country border. Each outline takes its border from its map record.
+inline constexpr int borderSize = 1;
+inline constexpr std::string_view borderColor = "#000000";
+
 // --- Not read yet: for the turn engine ---
-// Rebels, zombies and births. Where the engine uses one of these it still writes the number
-// itself.
+// Military assistance and the army's least troops and reserve call, rebels, zombies and births.
+// Where the engine uses one of these it still writes the number itself.
+inline constexpr int MaxMilitaryAssistanceCanSend = 5;
+inline constexpr int MinimumTroopsAtArmy = 2'500'000;
+inline constexpr int MinimumReserveCallToArmy = 250'000;
 inline constexpr int howManyCiviliansCanJoinToArmy = 25;
 inline constexpr int newCountryGetInfectedEveryXTurns = 3;
 inline constexpr int RebellionStart = 80;
