@@ -155,6 +155,12 @@ inline constexpr int RelationsImpossibleChanceForGiveIndependence = 1000;
 inline constexpr int RelationsWarlikeChanceForGiveIndependence = 1000;
 inline constexpr int RelationsAskCeaseFireChance = 660;
 inline constexpr int RelationsAskThreatenChance = 500;
+// A computer country at war seeks a cease-fire with at least A wars (and more wars than allies),
+// at most B troops (and no tanks or reserves), at most C civilians, or at least D rebels.
+inline constexpr int RelationsAskCeaseFireA = 2;
+inline constexpr int RelationsAskCeaseFireB = 25'000;
+inline constexpr int RelationsAskCeaseFireC = 1'000'000;
+inline constexpr int RelationsAskCeaseFireD = 250'000;
 
 // Computer espionage and war choices: upper ends of consecutive ranges on a draw from 1 to 1000.
 inline constexpr int SpyChanceMilitaryIntelligence = 20;
@@ -426,10 +432,7 @@ inline constexpr int TechUzbekGuardsCalcBase = 100'000;
 inline constexpr int TechSafeBankCalcBase = 100'000;
 inline constexpr int TechBanksCivilReward = 10;
 
-// ======== Not read by any code yet, by the part of the game that will read them ========
-
-// --- Not read yet: for the country working slots' power ---
-// A unit's worth in a country's power. The slots still weigh units by a table of their own.
+// Country power: a unit's worth, its count times this.
 inline constexpr int ReservesValue = 1;
 inline constexpr int TroopsValue = 1;
 inline constexpr int APCsValue = 4;
@@ -445,9 +448,7 @@ inline constexpr int SubmarinesValue = 500;
 inline constexpr int BallisticMissilesValue = 15;
 inline constexpr int AntiBallisticMissilesValue = 30;
 
-// --- Not read yet: for the new-game builder ---
-// The progress its build reaches and the starting relation ranges by difficulty. The builder still
-// writes both as numbers of its own.
+// New-game builder: the progress its build reaches, the starting relation ranges by difficulty.
 inline constexpr int startNewGameMaxProgressBar = 354;
 inline constexpr int MinNumRelationsEasy = 5;
 inline constexpr int MinNumRelationsNormal = 4;
@@ -460,17 +461,11 @@ inline constexpr int MaxNumRelationsHard = 5;
 inline constexpr int MaxNumRelationsVeryHard = 4;
 inline constexpr int MaxNumRelationsImpossible = 3;
 
-// --- Not read yet: for map rendering ---
-// The country border. Each outline takes its border from its map record.
-inline constexpr int borderSize = 1;
-inline constexpr std::string_view borderColor = "#000000";
+// Turn engine: the progress of a completed pass of the turn.
+inline constexpr int maxValueProgressBar = 1460;
 
-// --- Not read yet: for the weapons purchases and the turn engine ---
-// Military limits per unit kind. The purchase rule still writes the limits it checks as numbers
-// of its own.
-inline constexpr int MaxMilitaryAssistanceCanSend = 5;
-inline constexpr int MinimumTroopsAtArmy = 2'500'000;
-inline constexpr int MinimumReserveCallToArmy = 250'000;
+// Military limits per unit kind: the least and most a computer country's weapon choice aims at,
+// and the most one purchase buys.
 inline constexpr int MinimumAPCsArmy = 2000;
 inline constexpr int MaxAPCsArmy = 30'000;
 inline constexpr int MaxCanBuyAPCsArmy = 15'000;
@@ -505,14 +500,19 @@ inline constexpr int MinimumAntiBallisticArmy = 200;
 inline constexpr int MaxAntiBallisticArmy = 1000;
 inline constexpr int MaxCanBuyAntiBallisticArmy = 250;
 
+// ======== Not read by any code yet, by the part of the game that will read them ========
+
+// --- Not read yet: for map rendering ---
+// The country border. Each outline takes its border from its map record.
+inline constexpr int borderSize = 1;
+inline constexpr std::string_view borderColor = "#000000";
+
 // --- Not read yet: for the turn engine ---
-// The pass-turn progress, the computer's cease-fire thresholds, rebels, zombies and births. Where
-// the engine uses one of these it still writes the number itself.
-inline constexpr int maxValueProgressBar = 1460;
-inline constexpr int RelationsAskCeaseFireA = 2;
-inline constexpr int RelationsAskCeaseFireB = 25'000;
-inline constexpr int RelationsAskCeaseFireC = 1'000'000;
-inline constexpr int RelationsAskCeaseFireD = 250'000;
+// Military assistance and the army's least troops and reserve call, rebels, zombies and births.
+// Where the engine uses one of these it still writes the number itself.
+inline constexpr int MaxMilitaryAssistanceCanSend = 5;
+inline constexpr int MinimumTroopsAtArmy = 2'500'000;
+inline constexpr int MinimumReserveCallToArmy = 250'000;
 inline constexpr int howManyCiviliansCanJoinToArmy = 25;
 inline constexpr int newCountryGetInfectedEveryXTurns = 3;
 inline constexpr int RebellionStart = 80;

@@ -1,6 +1,7 @@
 // Country working slots X, Y and T, and the seat fields' copy of the hot-seat row.
 #include <algorithm>
 
+#include "state/constants.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 
@@ -17,20 +18,20 @@ struct PowerWeight {
 };
 // UAVs and the technology levels add nothing.
 constexpr PowerWeight kPowerWeights[] = {
-    {PlayerDataSlot::Troops, 1},
-    {PlayerDataSlot::Reserves, 1},
-    {PlayerDataSlot::APCs, 4},
-    {PlayerDataSlot::Tanks, 10},
-    {PlayerDataSlot::Robots, 20},
-    {PlayerDataSlot::AntiAir, 15},
-    {PlayerDataSlot::Artillery, 7},
-    {PlayerDataSlot::Jets, 100},
-    {PlayerDataSlot::Helicopters, 50},
-    {PlayerDataSlot::Ships, 500},
-    {PlayerDataSlot::Submarines, 500},
-    {PlayerDataSlot::AircraftCarriers, 3000},
-    {PlayerDataSlot::BallisticMissiles, 15},
-    {PlayerDataSlot::AntiBallisticMissiles, 30},
+    {PlayerDataSlot::Troops, Constants::TroopsValue},
+    {PlayerDataSlot::Reserves, Constants::ReservesValue},
+    {PlayerDataSlot::APCs, Constants::APCsValue},
+    {PlayerDataSlot::Tanks, Constants::TanksValue},
+    {PlayerDataSlot::Robots, Constants::RobotsValue},
+    {PlayerDataSlot::AntiAir, Constants::AntiAirValue},
+    {PlayerDataSlot::Artillery, Constants::ArtilleryValue},
+    {PlayerDataSlot::Jets, Constants::JetsValue},
+    {PlayerDataSlot::Helicopters, Constants::HelicoptersValue},
+    {PlayerDataSlot::Ships, Constants::ShipsValue},
+    {PlayerDataSlot::Submarines, Constants::SubmarinesValue},
+    {PlayerDataSlot::AircraftCarriers, Constants::AircraftCarriersValue},
+    {PlayerDataSlot::BallisticMissiles, Constants::BallisticMissilesValue},
+    {PlayerDataSlot::AntiBallisticMissiles, Constants::AntiBallisticMissilesValue},
 };
 
 }  // namespace

@@ -2,10 +2,9 @@
 // the diplomacy ladder. The draw is made whether or not the act it picks can then be carried out.
 #include "turn/computer_diplomacy.h"
 
-#include <cstdint>
-
 #include "rules/diplomacy.h"
 #include "state/codes/difficulty.h"
+#include "state/constants.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 #include "turn/computer_aid.h"
@@ -16,22 +15,19 @@
 
 namespace {
 
-constexpr int kCeaseFirePrice = 1000;
 constexpr int kCeaseFireOfferFrom = 67;  // of a draw 1..100
 constexpr int kCeaseFireToComputer = 1;
 constexpr int kCeaseFireToPerson = 2;
-constexpr std::int64_t kWeakArmyTroops = 25'000;
-constexpr std::int64_t kFewCivilians = 1'000'000;
-constexpr std::int64_t kStrongRebels = 250'000;
 
 // A country at war seeks peace when it faces more than one enemy and more enemies than allies,
 // has hardly an army left, few people, or strong rebels.
 bool seeksPeace(const Zimo_Handler& h, int wars, int allies) {
     if (wars < 1) return false;
-    if (wars > 1 && wars > allies) return true;
-    if (h.TroopsX <= kWeakArmyTroops && h.TanksX == 0 && h.ReservesX == 0) return true;
-    if (h.CiviliansX <= kFewCivilians) return true;
-    return h.RebelsX >= kStrongRebels;
+    using namespace Constants;
+    if (wars >= RelationsAskCeaseFireA && wars > allies) return true;
+    if (h.TroopsX <= RelationsAskCeaseFireB && h.TanksX == 0 && h.ReservesX == 0) return true;
+    if (h.CiviliansX <= RelationsAskCeaseFireC) return true;
+    return h.RebelsX >= RelationsAskCeaseFireD;
 }
 
 // To the lowest-numbered enemy; never to a country the zombies hold in the zombies mode.
@@ -84,9 +80,9 @@ void ComputerDiplomacy::run(int x, int& researchBudget, int warsAtBudgetSplit) {
     int& R = researchBudget;
 
     const int allies = Map::CountriesAlliesX();
-    if (R >= kCeaseFirePrice && seeksPeace(h, warsAtBudgetSplit, allies)) {
+    if (R >= Constants::CeaseFireCost && seeksPeace(h, warsAtBudgetSplit, allies)) {
         offerCeaseFire(h, x);
-        R -= kCeaseFirePrice;  // paid whether or not an offer went out; R >= the price here
+        R -= Constants::CeaseFireCost;  // paid whether or not an offer went out; R >= the price here
     }
 
     const int wars = Map::CountriesAtWarX();

@@ -8,6 +8,7 @@
 #include "rules/economy/weapons.h"
 #include "state/codes/economy_news.h"
 #include "state/codes/un_resolution.h"
+#include "state/constants.h"
 #include "state/zimo_handler.h"
 
 namespace computer_purchases {
@@ -218,17 +219,17 @@ struct WeaponBatch {
 };
 
 inline constexpr std::array<WeaponBatch, 11> kWeaponBatches{{
-    {WeaponTypes::APCs, &detail::H::APCsX, 15'000},
-    {WeaponTypes::Tanks, &detail::H::TanksX, 7'500},
-    {WeaponTypes::Robots, &detail::H::RobotsX, 2'500},
-    {WeaponTypes::Artillery, &detail::H::ArtilleryX, 20'000},
-    {WeaponTypes::AntiAir, &detail::H::AntiAirX, 1'500},
-    {WeaponTypes::Helicopters, &detail::H::HelicoptersX, 350},
-    {WeaponTypes::Jets, &detail::H::JetsX, 250},
-    {WeaponTypes::Ships, &detail::H::ShipsX, 20},
-    {WeaponTypes::Submarines, &detail::H::SubmarinesX, 15},
-    {WeaponTypes::BallisticMissiles, &detail::H::BallisticMissilesX, 200},
-    {WeaponTypes::AntiBallisticMissiles, &detail::H::AntiBallisticMissilesX, 250},
+    {WeaponTypes::APCs, &detail::H::APCsX, Constants::MaxCanBuyAPCsArmy},
+    {WeaponTypes::Tanks, &detail::H::TanksX, Constants::MaxCanBuyTanksArmy},
+    {WeaponTypes::Robots, &detail::H::RobotsX, Constants::MaxCanBuyRobotsArmy},
+    {WeaponTypes::Artillery, &detail::H::ArtilleryX, Constants::MaxCanBuyArtilleryArmy},
+    {WeaponTypes::AntiAir, &detail::H::AntiAirX, Constants::MaxCanBuyAntiAirArmy},
+    {WeaponTypes::Helicopters, &detail::H::HelicoptersX, Constants::MaxCanBuyHelicoptersArmy},
+    {WeaponTypes::Jets, &detail::H::JetsX, Constants::MaxCanBuyJetsArmy},
+    {WeaponTypes::Ships, &detail::H::ShipsX, Constants::MaxCanBuyShipsArmy},
+    {WeaponTypes::Submarines, &detail::H::SubmarinesX, Constants::MaxCanBuySubmarinesArmy},
+    {WeaponTypes::BallisticMissiles, &detail::H::BallisticMissilesX, Constants::MaxCanBuyBallisticArmy},
+    {WeaponTypes::AntiBallisticMissiles, &detail::H::AntiBallisticMissilesX, Constants::MaxCanBuyAntiBallisticArmy},
 }};
 
 // An aircraft carrier is bought one at a time, at this price times the carrier technology level.

@@ -7,9 +7,6 @@ namespace {
 
 using namespace Constants;
 
-// The warlike level has no budgets of its own; its money factor equals the impossible one.
-constexpr double kWarlikeMoneyPerExtraCivilian = 0.00001;
-
 const ComputerSettings kEasy{BudgetDefenseEasy,
                              BudgetEconomyEasy,
                              BudgetResearchEasy,
@@ -105,6 +102,7 @@ const ComputerSettings kImpossible{BudgetDefenseImpossible,
                                    RelationsImpossibleChanceForAskForHelp,
                                    RelationsImpossibleChanceForGiveIndependence,
                                    ConqueredMoneyPerCivImpossible};
+// The warlike level has no budgets of its own; it takes the impossible level's money per civilian.
 const ComputerSettings kWarlike{0,
                                 0,
                                 0,
@@ -123,7 +121,7 @@ const ComputerSettings kWarlike{0,
                                 RelationsWarlikeChanceForMilitaryAssistance,
                                 RelationsWarlikeChanceForAskForHelp,
                                 RelationsWarlikeChanceForGiveIndependence,
-                                kWarlikeMoneyPerExtraCivilian};
+                                ConqueredMoneyPerCivImpossible};
 
 }  // namespace
 

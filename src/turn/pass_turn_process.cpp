@@ -1,5 +1,6 @@
 #include "turn/pass_turn_process.h"
 
+#include "state/constants.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/save_manager.h"
@@ -66,7 +67,7 @@ bool PassTurnProcess::prepare() {
         handSeats();
         h.db->readyPassTurnMultiplayer1();
         if (!checkIfCanRunAI) {
-            showProgress(kDone);
+            showProgress(Constants::maxValueProgressBar);
             return false;
         }
     } else {

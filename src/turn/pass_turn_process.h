@@ -29,10 +29,8 @@ struct WorldTurnPasses {
 
 class PassTurnProcess : public engine::ComponentOf<PassTurnProcess> {
 public:
-    // The value the bar shows when the pass is done, and its maximum.
-    static constexpr int kDone = 1460;
-
-    // The value the pass-turn screen's bar shows, 0 to kDone.
+    // The value the pass-turn screen's bar shows, 0 to Constants::maxValueProgressBar (the pass
+    // is done).
     static inline int shownProgress = 0;
     // The running progress value of the current pass.
     static inline int progressBar = 0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "state/codes/difficulty.h"
+#include "state/constants.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
@@ -51,14 +52,16 @@ int& StartNewGame::countrySelect(int seat) {
 }
 
 void StartNewGame::setDifficultyBand(int selectedDifficultyDone, int aggressiveness) {
-    Band band{5, 7};  // easy, zombies and anything unknown
+    using namespace Constants;
+    Band band{MinNumRelationsEasy, MaxNumRelationsEasy};  // easy, zombies and anything unknown
     switch (selectedDifficultyDone) {
         case Difficulty::Normal:
-        case Difficulty::RiskMode: band = {4, 6}; break;
-        case Difficulty::Hard: band = {3, 5}; break;
-        case Difficulty::VeryHard: band = {3, 4}; break;
-        case Difficulty::Impossible: band = {2, 3}; break;
+        case Difficulty::RiskMode: band = {MinNumRelationsNormal, MaxNumRelationsNormal}; break;
+        case Difficulty::Hard: band = {MinNumRelationsHard, MaxNumRelationsHard}; break;
+        case Difficulty::VeryHard: band = {MinNumRelationsVeryHard, MaxNumRelationsVeryHard}; break;
+        case Difficulty::Impossible: band = {MinNumRelationsImpossible, MaxNumRelationsImpossible}; break;
         case Difficulty::CustomGame:
+            // By aggressiveness, not difficulty: these bands have no names of their own.
             switch (aggressiveness) {
                 case Aggressiveness::Easy: band = {7, 8}; break;
                 case Aggressiveness::Hard: band = {4, 6}; break;

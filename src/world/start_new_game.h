@@ -1,16 +1,15 @@
 #pragma once
 // The new-game builder behind the loading screen. On activation it reloads the custom-game
 // settings, sets the difficulty band of the starting relations and the turn scratch, then builds
-// the new game's tables over two frames while the shown progress rises to exactly kBuildDone; the
-// loading screen's own bar shows that value and the screen waits for it.
+// the new game's tables over two frames while the shown progress rises to exactly
+// Constants::startNewGameMaxProgressBar; the loading screen's own bar shows that value and the
+// screen waits for it.
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 
 class StartNewGame : public engine::ComponentOf<StartNewGame> {
 public:
-    static constexpr int kBuildDone = 354;
-
-    // The value the loading screen's bar shows, 0 to kBuildDone.
+    // The value the loading screen's bar shows, 0 to Constants::startNewGameMaxProgressBar.
     static int shownProgress;
     static int progressBar;
     static int difficultySelectedMax, difficultySelectedMin;

@@ -78,7 +78,6 @@ TEST_F(PassTurnProcessTest, ActivationResetsTheBarAndAsksTheScreensToReload) {
     PassTurnProcess::progressBar = 999;
     PassTurnProcess::shownProgress = 999;
     openScreen();
-    EXPECT_EQ(PassTurnProcess::kDone, 1460);
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(PassTurnProcess::progressBar, 0);
     EXPECT_TRUE(PassTurnProcess::runUpdate);

@@ -5,6 +5,7 @@
 
 #include "build_fixture.h"
 #include "engine/core/game_object.h"
+#include "state/constants.h"
 #include "support/test_driver.h"
 #include "world/start_new_game_countries_build.h"
 #include "world/start_new_game_relations_build.h"
@@ -15,7 +16,7 @@ class StartNewGameTest : public BuildFixture {
 protected:
     // What every later rule relies on, whatever the kind of game.
     void expectInvariants() {
-        EXPECT_EQ(StartNewGame::progressBar, StartNewGame::kBuildDone);
+        EXPECT_EQ(StartNewGame::progressBar, Constants::startNewGameMaxProgressBar);
         ASSERT_EQ(game().tblCountry.size(), 18u);
         for (int id = 0; id <= 17; ++id) {
             ASSERT_EQ(db.getPlayerDataID(id).size(), 1u) << id;
@@ -81,7 +82,6 @@ TEST_F(StartNewGameTest, TheProgressReachesExactlyTheEndOverTwoFrames) {
     StartNewGame::shownProgress = 999;
     engine::testing::TestDriver driver;
     driver.loadScene([](engine::Scene& scene) { scene.root().createChild("Loading").addComponent<StartNewGame>(); });
-    EXPECT_EQ(StartNewGame::kBuildDone, 354);
     EXPECT_EQ(StartNewGame::shownProgress, 9);  // the first frame only moves the bar
     EXPECT_EQ(StartNewGame::progressBar, 0);
     EXPECT_TRUE(game().tblRelations.empty());

@@ -2,11 +2,13 @@
 // At peace it fills up its stocks towards their caps; at war it favours what fights.
 #include "rules/economy/weapons.h"
 
+#include "state/constants.h"
 #include "state/functions.h"
 
 namespace {
 
 namespace W = WeaponTypes;
+using namespace Constants;
 
 constexpr int kDrawMax = 1000;
 
@@ -25,29 +27,38 @@ int Weapons::selectWeaponTypeToBuy(int CountriesAtWar, int APCsX, int TanksX, in
     const bool robotsReady = TechRobotsX > 0 && TechRoboticsX >= 25;
 
     if (CountriesAtWar <= 0) {
-        if (TechAPCsX > 0 && APCsX <= 29'999 && (n <= 125 || APCsX < 2000)) return W::APCs;
-        if (TechTanksX > 0 && TanksX <= 24'999 && (within(n, 126, 250) || TanksX < 1000)) return W::Tanks;
-        if (robotsReady && RobotsX <= 9'999 && (within(n, 251, 300) || RobotsX < 500)) return W::Robots;
-        if (TechArtilleryX > 0 && ArtilleryX <= 34'999 && (within(n, 301, 475) || ArtilleryX < 1500))
+        if (TechAPCsX > 0 && APCsX < MaxAPCsArmy && (n <= 125 || APCsX < MinimumAPCsArmy)) return W::APCs;
+        if (TechTanksX > 0 && TanksX < MaxTanksArmy && (within(n, 126, 250) || TanksX < MinimumTanksArmy))
+            return W::Tanks;
+        if (robotsReady && RobotsX < MaxRobotsArmy && (within(n, 251, 300) || RobotsX < MinimumRobotsArmy))
+            return W::Robots;
+        if (TechArtilleryX > 0 && ArtilleryX < MaxArtilleryArmy &&
+            (within(n, 301, 475) || ArtilleryX < MinimumArtilleryArmy))
             return W::Artillery;
-        if (TechAntiAirX > 0 && AntiAirX <= 14'999 && (within(n, 476, 600) || AntiAirX < 500)) return W::AntiAir;
-        if (TechHelicoptersX > 0 && HelicoptersX < 3500 && (within(n, 601, 650) || HelicoptersX < 48))
+        if (TechAntiAirX > 0 && AntiAirX < MaxAntiAirArmy && (within(n, 476, 600) || AntiAirX < MinimumAntiAirArmy))
+            return W::AntiAir;
+        if (TechHelicoptersX > 0 && HelicoptersX < MaxHelicoptersArmy &&
+            (within(n, 601, 650) || HelicoptersX < MinimumHelicoptersArmy))
             return W::Helicopters;
-        if (TechJetsX > 0 && JetsX < 2500 && (within(n, 651, 700) || JetsX <= 23)) return W::Jets;
-        if (TechShipsX > 0 && ShipsX < 250 && (within(n, 701, 750) || ShipsX < 3) && sea) return W::Ships;
-        if (TechSubmarinesX > 0 && SubmarinesX < 150 && (within(n, 751, 800) || SubmarinesX < 1) && sea)
+        if (TechJetsX > 0 && JetsX < MaxJetsArmy && (within(n, 651, 700) || JetsX < MinimumJetsArmy)) return W::Jets;
+        if (TechShipsX > 0 && ShipsX < MaxShipsArmy && (within(n, 701, 750) || ShipsX < MinimumShipsArmy) && sea)
+            return W::Ships;
+        if (TechSubmarinesX > 0 && SubmarinesX < MaxSubmarinesArmy &&
+            (within(n, 751, 800) || SubmarinesX < MinimumSubmarinesArmy) && sea)
             return W::Submarines;
         // Missiles need no technology level.
-        if (BallisticMissilesX < 100 || (BallisticMissilesX < 500 && within(n, 801, 850))) return W::BallisticMissiles;
-        if (AntiBallisticMissilesX < 1000 && (within(n, 851, 950) || AntiBallisticMissilesX < 200))
+        if (BallisticMissilesX < MinimumBallisticArmy || (BallisticMissilesX < MaxBallisticArmy && within(n, 801, 850)))
+            return W::BallisticMissiles;
+        if (AntiBallisticMissilesX < MaxAntiBallisticArmy &&
+            (within(n, 851, 950) || AntiBallisticMissilesX < MinimumAntiBallisticArmy))
             return W::AntiBallisticMissiles;
         if (n >= 951 && TechEnergyX > 0 && TechAircraftCarriersX > 0 && sea) return W::AircraftCarriers;
         return 0;
     }
 
-    if (robotsReady && RobotsX <= 9'999 && n <= 400) return W::Robots;
-    if (TechTanksX >= 3 && TanksX <= 24'999 && within(n, 401, 850)) return W::Tanks;
-    if (TechJetsX >= 3 && JetsX < 2500 && n >= 851) return W::Jets;
+    if (robotsReady && RobotsX < MaxRobotsArmy && n <= 400) return W::Robots;
+    if (TechTanksX >= 3 && TanksX < MaxTanksArmy && within(n, 401, 850)) return W::Tanks;
+    if (TechJetsX >= 3 && JetsX < MaxJetsArmy && n >= 851) return W::Jets;
     if (TechAPCsX > 0 && n <= 175) return W::APCs;
     if (TechTanksX > 0 && within(n, 176, 350)) return W::Tanks;
     if (TechArtilleryX > 0 && within(n, 351, 500)) return W::Artillery;

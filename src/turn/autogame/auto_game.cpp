@@ -17,6 +17,7 @@
 #include "engine/services/file_preferences.h"
 #include "engine/services/services.h"
 #include "state/codes/relation_entry.h"
+#include "state/constants.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/json_form.h"
@@ -121,7 +122,7 @@ bool AutoGame::passTurn() {
             world_->handler->vPlayerID = 0;
             handedToComputer = true;
         }
-        done = PassTurnProcess::progressBar == PassTurnProcess::kDone;
+        done = PassTurnProcess::progressBar == Constants::maxValueProgressBar;
     }
     world_->passTurnScreen->setActive(false);
     if (!done) return false;
