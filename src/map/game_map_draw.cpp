@@ -8,6 +8,7 @@
 
 #include "map/generate_ui_mesh.h"
 #include "map/outline_point.h"
+#include "state/codes/relation_entry.h"
 #include "state/constants.h"
 #include "state/countries.h"
 #include "text/language.h"
@@ -58,7 +59,8 @@ Country build(const CountryOutline& o, int CountryID, int CountryOwn, int Zombie
     if (!o.labelled) {
         c.txtName = "";
     } else {
-        std::string label = CountryOwn > 1000 ? Map::OwnerCountryText(CountryOwn) : Map::CountryText(CountryID);
+        std::string label =
+            CountryOwn > RelationEntry::OwnershipBase ? Map::OwnerCountryText(CountryOwn) : Map::CountryText(CountryID);
         c.txtName = Language::checkLanguageDirection(Language::GlobalLanguageVariable, " " + label);
     }
     c.BorderColor = engine::Color::black();
@@ -74,10 +76,11 @@ constexpr float kBorder = 0.007f;
 
 std::string GameMapDraw::getCountryColor(int countryID, int ownerShip, int zombieCountry) {
     if (zombieCountry > 0) return std::string(Constants::colorZombiesNation);
-    if (ownerShip <= 100)
+    if (ownerShip <= RelationEntry::Independent)
         return std::string(countries::isCountry(countryID) ? countries::of(countryID).color
                                                            : Constants::colorLostCountry);
-    if (ownerShip >= 1001 && ownerShip <= 1017) return std::string(countries::of(ownerShip - 1000).color);
+    if (RelationEntry::isOwnership(ownerShip) && countries::isCountry(RelationEntry::ownerOf(ownerShip)))
+        return std::string(countries::of(RelationEntry::ownerOf(ownerShip)).color);
     return std::string(Constants::colorLostCountry);
 }
 

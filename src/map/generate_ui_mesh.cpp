@@ -11,6 +11,7 @@
 #include "map/control_map.h"
 #include "map/game_map_draw.h"
 #include "map/generate_country_path.h"
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
@@ -264,7 +265,7 @@ engine::Routine GenerateUIMesh::updateCountryUI() {
         int code = entry(relations, id);
         record.color = SetColorBasedOnHex(GameMapDraw::getCountryColor(id, code, entry(zombies, id)));
         if (record.txtName != std::optional<std::string>("")) {
-            std::string name = code > 1000 ? Map::OwnerCountryText(code) : Map::CountryText(id);
+            std::string name = code > RelationEntry::OwnershipBase ? Map::OwnerCountryText(code) : Map::CountryText(id);
             record.txtName = Language::checkLanguageDirection(Language::GlobalLanguageVariable, " " + name);
         }
         // One material is shared by all pieces; setting it on each keeps to the pieces as found.

@@ -2,17 +2,15 @@
 
 #include <cstddef>
 
+#include "state/codes/relation_entry.h"
 #include "state/zimo_handler.h"
 
 namespace {
 
-// Entries from this value up (own entry, ownership and loss codes) never change.
-constexpr int kUnchangeable = 100;
-
 void setLevel(const IntArray& row, int k, int changeTo) {
     if (k < 0 || static_cast<std::size_t>(k) >= row.size()) return;
     int& e = row[static_cast<std::size_t>(k)];
-    if (e < kUnchangeable) e = changeTo;
+    if (RelationEntry::isChangeable(e)) e = changeTo;  // own, ownership and loss entries stay
 }
 
 }  // namespace

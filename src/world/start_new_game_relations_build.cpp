@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
@@ -148,7 +149,6 @@ int StartNewGameRelationsBuild::BahrainRelationsCyprus = 0;
 
 namespace {
 
-constexpr int kOwnEntry = 100;
 constexpr int kProgress = 10;
 
 // A pair's level comes from exactly one of the two: its own rule, or a rule over the difficulty band.
@@ -308,7 +308,7 @@ const std::array<Pair, 136>& pairs() {
 
 int StartNewGameRelationsBuild::keptLevel(int c, int k) {
     if (!countries::isCountry(c) || !countries::isCountry(k)) return 0;
-    if (c == k) return kOwnEntry;
+    if (c == k) return RelationEntry::Independent;
     for (const Pair& p : pairs()) {
         if ((p.c == c && p.k == k) || (p.c == k && p.k == c)) return *p.kept;
     }
