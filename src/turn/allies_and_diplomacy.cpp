@@ -11,21 +11,16 @@
 
 namespace {
 
-// Diplomatic operation codes used here.
-constexpr int kCeaseFire = 1;
-constexpr int kDeclareWar = 2;
-constexpr int kImprove = 4;
-constexpr int kSignPeace = 5;
-constexpr int kSignAlliance = 6;
-constexpr int kSourRelations = 9;
-constexpr int kSendMoney = 10;
+namespace Op = DiplomacyOperation;
 constexpr int kNoOperation = 100;
 
 // A draw below this leaves the ally out.
 constexpr int kAllyJoinsFrom = 25;
 
 // Operations a human target answers itself.
-bool answeredByTarget(int op) { return op == kCeaseFire || op == kImprove || op == kSignPeace || op == kSignAlliance; }
+bool answeredByTarget(int op) {
+    return op == Op::CeaseFire || op == Op::ImproveRelations || op == Op::SignPeace || op == Op::SignAlliance;
+}
 
 // Positions of a diplomacy news record's data.
 struct RelationsNewsData {
@@ -41,7 +36,7 @@ struct RelationsNewsData {
 void PassTurnFunctions::alliesGoingToWar(int PlayerID) {
     Zimo_Handler& h = *Zimo_Handler::Instance;
     h.TargetAllyID = Map::selectTargetCountryByRelationsX(0, 2);
-    h.RelationsOP = kDeclareWar;
+    h.RelationsOP = Op::DeclareWar;
     h.RelationsImprove = 0;
     h.CeaseFireData = 0;
     h.ThreatenData = 0;
@@ -53,10 +48,10 @@ void PassTurnFunctions::alliesGoingToWar(int PlayerID) {
         if (r < kAllyJoinsFrom || k == PlayerID || turn::entryOf(h.relationsIDX, k) != RelationEntry::Allied) continue;
         const int v = turn::entryOf(h.relationsIDZ, k);
         if (v >= 6 && v <= 9) {
-            h.RelationsOP = kSourRelations;
+            h.RelationsOP = Op::SourRelations;
             RelationsUpdateSent(k, h.TargetAllyID);
         } else if (v >= 2 && v <= 5) {
-            h.RelationsOP = kDeclareWar;
+            h.RelationsOP = Op::DeclareWar;
             RelationsUpdateSent(k, h.TargetAllyID);
         }
     }
@@ -71,15 +66,15 @@ void PassTurnFunctions::RelationsUpdateSent(int cIDT, int cIDY) {
     h.getPlayerRelationDataT(cIDT);
     h.getPlayerRelationDataY(cIDY);
     h.relationsStatus = Map::markRelationsByTargetID(cIDT);
-    if ((h.RelationsOP == kDeclareWar && h.relationsStatus == RelationEntry::AtWar) || h.RelationsOP == kNoOperation ||
-        cIDT == cIDY)
+    if ((h.RelationsOP == Op::DeclareWar && h.relationsStatus == RelationEntry::AtWar) ||
+        h.RelationsOP == kNoOperation || cIDT == cIDY)
         h.relationsStatus = 0;
     if (h.relationsStatus <= 0) return;
 
     h.getPlayingCountryDataT(cIDT);
     h.getPlayingCountryDataY(cIDY);
     h.getBlockadeData();
-    const int moneySent = h.RelationsOP == kSendMoney ? h.MoneySent : 0;
+    const int moneySent = h.RelationsOP == Op::SendMoney ? h.MoneySent : 0;
     if (turn::isSeatGame(h)) {
         checkIfHumanAction =
             answeredByTarget(h.RelationsOP) &&
@@ -108,7 +103,7 @@ void PassTurnFunctions::RelationsUpdateSent(int cIDT, int cIDY) {
         h.updatePlayerDiplomacyT(0);
         h.updatePlayerDiplomacyY(0);
     }
-    if (h.RelationsOP == kCeaseFire && h.opCeaseFireData == 1) h.updateBlockadeDataX();
+    if (h.RelationsOP == Op::CeaseFire && h.opCeaseFireData == 1) h.updateBlockadeDataX();
 
     IntArray data = IntArray::zeros(RelationsNewsData::count);
     data[RelationsNewsData::improvement] = h.opRelationsImprove;

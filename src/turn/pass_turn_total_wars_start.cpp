@@ -5,6 +5,7 @@
 #include "turn/pass_turn_total_wars_start.h"
 
 #include "rules/war/war_attack_by_unit.h"
+#include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
@@ -146,7 +147,7 @@ void PassTurnTotalWarsStart::run(int x) {
 
     h.TargetIDAttack = 0;
     for (int i : countries::all()) {
-        if (i == x || entryOf(h.relationsIDX, i) != kAtWar) continue;
+        if (i == x || entryOf(h.relationsIDX, i) != RelationEntry::AtWar) continue;
         const bool front = entryOf(h.BorderCountryIDX, i) == kOnBorder || entryOf(h.InvadeCountryIDX, i) == kReadied;
         if (!front || entryOf(h.BTroopsCountryX, i) <= 0) continue;
         h.TargetIDAttack = i;

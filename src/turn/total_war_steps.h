@@ -10,7 +10,6 @@ class Zimo_Handler;
 
 namespace total_war {
 
-inline constexpr int kAtWar = 1;
 inline constexpr int kDecisive = 10;  // LevelWinning of a decisive result
 inline constexpr int kAttackerWon = 1;
 inline constexpr int kDefenderWon = 0;

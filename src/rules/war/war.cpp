@@ -9,6 +9,7 @@
 #include "rules/code_texts.h"
 #include "rules/war/war_attack_by_unit.h"
 #include "state/arith.h"
+#include "state/codes/relation_entry.h"
 #include "state/constants.h"
 #include "state/countries.h"
 #include "state/functions.h"
@@ -639,9 +640,8 @@ void warRoll(Result& r, std::int32_t chance, const WarRelationRows& rows) {
     r[R::WarStatus] = 0;
     if (draw > chance) return;
     r[R::WarStatus] = 1;
-    constexpr int kAtWar = 1;
-    setEntry(rows.relationsIDY, r[R::attackerID], kAtWar);
-    setEntry(rows.relationsIDX, r[R::defenderID], kAtWar);
+    setEntry(rows.relationsIDY, r[R::attackerID], RelationEntry::AtWar);
+    setEntry(rows.relationsIDX, r[R::defenderID], RelationEntry::AtWar);
 }
 
 // The weather-control strike: civilians killed and money taken from the target, paid by the

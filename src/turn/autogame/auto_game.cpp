@@ -50,8 +50,6 @@ std::string hexSha256(const std::string& text) {
     return hex;
 }
 
-constexpr int kAtWar = 1;
-
 // A lost country's own entry holds its loss (an ownership or loss code) from then on.
 bool stillInGame(const IntArray& ownRow, int c) { return world::entry(ownRow, c) < RelationEntry::OwnershipBase; }
 
@@ -158,7 +156,7 @@ std::string AutoGame::summaryLine() const {
         const auto& row = relations[static_cast<std::size_t>(c)];
         if (!row) continue;
         for (int k = c + 1; k <= countries::kLastCountry; ++k)
-            if (relations[static_cast<std::size_t>(k)] && world::entry(*row, k) == kAtWar) ++warPairs;
+            if (relations[static_cast<std::size_t>(k)] && world::entry(*row, k) == RelationEntry::AtWar) ++warPairs;
     }
     const int news = store.countGeneralNews() + store.countWarNews() + store.countSpyNews() +
                      store.countRelationsNews() + store.countEconomyNews();
