@@ -57,8 +57,7 @@ void reportNoWindow(const std::string& error) {
 // what the screens pick to show or play along with it.
 void seedFromCommandLine(int argc, char** argv, engine::DebugLog& log) {
     if (auto seed = randomSeedFromCommandLine(argc, argv, engine::processEnvironment(), log)) {
-        seedGameRandom(*seed);
-        seedPresentationRandom(*seed);
+        seedRandomStreams(*seed);
     }
 }
 

@@ -97,3 +97,8 @@ std::optional<std::uint32_t> randomSeedFromCommandLine(int argc, const char* con
     if (!seed) log.warning(origin + " is not a number from 0 to 4294967295; the run is not seeded");
     return seed;
 }
+
+void seedRandomStreams(std::uint32_t seed) {
+    seedGameRandom(seed);
+    seedPresentationRandom(seed);
+}

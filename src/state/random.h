@@ -58,6 +58,9 @@ std::unique_ptr<RandomSource> replacePresentationRandom(std::unique_ptr<RandomSo
 // still differ from the game's.
 void seedPresentationRandom(std::uint32_t seed);
 
+// Seeds both streams from one seed, as a run given --seed does.
+void seedRandomStreams(std::uint32_t seed);
+
 // A decimal seed of 0 to 4294967295; nothing for any other text.
 std::optional<std::uint32_t> parseRandomSeed(std::string_view text);
 

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <string>
 
+#include "engine/services/small_file.h"
+
 namespace engine {
 
 namespace {
@@ -19,14 +21,6 @@ std::string dateStamp() {
     char buffer[32];
     std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
     return buffer;
-}
-
-// Makes the rename durable; a failure still leaves the file moved, so it is ignored.
-void syncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace

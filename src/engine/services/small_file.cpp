@@ -46,13 +46,12 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
-// Makes the rename itself durable. A failure here still leaves a correct file, so it is ignored.
+}  // namespace
+
 void syncFolder(const std::filesystem::path& folder) {
-    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
 }
-
-}  // namespace
 
 std::string readSmallFile(const std::filesystem::path& file, std::error_code& ec, std::size_t maxBytes) {
     ec.clear();

@@ -18,4 +18,8 @@ std::string readSmallFile(const std::filesystem::path& file, std::error_code& ec
 // On failure target is unchanged, the temporary file is removed and ec tells why.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents, std::error_code& ec);
 
+// Makes a rename in folder (the current one when empty) durable. A failure still leaves the files
+// correct, so callers ignore it.
+void syncFolder(const std::filesystem::path& folder);
+
 }  // namespace engine

@@ -92,8 +92,7 @@ struct AutoGame::World {
 
 AutoGame::AutoGame(const AutoGameSettings& settings, const std::filesystem::path& dataFolder)
     : world_(std::make_unique<World>(dataFolder)) {
-    seedGameRandom(settings.seed);
-    seedPresentationRandom(settings.seed);
+    seedRandomStreams(settings.seed);
     Zimo_Handler& h = *world_->handler;
     Zimo_Handler::Instance = &h;
     h.typeOfGamePlaying = 1;
