@@ -14,6 +14,7 @@
 #include "engine/resources/resources.h"
 #include "engine/services/desktop_application.h"
 #include "engine/services/services.h"
+#include "screens/game_scene.h"
 #include "state/random.h"
 
 namespace {
@@ -61,9 +62,7 @@ void seedFromCommandLine(int argc, char** argv, engine::DebugLog& log) {
     }
 }
 
-void registerScenes(engine::Engine& eng) {
-    eng.registerScene(0, "Main", [](engine::Scene&) {});
-}
+void registerScenes(engine::Engine& eng) { eng.registerScene(0, "Main", buildGameScene); }
 
 int runHeadless(int argc, char** argv, long frames) {
     engine::Engine eng(engine::makeDesktopServices(engine::dataFolderOptionsFromCommandLine(argc, argv)),

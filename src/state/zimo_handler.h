@@ -20,6 +20,7 @@
 #include "state/shared_array.h"
 
 class Database;
+class ServerRequests;
 // Localisation
 class Language;
 namespace engine {
@@ -41,6 +42,8 @@ public:
 
     // The record store the handler's adders and loaders go through.
     Database* db = nullptr;
+    // The game server's requests; null runs none.
+    ServerRequests* server = nullptr;
 
     // The game state as JSON: hand-over point with the server client in both directions.
     std::string gameData;
@@ -126,6 +129,14 @@ public:
 #include "state/handler/screen_fields.h"
 #include "state/handler/seat_fields.h"
 #include "state/handler/staging_fields.h"
+
+    // --- server requests of a new online game ---------------------------------------------------
+    // Each clears serverCallErrorCheck and starts its request; the reply sets checkGameStatus,
+    // createGameStatus or getGameDataStatus. The game data request first empties the running
+    // game's tables.
+    void PostGameMultiplayerCheckGame();
+    void PostGameMultiplayerCreateGame();
+    void PostGameMultiplayerGetGameData();
 
     // --- country slots X, Y, T --------------------------------------------------------------------
     // Clears the slot, then loads the country row PID into it; X and Y also set their power.

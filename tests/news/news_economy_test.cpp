@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "news/news.h"
-#include "news_tables.h"
 #include "support/fakes/scripted_random.h"
+#include "support/key_name_tables.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using Ranges = std::vector<ScriptedRandom::Range>;
 
 const Ranges kOneVerbDraw{{1, 100}};
 
-class EconomyNewsKeys : public newstest::KeyNames {
+class EconomyNewsKeys : public texttables::KeyNames {
 protected:
     ScriptedRandom& dice() { return scripted_.source(); }
 
@@ -133,10 +133,10 @@ TEST_F(EconomyNewsKeys, OtherKindsAreEmptyButStillDraw) {
 }
 
 // A backslash + "n" in a key's text becomes a line feed.
-class EconomyNewsLineBreaks : public newstest::TableFixture {
+class EconomyNewsLineBreaks : public texttables::TableFixture {
 protected:
     EconomyNewsLineBreaks()
-        : TableFixture(newstest::keyNameTableXml([](std::string_view key) {
+        : TableFixture(texttables::keyNameTableXml([](std::string_view key) {
               return key == "GAMEDETX694" ? std::string("made\\nhere") : std::string(key);
           })) {}
 };
@@ -145,7 +145,7 @@ TEST_F(EconomyNewsLineBreaks, AreTurnedIntoLineFeeds) {
     EXPECT_EQ(News::EconomyNewsText(2, 3, 2, 5, 5), "made\nhere 2 GAMEDETX659 GAMDEETX693");
 }
 
-class EconomyNewsEnglish : public newstest::ShippedEnglish {
+class EconomyNewsEnglish : public texttables::ShippedEnglish {
 protected:
     ScriptedRandom& dice() { return scripted_.source(); }
 

@@ -7,13 +7,13 @@
 
 #include "engine/resources/resources.h"
 #include "news/news.h"
-#include "news_tables.h"
 #include "support/fakes/recording_log.h"
 #include "support/fakes/temp_folder.h"
+#include "support/key_name_tables.h"
 
 namespace {
 
-class GeneralNewsKeys : public newstest::KeyNames {};
+class GeneralNewsKeys : public texttables::KeyNames {};
 
 TEST_F(GeneralNewsKeys, EventsWithAnAmount) {
     struct Case {
@@ -103,7 +103,7 @@ TEST(GeneralNewsImage, LoadsTheShippedPicturesAndNoneWhenMissing) {
     EXPECT_EQ(News::generalNewsImage(100003, none), nullptr);
 }
 
-class GeneralNewsEnglish : public newstest::ShippedEnglish {};
+class GeneralNewsEnglish : public texttables::ShippedEnglish {};
 
 TEST_F(GeneralNewsEnglish, ReadsAsEnglishSentences) {
     EXPECT_EQ(News::generalNewsText(1001, 1500), "Money gained from economic growth: 1,500 million");

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "news/news.h"
-#include "news_tables.h"
+#include "support/key_name_tables.h"
 
 namespace {
 
-using newstest::KeyNames;
-using newstest::ShippedEnglish;
+using texttables::KeyNames;
+using texttables::ShippedEnglish;
 
 class RelationsNewsKeys : public KeyNames {};
 
@@ -111,10 +111,10 @@ TEST_F(RelationsNewsKeys, MilitaryAssistanceListsOnlyTheKindsSent) {
     EXPECT_EQ(detail(34, 0, 0, 0, 0, 0, 0, 3000, 0), ". \r\nGAMEUPDATE1269\r\n, GAMEDETX60: 3,000");
 }
 
-class RelationsNewsEscapes : public newstest::TableFixture {
+class RelationsNewsEscapes : public texttables::TableFixture {
 protected:
     RelationsNewsEscapes()
-        : TableFixture(newstest::keyNameTableXml([](std::string_view key) {
+        : TableFixture(texttables::keyNameTableXml([](std::string_view key) {
               return key == "GAMEDETX381" ? std::string("Now\\nat war") : std::string(key);
           })) {}
 };

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "news/news.h"
-#include "news_tables.h"
+#include "support/key_name_tables.h"
 
 namespace {
 
-class SpyNewsKeys : public newstest::KeyNames {};
+class SpyNewsKeys : public texttables::KeyNames {};
 
 struct Numbers {
     int shown = 0;
@@ -208,7 +208,7 @@ TEST_F(SpyNewsKeys, MissionNameAndSuccessWord) {
     }
 }
 
-class SpyNewsEnglish : public newstest::ShippedEnglish {};
+class SpyNewsEnglish : public texttables::ShippedEnglish {};
 
 TEST_F(SpyNewsEnglish, ReadsAsEnglishSentences) {
     EXPECT_EQ(News::GetSpyText1ByOP(7), "Mission accomplished! Our agents bombed an air base.");

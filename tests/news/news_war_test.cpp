@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "news/news.h"
-#include "news_tables.h"
+#include "support/key_name_tables.h"
 
 namespace {
 
-class WarNewsKeys : public newstest::KeyNames {};
+class WarNewsKeys : public texttables::KeyNames {};
 
 struct Attack {
     int code;
@@ -258,7 +258,7 @@ TEST_F(WarNewsKeys, BackslashNInACallersNameBecomesALineFeed) {
     EXPECT_EQ(News::TitleTextWarShow(5, "North\\nLand", "Y", "C", 0, 1, 0, 0, 1, 0, 0), "North\nLand GAMEDETX430 Y");
 }
 
-class WarNewsEnglish : public newstest::ShippedEnglish {};
+class WarNewsEnglish : public texttables::ShippedEnglish {};
 
 TEST_F(WarNewsEnglish, ReadsAsEnglishSentences) {
     EXPECT_EQ(News::TitleTextAttacker(5, "Egypt", "Jordan", "Amman", "0", 1, 0, 0, 0),

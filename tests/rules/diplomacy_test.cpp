@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "news/news_tables.h"
 #include "rules/diplomacy.h"
 #include "state/constants.h"
+#include "support/key_name_tables.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -528,7 +528,7 @@ TEST_F(AllCountries, ImprovingKeepsOwnershipCodesAndEndsWithTheTargetInSlotX) {
 
 // --- texts ----------------------------------------------------------------------------------------
 
-class DiplomacyTextKeys : public newstest::KeyNames {};
+class DiplomacyTextKeys : public texttables::KeyNames {};
 
 TEST_F(DiplomacyTextKeys, LevelTextByValue) {
     const std::vector<std::pair<int, std::string>> cases = {
@@ -569,10 +569,10 @@ TEST_F(DiplomacyTextKeys, BandAndGroupTypeTexts) {
     for (const auto& [value, text] : types) EXPECT_EQ(Diplomacy::DiplomacyTypeText(value), text) << value;
 }
 
-class DiplomacyTextBreaks : public newstest::TableFixture {
+class DiplomacyTextBreaks : public texttables::TableFixture {
 protected:
     DiplomacyTextBreaks()
-        : TableFixture(newstest::keyNameTableXml([](std::string_view key) {
+        : TableFixture(texttables::keyNameTableXml([](std::string_view key) {
               return key == "GAMEDETX286" || key == "GAMEUPDATE1545" ? std::string(key) + "\\n" : std::string(key);
           })) {}
 };
@@ -582,7 +582,7 @@ TEST_F(DiplomacyTextBreaks, BackslashNBecomesALineFeed) {
     EXPECT_EQ(Diplomacy::DiplomacyTypeText(7), "GAMEUPDATE1545\n");
 }
 
-class DiplomacyTextEnglish : public newstest::ShippedEnglish {};
+class DiplomacyTextEnglish : public texttables::ShippedEnglish {};
 
 TEST_F(DiplomacyTextEnglish, RealTexts) {
     EXPECT_EQ(Diplomacy::CountryRelationsText(10), "Alliance");

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "news/news_tables.h"
+#include "support/key_name_tables.h"
 #include "turn_fixture.h"
 
 namespace {
@@ -111,9 +111,9 @@ TEST_F(GameEndTest, AMissingRowReadsAsGoingOn) {
     EXPECT_EQ(Player::CheckGameEnd(3), (std::array<int, 2>{0, 0}));
 }
 
-class EndTextsTest : public newstest::TableFixture {
+class EndTextsTest : public texttables::TableFixture {
 protected:
-    EndTextsTest() : TableFixture(newstest::keyNameTableXml()) {}
+    EndTextsTest() : TableFixture(texttables::keyNameTableXml()) {}
 };
 
 TEST_F(EndTextsTest, LostReasons) {

@@ -6,6 +6,11 @@
 int createWorldStatus = 0, getGameDataStatus = 0, updateGameDataStatus = 0, multiplayerCheckStatus = 0,
     gameVersionStatus = 0, worldSearchStatus = 0;
 int worldContinuePlayStatus = 0, worldsHistoryStatus = 0, playersListStatus = 0, createGameStatus = 0;
+int checkGameStatus = 0;
+// The steps of registering a new online game with the server, advanced by the loading screen;
+// the lobby sends the game state when it opens with sendGameDataToServer set.
+bool createGameStep1 = false, createGameStep2 = false, createGameStep3 = false, createGameStep4 = false;
+bool sendGameDataToServer = false;
 // Set when a request fails to connect, and by the seat loader before the seat on turn is known.
 bool serverCallErrorCheck = false, checkForGameVersion = false, updateSearchDefaultScreen = false,
      updateSearchByScenarioScreen = false, updateSearchByHumansScreen = false, continueToPlay = false;

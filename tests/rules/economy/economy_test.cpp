@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/resources/resources.h"
-#include "news/news_tables.h"
 #include "rules/economy/economy.h"
 #include "support/fakes/recording_log.h"
+#include "support/key_name_tables.h"
 #include "world/map.h"
 #include "world/world_fixture.h"
 
@@ -209,7 +209,7 @@ TEST_F(EconomyBudget, ReadsTheHandlerItIsGiven) {
 
 // --- texts -----------------------------------------------------------------------------------
 
-using EconomyTexts = newstest::KeyNames;
+using EconomyTexts = texttables::KeyNames;
 
 TEST_F(EconomyTexts, TradeLevelNames) {
     const std::vector<std::string> keys{"GAMEDETX565", "GAMEDETX564", "GAMEDETX563", "GAMEDETX556", "GAMEDETX557",
@@ -224,10 +224,10 @@ TEST_F(EconomyTexts, TradeLevelNames) {
     for (int other : {0, 11, 99, 101, 1000, 1181, -1}) EXPECT_EQ(Economy::EconomyTradeLevelText(other), "GAMEDETX373");
 }
 
-class EconomyTextsWithLineBreaks : public newstest::TableFixture {
+class EconomyTextsWithLineBreaks : public texttables::TableFixture {
 protected:
     EconomyTextsWithLineBreaks()
-        : TableFixture(newstest::keyNameTableXml([](std::string_view key) {
+        : TableFixture(texttables::keyNameTableXml([](std::string_view key) {
               return std::string(key) + (key == "GAMEDETX565" || key == "GAMEDETX286" ? "\\nx" : "");
           })) {}
 };

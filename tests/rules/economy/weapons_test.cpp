@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/resources/resources.h"
-#include "news/news_tables.h"
 #include "rules/economy/weapons.h"
 #include "state/constants.h"
 #include "support/fakes/recording_log.h"
 #include "support/fakes/scripted_random.h"
 #include "support/fakes/temp_folder.h"
+#include "support/key_name_tables.h"
 
 namespace {
 
@@ -412,7 +412,7 @@ TEST_F(WeaponChoice, NegativeWarCountsArePeace) {
 
 // --- texts and pictures ------------------------------------------------------------------------------
 
-class WeaponsTextsKeys : public newstest::KeyNames {};
+class WeaponsTextsKeys : public texttables::KeyNames {};
 
 TEST_F(WeaponsTextsKeys, SupplierTextOfEachRelationLevel) {
     const std::vector<std::pair<int, std::string>> cases = {{1, "GAMEDETX89 GAMEDETX105"},
@@ -493,7 +493,7 @@ TEST_F(WeaponsTextsKeys, MercenariesOnlyOnTheBlackMarketAndNothingOutsideTheType
         for (int supplier : {55, 10001, 3}) EXPECT_EQ(Weapons::SuperPowersUnitsText(supplier, type), "") << type;
 }
 
-class WeaponsTextsEnglish : public newstest::ShippedEnglish {};
+class WeaponsTextsEnglish : public texttables::ShippedEnglish {};
 
 TEST_F(WeaponsTextsEnglish, ReadsAsEnglish) {
     EXPECT_EQ(Weapons::SuperPowersUnitsText(55, 14), "Nimitz aircraft carriers");

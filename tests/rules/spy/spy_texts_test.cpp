@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/resources/resources.h"
-#include "news/news_tables.h"
 #include "rules/spy/spy.h"
 #include "support/fakes/recording_log.h"
+#include "support/key_name_tables.h"
 
 namespace {
 
 const std::string kPrefix = "Sprites/drawable-xxxhdpi/";
 
-class SpyTextKeys : public newstest::KeyNames {};
+class SpyTextKeys : public texttables::KeyNames {};
 
 TEST_F(SpyTextKeys, EveryMissionHasItsName) {
     const std::vector<std::string> names = {"choose_mission", "spy_mission1", "spy_mission2",     "spy_mission3",
@@ -27,10 +27,10 @@ TEST_F(SpyTextKeys, EveryMissionHasItsName) {
     EXPECT_EQ(Spy::CheckSpyMissionText(-5), "choose_mission");
 }
 
-class SpyTextEscapes : public newstest::TableFixture {
+class SpyTextEscapes : public texttables::TableFixture {
 protected:
     SpyTextEscapes()
-        : TableFixture(newstest::keyNameTableXml([](std::string_view key) {
+        : TableFixture(texttables::keyNameTableXml([](std::string_view key) {
               return key == "GAMEDETX528" ? std::string("Frame\\nanother country") : std::string(key);
           })) {}
 };
@@ -39,7 +39,7 @@ TEST_F(SpyTextEscapes, BackslashNBecomesALineBreak) {
     EXPECT_EQ(Spy::CheckSpyMissionText(9), "Frame\nanother country");
 }
 
-class SpyTextEnglish : public newstest::ShippedEnglish {};
+class SpyTextEnglish : public texttables::ShippedEnglish {};
 
 TEST_F(SpyTextEnglish, NamesReadAsEnglish) {
     for (int mission = 1; mission <= 18; ++mission) EXPECT_FALSE(Spy::CheckSpyMissionText(mission).empty()) << mission;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/resources/resources.h"
-#include "news/news_tables.h"
 #include "rules/un/un.h"
 #include "support/fakes/recording_log.h"
+#include "support/key_name_tables.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -114,7 +114,7 @@ TEST_F(PassedResolution, TheRuleReplacesTheSlotArraysAndTheTargetRowAccumulates)
 
 // --- texts and pictures -----------------------------------------------------------------------------
 
-class UnTextKeys : public newstest::KeyNames {};
+class UnTextKeys : public texttables::KeyNames {};
 
 TEST_F(UnTextKeys, ResolutionTypeNames) {
     const std::vector<std::pair<int, std::string>> cases = {
@@ -144,16 +144,16 @@ TEST_F(UnTextKeys, VoteTextsAndTheOutcome) {
     EXPECT_EQ(UnitedNations::requestTypeText4(0, 1), "united_nations_64");
 }
 
-class UnTextBreaks : public newstest::TableFixture {
+class UnTextBreaks : public texttables::TableFixture {
 protected:
     UnTextBreaks()
-        : TableFixture(newstest::keyNameTableXml(
+        : TableFixture(texttables::keyNameTableXml(
               [](std::string_view key) { return key == "united_nations_13" ? "a\\nb" : std::string(key); })) {}
 };
 
 TEST_F(UnTextBreaks, BackslashNBecomesALineFeed) { EXPECT_EQ(UnitedNations::requestTypeText1(7), "a\nb"); }
 
-class UnTextEnglish : public newstest::ShippedEnglish {};
+class UnTextEnglish : public texttables::ShippedEnglish {};
 
 TEST_F(UnTextEnglish, RealTexts) {
     EXPECT_EQ(UnitedNations::requestTypeText1(4), "All countries must attack");

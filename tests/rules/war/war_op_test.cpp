@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "news/news_tables.h"
 #include "rules/war/war.h"
 #include "rules/war/war_attack_by_unit.h"
+#include "support/key_name_tables.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -892,10 +892,10 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
 
 // --- names ------------------------------------------------------------------------------------------
 
-class WarOperationNames : public newstest::TableFixture {
+class WarOperationNames : public texttables::TableFixture {
 protected:
     WarOperationNames()
-        : TableFixture(newstest::keyNameTableXml([](std::string_view key) {
+        : TableFixture(texttables::keyNameTableXml([](std::string_view key) {
               return key == "war_type10" ? std::string("Artillery\\nbarrage") : std::string(key);
           })) {}
 };

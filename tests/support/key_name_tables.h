@@ -13,7 +13,7 @@
 
 #include "text/language.h"
 
-namespace newstest {
+namespace texttables {
 
 // A table whose text at every place is that place's key (a backslash + "n" may be added to
 // chosen keys to see the closing step).
@@ -65,4 +65,4 @@ protected:
     ShippedEnglish() : TableFixture(shippedEnglishXml()) {}
 };
 
-}  // namespace newstest
+}  // namespace texttables

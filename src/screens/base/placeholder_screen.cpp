@@ -1,0 +1,18 @@
+#include "screens/base/placeholder_screen.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/text.h"
+#include "engine/ui/theme.h"
+#include "screens/base/screen_table.h"
+
+void PlaceholderBase::buildLayout(ScreenKit& kit) {
+    engine::kit::ScreenFrame frame = engine::kit::screenFrame(gameObject(), "Frame", "");
+    frame.title.setText(std::string(screenName(id())));
+    frame.backButton.gameObject().setName("ExitIcon");
+    frame.backButton.onClick([this] { goBack(); });
+    kit.speaks(frame.backButton.gameObject(), &LanguageData::_BACK);
+    engine::Text& note = engine::kit::label(frame.body, "NotBuiltYet", kNotBuiltYet, engine::theme().body);
+    note.alignment = engine::TextAlignment::MiddleCenter;
+}

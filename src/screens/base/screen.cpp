@@ -1,0 +1,97 @@
+#include "screens/base/screen.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/graphic.h"
+#include "engine/core/input.h"
+#include "news/sound.h"
+#include "news/sound_manager.h"
+#include "screens/base/screen_table.h"
+#include "state/save_manager.h"
+#include "state/zimo_handler.h"
+#include "text/language.h"
+
+const ScreenRow& Screen::row() const { return screenRow(id_); }
+
+PlayerSettingsData& Screen::settings() const { return context_->saves->PlayerSettings(); }
+
+void Screen::ChangeLanguage(const LanguageData& languageData) {
+    if (!refreshesAlways()) {
+        const ScreenFlag flag = row().flag;
+        if (!flag || !(handler().*flag)) return;
+        handler().*flag = false;
+    }
+    ++refreshCount_;
+    Language::GlobalLanguageVariable = settings().langID;
+    const int current = Language::GlobalLanguageVariable;
+    kit_.applyTexts(languageData, current);
+    if (screenReaderOn()) kit_.applySpoken(languageData, current);
+    refresh(languageData);
+}
+
+void Screen::onCreate() {
+    buildLayout(kit_);
+    language().languageChangeBases.push_back(this);
+}
+
+void Screen::onEnable() {
+    kit_.resetScrolls();
+    whenShown();
+    // whenShown may already have moved on to another screen.
+    if (gameObject().activeInHierarchy()) language().updateScreenLanguage();
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        firstShowing();
+    }
+}
+
+void Screen::onUpdate() {
+    if (engine().input().getKeyDown(engine::Key::Escape)) {
+        onEscape();
+        if (!gameObject().activeInHierarchy()) return;
+    }
+    everyFrame();
+}
+
+void Screen::onDisable() {
+    kit_.destroyClones();
+    whenHidden();
+}
+
+void Screen::goBack() { open(row().back); }
+
+void Screen::open(ScreenId target, Opening how) {
+    if (how.stopSound) stopSound();
+    const ScreenFlag flag = screenRow(target).flag;
+    if (how.setFlag && flag) handler().*flag = true;
+    if (target == id_) {
+        language().updateScreenLanguage();
+        return;
+    }
+    if (engine::GameObject* object = context_->object(target)) object->setActive(true);
+    gameObject().setActive(false);
+}
+
+void Screen::showOnly(ScreenId target) const {
+    if (engine::GameObject* object = context_->object(target)) object->setActive(true);
+}
+
+std::string Screen::shown(const std::string& text) {
+    return Language::checkLanguageDirection(Language::GlobalLanguageVariable, text);
+}
+
+std::string Screen::shown(const LanguageData& texts, ScreenKit::Key key) { return shown((texts.*key).InnerText()); }
+
+bool Screen::screenReaderOn() const { return attached() && engine().services().screenReader().isOn(); }
+
+void Screen::stopSound() { SoundManager::StopSound(); }
+
+void Screen::playScreenSound(int op, bool looping) {
+    startRoutine(SoundManager::PlaySoundThread(Sound::GetOthersSoundByOP(op), looping));
+}
+
+void Screen::setSpoken(engine::GameObject& control, const std::string& text) {
+    auto* label = control.getComponent<engine::ScreenReaderLabel>();
+    if (!label) label = &control.addComponent<engine::ScreenReaderLabel>();
+    label->text = text;
+}

@@ -1,0 +1,323 @@
+#include "screens/base/screen_table.h"
+
+#include "engine/core/game_object.h"
+#include "screens/base/placeholder_screen.h"
+#include "screens/base/screen_context.h"
+#include "screens/diplomacy/show_game_diplomacy.h"
+#include "screens/diplomacy/show_game_economy.h"
+#include "screens/ingame/menu_select_main.h"
+#include "screens/ingame/menu_select_news.h"
+#include "screens/ingame/menu_select_region_screen.h"
+#include "screens/ingame/show_game_main_screen.h"
+#include "screens/ingame/show_game_pass_turn.h"
+#include "screens/news/show_game_news_economy.h"
+#include "screens/news/show_game_news_general.h"
+#include "screens/news/show_game_news_relations.h"
+#include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
+#include "screens/online/show_game_start_multi_player_online_screen.h"
+#include "screens/popups/pop_enter_game_message.h"
+#include "screens/popups/pop_error_show.h"
+#include "screens/start/menu_select_country.h"
+#include "screens/start/menu_select_difficulty.h"
+#include "screens/start/menu_select_scenario.h"
+#include "screens/start/pop_single_player_continue.h"
+#include "screens/start/sandbox_menus.h"
+#include "screens/start/show_game_loading.h"
+#include "screens/start/show_game_start_new_loading.h"
+#include "screens/start/show_game_start_new_single_player.h"
+#include "screens/start/show_game_start_screen.h"
+#include "screens/start/show_game_start_single_player_screen.h"
+#include "state/zimo_handler.h"
+#include "text/language.h"
+#include "text/menu_select_language.h"
+
+namespace {
+
+using H = Zimo_Handler;
+
+template <class T>
+void add(engine::GameObject& object, ScreenContext& context) {
+    object.addComponent<T>(context, *screenNamed(object.name()));
+}
+
+// The language picker belongs to the text layer and takes its references directly.
+void addLanguagePicker(engine::GameObject& object, ScreenContext& context) {
+    object.addComponent<menuSelectLanguage>(*context.language, *context.handler);
+}
+
+constexpr ScreenRow built(ScreenId id, void (*build)(engine::GameObject&, ScreenContext&), ScreenFlag flag,
+                          ScreenId back) {
+    return {id, {}, build, flag, back, ScreenKind::Built};
+}
+
+constexpr ScreenRow placeholder(ScreenId id, void (*build)(engine::GameObject&, ScreenContext&), ScreenFlag flag,
+                                ScreenId back) {
+    return {id, {}, build, flag, back, ScreenKind::Placeholder};
+}
+
+using S = ScreenId;
+
+}  // namespace
+
+const std::array<ScreenRow, kScreenCount>& screenTable() {
+    static const std::array<ScreenRow, kScreenCount> table = [] {
+        std::array<ScreenRow, kScreenCount> rows{{
+            built(S::showGameStartScreen, &add<showGameStartScreen>, &H::showGameStartScreenReloadOnce,
+                  S::showGameStartScreen),
+            built(S::menuSelectLanguage, &addLanguagePicker, &H::menuSelectLanguageReloadOnce, S::showGameStartScreen),
+            built(S::showGameStartSinglePlayerScreen, &add<showGameStartSinglePlayerScreen>,
+                  &H::showGameStartSinglePlayerScreenReloadOnce, S::showGameStartScreen),
+            built(S::popSinglePlayerContinue, &add<popSinglePlayerContinue>, &H::popSinglePlayerContinueReloadOnce,
+                  S::showGameStartScreen),
+            built(S::showGameStartNewSinglePlayer, &add<showGameStartNewSinglePlayer>,
+                  &H::showGameStartNewSinglePlayerReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectCountry, &add<menuSelectCountry>, &H::menuSelectCountryReloadOnce,
+                  S::showGameStartScreen),
+            built(S::menuSelectDifficulty, &add<menuSelectDifficulty>, &H::menuSelectDifficultyReloadOnce,
+                  S::showGameStartScreen),
+            built(S::menuSelectScenario, &add<menuSelectScenario>, &H::menuSelectScenarioReloadOnce,
+                  S::showGameStartScreen),
+            built(S::menuSelectAIAggressiveness, &add<menuSelectAIAggressiveness>,
+                  &H::menuSelectAIAggressivenessReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectBudgetDefense, &add<menuSelectBudgetDefense>, &H::menuSelectBudgetDefenseReloadOnce,
+                  S::showGameStartScreen),
+            built(S::menuSelectBudgetEconomy, &add<menuSelectBudgetEconomy>, &H::menuSelectBudgetEconomyReloadOnce,
+                  S::showGameStartScreen),
+            built(S::menuSelectBudgetTechnology, &add<menuSelectBudgetTechnology>,
+                  &H::menuSelectBudgetTechnologyReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectBudgetDiplomacy, &add<menuSelectBudgetDiplomacy>,
+                  &H::menuSelectBudgetDiplomacyReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectBudgetSpy, &add<menuSelectBudgetSpy>, &H::menuSelectBudgetSpyReloadOnce,
+                  S::showGameStartScreen),
+            built(S::menuSelectUnlimitedMoney, &add<menuSelectUnlimitedMoney>, &H::menuSelectUnlimitedMoneyReloadOnce,
+                  S::showGameStartScreen),
+            built(S::menuSelectAllowWMD, &add<menuSelectAllowWMD>, &H::menuSelectAllowWMDReloadOnce,
+                  S::showGameStartScreen),
+            built(S::menuSelectAllowUnitedNations, &add<menuSelectAllowUnitedNations>,
+                  &H::menuSelectAllowUnitedNationsReloadOnce, S::showGameStartScreen),
+            built(S::showGameStartNewLoading, &add<showGameStartNewLoading>, &H::showGameStartNewLoadingReloadOnce,
+                  S::showGameStartScreen),
+            built(S::showGameLoading, &add<showGameLoading>, &H::showGameLoadingReloadOnce, S::showGameStartScreen),
+            built(S::popEnterGameMessage, &add<popEnterGameMessage>, &H::popEnterGameMessageReloadOnce,
+                  S::showGameStartScreen),
+            built(S::showGameMainScreen, &add<showGameMainScreen>, &H::showGameMainScreenReloadOnce,
+                  S::showGameStartScreen),
+            built(S::menuSelectMain, &add<menuSelectMain>, &H::menuSelectMainReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectNews, &add<menuSelectNews>, &H::menuSelectNewsReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectRegionScreen, &add<menuSelectRegionScreen>, &H::menuSelectRegionScreenReloadOnce,
+                  S::showGameStartScreen),
+            built(S::showGamePassTurn, &add<showGamePassTurn>, &H::showGamePassTurnReloadOnce, S::showGameStartScreen),
+            built(S::popErrorShow, &add<popErrorShow>, &H::popErrorShowReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuBuyWeaponsFromSupplier, &add<PlaceholderScreen>,
+                        &H::menuBuyWeaponsFromSupplierReloadOnce, S::menuSelectMain),
+            placeholder(S::menuKeyboard, &add<PlaceholderScreen>, &H::menuKeyboardReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuSelectAllianceType, &add<PlaceholderScreen>, &H::menuSelectAllianceTypeReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::menuSelectAlliancesNumber, &add<PlaceholderScreen>, &H::menuSelectAlliancesNumberReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::menuSelectCustomScenarioLoad, &add<PlaceholderScreen>,
+                        &H::menuSelectCustomScenarioLoadReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuSelectCustomScenarioRelationsNumber, &add<PlaceholderScreen>,
+                        &H::menuSelectCustomScenarioRelationsNumberReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuSelectCustomScenarioRelationsType, &add<PlaceholderScreen>,
+                        &H::menuSelectCustomScenarioRelationsTypeReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuSelectCustomScenarioSave, &add<PlaceholderScreen>,
+                        &H::menuSelectCustomScenarioSaveReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuSelectDiplomacyAction, &add<PlaceholderScreen>, &H::menuSelectDiplomacyActionReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::menuSelectDiplomacyMain, &add<PlaceholderScreen>, &H::menuSelectDiplomacyMainReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::menuSelectDiplomacyNews, &add<PlaceholderScreen>, &H::menuSelectDiplomacyNewsReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::menuSelectHumanSelection, &add<PlaceholderScreen>, &H::menuSelectHumanSelectionReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::menuSelectImproveRelations, &add<PlaceholderScreen>,
+                        &H::menuSelectImproveRelationsReloadOnce, S::menuSelectMain),
+            placeholder(S::menuSelectMultiplayerFriendsFilters, &add<PlaceholderScreen>,
+                        &H::menuSelectMultiplayerFriendsFiltersReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuSelectMultiplayerFriendsOptions, &add<PlaceholderScreen>,
+                        &H::menuSelectMultiplayerFriendsOptionsReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuSelectMultiplayerMessagesFilters, &add<PlaceholderScreen>,
+                        &H::menuSelectMultiplayerMessagesFiltersReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuSelectMultiplayerNotifications, &add<PlaceholderScreen>,
+                        &H::menuSelectMultiplayerNotificationsReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuSelectMultiplayerPlayersFilters, &add<PlaceholderScreen>,
+                        &H::menuSelectMultiplayerPlayersFiltersReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuSelectMultiplayerSearchWorldsOptions, &add<PlaceholderScreen>,
+                        &H::menuSelectMultiplayerSearchWorldsOptionsReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuSelectMultiplayerTurnTime, &add<PlaceholderScreen>,
+                        &H::menuSelectMultiplayerTurnTimeReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuSelectMultiplayerWinConditions, &add<PlaceholderScreen>,
+                        &H::menuSelectMultiplayerWinConditionsReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuSelectQuantityBallistic, &add<PlaceholderScreen>,
+                        &H::menuSelectQuantityBallisticReloadOnce, S::menuSelectMain),
+            placeholder(S::menuSelectSpyMission, &add<PlaceholderScreen>, &H::menuSelectSpyMissionReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::menuSelectTranslatedMessage, &add<PlaceholderScreen>,
+                        &H::menuSelectTranslatedMessageReloadOnce, S::showGameStartScreen),
+            placeholder(S::menuSelectUNAction, &add<PlaceholderScreen>, &H::menuSelectUNActionReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::menuSelectWarAction, &add<PlaceholderScreen>, &H::menuSelectWarActionReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::menuTechnologyQuantityBuy, &add<PlaceholderScreen>, &H::menuTechnologyQuantityBuyReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::menuUnitedNationsBribeCiv, &add<PlaceholderScreen>, &H::menuUnitedNationsBribeCivReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::menuUnitedNationsBribePool, &add<PlaceholderScreen>,
+                        &H::menuUnitedNationsBribePoolReloadOnce, S::menuSelectMain),
+            placeholder(S::popClearGameCache, &add<PlaceholderScreen>, &H::popClearGameCacheReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::popExitGame, &add<PlaceholderScreen>, &H::popExitGameReloadOnce, S::showGameStartScreen),
+            placeholder(S::popFixGameData, &add<PlaceholderScreen>, &H::popFixGameDataReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::popLoadGame, &add<PlaceholderScreen>, &H::popLoadGameReloadOnce, S::menuSelectMain),
+            placeholder(S::popMessageSent, &add<PlaceholderScreen>, &H::popMessageSentReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::popMilitaryAssistance, &add<PlaceholderScreen>, &H::popMilitaryAssistanceReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::popMultiplayerCallDraw, &add<PlaceholderScreen>, &H::popMultiplayerCallDrawReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::popMultiplayerCheckPlayerInfo, &add<PlaceholderScreen>,
+                        &H::popMultiplayerCheckPlayerInfoReloadOnce, S::showGameStartScreen),
+            placeholder(S::popMultiplayerContactAllow, &add<PlaceholderScreen>,
+                        &H::popMultiplayerContactAllowReloadOnce, S::showGameStartScreen),
+            placeholder(S::popMultiplayerContinue, &add<PlaceholderScreen>, &H::popMultiplayerContinueReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::popMultiplayerDeleteWorld, &add<PlaceholderScreen>, &H::popMultiplayerDeleteWorldReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::popMultiplayerJoinWorldWithPassword, &add<PlaceholderScreen>,
+                        &H::popMultiplayerJoinWorldWithPasswordReloadOnce, S::showGameStartScreen),
+            placeholder(S::popMultiplayerLeaveWorld, &add<PlaceholderScreen>, &H::popMultiplayerLeaveWorldReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::popMultiplayerSearchByWorldID, &add<PlaceholderScreen>,
+                        &H::popMultiplayerSearchByWorldIDReloadOnce, S::showGameStartScreen),
+            placeholder(S::popMultiplayerSearchWorldByPlayerID, &add<PlaceholderScreen>,
+                        &H::popMultiplayerSearchWorldByPlayerIDReloadOnce, S::showGameStartScreen),
+            placeholder(S::popMultiplayerSetWorldPassword, &add<PlaceholderScreen>,
+                        &H::popMultiplayerSetWorldPasswordReloadOnce, S::showGameStartScreen),
+            placeholder(S::popMultiplayerSurrender, &add<PlaceholderScreen>, &H::popMultiplayerSurrenderReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::popMultiplayerUpdateNickname, &add<PlaceholderScreen>,
+                        &H::popMultiplayerUpdateNicknameReloadOnce, S::showGameStartScreen),
+            placeholder(S::popOptionInformation, &add<PlaceholderScreen>, &H::popOptionInformationReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::popSaveGame, &add<PlaceholderScreen>, &H::popSaveGameReloadOnce, S::menuSelectMain),
+            placeholder(S::popSearchCountry, &add<PlaceholderScreen>, &H::popSearchCountryReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::popSetAllianceName, &add<PlaceholderScreen>, &H::popSetAllianceNameReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::popSetCustomScenarioName, &add<PlaceholderScreen>, &H::popSetCustomScenarioNameReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::popUpdateGame, &add<PlaceholderScreen>, &H::popUpdateGameReloadOnce, S::showGameStartScreen),
+            placeholder(S::showAchievementsScreen, &add<PlaceholderScreen>, &H::showAchievementsScreenReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::showGameAllianceMain, &add<PlaceholderScreen>, &H::showGameAllianceMainReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::showGameAllianceSelectFlags, &add<PlaceholderScreen>,
+                        &H::showGameAllianceSelectFlagsReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameBuyWeapons, &add<PlaceholderScreen>, &H::showGameBuyWeaponsReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameBuyWeaponsMarket, &add<PlaceholderScreen>, &H::showGameBuyWeaponsMarketReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameBuyWeaponsSupplier, &add<PlaceholderScreen>,
+                        &H::showGameBuyWeaponsSupplierReloadOnce, S::menuSelectMain),
+            placeholder(S::showGameCreditScreen, &add<PlaceholderScreen>, nullptr, S::showGameStartScreen),
+            placeholder(S::showGameCustomScenarioMain, &add<PlaceholderScreen>,
+                        &H::showGameCustomScenarioMainReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameCustomScenarioRelationsMain, &add<PlaceholderScreen>,
+                        &H::showGameCustomScenarioRelationsMainReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameDiplomacy, &add<showGameDiplomacy>, &H::showGameDiplomacyReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameDiplomacyResults, &add<PlaceholderScreen>, &H::showGameDiplomacyResultsReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameEconomy, &add<showGameEconomy>, &H::showGameEconomyReloadOnce, S::menuSelectMain),
+            placeholder(S::showGameEnd, &add<PlaceholderScreen>, &H::showGameEndReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameHighScore, &add<PlaceholderScreen>, &H::showGameHighScoreReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::showGameInformation, &add<PlaceholderScreen>, &H::showGameInformationReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerCountriesSelect, &add<PlaceholderScreen>,
+                        &H::showGameMultiplayerCountriesSelectReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerLobby, &add<PlaceholderScreen>, &H::showGameMultiplayerLobbyReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerMessages, &add<PlaceholderScreen>,
+                        &H::showGameMultiplayerMessagesReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerOnlineCountriesSelect, &add<PlaceholderScreen>,
+                        &H::showGameMultiplayerOnlineCountriesSelectReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerOnlineCreateWorld, &add<PlaceholderScreen>,
+                        &H::showGameMultiplayerOnlineCreateWorldReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerOnlineEndLobby, &add<PlaceholderScreen>,
+                        &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerOnlineFriendsLobby, &add<PlaceholderScreen>,
+                        &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerOnlineGameLobby, &add<PlaceholderScreen>,
+                        &H::showGameMultiplayerOnlineGameLobbyReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerOnlineHistoryLobby, &add<PlaceholderScreen>,
+                        &H::showGameMultiplayerOnlineHistoryLobbyReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerOnlineJoinWorld, &add<PlaceholderScreen>,
+                        &H::showGameMultiplayerOnlineJoinWorldReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerOnlineMessageSend, &add<PlaceholderScreen>,
+                        &H::showGameMultiplayerOnlineMessageSendReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerOnlineMessagesLobby, &add<PlaceholderScreen>,
+                        &H::showGameMultiplayerOnlineMessagesLobbyReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerOnlinePlayersLobby, &add<PlaceholderScreen>,
+                        &H::showGameMultiplayerOnlinePlayersLobbyReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerOnlineSettings, &add<PlaceholderScreen>,
+                        &H::showGameMultiplayerOnlineSettingsReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameMultiplayerOnlineWorldsLobby, &add<showGameMultiplayerOnlineWorldsLobby>,
+                        &H::showGameMultiplayerOnlineWorldsLobbyReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameNewsEconomy, &add<showGameNewsEconomy>, &H::showGameNewsEconomyReloadOnce,
+                        S::menuSelectNews),
+            placeholder(S::showGameNewsGeneral, &add<showGameNewsGeneral>, &H::showGameNewsGeneralReloadOnce,
+                        S::menuSelectNews),
+            placeholder(S::showGameNewsRelations, &add<showGameNewsRelations>, &H::showGameNewsRelationsReloadOnce,
+                        S::menuSelectNews),
+            placeholder(S::showGameNewsSpy, &add<PlaceholderScreen>, &H::showGameNewsSpyReloadOnce, S::menuSelectNews),
+            placeholder(S::showGameNewsSpyResults, &add<PlaceholderScreen>, &H::showGameNewsSpyResultsReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameNewsWar, &add<PlaceholderScreen>, &H::showGameNewsWarReloadOnce, S::menuSelectNews),
+            placeholder(S::showGameNewsWarResults, &add<PlaceholderScreen>, &H::showGameNewsWarResultsReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameRanksAndPower, &add<PlaceholderScreen>, &H::showGameRanksAndPowerReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameSettings, &add<PlaceholderScreen>, &H::showGameSettingsReloadOnce,
+                        S::showGameStartScreen),
+            placeholder(S::showGameSpyCenter, &add<PlaceholderScreen>, &H::showGameSpyCenterReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameSpyCenterResults, &add<PlaceholderScreen>, &H::showGameSpyCenterResultsReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameStartMultiPlayerOnlineScreen, &add<showGameStartMultiPlayerOnlineScreen>,
+                        &H::showGameStartMultiPlayerOnlineReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameStartMultiPlayerScreenNew, &add<PlaceholderScreen>,
+                        &H::showGameStartMultiPlayerScreenReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameStartNewMultiplayer, &add<PlaceholderScreen>,
+                        &H::showGameStartNewMultiplayerReloadOnce, S::showGameStartScreen),
+            placeholder(S::showGameTechnologyScreen, &add<PlaceholderScreen>, &H::showGameTechnologyScreenReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameUnitedNations, &add<PlaceholderScreen>, &H::showGameUnitedNationsReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameUnitedNationsList, &add<PlaceholderScreen>, &H::showGameUnitedNationsListReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameUnitedNationsResolutionView, &add<PlaceholderScreen>,
+                        &H::showGameUnitedNationsResolutionViewReloadOnce, S::menuSelectMain),
+            placeholder(S::showGameUnitedNationsVotes, &add<PlaceholderScreen>,
+                        &H::showGameUnitedNationsVotesReloadOnce, S::menuSelectMain),
+            placeholder(S::showGameWarRoom, &add<PlaceholderScreen>, &H::showGameWarRoomReloadOnce, S::menuSelectMain),
+            placeholder(S::showGameWarRoomBorders, &add<PlaceholderScreen>, &H::showGameWarRoomBordersReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameWarRoomBordersUAV, &add<PlaceholderScreen>, &H::showGameWarRoomBordersUAVReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameWarRoomGenerals, &add<PlaceholderScreen>, &H::showGameWarRoomGeneralsReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameWarRoomResults, &add<PlaceholderScreen>, &H::showGameWarRoomResultsReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameWorldMissions, &add<PlaceholderScreen>, &H::showGameWorldMissionsReloadOnce,
+                        S::menuSelectMain),
+            placeholder(S::showGameWorldStatistics, &add<PlaceholderScreen>, &H::showGameWorldStatisticsReloadOnce,
+                        S::showGameStartScreen),
+        }};
+        for (ScreenRow& row : rows) row.objectName = screenName(row.id);
+        return rows;
+    }();
+    return table;
+}

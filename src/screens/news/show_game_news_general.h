@@ -1,0 +1,11 @@
+#pragma once
+// Not built yet: a placeholder carrying what other screens write on it.
+#include "screens/base/placeholder_screen.h"
+
+class showGameNewsGeneral : public engine::ComponentOf<showGameNewsGeneral, PlaceholderBase> {
+public:
+    using ComponentOf::ComponentOf;
+
+    // Raised: at its next build the page first removes the rows it shows.
+    static inline bool clearData = false;
+};

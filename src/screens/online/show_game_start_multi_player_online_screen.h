@@ -1,0 +1,14 @@
+#pragma once
+// Not built yet: a placeholder carrying what other screens use of it.
+#include "screens/base/placeholder_screen.h"
+
+class Zimo_Handler;
+
+class showGameStartMultiPlayerOnlineScreen
+    : public engine::ComponentOf<showGameStartMultiPlayerOnlineScreen, PlaceholderBase> {
+public:
+    using ComponentOf::ComponentOf;
+
+    // Clears the world and seat fields of the online world last loaded.
+    static void resetWorldParameters(Zimo_Handler& handler, int resetType);
+};

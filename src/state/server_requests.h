@@ -1,0 +1,29 @@
+#pragma once
+// The game server's requests the screens start through the handler. The server client fills this
+// in; until it runs, a recorder stands in (the state layer does not depend on the client). A
+// starter returns at once; the reply, when one comes, sets the request's status field of the
+// handler on a later frame.
+#include <string>
+#include <vector>
+
+class ServerRequests {
+public:
+    virtual ~ServerRequests() = default;
+    // The game check, game create and game data requests of a new online game.
+    virtual void checkGame() = 0;
+    virtual void createGame() = 0;
+    virtual void getGameData() = 0;
+    // Forgets every request still waiting for its reply: a reply that comes later changes nothing.
+    virtual void dropPendingReplies() = 0;
+};
+
+// Records what was asked and never answers: the stand-in until the server client runs.
+class RecordingServerRequests : public ServerRequests {
+public:
+    void checkGame() override { asked.emplace_back("checkGame"); }
+    void createGame() override { asked.emplace_back("createGame"); }
+    void getGameData() override { asked.emplace_back("getGameData"); }
+    void dropPendingReplies() override { asked.emplace_back("dropPendingReplies"); }
+
+    std::vector<std::string> asked;
+};
