@@ -95,8 +95,10 @@ void buildGameScene(engine::Scene& scene) {
     context.config = &state.config;
 
     engine::GameObject& screens = root.createChild("Screens");
+    screens.rect().stretch();
     for (const ScreenRow& row : screenTable()) {
         engine::GameObject& object = screens.createChild(std::string(row.objectName));
+        object.rect().stretch();
         object.setActive(false);
         context.objects[indexOf(row.id)] = &object;
         if (row.id == ScreenId::showGameMainScreen) buildMap(object, context);

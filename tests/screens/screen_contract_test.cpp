@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "screens/base/placeholder_screen.h"
 #include "screens/base/screen.h"
 #include "screens/base/screen_table.h"
 #include "state/zimo_handler.h"
@@ -39,6 +40,110 @@ TEST(ScreenContract, TableRowsAreInIdOrderAndNameTheirFlags) {
         EXPECT_EQ(screenNamed(row.objectName), row.id);
         EXPECT_EQ(row.flag == nullptr, row.id == ScreenId::showGameCreditScreen) << row.objectName;
     }
+}
+
+}  // namespace
+
+namespace {
+
+Screen& screenOf(GameDriver& game, ScreenId id) { return *game.screenObject(id).getComponent<Screen>(); }
+
+// Relabels at every call; when armed, its next refresh opens a screen from inside the refresh, as a
+// screen that refuses what it was opened for does.
+class OpeningProbe : public engine::ComponentOf<OpeningProbe, Screen> {
+public:
+    using ComponentOf::ComponentOf;
+    ScreenId target = ScreenId::showGameTechnologyScreen;
+    bool armed = false;
+    // Whether the screen that opened the target was still shown during each refresh.
+    std::vector<bool> openerShown;
+    engine::GameObject* opener = nullptr;
+
+protected:
+    void buildLayout(ScreenKit&) override {}
+    bool refreshesAlways() const override { return true; }
+    void refresh(const LanguageData&) override {
+        if (opener) openerShown.push_back(opener->activeInHierarchy());
+        if (armed) {
+            armed = false;
+            open(target);
+        }
+    }
+};
+
+OpeningProbe& addProbe(GameDriver& game) {
+    engine::GameObject& object = game.scene().root().createChild("Probe");
+    return object.addComponent<OpeningProbe>(game.context(), ScreenId::showGameCreditScreen);
+}
+
+TEST(ScreenContract, AClearFlagChangesNothingNotEvenTheLanguage) {
+    GameDriver game;
+    game.start();
+    Screen& technology = screenOf(game, ScreenId::showGameTechnologyScreen);
+    Language::GlobalLanguageVariable = 7;
+    game.context().language->updateScreenLanguage();
+    EXPECT_EQ(technology.refreshCount(), 0);
+    EXPECT_EQ(Language::GlobalLanguageVariable, 7);
+
+    game.handler().showGameTechnologyScreenReloadOnce = true;
+    game.context().language->updateScreenLanguage();
+    game.context().language->updateScreenLanguage();
+    EXPECT_EQ(technology.refreshCount(), 1) << "once per setting of its flag";
+    EXPECT_FALSE(game.handler().showGameTechnologyScreenReloadOnce);
+    EXPECT_EQ(Language::GlobalLanguageVariable, 1) << "the player's language";
+}
+
+TEST(ScreenContract, ATargetRefreshesWhileItsOpenerIsStillShown) {
+    GameDriver game;
+    game.start();
+    OpeningProbe& probe = addProbe(game);
+    game.screenObject(ScreenId::showGameStartScreen).setActive(false);
+    engine::GameObject& results = game.screenObject(ScreenId::showGameSpyCenterResults);
+    results.setActive(true);
+    probe.opener = &results;
+    probe.openerShown.clear();
+    game.press(engine::Key::Escape);  // Back to the in-game menu
+    ASSERT_FALSE(probe.openerShown.empty());
+    EXPECT_TRUE(probe.openerShown.front());
+    EXPECT_TRUE(game.shows(ScreenId::menuSelectMain));
+    EXPECT_FALSE(results.activeInHierarchy());
+}
+
+TEST(ScreenContract, ARefreshThatOpensAnotherScreenNestsSafely) {
+    GameDriver game;
+    game.start();
+    OpeningProbe& probe = addProbe(game);
+    game.screenObject(ScreenId::showGameStartScreen).setActive(false);
+    game.runFrames(1);
+    Screen& target = screenOf(game, ScreenId::showGameTechnologyScreen);
+    probe.armed = true;
+    game.context().language->updateScreenLanguage();
+    EXPECT_EQ(target.refreshCount(), 1);
+    EXPECT_FALSE(game.handler().showGameTechnologyScreenReloadOnce);
+    EXPECT_TRUE(game.shows(ScreenId::showGameTechnologyScreen));
+    EXPECT_FALSE(probe.gameObject().activeInHierarchy());
+}
+
+TEST(ScreenContract, OneEscapeMovesOneScreen) {
+    GameDriver game;
+    game.start();
+    game.screenObject(ScreenId::showGameStartScreen).setActive(false);
+    game.screenObject(ScreenId::showGameSpyCenterResults).setActive(true);
+    game.runFrames(1);
+    game.press(engine::Key::Escape);
+    EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::menuSelectMain})
+        << "the parent shown in the frame of the press does not take the same press";
+}
+
+TEST(ScreenContract, APlaceholderSaysSoAndCountsItsShowings) {
+    GameDriver game;
+    game.start();
+    game.screenObject(ScreenId::showGameStartScreen).setActive(false);
+    game.handler().showGameRanksAndPowerReloadOnce = true;
+    game.screenObject(ScreenId::showGameRanksAndPower).setActive(true);
+    EXPECT_EQ(screenOf(game, ScreenId::showGameRanksAndPower).refreshCount(), 1);
+    EXPECT_EQ(game.textOf("showGameRanksAndPower/NotBuiltYet"), PlaceholderBase::kNotBuiltYet);
+    EXPECT_EQ(game.textOf("showGameRanksAndPower/Title"), "showGameRanksAndPower");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "screens/base/screen_table.h"
+#include "text/language.h"
 
 void PlaceholderBase::buildLayout(ScreenKit& kit) {
     engine::kit::ScreenFrame frame = engine::kit::screenFrame(gameObject(), "Frame", "");
@@ -13,6 +14,8 @@ void PlaceholderBase::buildLayout(ScreenKit& kit) {
     frame.backButton.gameObject().setName("ExitIcon");
     frame.backButton.onClick([this] { goBack(); });
     kit.speaks(frame.backButton.gameObject(), &LanguageData::_BACK);
+    // A screen without a refresh flag never relabels: it speaks the English word.
+    if (!row().flag) setSpoken(frame.backButton.gameObject(), language().getLanguageText()._BACK.InnerText());
     engine::Text& note = engine::kit::label(frame.body, "NotBuiltYet", kNotBuiltYet, engine::theme().body);
     note.alignment = engine::TextAlignment::MiddleCenter;
 }

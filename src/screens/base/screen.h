@@ -37,6 +37,8 @@ public:
 
     ScreenId id() const { return id_; }
     const ScreenRow& row() const;
+    // What the kit bound (read by the sweep over every screen).
+    const ScreenKit& kit() const { return kit_; }
     // How many refreshes acted (flag set, or every call for a screen that always refreshes).
     int refreshCount() const { return refreshCount_; }
 
@@ -91,7 +93,6 @@ protected:
     Database& db() const { return *context_->db; }
     const Configuration& config() const { return *context_->config; }
     PlayerSettingsData& settings() const;
-    ScreenKit& kit() { return kit_; }
 
     // A text for display in the current language (escapes resolved, right to left shaped).
     static std::string shown(const std::string& text);

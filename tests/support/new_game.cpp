@@ -1,0 +1,19 @@
+#include "support/new_game.h"
+
+#include "state/zimo_handler.h"
+#include "world/start_new_game.h"
+
+namespace newgame {
+
+void build(Zimo_Handler& handler, int country, int difficulty, int scenario) {
+    Zimo_Handler::Instance = &handler;
+    handler.typeOfGamePlaying = 1;
+    handler.selectedCountryDone = country;
+    handler.selectedDifficultyDone = difficulty;
+    handler.gameScenario = scenario;
+    handler.addSandBoxInformation();  // the builder reads the settings back from the sandbox row
+    StartNewGame::prepareBuild();
+    StartNewGame::buildTables();
+}
+
+}  // namespace newgame
