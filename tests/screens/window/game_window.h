@@ -1,0 +1,78 @@
+#pragma once
+// The game's scene in a real window (software renderer, a private Xvfb without a display), on an
+// empty data folder, with the shipped assets; screenshots go to $KESTRION_SCREENSHOT_DIR, else the
+// data folder.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/backend/window_fixture.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "screens/game_scene.h"
+#include "support/fakes/fake_services.h"
+
+namespace engine::testing {
+
+class GameWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(PrivateDisplay::ensure()) << "no display and Xvfb could not be started";
+        sdl::BackendOptions options;
+        options.window.softwareRenderer = true;
+        options.framePacing = false;
+        options.caretBlinkSeconds = 0;
+        std::string error;
+        auto backend = sdl::SdlBackend::create(options, error);
+        ASSERT_TRUE(backend) << error;
+        backend_ = backend.get();
+        dataFolder_ = fakes_.dataFolder();
+        engine_ = std::make_unique<Engine>(fakes_.take(), std::move(backend), std::make_unique<FixedFrameClock>(),
+                                           KESTRION_SOURCE_ASSETS);
+        engine_->registerScene(0, "Main", buildGameScene);
+    }
+    void TearDown() override {
+        lastFrame_.reset();
+        engine_.reset();
+    }
+
+    void start() {
+        engine_->loadScene(0);
+        frame(1);
+    }
+    void frame(int count = 1) {
+        for (int i = 0; i < count; ++i) engine_->runFrame();
+        lastFrame_.reset();
+    }
+    ScreenContext& context() { return gameSceneOf(*engine_->scene())->context(); }
+    bool shows(ScreenId id) { return context().object(id)->activeInHierarchy(); }
+    // The window pixel of a canvas point in the last frame.
+    SDL_Color at(Vec2 canvasPoint) {
+        if (!lastFrame_) lastFrame_ = backend_->snapshot();
+        Vec2 p = engine_->canvas().canvasToWindow(canvasPoint);
+        auto c = sdl::SdlBackend::pixelOf(lastFrame_.get(), static_cast<int>(p.x), static_cast<int>(p.y));
+        EXPECT_TRUE(c.has_value());
+        return c.value_or(SDL_Color{1, 2, 3, 4});
+    }
+    void saveScreenshot(const std::string& name) {
+        const char* dir = std::getenv("KESTRION_SCREENSHOT_DIR");
+        std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : dataFolder_;
+        std::filesystem::create_directories(folder);
+        auto shot = backend_->snapshot();
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(IMG_SavePNG(shot.get(), (folder / name).c_str()), 0) << name;
+    }
+
+    FakeServices fakes_;
+    std::filesystem::path dataFolder_;
+    sdl::SdlBackend* backend_ = nullptr;
+    std::unique_ptr<Engine> engine_;
+    sdl::SurfaceHandle lastFrame_;
+};
+
+}  // namespace engine::testing
