@@ -74,6 +74,14 @@ ScreenFrame screenFrame(GameObject& parent, std::string name, std::string backSp
     title.minSize = th.small;
     title.maxSize = th.title;
 
+    // A thin line of the accent colour under the bar marks where the screen's content begins.
+    GameObject& accent = bar.createChild("Accent");
+    accent.rect().anchorMin = {0.0f, 0.0f};
+    accent.rect().anchorMax = {1.0f, 0.0f};
+    accent.rect().pivot = {0.5f, 0.0f};
+    accent.rect().sizeDelta = {0.0f, th.accentLine};
+    fill(accent, th.accent);
+
     GameObject& body = root.createChild("Body");
     body.rect().stretch(0, 0, 0, th.titleBarHeight);
     return {root, title, backButton, body};
@@ -119,12 +127,19 @@ Button& button(GameObject& parent, std::string name, std::string labelText) {
     applyButtonColors(b);
 
     GameObject& labelObject = o.createChild("Label");
-    labelObject.rect().stretch(th.padding, 0, th.padding, 0);
+    labelObject.rect().stretch(th.padding, th.buttonEdge, th.padding, 0);
     Text& t = caption(labelObject, std::move(labelText), th.button, TextAlignment::MiddleCenter);
     t.wrap = false;
     t.autoSize = true;
     t.minSize = th.small;
     t.maxSize = th.button;
+    // A darker band along the bottom gives the button its depth.
+    GameObject& edge = o.createChild("Edge");
+    edge.rect().anchorMin = {0.0f, 0.0f};
+    edge.rect().anchorMax = {1.0f, 0.0f};
+    edge.rect().pivot = {0.5f, 0.0f};
+    edge.rect().sizeDelta = {0.0f, th.buttonEdge};
+    fill(edge, th.buttonEdgeColor).raycastTarget = false;
     return b;
 }
 

@@ -18,6 +18,7 @@ const Theme& theme() {
         .dim = Color::rgb8(0, 0, 0, 160),
         .listRowEven = Color::rgb8(27, 44, 69),
         .listRowOdd = Color::rgb8(22, 37, 59),
+        .buttonEdgeColor = Color::rgb8(24, 58, 98),
         .title = 56,
         .heading = 48,
         .body = 40,
@@ -28,6 +29,8 @@ const Theme& theme() {
         .rowHeight = 120.0f,
         .padding = 32.0f,
         .spacing = 20.0f,
+        .accentLine = 6.0f,
+        .buttonEdge = 10.0f,
     };
     return t;
 }

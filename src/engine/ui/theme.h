@@ -21,6 +21,7 @@ struct Theme {
     Color dim;  // behind modal dialogs
     Color listRowEven;
     Color listRowOdd;
+    Color buttonEdgeColor;  // the band along a button's bottom
     // font sizes
     int title;
     int heading;
@@ -33,6 +34,8 @@ struct Theme {
     float rowHeight;
     float padding;
     float spacing;
+    float accentLine;  // under the title bar
+    float buttonEdge;
 };
 
 const Theme& theme();

@@ -15,4 +15,13 @@ TEST_F(GameWindow, TheFirstRunOpensOnTheLanguagePicker) {
     EXPECT_TRUE(shows(ScreenId::menuSelectLanguage) || shows(ScreenId::showGameStartScreen));
 }
 
+TEST_F(GameWindow, APlaceholderSaysItIsNotBuiltYet) {
+    start();
+    context().object(ScreenId::showGameStartScreen)->setActive(false);
+    context().handler->showGameRanksAndPowerReloadOnce = true;
+    context().object(ScreenId::showGameRanksAndPower)->setActive(true);
+    frame(2);
+    saveScreenshot("placeholder.png");
+}
+
 }  // namespace
