@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "screens/popups/error_messages.h"
 #include "screens/popups/message_popup.h"
+#include "state/database.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 
@@ -46,5 +47,7 @@ void popErrorShow::everyFrame() {
 void popErrorShow::onEscape() {
     generalErrorShow = 0;
     redirectToScreen = 0;
-    open(ScreenId::showGameMainScreen);
+    // Refusals of a setup or of the online screens come before any game is stored; the main
+    // screen would read an empty country slot then.
+    open(db().verifyPlayingGame() > 0 ? ScreenId::showGameMainScreen : ScreenId::showGameStartScreen);
 }

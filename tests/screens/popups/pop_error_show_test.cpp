@@ -110,6 +110,13 @@ TEST_F(ErrorPopup, EscapeStopsTheSoundClearsBothCodesAndOpensTheMainScreen) {
     EXPECT_EQ(popErrorShow::redirectToScreen, 0);
 }
 
+TEST_F(ErrorPopup, EscapeWithNoGameStoredOpensTheStartScreen) {
+    sendError(game, 12, 11);  // a refusal of the single-player setup
+    game.press(engine::Key::Escape);
+    EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameStartScreen});
+    EXPECT_EQ(popErrorShow::redirectToScreen, 0);
+}
+
 TEST_F(ErrorPopup, TheWebViewNoticeReplacesTheMessageAndLeadsToTheStartScreen) {
     storeGame();
     sendError(game, 1, 6);
