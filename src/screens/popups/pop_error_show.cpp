@@ -1,7 +1,53 @@
 #include "screens/popups/pop_error_show.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "screens/popups/error_messages.h"
+#include "screens/popups/message_popup.h"
+#include "state/database.h"
+#include "state/zimo_handler.h"
+#include "text/language.h"
+
+popErrorShow::popErrorShow(ScreenContext& context, ScreenId id) : ComponentOf(context, id) {
+    generalErrorShow = 0;
+    redirectToScreen = 0;
+}
 
 void popErrorShow::buildLayout(ScreenKit& kit) {
-    kit.frame(gameObject(), &LanguageData::app_name, [this] { goBack(); });
+    constexpr float panelHeight = 900.0f;
+    MessagePopup popup = messagePopup(kit, gameObject(), &LanguageData::_united_nations_73,
+                                      {"popupText", "close_txt", panelHeight}, [this] { redirectTo(); });
+    popupText = &popup.popup.message;
+}
+
+void popErrorShow::refresh(const LanguageData& texts) {
+    // A code without a message leaves the last message in place.
+    if (auto message = composeErrorMessage(generalErrorShow, texts, handler()))
+        popupText->setText(message->asStored ? message->text : shown(message->text));
+    generalErrorShow = 0;
+}
+
+void popErrorShow::redirectTo() {
+    generalErrorShow = 0;
+    const ErrorReturnRow target = errorReturn(redirectToScreen);
+    if (target.alsoSet) *target.alsoSet = true;
+    open(target.target, {.stopSound = false});
+}
+
+void popErrorShow::everyFrame() {
+    // Shown by a screen that found no web view to show its page in.
+    if (!handler().displayMessage) return;
+    handler().displayMessage = false;
+    generalErrorShow = ErrorMessageCode::WebViewMissing;
+    redirectToScreen = ErrorReturnCode::StartScreen;
+    handler().popErrorShowReloadOnce = true;
+    language().updateScreenLanguage();
+}
+
+void popErrorShow::onEscape() {
+    generalErrorShow = 0;
+    redirectToScreen = 0;
+    // Refusals of a setup or of the online screens come before any game is stored; the main
+    // screen would read an empty country slot then.
+    open(db().verifyPlayingGame() > 0 ? ScreenId::showGameMainScreen : ScreenId::showGameStartScreen);
 }

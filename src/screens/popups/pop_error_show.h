@@ -1,10 +1,32 @@
 #pragma once
+// The one pop-up through which every screen reports a refused action, a failed request or a
+// notice. The sender writes the message code and the return code, sets the pop-up's refresh
+// flag, shows it and hides itself; Close opens the screen of the return code, Escape the main
+// screen.
 #include "screens/base/screen.h"
+
+namespace engine {
+class Text;
+}
 
 class popErrorShow : public engine::ComponentOf<popErrorShow, Screen> {
 public:
-    using ComponentOf::ComponentOf;
+    popErrorShow(ScreenContext& context, ScreenId id);
+
+    // The message code (0: none), cleared once its text is shown; and the return code, kept
+    // until a sender overwrites it or Escape clears it.
+    static inline int generalErrorShow = 0;
+    static inline int redirectToScreen = 0;
+
+    // Close: opens the screen of the return code, the current sound playing on.
+    void redirectTo();
 
 protected:
     void buildLayout(ScreenKit& kit) override;
+    void refresh(const LanguageData& texts) override;
+    void everyFrame() override;
+    void onEscape() override;
+
+private:
+    engine::Text* popupText = nullptr;
 };

@@ -1,0 +1,96 @@
+#pragma once
+// The error and notice pop-up's protocol: the text of each message code, composed from the
+// current language's keys, and the screen each return code opens. A sender writes both codes on
+// popErrorShow; the pop-up looks them up here.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/base/screen_id.h"
+#include "text/language_data.h"
+
+class Zimo_Handler;
+
+// The message codes the pop-up itself raises.
+namespace ErrorMessageCode {
+inline constexpr int WebViewMissing = 88;
+}  // namespace ErrorMessageCode
+
+// The return codes: the screen a sender asks Close to open (error_messages.cpp's table).
+namespace ErrorReturnCode {
+enum : int {
+    DiplomacyAction = 1,
+    BribePool = 2,
+    UnitedNationsAction = 3,
+    SpyCenter = 4,
+    UnitedNations = 5,
+    WarRoom = 6,
+    Diplomacy = 7,
+    NewsEconomy = 8,
+    NewsRelations = 9,
+    StartScreen = 10,
+    NewSinglePlayer = 11,
+    SupplierPurchase = 12,
+    NewMultiplayer = 13,
+    MultiplayerMessages = 14,
+    HotSeatLobby = 15,
+    UnitedNationsVotes = 16,
+    Technology = 18,
+    WarRoomBorders = 19,
+    MilitaryAssistance = 20,
+    OnlineCreateWorld = 21,
+    OnlineHub = 22,
+    OnlineWorldsLobby = 23,
+    OnlineCountriesSelect = 24,
+    OnlineNotifications = 25,
+    OnlineMessageSend = 26,
+    WorldMissions = 27,
+};
+}  // namespace ErrorReturnCode
+
+// One piece of a message: a key's text, literal characters, or a value of the game.
+struct MessagePart {
+    enum class Kind {
+        Key,
+        Literal,
+        Number,          // plain decimal digits
+        UnitsMaxCanBuy,  // Zimo_Handler::unitsMaxCanBuy with group separators
+        DefenderName,    // the name of Zimo_Handler::defenderID
+    };
+    Kind kind = Kind::Literal;
+    LanguageText LanguageData::*key = nullptr;
+    std::string_view literal;
+    int number = 0;
+};
+
+struct ErrorMessageRow {
+    int code = 0;
+    std::vector<MessagePart> parts;
+    // Shown exactly as stored in every language, without the right-to-left treatment.
+    bool asStored = false;
+};
+
+// Every message code with a message, in code order.
+const std::vector<ErrorMessageRow>& errorMessageTable();
+// The row of a code; null for a code without a message.
+const ErrorMessageRow* errorMessageRow(int code);
+
+struct ComposedMessage {
+    std::string text;  // before the display preparation
+    bool asStored = false;
+};
+// The message of a code in the given texts; nullopt for a code without a message.
+std::optional<ComposedMessage> composeErrorMessage(int code, const LanguageData& texts, const Zimo_Handler& handler);
+
+struct ErrorReturnRow {
+    int code = 0;
+    ScreenId target = ScreenId::showGameMainScreen;
+    // A static flag of the target raised before it opens; null for none.
+    bool* alsoSet = nullptr;
+};
+
+// Every return code with a screen of its own, in code order.
+const std::vector<ErrorReturnRow>& errorReturnTable();
+// The row of a return code; any code without one opens the main screen.
+ErrorReturnRow errorReturn(int code);
