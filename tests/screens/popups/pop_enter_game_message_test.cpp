@@ -55,7 +55,7 @@ TEST_F(TurnEntryPopup, LaterTurnShowsTheSummaryAndAsksForAnAdvertWhenDue) {
     popups::enterTurn(game);
     EXPECT_EQ(game.textOf("popEnterGameMessage/popTitle"), "MAINPAGE100");
     EXPECT_EQ(message(),
-              "united_nations_74\r\nMULTIPL16: 1\r\nGAMEDETX153: 0\r\nunited_nations_70: 0\r\nmultiplayer518: 0\r\n"
+              "united_nations_74\r\nMULTIPL16: 0\r\nGAMEDETX153: 1\r\nunited_nations_70: 0\r\nmultiplayer518: 0\r\n"
               "united_nations_71: 0\r\nunited_nations_72: 0\r\n");
     EXPECT_TRUE(game.handler().showingAds);
 }

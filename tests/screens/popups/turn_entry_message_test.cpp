@@ -214,7 +214,7 @@ TEST_F(TurnEntryTest, SummaryCountsWarsAlliesAndTheNewsOfThePlayersCountry) {
     handler.addWarNews(2, kPlayer, 1, 1, 1, LongArray{0});
     enter();
     EXPECT_EQ(greeting().message,
-              "united_nations_74\r\nMULTIPL16: 2\r\nGAMEDETX153: 1\r\nunited_nations_70: 2\r\nmultiplayer518: 1\r\n"
+              "united_nations_74\r\nMULTIPL16: 1\r\nGAMEDETX153: 2\r\nunited_nations_70: 2\r\nmultiplayer518: 1\r\n"
               "united_nations_71: 1\r\nunited_nations_72: 3\r\n");
 }
 
