@@ -8,6 +8,8 @@
 #include "screens/news/show_game_news_relations.h"
 
 void menuSelectRegionScreen::buildLayout(ScreenKit& kit) {
+    // The screen covers its parent, whatever size its object was made with.
+    gameObject().rect().stretch();
     auto frame = kit.frame(gameObject(), &LanguageData::_GAMENEW8, [this] { goBackToScreen(); });
     auto menu = kit.menu(frame.body, "Menu");
     const auto& entries = regionMenuEntries();

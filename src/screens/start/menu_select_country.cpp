@@ -52,6 +52,8 @@ void placeCell(engine::GameObject& cell, float from, float to, float left, float
 }  // namespace
 
 void menuSelectCountry::buildLayout(ScreenKit& kit) {
+    // The screen covers its parent, whatever size its object was made with.
+    gameObject().rect().stretch();
     const engine::Theme& th = engine::theme();
     auto frame = kit.frame(gameObject(), &LanguageData::_GAMEDETX209, [this] { goBackToScreen(); });
 
@@ -62,6 +64,10 @@ void menuSelectCountry::buildLayout(ScreenKit& kit) {
     scroll.gameObject().rect().anchorAt({1.0f, 0.5f}, {side, side}, {-th.padding, 0.0f});
     scroll.gameObject().rect().pivot = {1.0f, 0.5f};
     scroll.label()->gameObject().setActive(false);
+    // Only the arrow shows on the bar; the button lights up while pressed.
+    scroll.normalColor = th.titleBar;
+    scroll.pressedColor = th.primaryPressed;
+    scroll.gameObject().getComponent<engine::Image>()->color = th.titleBar;
     engine::Image& arrow = kit.picture(scroll.gameObject(), "ScrollIcon", std::string(kSpriteFolder) + "icon_arrow");
     arrow.gameObject().rect().stretch(th.spacing, th.spacing, th.spacing, th.spacing);
     arrow.raycastTarget = false;
@@ -152,6 +158,7 @@ void menuSelectCountry::addRow(const LanguageData& texts, int country, bool rela
     // Alternate row colours, so each row reads as one tappable line.
     auto& button = *row.getComponent<engine::Button>();
     button.normalColor = odd ? th.listRowOdd : th.listRowEven;
+    row.getComponent<engine::Image>()->color = button.normalColor;
     button.onClick([this](int k) { selectCountry(k); }, country);
     setSpoken(row, name + ", " + detail);
 }
