@@ -225,4 +225,21 @@ TEST_F(CountryPickerScreen, TheScrollButtonGoesToTheTopFirstThenToTheEnd) {
     EXPECT_EQ(arrowScale(), 1.0f);
 }
 
+TEST_F(CountryPickerScreen, TheListAndItsRowsFitTheCanvasWidthAndTheListItsHeight) {
+    openFrom(ScreenId::showGameStartNewSinglePlayer, C::NewSinglePlayer, false);
+    game.runFrames(1);
+    const auto inside = [](const engine::Rect& r, float width, float height) {
+        return r.x >= 0.0f && r.y >= 0.0f && r.x + r.width <= width && r.y + r.height <= height;
+    };
+    EXPECT_TRUE(inside(game.object("menuSelectCountry/CountryList").worldRect(), 1080.0f, 1920.0f));
+    EXPECT_TRUE(inside(game.object("menuSelectCountry/ScrollIconAB").worldRect(), 1080.0f, 1920.0f));
+    engine::GameObject& rows = game.object(kRows);
+    for (std::size_t i = 0; i < rows.childCount(); ++i) {
+        const engine::Rect r = rows.child(i)->worldRect();
+        EXPECT_GE(r.x, 0.0f);
+        EXPECT_LE(r.x + r.width, 1080.0f);
+        EXPECT_GE(r.height, 150.0f);  // a large target for a finger
+    }
+}
+
 }  // namespace
