@@ -105,7 +105,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::menuSelectMain, &add<menuSelectMain>, &H::menuSelectMainReloadOnce, S::showGameStartScreen),
             built(S::menuSelectNews, &add<menuSelectNews>, &H::menuSelectNewsReloadOnce, S::showGameStartScreen),
             built(S::menuSelectRegionScreen, &add<menuSelectRegionScreen>, &H::menuSelectRegionScreenReloadOnce,
-                  S::showGameStartScreen),
+                  S::showGameMainScreen),
             built(S::showGamePassTurn, &add<showGamePassTurn>, &H::showGamePassTurnReloadOnce, S::showGameStartScreen),
             built(S::popErrorShow, &add<popErrorShow>, &H::popErrorShowReloadOnce, S::showGameMainScreen),
             placeholder(S::menuBuyWeaponsFromSupplier, &add<PlaceholderScreen>,
