@@ -150,7 +150,7 @@ TEST_F(ScreenSweep, EveryScreenShowsItselfWholeAndLeadsBack) {
         });
         EXPECT_TRUE(titled) << "shows no text";
 
-        auto* screen = object.getComponent<Screen>();
+        const Screen* screen = object.getComponent<Screen>();
         if (row.kind == ScreenKind::Built && screen) {
             for (const ScreenKit::TextBinding& binding : screen->kit().textBindings()) {
                 for (std::size_t id = 0; id < language.language.size(); ++id) {

@@ -93,6 +93,7 @@ protected:
     Database& db() const { return *context_->db; }
     const Configuration& config() const { return *context_->config; }
     PlayerSettingsData& settings() const;
+    ScreenKit& kit() { return kit_; }
 
     // A text for display in the current language (escapes resolved, right to left shaped).
     static std::string shown(const std::string& text);
