@@ -1,12 +1,11 @@
 #include "screens/start/show_game_loading.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/theme.h"
 #include "screens/start/waiting_layout.h"
 
 void showGameLoading::buildLayout(ScreenKit& kit) {
     WaitingPanel panel = waitingPanel(kit, gameObject(), [this] { goBack(); });
-    placeWaitingHeading(kit.text(panel.root, "goNews_txt", &LanguageData::_MULTIPL173, engine::theme().heading));
+    waitingHeading(kit, panel, "goNews_txt", &LanguageData::_MULTIPL173);
 }
 
 void showGameLoading::goBack() { open(ScreenId::showGameStartScreen, {.setFlag = false}); }

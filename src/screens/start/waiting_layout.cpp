@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/canvas.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/progress_bar.h"
@@ -16,7 +17,9 @@ constexpr float kInnerWidth = kPanelWidth - 80.0f;
 constexpr float kBarHeight = 72.0f, kBarY = 60.0f;
 constexpr float kValueHeight = 90.0f, kValueY = -40.0f;
 constexpr float kWaitingHeight = 180.0f, kWaitingY = -220.0f;
-constexpr float kHeadingHeight = 160.0f, kHeadingY = 230.0f;
+// A panel with a heading in place of the bar closes up around its two lines.
+constexpr float kHeadingPanelHeight = 480.0f, kHeadingHeight = 160.0f, kHeadingY = 100.0f,
+                kWaitingUnderHeadingY = -110.0f;
 
 void fitInBox(engine::Text& text, int size) {
     text.alignment = engine::TextAlignment::MiddleCenter;
@@ -30,6 +33,8 @@ void fitInBox(engine::Text& text, int size) {
 
 WaitingPanel waitingPanel(ScreenKit& kit, engine::GameObject& screen, std::function<void()> back) {
     const engine::Theme& th = engine::theme();
+    // The whole canvas, whatever the size of the screens' common parent (centred on the canvas).
+    screen.rect().anchorAt({0.5f, 0.5f}, engine::CanvasScaler::referenceSize);
     engine::kit::ScreenFrame frame = kit.frame(screen, &LanguageData::app_name, std::move(back));
     engine::GameObject& panel = frame.body.createChild("WaitingPanel");
     panel.rect().anchorAt({0.5f, 0.5f}, {kPanelWidth, kPanelHeight});
@@ -42,9 +47,14 @@ WaitingPanel waitingPanel(ScreenKit& kit, engine::GameObject& screen, std::funct
     return {panel, waiting};
 }
 
-void placeWaitingHeading(engine::Text& heading) {
+engine::Text& waitingHeading(ScreenKit& kit, const WaitingPanel& panel, std::string name, ScreenKit::Key key) {
+    const int size = engine::theme().heading;
+    panel.root.rect().sizeDelta.y = kHeadingPanelHeight;
+    panel.waitingToGameStart.gameObject().rect().anchoredPosition.y = kWaitingUnderHeadingY;
+    engine::Text& heading = kit.text(panel.root, std::move(name), key, size);
     heading.gameObject().rect().anchorAt({0.5f, 0.5f}, {kInnerWidth, kHeadingHeight}, {0.0f, kHeadingY});
-    fitInBox(heading, engine::theme().heading);
+    fitInBox(heading, size);
+    return heading;
 }
 
 WaitingBar waitingBar(ScreenKit& kit, engine::GameObject& panel, int maxProgress) {

@@ -25,8 +25,8 @@ struct WaitingPanel {
 // and the panel with the waiting line at its foot.
 WaitingPanel waitingPanel(ScreenKit& kit, engine::GameObject& screen, std::function<void()> back);
 
-// Where a heading over the bar goes in the panel.
-void placeWaitingHeading(engine::Text& heading);
+// A heading in place of the bar, for a wait without a progress.
+engine::Text& waitingHeading(ScreenKit& kit, const WaitingPanel& panel, std::string name, ScreenKit::Key key);
 
 struct WaitingBar {
     engine::GameObject& slider;  // the bar object
