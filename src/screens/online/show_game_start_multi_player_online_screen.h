@@ -9,6 +9,11 @@ class showGameStartMultiPlayerOnlineScreen
 public:
     using ComponentOf::ComponentOf;
 
+    // What resetWorldParameters clears besides the eight seats; any other value clears the seats
+    // only.
+    static constexpr int kBeforeSearchOrCreate = 1;  // the world's profile
+    static constexpr int kBeforeFetch = 2;           // the turn state and the world's rules
+
     // Clears the world and seat fields of the online world last loaded.
     static void resetWorldParameters(Zimo_Handler& handler, int resetType);
 };
