@@ -81,7 +81,7 @@ TEST(ScreenContract, AClearFlagChangesNothingNotEvenTheLanguage) {
     game.start();
     Screen& technology = screenOf(game, ScreenId::showGameTechnologyScreen);
     Language::GlobalLanguageVariable = 7;
-    game.context().language->updateScreenLanguage();
+    technology.ChangeLanguage(game.context().language->getLanguageText());
     EXPECT_EQ(technology.refreshCount(), 0);
     EXPECT_EQ(Language::GlobalLanguageVariable, 7);
 
