@@ -10,6 +10,7 @@
 #include "screens/popups/pop_error_show.h"
 #include "screens/start/show_game_start_new_single_player.h"
 #include "state/countries.h"
+#include "state/save_manager.h"
 #include "state/server_requests.h"
 #include "state/zimo_handler.h"
 #include "support/game_driver.h"
@@ -199,6 +200,35 @@ TEST_F(SinglePlayerSetup, EveryMenuGoesBackWithoutStoring) {
         EXPECT_TRUE(showsOnly(ScreenId::showGameStartNewSinglePlayer)) << c.menuName << " Escape";
         EXPECT_EQ(choices(), before) << c.menuName;
     }
+}
+
+TEST_F(SinglePlayerSetup, AMenuStoresTheOtherSettingsAsTheStoredRowHeldThem) {
+    chooseDifficulty(7);
+    game.handler().custom3 = 45;  // changed without being stored
+    press(std::string(kSetup) + "loadMenuSelectBudgetDefense");
+    EXPECT_EQ(game.handler().custom3, 0);
+    press("menuSelectBudgetDefense/calcPrecent7");
+    EXPECT_EQ(game.handler().custom2, 35);
+    const auto& stored = game.context().saves->game().tblSandbox.at(0)->sandData;
+    EXPECT_EQ(stored[1], 35);
+    EXPECT_EQ(stored[2], 0);
+}
+
+TEST_F(SinglePlayerSetup, BackFromTheScenarioMenuStopsTheSoundButNotFromTheDifficultyMenu) {
+    auto& sound = *game.fakes().sound;
+    // Whether the sound was stopped by what follows the menu's sound starting.
+    auto stopsAfter = [&](const char* opener, const std::string& button) {
+        press(std::string(kSetup) + opener);
+        sound.play("waitsound14", true);
+        const std::size_t from = sound.calls.size();
+        press(button);
+        return std::any_of(sound.calls.begin() + static_cast<std::ptrdiff_t>(from), sound.calls.end(),
+                           [](const auto& call) { return call.kind == std::decay_t<decltype(call)>::Kind::Stop; });
+    };
+    EXPECT_FALSE(stopsAfter("loadMenuSelectDifficulty", "menuSelectDifficulty/ExitIcon"));
+    EXPECT_FALSE(stopsAfter("loadMenuSelectDifficulty", "menuSelectDifficulty/selectedDifficulty3"));
+    EXPECT_FALSE(stopsAfter("loadMenuSelectScenario", "menuSelectScenario/selectedScenario0"));
+    EXPECT_TRUE(stopsAfter("loadMenuSelectScenario", "menuSelectScenario/ExitIcon"));
 }
 
 TEST_F(SinglePlayerSetup, TheSetupsBackLeadsToTheEntryAndEscapeToTheStartScreen) {
