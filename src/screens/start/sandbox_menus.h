@@ -1,74 +1,88 @@
 #pragma once
-#include "screens/base/screen.h"
+// The nine menus of the custom game's settings, one per setting: the computer countries'
+// aggressiveness, the five budget shares, unlimited money, weapons of mass destruction and the
+// United Nations.
+#include "screens/start/sandbox_menu.h"
 
-class menuSelectAIAggressiveness : public engine::ComponentOf<menuSelectAIAggressiveness, Screen> {
+class menuSelectAIAggressiveness : public engine::ComponentOf<menuSelectAIAggressiveness, SandboxMenu> {
 public:
     using ComponentOf::ComponentOf;
+    void selectAIAggressiveness(int selectedAI) { choose(selectedAI); }
 
 protected:
-    void buildLayout(ScreenKit& kit) override;
+    const Look& look() const override;
 };
 
-class menuSelectBudgetDefense : public engine::ComponentOf<menuSelectBudgetDefense, Screen> {
+class menuSelectBudgetDefense : public engine::ComponentOf<menuSelectBudgetDefense, SandboxMenu> {
 public:
     using ComponentOf::ComponentOf;
+    void calcPrecent(int row) { choose(row); }
 
 protected:
-    void buildLayout(ScreenKit& kit) override;
+    const Look& look() const override;
 };
 
-class menuSelectBudgetEconomy : public engine::ComponentOf<menuSelectBudgetEconomy, Screen> {
+class menuSelectBudgetEconomy : public engine::ComponentOf<menuSelectBudgetEconomy, SandboxMenu> {
 public:
     using ComponentOf::ComponentOf;
+    void calcPrecent(int row) { choose(row); }
 
 protected:
-    void buildLayout(ScreenKit& kit) override;
+    const Look& look() const override;
 };
 
-class menuSelectBudgetTechnology : public engine::ComponentOf<menuSelectBudgetTechnology, Screen> {
+class menuSelectBudgetTechnology : public engine::ComponentOf<menuSelectBudgetTechnology, SandboxMenu> {
 public:
     using ComponentOf::ComponentOf;
+    void calcPrecent(int row) { choose(row); }
 
 protected:
-    void buildLayout(ScreenKit& kit) override;
+    const Look& look() const override;
 };
 
-class menuSelectBudgetDiplomacy : public engine::ComponentOf<menuSelectBudgetDiplomacy, Screen> {
+class menuSelectBudgetDiplomacy : public engine::ComponentOf<menuSelectBudgetDiplomacy, SandboxMenu> {
 public:
     using ComponentOf::ComponentOf;
+    void calcPrecent(int row) { choose(row); }
 
 protected:
-    void buildLayout(ScreenKit& kit) override;
+    const Look& look() const override;
 };
 
-class menuSelectBudgetSpy : public engine::ComponentOf<menuSelectBudgetSpy, Screen> {
+class menuSelectBudgetSpy : public engine::ComponentOf<menuSelectBudgetSpy, SandboxMenu> {
 public:
     using ComponentOf::ComponentOf;
+    void calcPrecent(int row) { choose(row); }
 
 protected:
-    void buildLayout(ScreenKit& kit) override;
+    const Look& look() const override;
 };
 
-class menuSelectUnlimitedMoney : public engine::ComponentOf<menuSelectUnlimitedMoney, Screen> {
+class menuSelectUnlimitedMoney : public engine::ComponentOf<menuSelectUnlimitedMoney, SandboxMenu> {
 public:
     using ComponentOf::ComponentOf;
+    void calcPrecent(int moneyUnlimited) { choose(moneyUnlimited); }
 
 protected:
-    void buildLayout(ScreenKit& kit) override;
+    const Look& look() const override;
 };
 
-class menuSelectAllowWMD : public engine::ComponentOf<menuSelectAllowWMD, Screen> {
+// Weapons of mass destruction kept or removed.
+class menuSelectAllowWMD : public engine::ComponentOf<menuSelectAllowWMD, SandboxMenu> {
 public:
     using ComponentOf::ComponentOf;
+    void makeSelection(int selectionOption) { choose(selectionOption); }
 
 protected:
-    void buildLayout(ScreenKit& kit) override;
+    const Look& look() const override;
 };
 
-class menuSelectAllowUnitedNations : public engine::ComponentOf<menuSelectAllowUnitedNations, Screen> {
+// The United Nations kept or removed.
+class menuSelectAllowUnitedNations : public engine::ComponentOf<menuSelectAllowUnitedNations, SandboxMenu> {
 public:
     using ComponentOf::ComponentOf;
+    void makeSelection(int selectionOption) { choose(selectionOption); }
 
 protected:
-    void buildLayout(ScreenKit& kit) override;
+    const Look& look() const override;
 };

@@ -1,10 +1,69 @@
 #pragma once
+// The settings page of a new single-player game: the country, difficulty and scenario and, for
+// the custom game only, its nine settings; each row opens its menu, which comes back here. The
+// start button checks the choices, refusing through the error pop-up, and starts the game.
+#include <array>
+#include <vector>
+
 #include "screens/base/screen.h"
+#include "screens/start/new_game_setup.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
 
 class showGameStartNewSinglePlayer : public engine::ComponentOf<showGameStartNewSinglePlayer, Screen> {
 public:
     using ComponentOf::ComponentOf;
 
+    // The rows: each stops the sound and opens its menu.
+    void loadMenuSelectCountry() { open(ScreenId::menuSelectCountry); }
+    void loadMenuSelectDifficulty() { open(ScreenId::menuSelectDifficulty); }
+    void loadMenuSelectScenario() { open(ScreenId::menuSelectScenario); }
+    void loadMenuSelectAIAggressiveness() { open(ScreenId::menuSelectAIAggressiveness); }
+    void loadMenuSelectBudgetDefense() { open(ScreenId::menuSelectBudgetDefense); }
+    void loadMenuSelectBudgetEconomy() { open(ScreenId::menuSelectBudgetEconomy); }
+    void loadMenuSelectBudgetTechnology() { open(ScreenId::menuSelectBudgetTechnology); }
+    void loadMenuSelectBudgetDiplomacy() { open(ScreenId::menuSelectBudgetDiplomacy); }
+    void loadMenuSelectBudgetSpy() { open(ScreenId::menuSelectBudgetSpy); }
+    void loadMenuSelectUnlimitedMoney() { open(ScreenId::menuSelectUnlimitedMoney); }
+    void loadMenuSelectAllowWMD() { open(ScreenId::menuSelectAllowWMD); }
+    void loadMenuSelectAllowUnitedNations() { open(ScreenId::menuSelectAllowUnitedNations); }
+    void loadWorldStatistics() { open(ScreenId::showGameWorldStatistics); }
+    // The title bar's back button leads to the single-player entry; Escape to the start screen.
+    void goBackScreen() { open(ScreenId::showGameStartSinglePlayerScreen); }
+
+    // The start button.
+    void startSinglePlayerGame();
+    void fastScrollUp();
+
 protected:
     void buildLayout(ScreenKit& kit) override;
+    void whenShown() override;
+    void refresh(const LanguageData& texts) override;
+    void firstShowing() override;
+
+private:
+    struct Row {
+        engine::GameObject* row = nullptr;
+        engine::Text* caption = nullptr;  // null for a row whose text says it all
+        engine::Text* value = nullptr;
+    };
+    Row formRow(ScreenKit& kit, engine::GameObject& parent, const char* rowName, const char* operation,
+                ScreenKit::Key caption, const char* valueName, void (showGameStartNewSinglePlayer::*action)());
+    void setRow(const Row& row, const std::string& value) const;
+    // Right-to-left languages read the rows from the right: caption, value and arrow swap sides.
+    void mirrorRows();
+
+    engine::GameObject* scrollViewCheck_ = nullptr;
+    std::vector<engine::GameObject*> faces_;
+    bool mirrored_ = false;
+    engine::Image* countryFlag_ = nullptr;
+    Row country_, difficulty_, scenario_, aggressiveness_, money_, massDestruction_, unitedNations_;
+    std::array<Row, kBudgetShares> budgets_{};
+    engine::GameObject* sandboxHeading_ = nullptr;
+    engine::GameObject* countriesStatistics_ = nullptr;
+    engine::Text* countriesStatisticsTxt_ = nullptr;
 };
