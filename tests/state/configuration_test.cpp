@@ -140,22 +140,29 @@ TEST(ShippedConfiguration, HoldsEverySettingInItsForm) {
     Configuration config = Configuration::loadFile(shipped, {}, log);
     EXPECT_TRUE(log.lines.empty());
 
-    std::vector<std::string> links{std::string(ConfigKeys::instructionsEnglish),
-                                   std::string(ConfigKeys::portal),
-                                   std::string(ConfigKeys::facebookApp),
-                                   std::string(ConfigKeys::facebookWeb),
-                                   std::string(ConfigKeys::instagramApp),
-                                   std::string(ConfigKeys::instagramWeb),
-                                   std::string(ConfigKeys::twitter),
-                                   std::string(ConfigKeys::youtube),
-                                   std::string(ConfigKeys::tiktok),
+    // A page the game links to from a button, which hides while its link is empty.
+    std::vector<std::string> buttonLinks{std::string(ConfigKeys::instructionsEnglish),
+                                         std::string(ConfigKeys::facebookApp),
+                                         std::string(ConfigKeys::facebookWeb),
+                                         std::string(ConfigKeys::instagramApp),
+                                         std::string(ConfigKeys::instagramWeb),
+                                         std::string(ConfigKeys::twitter),
+                                         std::string(ConfigKeys::youtube),
+                                         std::string(ConfigKeys::tiktok)};
+    for (int lang : ConfigKeys::kLanguagesWithInstructions) buttonLinks.push_back(ConfigKeys::instructionsPage(lang));
+    for (const auto& key : buttonLinks) {
+        ASSERT_TRUE(config.has(key)) << key;
+        const std::string link = config.text(key);
+        EXPECT_TRUE(link.empty() || engine::isAllowedExternalLink(link)) << key;
+    }
+
+    std::vector<std::string> links{std::string(ConfigKeys::portal),
                                    std::string(ConfigKeys::storePage),
                                    std::string(ConfigKeys::tutorialVideo),
                                    std::string(ConfigKeys::onlineTutorialVideo),
                                    std::string(ConfigKeys::communityPage),
                                    std::string(ConfigKeys::connectivityProbe),
                                    std::string(ConfigKeys::serverBaseAddress)};
-    for (int lang : ConfigKeys::kLanguagesWithInstructions) links.push_back(ConfigKeys::instructionsPage(lang));
     for (int game = 1; game <= 7; ++game) links.push_back(ConfigKeys::otherGameStorePage(game));
     for (const auto& key : links) EXPECT_TRUE(engine::isAllowedExternalLink(config.text(key))) << key;
 

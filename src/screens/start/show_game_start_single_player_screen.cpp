@@ -1,7 +1,93 @@
 #include "screens/start/show_game_start_single_player_screen.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "screens/start/single_player_entry.h"
+#include "screens/start/start_layout.h"
+#include "state/functions.h"
+#include "state/save_manager.h"
+
+namespace {
+
+constexpr float kEntriesFromTop = 60.0f;
+constexpr float kLinksFromBottom = 40.0f;
+
+}  // namespace
 
 void showGameStartSinglePlayerScreen::buildLayout(ScreenKit& kit) {
-    kit.frame(gameObject(), &LanguageData::app_name, [this] { goBack(); });
+    coverCanvas(gameObject());
+    auto frame = kit.frame(gameObject(), &LanguageData::_MULTIPL1, [this] { loadGameStartScreen(); });
+    engine::GameObject& column = entryColumn(frame.body, kEntriesFromTop);
+    continue_playing =
+        &entryButton(kit, column, "continue_playing", "continueGameTxt", &LanguageData::_CHOOSECOUNTY5, [this] {
+             continueSinglePlayerGame();
+         }).gameObject();
+    entryButton(kit, column, "loadGameStartNewSinglePlayer", "startgameTxt", &LanguageData::_start_game,
+                [this] { loadGameStartNewSinglePlayer(); });
+    load_playing = &entryButton(kit, column, "load_playing", "load_playing_txt", &LanguageData::_MULTIPL160, [this] {
+                        loadGameFromBackup();
+                    }).gameObject();
+    score = &entryButton(kit, column, "score", "gameScoreTxt", &LanguageData::_GAMEDETX450, [this] {
+                 loadHighScoreScreen();
+             }).gameObject();
+    heldEntryButton(kit, column, "InformationGo", "Information", &LanguageData::_information,
+                    [this] { loadGameInformationScreen(); });
+    heldEntryButton(kit, column, "exitGameGo", "ExitGame", &LanguageData::_MULTIPL92, [this] { exitGame(); });
+    entryButton(kit, column, "loadGameStartScreen", "goBack_txt", &LanguageData::_BACK,
+                [this] { loadGameStartScreen(); });
+    InformationGo = column.find("InformationGo");
+    exitGameGo = column.find("exitGameGo");
+
+    links_.build(kit, frame.body, kLinksFromBottom, [this](SocialLink link) { openLink(link); });
 }
+
+void showGameStartSinglePlayerScreen::refresh(const LanguageData& /*texts*/) {
+    const SinglePlayerEntries entries = singlePlayerEntries(db());
+    continue_playing->setActive(entries.continuePlaying);
+    load_playing->setActive(entries.loadPlaying);
+    score->setActive(entries.score);
+    // Always offered here, as far as the configuration gives links.
+    links_.show(config(), true);
+    InformationGo->setActive(hasInstructionsPage(config(), settings().langID));
+    exitGameGo->setActive(true);
+}
+
+void showGameStartSinglePlayerScreen::loadGameStartNewSinglePlayer() {
+    if (!hasStoredGame(db())) {
+        prepareNewSinglePlayerGame(handler(), db());
+        open(ScreenId::showGameStartNewSinglePlayer);
+        return;
+    }
+    open(ScreenId::popSinglePlayerContinue);
+}
+
+void showGameStartSinglePlayerScreen::continueSinglePlayerGame() { open(ScreenId::popEnterGameMessage); }
+
+void showGameStartSinglePlayerScreen::loadGameFromBackup() {
+    stopSound();
+    loadGameFromBackupCopy(handler(), db());
+    open(ScreenId::popEnterGameMessage);
+}
+
+void showGameStartSinglePlayerScreen::loadHighScoreScreen() { open(ScreenId::showGameHighScore); }
+
+void showGameStartSinglePlayerScreen::loadGameInformationScreen() {
+    stopSound();
+    Functions::openGameInformation(engine().services().application(), config(), settings().langID);
+}
+
+void showGameStartSinglePlayerScreen::loadGameStartScreen() { open(ScreenId::showGameStartScreen); }
+
+void showGameStartSinglePlayerScreen::exitGame() { open(ScreenId::popExitGame); }
+
+void showGameStartSinglePlayerScreen::openLink(SocialLink link) {
+    stopSound();
+    openSocialLink(engine().services().application(), engine().time(), config(), link);
+}
+
+void showGameStartSinglePlayerScreen::openFacebookURL() { openLink(SocialLink::Facebook); }
+void showGameStartSinglePlayerScreen::openInstegramURL() { openLink(SocialLink::Instegram); }
+void showGameStartSinglePlayerScreen::openTwitteURL() { openLink(SocialLink::Twitter); }
+void showGameStartSinglePlayerScreen::openYoutubeURL() { openLink(SocialLink::YouTube); }
+void showGameStartSinglePlayerScreen::openTikTokURL() { openLink(SocialLink::TikTok); }

@@ -1,0 +1,29 @@
+#pragma once
+// The look both start screens share: the column of large entry buttons.
+#include <functional>
+#include <string>
+
+#include "screens/base/screen_kit.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+// Makes the screen's object cover the 1080x1920 canvas, whatever the size of the object holding
+// the screens, as long as that is centred on the canvas.
+void coverCanvas(engine::GameObject& screenObject);
+
+// A column across the middle of parent, its top fromTop below parent's top, stacking its shown
+// entries from the top down.
+engine::GameObject& entryColumn(engine::GameObject& parent, float fromTop);
+
+// A large entry button of the column. Its caption object is named captionName (the text control
+// the screen refreshes) when one is given.
+engine::Button& entryButton(ScreenKit& kit, engine::GameObject& column, std::string name, std::string captionName,
+                            ScreenKit::Key caption, std::function<void()> action);
+
+// An entry button inside its own holder object (shown and hidden as one), as for the
+// instructions and exit buttons.
+engine::Button& heldEntryButton(ScreenKit& kit, engine::GameObject& column, std::string holderName, std::string name,
+                                ScreenKit::Key caption, std::function<void()> action);
