@@ -48,6 +48,12 @@ namespace {
 
 Screen& screenOf(GameDriver& game, ScreenId id) { return *game.screenObject(id).getComponent<Screen>(); }
 
+// Only this screen shown (the first run's language picker hidden too).
+void showOnly(GameDriver& game, ScreenId id) {
+    for (const ScreenRow& row : screenTable()) game.screenObject(row.id).setActive(false);
+    game.screenObject(id).setActive(true);
+}
+
 // Relabels at every call; when armed, its next refresh opens a screen from inside the refresh, as a
 // screen that refuses what it was opened for does.
 class OpeningProbe : public engine::ComponentOf<OpeningProbe, Screen> {
@@ -127,8 +133,7 @@ TEST(ScreenContract, ARefreshThatOpensAnotherScreenNestsSafely) {
 TEST(ScreenContract, OneEscapeMovesOneScreen) {
     GameDriver game;
     game.start();
-    game.screenObject(ScreenId::showGameStartScreen).setActive(false);
-    game.screenObject(ScreenId::showGameSpyCenterResults).setActive(true);
+    showOnly(game, ScreenId::showGameSpyCenterResults);
     game.runFrames(1);
     game.press(engine::Key::Escape);
     EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::menuSelectMain})

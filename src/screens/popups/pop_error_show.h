@@ -21,9 +21,6 @@ public:
     // Close: opens the screen of the return code, the current sound playing on.
     void redirectTo();
 
-    static inline int generalErrorShow = 0;
-    static inline int redirectToScreen = 0;
-
 protected:
     void buildLayout(ScreenKit& kit) override;
     void refresh(const LanguageData& texts) override;

@@ -128,7 +128,7 @@ TEST_F(SinglePlayerSetup, ABudgetAboveTheWholeIsRefused) {
     const std::size_t sounds = game.soundsPlayed().size();
     press(std::string(kSetup) + "startSinglePlayerGame");
     EXPECT_TRUE(showsOnly(ScreenId::popErrorShow));
-    EXPECT_EQ(popErrorShow::generalErrorShow, 14);
+    EXPECT_EQ(game.textOf("popErrorShow/popupText"), "sandbox_16");
     EXPECT_EQ(popErrorShow::redirectToScreen, 11);
     EXPECT_EQ(game.soundsPlayed().size(), sounds);
     // The choices survive the refusal.
@@ -140,7 +140,7 @@ TEST_F(SinglePlayerSetup, StartingWithoutACountryIsRefused) {
     chooseDifficulty(2);
     press(std::string(kSetup) + "startSinglePlayerGame");
     EXPECT_TRUE(showsOnly(ScreenId::popErrorShow));
-    EXPECT_EQ(popErrorShow::generalErrorShow, 13);
+    EXPECT_EQ(game.textOf("popErrorShow/popupText"), "CHOOSECOUNTY1");
     EXPECT_EQ(popErrorShow::redirectToScreen, 11);
 }
 

@@ -112,16 +112,15 @@ TEST(SinglePlayerHub, ANewGameOverAStoredOneAsksAndYesEntersIt) {
     }
 }
 
-// No empties the stored game in memory only and keeps the scenario.
+// No empties the stored game in memory only (that it keeps the scenario, which the setup's first
+// showing then clears, is the entry's own test).
 TEST(SinglePlayerHub, NoStartsTheSetupOverTheStoredGame) {
     GameDriver game;
     openHub(game, &storedGame);
-    game.handler().gameScenario = 100;
     ASSERT_TRUE(game.pressButton("showGameStartSinglePlayerScreen/loadGameStartNewSinglePlayer"));
     ASSERT_TRUE(game.pressButton("popSinglePlayerContinue/clickNo"));
     EXPECT_EQ(game.shownScreens(), Shown{ScreenId::showGameStartNewSinglePlayer});
     EXPECT_EQ(game.context().db->verifyPlayingGame(), 0);
-    EXPECT_EQ(game.handler().gameScenario, 100);
     EXPECT_EQ(game.handler().typeOfGamePlaying, 1);
 }
 
