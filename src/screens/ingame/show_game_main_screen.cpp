@@ -1,6 +1,7 @@
 #include "screens/ingame/show_game_main_screen.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -54,9 +55,9 @@ engine::GameObject& filledBox(engine::GameObject& parent, std::string name, floa
     return o;
 }
 
-// A value text that keeps its two lines inside its box.
-engine::Text& valueText(engine::Text& t, int size, engine::TextAlignment alignment) {
-    t.alignment = alignment;
+// A value text that keeps its two lines inside its box. Its alignment stays the kit's, which the
+// text's localisation mirrors for right-to-left languages.
+engine::Text& valueText(engine::Text& t, int size) {
     t.wrap = true;
     t.autoSize = true;
     t.minSize = engine::theme().small - 8;
@@ -85,10 +86,10 @@ void showGameMainScreen::buildLayout(ScreenKit& kit) {
     mCountry->autoSize = true;
     mCountry->minSize = th.small;
     mCountry->maxSize = th.title;
-    mMoney = &valueText(kit.text(top, "mMoney", th.body), th.body, engine::TextAlignment::MiddleLeft);
+    mMoney = &valueText(kit.text(top, "mMoney", th.body), th.body);
     box(mMoney->gameObject(), textLeft, 136, (textWidth - kGap) * 0.55f, 140);
     mMoney->color = th.accent;
-    mTurn = &valueText(kit.text(top, "mTurn", th.body), th.body, engine::TextAlignment::MiddleLeft);
+    mTurn = &valueText(kit.text(top, "mTurn", th.body), th.body);
     box(mTurn->gameObject(), textLeft + (textWidth - kGap) * 0.55f + kGap, 136, (textWidth - kGap) * 0.45f, 140);
 
     // Below the map: the leader, and the land, civilians and rebels.
@@ -118,8 +119,7 @@ void showGameMainScreen::buildLayout(ScreenKit& kit) {
         engine::GameObject& card =
             filledBox(values, std::string(names[i]) + "Card", cardLeft,
                       innerTop + static_cast<float>(i) * (cardHeight + kGap), cardWidth, cardHeight, th.panel);
-        engine::Text& t =
-            valueText(kit.text(card, names[i], th.heading), th.heading, engine::TextAlignment::MiddleLeft);
+        engine::Text& t = valueText(kit.text(card, names[i], th.heading), th.heading);
         t.gameObject().rect().stretch(kGap, kGap, kGap, kGap);
         *cards[i] = &t;
     }
@@ -135,6 +135,7 @@ void showGameMainScreen::buildLayout(ScreenKit& kit) {
         kit.button(bottom, "passTurnClicked", &LanguageData::_GAMEBUTTON8, [this] { passTurnClicked(); });
     box(pass.gameObject(), kMargin + 360 + kMargin, 50, kCanvasWidth - 3 * kMargin - 360, buttonHeight);
     pass.normalColor = th.accent;
+    if (engine::Graphic* face = pass.targetGraphic()) face->color = th.accent;
     pass.pressedColor = th.accent * engine::Color{0.8f, 0.8f, 0.8f, 1.0f};
     mPassTurn = pass.label();
     mPassTurn->gameObject().setName("mPassTurn");
