@@ -185,7 +185,6 @@ void showGameMainScreen::refresh(const LanguageData& texts) {
     mTurn->setText(v.mTurn);
     mRebels->setText(v.mRebels);
     mPassTurn->setText(v.mPassTurn);
-    if (screenReaderOn()) setSpoken(*mLeaderImage, shown(texts, &LanguageData::_GAMEUPDATE1005));
     gameEndChecking = runGameEndCheck(h);
 }
 

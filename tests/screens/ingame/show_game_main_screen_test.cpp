@@ -114,6 +114,15 @@ TEST(MainScreen, AShortRelationRowIsNeverIndexed) {
     EXPECT_EQ(g.handler().GameEndStatus, 0);
 }
 
+TEST(MainScreen, TheScreenReaderNamesTheLeaderPictureAndTheButtons) {
+    InGame g;
+    g.game.fakes().screenReader->on = true;
+    g.showMainScreenAfterLoad();
+    EXPECT_EQ(g.game.screenReaderLabelOf("showGameMainScreen/mLeaderImage"), "GAMEUPDATE1005");
+    EXPECT_EQ(g.game.screenReaderLabelOf("showGameMainScreen/passTurnClicked"), "GAMEBUTTON8");
+    EXPECT_EQ(g.game.screenReaderLabelOf("showGameMainScreen/redirectToGameMenu"), "MULTIPL15");
+}
+
 TEST(MainScreen, TheMenuButtonOpensTheMenuAndEscapeTheStartScreen) {
     InGame g;
     g.showMainScreenAfterLoad();
