@@ -204,6 +204,13 @@ void showGameMainScreen::everyFrame() {
     }
 }
 
+// Back to the start screen; the rest of the frame's work still runs, so a load noted in this
+// frame is taken (the map recoloured, the values refreshed) all the same.
+void showGameMainScreen::onEscape() {
+    goBack();
+    everyFrame();
+}
+
 void showGameMainScreen::redirectToGameMenu() { open(ScreenId::menuSelectMain); }
 
 void showGameMainScreen::passTurnClicked() {

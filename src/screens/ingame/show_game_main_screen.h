@@ -33,6 +33,7 @@ protected:
     void whenShown() override;
     void refresh(const LanguageData& texts) override;
     void everyFrame() override;
+    void onEscape() override;
 
 private:
     void loadPlayingCountry();
