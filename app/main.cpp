@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
 #include "engine/services/desktop_application.h"
+#include "engine/services/desktop_share_sheet.h"
 #include "engine/services/services.h"
 #include "screens/game_scene.h"
 #include "state/random.h"
@@ -102,6 +103,8 @@ int runWindowed(int argc, char** argv, bool fullScreen) {
         });
     if (auto* application = dynamic_cast<engine::DesktopApplication*>(&eng.services().application()))
         window.attach(*application);
+    if (auto* shareSheet = dynamic_cast<engine::DesktopShareSheet*>(&eng.services().shareSheet()))
+        window.attach(*shareSheet);
 
     seedFromCommandLine(argc, argv, eng.log());
     registerScenes(eng);

@@ -93,10 +93,15 @@ void GenerateUIMesh::onCreate() {
         mapMaterial->shader = std::string(engine::shaders::gradient);
     }
     if (!countryTextFont) countryTextFont = "";  // the engine's built-in font
-    loadCountries();
 }
 
 void GenerateUIMesh::onEnable() {
+    // The build routines start at the first showing: a map created hidden (beneath a screen not
+    // yet shown) could not run them, and the records read the game loaded by then.
+    if (!HasStartedCountriesGenerate) {
+        HasStartedCountriesGenerate = true;
+        loadCountries();
+    }
     if (Zimo_Handler::Instance) Zimo_Handler::Instance->updateMapUI = true;
 }
 
@@ -193,8 +198,8 @@ void GenerateUIMesh::GenerateMap() {
     if (!gameObject().getComponent<ControlMap>()) gameObject().addComponent<ControlMap>();
     r.sizeDelta = mapSize;
     mapMaterial->cornerRadius = BorderCornerRadius;  // with the size read back: (width, height, radius)
-    r.localScale = {2.1f, -1.1f, 1.0f};
-    r.anchoredPosition = {644, -353};
+    r.localScale = {mapScale.x, mapScale.y, 1.0f};
+    r.anchoredPosition = mapPosition;
     GenerateCountries();
 }
 

@@ -4,8 +4,8 @@
 // recolours it from the owners whenever the handler's updateMapUI is set, and shows the labels
 // once the player has zoomed in far enough.
 //
-// The records are built inside the first steps of the build routines when the object is
-// created; the screen objects are made in one final build on the first frame.
+// The records are built inside the first steps of the build routines when the object is first
+// shown; the screen objects are made in one final build on its first frame.
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +34,10 @@ public:
     std::shared_ptr<engine::Material> mapMaterial;  // made from the gradient shader when unset
     std::optional<std::string> countryTextFont;     // unset: the engine's built-in font
     engine::Vec2 mapSize{610, 610};
+    // Where the built map lies in its parent: the position of its centre from the parent's top
+    // left corner, and its scale (negative y: the outlines are drawn with y up).
+    engine::Vec2 mapPosition{644, -353};
+    engine::Vec2 mapScale{2.1f, -1.1f};
     float BorderCornerRadius = 30;
 
     // Empty when the country shader could not be found.
@@ -44,6 +48,7 @@ public:
     static int loadCountriesNumber;
     std::vector<GenerateCountryUIObject> generatedObjects;
     bool isShowingCountryLabel = false;
+    bool HasStartedCountriesGenerate = false;
     bool HasRanFinalCountryGenerate = false;
     engine::GameObject* panel = nullptr;
 

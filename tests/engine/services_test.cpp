@@ -5,14 +5,14 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
-
-#include "engine/services/clipboardless_share_sheet.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/desktop_application.h"
+#include "engine/services/desktop_share_sheet.h"
 #include "engine/services/detached_process.h"
 #include "engine/services/file_debug_log.h"
 #include "engine/services/file_device_identifier.h"
@@ -445,10 +445,50 @@ TEST(DesktopStandIns, AnswerAtOnceSoNoScreenWaitsForever) {
     OfflineGameServices games;
     games.setSignInListener([&](bool signedIn) { answers.push_back(signedIn); });
     games.signIn();
-    ClipboardlessShareSheet share(log);
+    DesktopShareSheet share(log);  // no window: no clipboard
     share.share("I won", "https://example.org", {}, [&](bool shared) { answers.push_back(shared); });
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
     EXPECT_FALSE(log.contains("I won"));
+    EXPECT_TRUE(log.contains("no clipboard"));
+}
+
+TEST(DesktopShareSheet, PutsTheTextAndLinkOnTheClipboardAndPointsToTheScreenshot) {
+    TempFolder temp;
+    RecordingLog log;
+    DesktopShareSheet share(log);
+    std::vector<std::string> clipboard;
+    share.setClipboardWriter([&](const std::string& text) {
+        clipboard.push_back(text);
+        return true;
+    });
+    const std::filesystem::path shot = temp / "share.png";
+    std::ofstream(shot) << "png";
+    struct Case {
+        std::string text, link;
+        std::filesystem::path screenshot;
+        std::vector<std::string> copied;
+        bool shared;
+    };
+    const std::vector<Case> cases{
+        {"Join me", "https://example.org/?a=1", {}, {"Join me\nhttps://example.org/?a=1"}, true},
+        {"Join me", "", {}, {"Join me"}, true},
+        {"", "", shot, {}, true},
+        {"", "", temp / "missing.png", {}, false},
+    };
+    for (const Case& c : cases) {
+        clipboard.clear();
+        std::optional<bool> answer;
+        share.share(c.text, c.link, c.screenshot, [&](bool shared) { answer = shared; });
+        EXPECT_EQ(clipboard, c.copied) << c.text << c.link;
+        EXPECT_EQ(answer, c.shared) << c.text << c.link << c.screenshot;
+    }
+    EXPECT_TRUE(log.contains("saved as " + shot.string()));
+    EXPECT_FALSE(log.contains("Join me"));
+
+    share.setClipboardWriter([](const std::string&) { return false; });
+    std::optional<bool> answer;
+    share.share("Join me", "", {}, [&](bool shared) { answer = shared; });
+    EXPECT_EQ(answer, false);
 }
 
 // ---- bundles ----

@@ -37,6 +37,39 @@ TEST(MapBuild, CounterAndFirstFrame) {
     EXPECT_EQ(map.generatedObjects.size(), 18u);  // never built twice
 }
 
+// Beneath a screen not shown yet the map waits, and builds at its first showing.
+TEST(MapBuild, CreatedHiddenBuildsWhenFirstShown) {
+    MapScene s;
+    GameObject& screen = s.driver.scene().root().createChild("Screen");
+    screen.setActive(false);
+    GenerateUIMesh& map = screen.createChild("Map").addComponent<GenerateUIMesh>();
+    s.driver.runFrames(2);
+    EXPECT_FALSE(s.driver.logContains("routine not started"));
+    EXPECT_TRUE(map.generatedObjects.empty());
+    screen.setActive(true);
+    EXPECT_EQ(GenerateUIMesh::loadCountriesNumber, 140);
+    s.driver.runFrames(1);
+    EXPECT_EQ(map.generatedObjects.size(), 18u);
+    screen.setActive(false);
+    screen.setActive(true);
+    s.driver.runFrames(2);
+    EXPECT_EQ(map.generatedObjects.size(), 18u);  // shown again: not built twice
+    EXPECT_FALSE(s.driver.logContains("routine not started"));
+}
+
+TEST(MapBuild, PlacedBySettingsBeforeItIsBuilt) {
+    MapScene s;
+    GameObject& holder = s.driver.scene().root().createChild("Holder");
+    holder.setActive(false);
+    GenerateUIMesh& map = holder.createChild("Map").addComponent<GenerateUIMesh>();
+    map.mapPosition = {540, -900};
+    map.mapScale = {1.7f, -0.9f};
+    holder.setActive(true);
+    s.driver.runFrames(1);
+    EXPECT_EQ(map.rect().anchoredPosition, (engine::Vec2{540, -900}));
+    EXPECT_EQ(map.rect().localScale, (engine::Vec3{1.7f, -0.9f, 1}));
+}
+
 TEST(MapBuild, TheClassWideListDoesNotGrowWithEachMap) {
     MapScene s;
     s.createMap();

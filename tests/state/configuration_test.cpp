@@ -164,7 +164,11 @@ TEST(ShippedConfiguration, HoldsEverySettingInItsForm) {
                                    std::string(ConfigKeys::connectivityProbe),
                                    std::string(ConfigKeys::serverBaseAddress)};
     for (int game = 1; game <= 7; ++game) links.push_back(ConfigKeys::otherGameStorePage(game));
-    for (const auto& key : links) EXPECT_TRUE(engine::isAllowedExternalLink(config.text(key))) << key;
+    // A link may ship empty: its button is hidden.
+    for (const auto& key : links) {
+        const std::string link = config.text(key);
+        EXPECT_TRUE(link.empty() || engine::isAllowedExternalLink(link)) << key;
+    }
 
     struct Sized {
         std::string_view key;

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/services/clipboardless_share_sheet.h"
 #include "engine/services/desktop_application.h"
+#include "engine/services/desktop_share_sheet.h"
 #include "engine/services/file_debug_log.h"
 #include "engine/services/file_device_identifier.h"
 #include "engine/services/file_preferences.h"
@@ -45,7 +45,7 @@ Services makeDesktopServices(const DataFolderOptions& options, const SoundSource
     parts.screenReader = std::make_unique<NullScreenReader>();
     parts.adverts = std::make_unique<NoAdverts>();
     parts.gameServices = std::make_unique<OfflineGameServices>();
-    parts.shareSheet = std::make_unique<ClipboardlessShareSheet>(log);
+    parts.shareSheet = std::make_unique<DesktopShareSheet>(log);
     parts.permissions = std::make_unique<GrantedPermissions>();
     return Services(std::move(parts));
 }

@@ -1,10 +1,14 @@
 // The window itself: its size on the screen, the application hooks (screen capture, screen
-// info, full screen) and the refusal without a display.
+// info, full screen), the share sheet's clipboard and the refusal without a display.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/backend/window_fixture.h"
 #include "engine/services/desktop_application.h"
+#include "engine/services/desktop_share_sheet.h"
 #include "engine/ui/image.h"
 #include "support/fakes/recording_log.h"
 
@@ -70,6 +74,23 @@ TEST_F(Window, TheApplicationCapturesTheScreenAndSwitchesFullScreenThroughTheWin
     EXPECT_FALSE(app.isFullScreen());
     EXPECT_FALSE(backend_->isFullScreen());
     engine_.reset();  // the window goes before the application it is plugged into
+}
+
+TEST_F(Window, TheShareSheetPutsTheTextAndLinkOnTheClipboard) {
+    testing::RecordingLog log;
+    DesktopShareSheet sheet(log);
+    backend_->attach(sheet);
+    std::optional<bool> answer;
+    sheet.share("Join me", "https://example.org/", {}, [&](bool shared) { answer = shared; });
+    EXPECT_EQ(answer, true);
+    char* text = SDL_GetClipboardText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text), "Join me\nhttps://example.org/");
+    SDL_free(text);
+    engine_.reset();  // the window unplugs its clipboard as it goes
+    answer.reset();
+    sheet.share("Join me", "", {}, [&](bool shared) { answer = shared; });
+    EXPECT_EQ(answer, false);
 }
 
 TEST(WindowWithoutDisplay, RefusesWithAReason) {

@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/services/desktop_application.h"
+#include "engine/services/desktop_share_sheet.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/mesh_graphic.h"
@@ -77,6 +78,7 @@ SdlBackend::~SdlBackend() {
         application_->setScreenCapture({});
         application_->setFullScreenHandler({});
     }
+    if (shareSheet_) shareSheet_->setClipboardWriter({});
     frame_.reset();
     IMG_Quit();
 }
@@ -87,6 +89,11 @@ void SdlBackend::attach(DesktopApplication& application) {
     application.setScreenCapture([this](const std::filesystem::path& file) { return capture(file); });
     application.setFullScreenHandler([this](bool fullScreen) { return window_->setFullScreen(fullScreen); });
     application.setFullScreen(application.isFullScreen() || window_->isFullScreen());
+}
+
+void SdlBackend::attach(DesktopShareSheet& shareSheet) {
+    shareSheet_ = &shareSheet;
+    shareSheet.setClipboardWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
 }
 
 bool SdlBackend::setFullScreen(bool fullScreen) {

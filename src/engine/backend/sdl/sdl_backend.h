@@ -6,6 +6,7 @@
 //   std::string error;
 //   auto backend = sdl::SdlBackend::create({}, error);   // null with `error` when no display
 //   backend->attach(desktopApplication);                 // capture, screen info, full screen
+//   backend->attach(desktopShareSheet);                  // the clipboard
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,7 @@
 namespace engine {
 class DebugLog;
 class DesktopApplication;
+class DesktopShareSheet;
 class Image;
 class RawImage;
 class Text;
@@ -60,6 +62,8 @@ public:
 
     // Plugs the window into the application service and applies its full-screen wish.
     void attach(DesktopApplication& application);
+    // Gives the share sheet the window's clipboard.
+    void attach(DesktopShareSheet& shareSheet);
     // The last presented frame as a PNG file; false when it couldn't be written.
     bool capture(const std::filesystem::path& file);
     // The last presented frame (ARGB8888), or null without a frame to read.
@@ -101,6 +105,7 @@ private:
     SDL_Rect viewport_{};
     std::optional<SDL_Rect> currentClip_;
     DesktopApplication* application_ = nullptr;
+    DesktopShareSheet* shareSheet_ = nullptr;
     DebugLog* log_ = nullptr;  // the running engine's, known once a scene is drawn
     std::vector<InputEvent> translated_;
     std::vector<DrawItem> drawList_;  // kept between frames for its storage
