@@ -3,7 +3,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "screens/ingame/cover_canvas.h"
 #include "screens/ingame/main_menu_options.h"
 #include "screens/ingame/share_invitation.h"
 #include "state/config_keys.h"
@@ -14,7 +13,6 @@
 #include "text/language.h"
 
 void menuSelectMain::buildLayout(ScreenKit& kit) {
-    coverCanvas(gameObject());
     auto frame = kit.frame(gameObject(), &LanguageData::app_name, [this] { goBackToScreen(); });
     auto menu = kit.menu(frame.body, "Menu");
     for (const MainMenuEntry& entry : mainMenuEntries()) {

@@ -1,14 +1,12 @@
 #include "screens/ingame/menu_select_news.h"
 
 #include "engine/core/game_object.h"
-#include "screens/ingame/cover_canvas.h"
 #include "screens/ingame/menu_choice.h"
 #include "screens/ingame/news_chooser.h"
 #include "screens/news/show_game_news_general.h"
 #include "state/zimo_handler.h"
 
 void menuSelectNews::buildLayout(ScreenKit& kit) {
-    coverCanvas(gameObject());
     auto frame = kit.frame(gameObject(), &LanguageData::_news, [this] { goBackToScreen(); });
     auto menu = kit.menu(frame.body, "Menu");
     struct Entry {

@@ -9,7 +9,6 @@
 
 void menuSelectRegionScreen::buildLayout(ScreenKit& kit) {
     // The screen covers its parent, whatever size its object was made with.
-    gameObject().rect().stretch();
     auto frame = kit.frame(gameObject(), &LanguageData::_GAMENEW8, [this] { goBackToScreen(); });
     auto menu = kit.menu(frame.body, "Menu");
     const auto& entries = regionMenuEntries();

@@ -1,5 +1,6 @@
 #include "screens/ingame/show_game_main_screen.h"
 
+#include "engine/core/canvas.h"
 #include "engine/core/game_object.h"
 #include "engine/core/graphic.h"
 #include "engine/ui/button.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "map/generate_ui_mesh.h"
-#include "screens/ingame/cover_canvas.h"
 #include "screens/ingame/end_check.h"
 #include "screens/ingame/main_screen_values.h"
 #include "state/config_keys.h"
@@ -71,7 +71,6 @@ engine::Text& valueText(engine::Text& t, int size) {
 void showGameMainScreen::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     engine::GameObject& root = gameObject();
-    coverCanvas(gameObject());
     placeMap();
 
     // Top bar: the flag, the name, the money and the date.

@@ -53,7 +53,6 @@ void placeCell(engine::GameObject& cell, float from, float to, float left, float
 
 void menuSelectCountry::buildLayout(ScreenKit& kit) {
     // The screen covers its parent, whatever size its object was made with.
-    gameObject().rect().stretch();
     const engine::Theme& th = engine::theme();
     auto frame = kit.frame(gameObject(), &LanguageData::_GAMEDETX209, [this] { goBackToScreen(); });
 

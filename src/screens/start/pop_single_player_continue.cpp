@@ -16,7 +16,6 @@ constexpr float kCloseSide = 110.0f;
 
 void popSinglePlayerContinue::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
-    coverCanvas(gameObject());
     engine::GameObject& background = gameObject().createChild("Background");
     background.rect().stretch();
     background.addComponent<engine::Image>().color = th.background;

@@ -51,7 +51,6 @@ engine::Image& fill(engine::GameObject& o, engine::Color color) {
 void showGameStartScreen::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     engine::GameObject& root = gameObject();
-    coverCanvas(root);
     engine::GameObject& background = root.createChild("Background");
     background.rect().stretch();
     fill(background, th.background);

@@ -16,7 +16,6 @@ constexpr float kLinksFromBottom = 40.0f;
 }  // namespace
 
 void showGameStartSinglePlayerScreen::buildLayout(ScreenKit& kit) {
-    coverCanvas(gameObject());
     auto frame = kit.frame(gameObject(), &LanguageData::_MULTIPL1, [this] { loadGameStartScreen(); });
     engine::GameObject& column = entryColumn(frame.body, kEntriesFromTop);
     continue_playing =

@@ -10,17 +10,11 @@
 
 namespace {
 
-constexpr engine::Vec2 kCanvasSize{1080.0f, 1920.0f};
 constexpr float kColumnSideMargin = 150.0f;
 constexpr float kEntryHeight = 130.0f;
 constexpr float kEntrySpacing = 24.0f;
 
 }  // namespace
-
-void coverCanvas(engine::GameObject& screenObject) {
-    screenObject.rect().anchorAt({0.5f, 0.5f}, kCanvasSize);
-    screenObject.rect().pivot = {0.5f, 0.5f};
-}
 
 engine::GameObject& entryColumn(engine::GameObject& parent, float fromTop) {
     engine::GameObject& column = parent.createChild("Entries");

@@ -10,10 +10,6 @@ class Button;
 class GameObject;
 }  // namespace engine
 
-// Makes the screen's object cover the 1080x1920 canvas, whatever the size of the object holding
-// the screens, as long as that is centred on the canvas.
-void coverCanvas(engine::GameObject& screenObject);
-
 // A column across the middle of parent, its top fromTop below parent's top, stacking its shown
 // entries from the top down.
 engine::GameObject& entryColumn(engine::GameObject& parent, float fromTop);

@@ -33,8 +33,6 @@ void fitInBox(engine::Text& text, int size) {
 
 WaitingPanel waitingPanel(ScreenKit& kit, engine::GameObject& screen, std::function<void()> back) {
     const engine::Theme& th = engine::theme();
-    // The whole canvas, whatever the size of the screens' common parent (centred on the canvas).
-    screen.rect().anchorAt({0.5f, 0.5f}, engine::CanvasScaler::referenceSize);
     engine::kit::ScreenFrame frame = kit.frame(screen, &LanguageData::app_name, std::move(back));
     engine::GameObject& panel = frame.body.createChild("WaitingPanel");
     panel.rect().anchorAt({0.5f, 0.5f}, {kPanelWidth, kPanelHeight});

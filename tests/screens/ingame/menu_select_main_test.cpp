@@ -31,11 +31,12 @@ TEST(InGameMenu, ListsItsEntriesAndOpensTheirScreens) {
     openMenuFromMainScreen(g);
     EXPECT_EQ(g.game.textOf("menuSelectMain/Title"), "app_name");
     EXPECT_EQ(g.game.textOf(entry(4) + "/Label"), "relations");
-    // First turn: no ranks; shipped without tutorial and community links: hidden.
+    // First turn: no ranks; shipped without tutorial, community and instructions links: hidden.
     EXPECT_FALSE(g.game.isVisible(entry(9)));
     EXPECT_FALSE(g.game.isVisible(entry(18)));
     EXPECT_FALSE(g.game.isVisible(entry(19)));
-    for (int shown : {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 14, 15, 16, 17, 20, 21, 22})
+    EXPECT_FALSE(g.game.isVisible(entry(20)));
+    for (int shown : {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 14, 15, 16, 17, 21, 22})
         EXPECT_TRUE(g.game.isVisible(entry(shown))) << shown;
 
     g.game.screen<showGameEconomy>(ScreenId::showGameEconomy).runRegion = true;
@@ -96,24 +97,19 @@ TEST(InGameMenu, EntriesFollowTheTurnAndTheUnitedNationsSetting) {
 }
 
 TEST(InGameMenu, ConfiguredLinksOpenAndTheMenuStays) {
-    InGame g;
-    openMenuFromMainScreen(g);
-    ASSERT_TRUE(g.game.pressButton(entry(20)));
-    EXPECT_TRUE(g.game.shows(ScreenId::menuSelectMain));
-    ASSERT_EQ(g.game.linksOpened().size(), 1u);
-    EXPECT_NE(g.game.linksOpened().back().find("instructions"), std::string::npos);
-
     GameDriver linked;
     std::ofstream(linked.fakes().dataFolder() / "kestrion.json")
-        << R"({"links.tutorialVideo": "https://example.org/tutorial", "links.communityPage": "https://example.org/c"})";
+        << R"({"links.tutorialVideo": "https://example.org/tutorial", "links.communityPage": "https://example.org/c",)"
+        << R"( "links.instructions.english": "https://example.org/instructions"})";
     linked.start(GameDriver::Texts::KeyNames);
     linked.screenObject(ScreenId::menuSelectLanguage).setActive(false);
     linked.handler().menuSelectMainReloadOnce = true;
     linked.screenObject(ScreenId::menuSelectMain).setActive(true);
     ASSERT_TRUE(linked.pressButton(entry(18)));
     ASSERT_TRUE(linked.pressButton(entry(19)));
-    EXPECT_EQ(linked.linksOpened(),
-              (std::vector<std::string>{"https://example.org/tutorial", "https://example.org/c"}));
+    ASSERT_TRUE(linked.pressButton(entry(20)));
+    EXPECT_EQ(linked.linksOpened(), (std::vector<std::string>{"https://example.org/tutorial", "https://example.org/c",
+                                                              "https://example.org/instructions"}));
     EXPECT_TRUE(linked.shows(ScreenId::menuSelectMain));
 }
 
