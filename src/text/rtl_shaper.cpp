@@ -55,7 +55,14 @@ std::string shapeRightToLeft(std::string_view text) {
     std::size_t start = 0;
     while (true) {
         std::size_t end = utf8.find('\n', start);
-        shapeLine(utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), out);
+        std::string_view line =
+            utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        // A line ending "\r\n" keeps its carriage return at its end: reordered into the line, it
+        // would break it a second time.
+        const bool carriageReturn = !line.empty() && line.back() == '\r';
+        if (carriageReturn) line.remove_suffix(1);
+        shapeLine(line, out);
+        if (carriageReturn) out += '\r';
         if (end == std::string_view::npos) break;
         out += '\n';
         start = end + 1;

@@ -70,6 +70,8 @@ TEST_F(TextDirectionTest, DiacriticsAndLatinWordsAreKept) {
 TEST_F(TextDirectionTest, LinesAreShapedOneByOneAndKeepTheirOrder) {
     std::string out = shown(3, "אב\\nגד");
     EXPECT_EQ(out, "בא\nדג");
+    // A composed text's "\r\n" stays one line break, at the end of its line.
+    EXPECT_EQ(shown(3, "אב\r\n (גד)"), "בא\r\n(דג) ");
 }
 
 TEST_F(TextDirectionTest, HebrewIsOnlyReordered) {

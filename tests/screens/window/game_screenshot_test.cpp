@@ -1,27 +1,120 @@
-// The game's screens in a real window, as a player sees them, saved as PNGs.
+// The game's screens in a real window, as a player sees them, in English and in Arabic, saved as
+// PNGs: the start screen, the custom game's setup with its rows, and the main screen over the map.
 #include "game_window.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "engine/ui/theme.h"
+#include "map/generate_ui_mesh.h"
+#include "screens/base/screen_table.h"
+#include "state/countries.h"
+#include "state/save_manager.h"
 #include "state/zimo_handler.h"
+#include "text/language.h"
+#include "world/start_new_game.h"
 
 namespace {
 
 using engine::testing::GameWindow;
+using engine::testing::near;
 
-TEST_F(GameWindow, TheFirstRunOpensOnTheLanguagePicker) {
-    start();
-    frame(2);
-    saveScreenshot("first_run.png");
-    EXPECT_TRUE(shows(ScreenId::menuSelectLanguage) || shows(ScreenId::showGameStartScreen));
+SDL_Color sdl(engine::Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(v * 255.0f + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b), 255};
 }
 
-TEST_F(GameWindow, APlaceholderSaysItIsNotBuiltYet) {
-    start();
-    context().object(ScreenId::showGameStartScreen)->setActive(false);
-    context().handler->showGameRanksAndPowerReloadOnce = true;
-    context().object(ScreenId::showGameRanksAndPower)->setActive(true);
-    frame(2);
-    saveScreenshot("placeholder.png");
+struct Language {
+    int id;
+    const char* suffix;
+};
+const Language kLanguages[] = {{1, "en"}, {2, "ar"}};
+
+class Screens : public GameWindow {
+protected:
+    void SetUp() override {
+        GameWindow::SetUp();
+        if (HasFatalFailure()) return;
+        start();
+        context().saves->PlayerSettings().login = 20;  // a returning player
+    }
+    // As the language picker's choice and the start screen's double refresh leave it.
+    void useLanguage(int id) {
+        context().saves->PlayerSettings().langID = id;
+        context().language->SetLangugae(id);
+    }
+    void showOnly(ScreenId id) {
+        for (const ScreenRow& row : screenTable()) context().object(row.id)->setActive(false);
+        if (screenRow(id).flag) context().handler->*screenRow(id).flag = true;
+        context().object(id)->setActive(true);
+        frame(3);
+    }
+    void newGame() {
+        Zimo_Handler& h = *context().handler;
+        Zimo_Handler::Instance = &h;
+        h.typeOfGamePlaying = 1;
+        h.selectedCountryDone = countries::Syria;
+        h.selectedDifficultyDone = 2;
+        h.addSandBoxInformation();
+        StartNewGame::prepareBuild();
+        StartNewGame::buildTables();
+    }
+    // The text of a screen's named control, anywhere below the screen.
+    std::string textOf(ScreenId screen, const std::string& name) {
+        engine::GameObject* o = context().object(screen)->findDeep(name);
+        auto* t = o ? o->getComponentInChildren<engine::Text>(true) : nullptr;
+        return t ? t->text() : std::string();
+    }
+};
+
+TEST_F(Screens, TheStartScreen) {
+    for (const Language& language : kLanguages) {
+        useLanguage(language.id);
+        showOnly(ScreenId::showGameStartScreen);
+        saveScreenshot(std::string("start_screen_") + language.suffix + ".png");
+        EXPECT_FALSE(textOf(ScreenId::showGameStartScreen, "singlePlayerTxt").empty());
+        EXPECT_TRUE(near(at({540, 1900}), sdl(engine::theme().background), 40)) << "the screen covers the canvas";
+    }
+}
+
+TEST_F(Screens, TheCustomGameSetupShowsItsRows) {
+    Zimo_Handler& h = *context().handler;
+    for (const Language& language : kLanguages) {
+        useLanguage(language.id);
+        h.selectedCountryDone = countries::Syria;
+        h.selectedDifficultyDone = 7;
+        h.custom1 = 3;
+        // The first showing of a run clears the choices; the second shows them.
+        showOnly(ScreenId::showGameStartNewSinglePlayer);
+        h.selectedCountryDone = countries::Syria;
+        h.selectedDifficultyDone = 7;
+        showOnly(ScreenId::showGameStartNewSinglePlayer);
+        saveScreenshot(std::string("setup_custom_game_") + language.suffix + ".png");
+        EXPECT_TRUE(context()
+                        .object(ScreenId::showGameStartNewSinglePlayer)
+                        ->findDeep("select_budget_defense")
+                        ->activeInHierarchy());
+    }
+}
+
+TEST_F(Screens, TheMainScreenLiesOverTheMap) {
+    newGame();
+    for (const Language& language : kLanguages) {
+        useLanguage(language.id);
+        context().handler->loadActivated = true;
+        showOnly(ScreenId::showGameMainScreen);
+        frame(4);
+        saveScreenshot(std::string("main_screen_") + language.suffix + ".png");
+        // Syria in its own colour where the map shows it, and the player's values above.
+        engine::GameObject* syria = context().map->find("Panel/Container/Syria");
+        ASSERT_NE(syria, nullptr);
+        const SDL_Color own =
+            sdl(GenerateUIMesh::SetColorBasedOnHex(std::string(countries::of(countries::Syria).color)));
+        EXPECT_TRUE(near(at(syria->worldTransform().apply(engine::Vec2{200, 180})), own, 12));
+        EXPECT_FALSE(textOf(ScreenId::showGameMainScreen, "mMoney").empty());
+        EXPECT_FALSE(textOf(ScreenId::showGameMainScreen, "mTurn").empty());
+    }
 }
 
 }  // namespace
