@@ -117,4 +117,17 @@ TEST_F(Screens, TheMainScreenLiesOverTheMap) {
     }
 }
 
+// Every built screen in a game under way, to look at: the files are named after the screens.
+TEST_F(Screens, EveryBuiltScreenInBothDirections) {
+    newGame();
+    for (const Language& language : kLanguages) {
+        useLanguage(language.id);
+        for (const ScreenRow& row : screenTable()) {
+            if (row.kind != ScreenKind::Built) continue;
+            showOnly(row.id);
+            saveScreenshot(std::string(row.objectName) + "_" + language.suffix + ".png");
+        }
+    }
+}
+
 }  // namespace
