@@ -2,6 +2,7 @@
 // Kinds of game (typeOfGamePlaying) and the seat families the turn engine walks.
 #include <array>
 
+#include "state/codes/kind_of_game.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "turn/turn_amounts.h"
@@ -9,9 +10,9 @@
 
 namespace turn {
 
-inline constexpr int kSinglePlayer = 1;
-inline constexpr int kHotSeat = 2;
-inline constexpr int kOnline = 3;
+inline constexpr int kSinglePlayer = KindOfGame::SinglePlayer;
+inline constexpr int kHotSeat = KindOfGame::HotSeat;
+inline constexpr int kOnline = KindOfGame::Online;
 inline constexpr int kSeats = 8;
 inline constexpr int kSeatLost = 1;
 inline constexpr int kSeatPlaying = 0;

@@ -1,5 +1,6 @@
 // The world turn: every country acts in seven passes over the countries 1 to 17, in one frame.
 #include "state/codes/relation_entry.h"
+#include "state/codes/sandbox_choice.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "turn/game_kind.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int kProgressPerCountry = 10;
-constexpr int kUnitedNationsRemoved = 2;
 
 // One pass: the step for each country in ascending order, the progress after each.
 template <class Step>
@@ -43,7 +43,7 @@ void PassTurnProcess::runWorldTurn() {
     overCountries(passes.month);
     overCountries(passes.espionage);
     overCountries([&h](int c) {
-        if (h.custom9 < kUnitedNationsRemoved) passes.unitedNations(c);
+        if (h.custom9 < SandboxChoice::Removed) passes.unitedNations(c);
     });
     overCountries(passes.borders);
     overCountries(passes.totalWars);

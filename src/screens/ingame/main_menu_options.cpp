@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "state/codes/sandbox_choice.h"
 #include "state/zimo_handler.h"
 
 namespace {
@@ -10,7 +11,6 @@ using S = ScreenId;
 using L = LanguageData;
 namespace O = MainMenuOption;
 
-constexpr int kUnitedNationsRemoved = 2;
 constexpr int kHotSeat = 2, kOnline = 3;
 
 // A row of the option table: the number written into showScreenNumber (nullopt: unchanged), the
@@ -100,7 +100,7 @@ const std::vector<MainMenuEntry>& mainMenuEntries() {
 bool mainMenuEntryShown(int option, const MainMenuState& state) {
     switch (option) {
         case O::Ranks: return state.turnsPlayed > 1;
-        case O::UnitedNations: return state.custom9 != kUnitedNationsRemoved;
+        case O::UnitedNations: return state.custom9 != SandboxChoice::Removed;
         case O::SaveGame:
         case O::LoadGame: return state.typeOfGamePlaying != kHotSeat && state.typeOfGamePlaying != kOnline;
         case O::Tutorial: return state.tutorialLink;

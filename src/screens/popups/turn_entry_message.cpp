@@ -5,6 +5,7 @@
 
 #include "state/codes/difficulty.h"
 #include "state/codes/relation_entry.h"
+#include "state/codes/sandbox_choice.h"
 #include "state/constants.h"
 #include "state/database.h"
 #include "state/save_data.h"
@@ -15,8 +16,6 @@ namespace {
 
 using L = LanguageData;
 
-// custom9: the United Nations taken out of a custom game.
-constexpr int kUnitedNationsRemoved = 2;
 constexpr int kByCountry = 18;
 
 constexpr std::string_view kRulesPicture = "Sprites/drawable-xxxhdpi/game_difficulty";
@@ -82,7 +81,7 @@ TurnEntryGreeting laterTurnGreeting(const Zimo_Handler& h, Database& db, const L
     TurnEntryGreeting g;
     g.title = &L::_MAINPAGE100;
     const bool zombies = h.DifficultyX == Difficulty::Zombies;
-    const bool unitedNations = h.custom9 != kUnitedNationsRemoved;
+    const bool unitedNations = h.custom9 != SandboxChoice::Removed;
     const bool votesWaiting = unitedNations && db.checkUNResolutionsIfVote() > 0;
     g.picture = zombies ? kZombiesPicture : kRulesPicture;
     if (zombies) g.message = infectedLead(t, h) + cureLine(t, Constants::totalTurnUntilFindCure - h.TurnPassX);

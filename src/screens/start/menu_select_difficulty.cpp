@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "screens/start/composed_button.h"
-#include "screens/start/kind_of_game.h"
+#include "state/codes/kind_of_game.h"
 #include "screens/start/setup_choices.h"
 #include "state/codes/difficulty.h"
 #include "state/zimo_handler.h"

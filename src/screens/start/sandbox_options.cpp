@@ -1,6 +1,6 @@
 #include "screens/start/sandbox_options.h"
 
-#include "screens/start/kind_of_game.h"
+#include "state/codes/kind_of_game.h"
 #include "state/zimo_handler.h"
 
 void storeSandboxChoice(Zimo_Handler& handler, const SandboxSetting& setting, int passed) {

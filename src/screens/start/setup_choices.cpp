@@ -1,6 +1,6 @@
 #include "screens/start/setup_choices.h"
 
-#include "screens/start/kind_of_game.h"
+#include "state/codes/kind_of_game.h"
 #include "screens/start/scenario_data.h"
 #include "state/zimo_handler.h"
 

@@ -17,6 +17,7 @@
 #include "state/constants.h"
 #include "state/countries.h"
 #include "state/functions.h"
+#include "state/codes/kind_of_game.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
@@ -257,7 +258,7 @@ void showGameStartScreen::closeUnreadableSaveNotice() {
 // --- buttons ----------------------------------------------------------------------------------
 
 void showGameStartScreen::loadStartSinglePlayerScreen() {
-    handler().typeOfGamePlaying = 1;
+    handler().typeOfGamePlaying = KindOfGame::SinglePlayer;
     open(ScreenId::showGameStartSinglePlayerScreen);
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "screens/start/kind_of_game.h"
+#include "state/codes/kind_of_game.h"
 #include "screens/start/sandbox_options.h"
 #include "screens/start/scenario_data.h"
 #include "screens/start/setup_choices.h"
