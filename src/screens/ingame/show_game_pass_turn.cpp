@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "screens/ingame/pass_turn_steps.h"
 #include "screens/news/show_game_news_economy.h"
-#include "screens/start/counted_back.h"
+#include "screens/base/counted_back.h"
 #include "state/constants.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"

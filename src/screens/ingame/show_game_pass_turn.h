@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "screens/base/screen.h"
-#include "screens/start/waiting_layout.h"
+#include "screens/base/waiting_layout.h"
 
 class showGamePassTurn : public engine::ComponentOf<showGamePassTurn, Screen> {
 public:

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
-#include "screens/popups/message_popup.h"
+#include "screens/base/message_popup.h"
 #include "screens/popups/turn_entry_message.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"

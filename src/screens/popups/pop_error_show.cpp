@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "screens/popups/error_messages.h"
-#include "screens/popups/message_popup.h"
+#include "screens/base/message_popup.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
-#include "screens/start/composed_button.h"
+#include "screens/base/composed_button.h"
 #include "state/codes/kind_of_game.h"
 #include "screens/start/setup_choices.h"
 #include "state/codes/difficulty.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "screens/start/single_player_entry.h"
-#include "screens/start/start_layout.h"
+#include "screens/base/entry_column.h"
 
 namespace {
 

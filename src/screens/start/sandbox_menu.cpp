@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
-#include "screens/start/composed_button.h"
+#include "screens/base/composed_button.h"
 #include "state/zimo_handler.h"
 
 void SandboxMenu::choose(int passed) {

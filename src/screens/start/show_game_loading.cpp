@@ -1,7 +1,7 @@
 #include "screens/start/show_game_loading.h"
 
 #include "engine/core/game_object.h"
-#include "screens/start/waiting_layout.h"
+#include "screens/base/waiting_layout.h"
 
 void showGameLoading::buildLayout(ScreenKit& kit) {
     WaitingPanel panel = waitingPanel(kit, gameObject(), [this] { goBack(); });

@@ -1,7 +1,7 @@
 #include "screens/start/show_game_start_new_loading.h"
 
 #include "engine/core/game_object.h"
-#include "screens/start/counted_back.h"
+#include "screens/base/counted_back.h"
 #include "screens/start/new_game_loading_steps.h"
 #include "state/constants.h"
 #include "state/zimo_handler.h"

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "screens/base/screen.h"
-#include "screens/start/waiting_layout.h"
+#include "screens/base/waiting_layout.h"
 
 class showGameStartNewLoading : public engine::ComponentOf<showGameStartNewLoading, Screen> {
 public:

@@ -12,12 +12,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "news/sound.h"
-#include "screens/start/start_layout.h"
+#include "screens/base/counted_back.h"
+#include "screens/base/entry_column.h"
 #include "screens/start/start_screen_showing.h"
+#include "state/codes/kind_of_game.h"
 #include "state/constants.h"
 #include "state/countries.h"
 #include "state/functions.h"
-#include "state/codes/kind_of_game.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
@@ -229,11 +230,7 @@ void showGameStartScreen::onEscape() {
         closeUnreadableSaveNotice();
         return;
     }
-    handler().countBackClicks += 1;
-    if (handler().countBackClicks > 1) {
-        handler().countBackClicks = 0;
-        exitGame();
-    }
+    if (countedBackActs(handler(), kStartScreenBackPresses)) exitGame();
 }
 
 // --- the unreadable save ----------------------------------------------------------------------

@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "screens/start/single_player_entry.h"
-#include "screens/start/start_layout.h"
+#include "screens/base/entry_column.h"
 #include "state/functions.h"
 #include "state/save_manager.h"
 

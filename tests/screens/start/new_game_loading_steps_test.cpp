@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/start/counted_back.h"
+#include "screens/base/counted_back.h"
 #include "state/constants.h"
 #include "state/server_requests.h"
 #include "state/zimo_handler.h"

@@ -1,4 +1,4 @@
-#include "screens/start/waiting_layout.h"
+#include "screens/base/waiting_layout.h"
 
 #include <algorithm>
 #include <string>

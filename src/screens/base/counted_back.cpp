@@ -1,4 +1,4 @@
-#include "screens/start/counted_back.h"
+#include "screens/base/counted_back.h"
 
 #include "state/zimo_handler.h"
 

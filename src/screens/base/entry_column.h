@@ -1,5 +1,5 @@
 #pragma once
-// The look both start screens share: the column of large entry buttons.
+// The column of large entry buttons of the start screen and the single-player entry.
 #include <functional>
 #include <string>
 

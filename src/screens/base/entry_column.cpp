@@ -1,4 +1,4 @@
-#include "screens/start/start_layout.h"
+#include "screens/base/entry_column.h"
 
 #include <utility>
 

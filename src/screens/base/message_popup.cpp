@@ -1,4 +1,4 @@
-#include "screens/popups/message_popup.h"
+#include "screens/base/message_popup.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"

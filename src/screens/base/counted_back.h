@@ -4,7 +4,9 @@
 // next. The screen that acts resets it.
 class Zimo_Handler;
 
-// The waiting screens (new-game loading, pass turn) act on the third press.
+// The start screen acts on the second press, the waiting screens (new-game loading, pass turn)
+// on the third.
+inline constexpr int kStartScreenBackPresses = 2;
 inline constexpr int kWaitingScreenBackPresses = 3;
 
 // Counts one press; true, with the count back at 0, once it reaches pressesToAct.

@@ -1,4 +1,4 @@
-#include "screens/start/composed_button.h"
+#include "screens/base/composed_button.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/graphic.h"
