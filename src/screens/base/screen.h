@@ -4,7 +4,7 @@
 // Life of a screen:
 //   created  (onCreate)  buildLayout() makes the layout in code with the screen kit, then the
 //                        screen registers once with the language manager;
-//   shown    (onEnable)  scrolled lists back to the top, whenShown() (the Part's per-show steps,
+//   shown    (onEnable)  scrolled lists back to the top, whenShown() (the screen's per-show steps,
 //                        in order), then Language::updateScreenLanguage(); at the first showing of
 //                        a run firstShowing() follows, after the refresh the showing caused. All of
 //                        it runs inside the show call, so a target refreshes while its opener is
@@ -79,7 +79,7 @@ protected:
     // Shows a screen without hiding this one (a pop-up over it, the map).
     void showOnly(ScreenId target) const;
 
-    // Another screen's component (its statics and fields that the Parts write).
+    // Another screen's component (its statics and fields other screens write).
     template <class T>
     T& screen(ScreenId target) const {
         return *context_->object(target)->template getComponent<T>();

@@ -30,7 +30,7 @@ struct ScreenRow {
     void (*build)(engine::GameObject& object, ScreenContext& context);
     // The refresh flag; null for a screen without one (the credits).
     ScreenFlag flag;
-    // Where Back and Escape lead as a rule (a screen's Part may say otherwise).
+    // Where Back and Escape lead as a rule (a screen may lead elsewhere).
     ScreenId back;
     ScreenKind kind;
 };

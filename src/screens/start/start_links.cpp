@@ -101,7 +101,7 @@ void StartLinkPanel::build(ScreenKit& kit, engine::GameObject& parent, float fro
         if (p.spoken) {
             b = &kit.button(panel, std::string(p.objectName), p.spoken, action);
         } else {
-            // The Part gives this label in English for every language.
+            // This label is English in every language.
             b = &engine::kit::button(panel, std::string(p.objectName), std::string(kTikTokLabel));
             b->onClick(action);
             b->gameObject().addComponent<engine::ScreenReaderLabel>(std::string(kTikTokLabel));
