@@ -7,9 +7,14 @@
 #include "screens/base/placeholder_screen.h"
 #include "screens/base/screen.h"
 #include "screens/base/screen_table.h"
+#include "screens/news/show_game_news_general.h"
+#include "screens/popups/pop_error_show.h"
+#include "state/constants.h"
 #include "state/zimo_handler.h"
 #include "support/game_driver.h"
 #include "text/language.h"
+#include "turn/pass_turn_process.h"
+#include "world/start_new_game.h"
 
 namespace {
 
@@ -138,6 +143,21 @@ TEST(ScreenContract, OneEscapeMovesOneScreen) {
     game.press(engine::Key::Escape);
     EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::menuSelectMain})
         << "the parent shown in the frame of the press does not take the same press";
+}
+
+TEST(ScreenContract, BuildingTheSceneStartsARunAfresh) {
+    StartNewGame::shownProgress = Constants::startNewGameMaxProgressBar;
+    PassTurnProcess::shownProgress = Constants::maxValueProgressBar;
+    popErrorShow::generalErrorShow = 12;
+    popErrorShow::redirectToScreen = 11;
+    showGameNewsGeneral::clearData = true;
+    GameDriver game;
+    game.start();
+    EXPECT_EQ(StartNewGame::shownProgress, 0);
+    EXPECT_EQ(PassTurnProcess::shownProgress, 0);
+    EXPECT_EQ(popErrorShow::generalErrorShow, 0);
+    EXPECT_EQ(popErrorShow::redirectToScreen, 0);
+    EXPECT_FALSE(showGameNewsGeneral::clearData);
 }
 
 TEST(ScreenContract, APlaceholderSaysSoAndCountsItsShowings) {

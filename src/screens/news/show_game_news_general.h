@@ -4,7 +4,8 @@
 
 class showGameNewsGeneral : public engine::ComponentOf<showGameNewsGeneral, PlaceholderBase> {
 public:
-    using ComponentOf::ComponentOf;
+    // Its static is run state: a new scene starts without it.
+    showGameNewsGeneral(ScreenContext& context, ScreenId id) : ComponentOf(context, id) { clearData = false; }
 
     // Raised: at its next build the page first removes the rows it shows.
     static inline bool clearData = false;

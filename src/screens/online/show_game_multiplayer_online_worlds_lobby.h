@@ -5,7 +5,10 @@
 class showGameMultiplayerOnlineWorldsLobby
     : public engine::ComponentOf<showGameMultiplayerOnlineWorldsLobby, PlaceholderBase> {
 public:
-    using ComponentOf::ComponentOf;
+    // Its static is run state: a new scene starts without it.
+    showGameMultiplayerOnlineWorldsLobby(ScreenContext& context, ScreenId id) : ComponentOf(context, id) {
+        updateData = false;
+    }
 
     // Raised before the lobby is opened so that it loads its worlds again.
     static inline bool updateData = false;
