@@ -1,0 +1,119 @@
+#include "screens/rows/row_steps.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/graphic.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/theme.h"
+#include "screens/rows/row_pair.h"
+#include "text/language.h"
+
+namespace rowsteps {
+namespace {
+
+void place(engine::GameObject& o, engine::Vec2 min, engine::Vec2 max, float inset) {
+    engine::RectTransform& r = o.rect();
+    r.anchorMin = min;
+    r.anchorMax = max;
+    r.pivot = {0.5f, 0.5f};
+    r.sizeDelta = {-2 * inset, -2 * inset};
+    r.anchoredPosition = {0.0f, 0.0f};
+}
+
+}  // namespace
+
+engine::GameObject& root(engine::GameObject& parent, std::string name, float height) {
+    const engine::Theme& th = engine::theme();
+    engine::GameObject& row = parent.createChild(std::move(name));
+    row.rect().topBand(height);
+    row.addComponent<engine::Image>().color = th.listRowEven;
+    row.setActive(false);
+    return row;
+}
+
+engine::GameObject& group(engine::GameObject& parent, std::string name, engine::Vec2 min, engine::Vec2 max,
+                          float inset) {
+    engine::GameObject& o = parent.createChild(std::move(name));
+    place(o, min, max, inset);
+    return o;
+}
+
+engine::Image& picture(engine::GameObject& parent, std::string name, engine::Vec2 min, engine::Vec2 max, float inset) {
+    engine::GameObject& o = group(parent, std::move(name), min, max, inset);
+    engine::Image& image = o.addComponent<engine::Image>();
+    image.preserveAspect = true;
+    return image;
+}
+
+engine::Button& tappablePicture(engine::GameObject& parent, std::string name, engine::Vec2 min, engine::Vec2 max,
+                                float inset) {
+    engine::Image& image = picture(parent, std::move(name), min, max, inset);
+    return image.gameObject().addComponent<engine::Button>();
+}
+
+engine::Text& sentence(engine::GameObject& parent, std::string name, int size, engine::Vec2 min, engine::Vec2 max,
+                       float inset) {
+    engine::Text& t = line(parent, std::move(name), size, min, max, inset);
+    t.wrap = true;
+    t.alignment = engine::TextAlignment::MiddleLeft;
+    return t;
+}
+
+engine::Text& line(engine::GameObject& parent, std::string name, int size, engine::Vec2 min, engine::Vec2 max,
+                   float inset) {
+    engine::GameObject& o = group(parent, std::move(name), min, max, inset);
+    engine::Text& t = o.addComponent<engine::Text>();
+    t.color = engine::theme().text;
+    t.fontSize = size;
+    t.maxSize = size;
+    t.minSize = 14;
+    t.autoSize = true;
+    t.wrap = false;
+    t.alignment = engine::TextAlignment::MiddleLeft;
+    return t;
+}
+
+engine::Text& boxedLine(engine::GameObject& parent, std::string name, int size, engine::Vec2 min, engine::Vec2 max) {
+    engine::GameObject& box = group(parent, name + "Box", min, max, 4.0f);
+    return line(box, std::move(name), size);
+}
+
+engine::Button& tapArea(engine::GameObject& parent, std::string name, engine::Vec2 min, engine::Vec2 max) {
+    engine::GameObject& o = group(parent, std::move(name), min, max);
+    o.addComponent<engine::Image>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
+    return o.addComponent<engine::Button>();
+}
+
+engine::Text& text(engine::GameObject& row, std::string_view path) {
+    return *rowElement(row, path).getComponent<engine::Text>();
+}
+
+void setText(engine::GameObject& row, std::string_view path, std::string shown) {
+    text(row, path).setText(std::move(shown));
+}
+
+void setPicture(engine::GameObject& row, std::string_view path, std::string sprite) {
+    rowElement(row, path).getComponent<engine::Image>()->setSprite(std::move(sprite));
+}
+
+void setShown(engine::GameObject& row, std::string_view path, bool shown) { rowElement(row, path).setActive(shown); }
+
+void speak(engine::GameObject& row, std::string_view path, std::string label) {
+    engine::GameObject& element = rowElement(row, path);
+    auto* spoken = element.getComponent<engine::ScreenReaderLabel>();
+    (spoken ? *spoken : element.addComponent<engine::ScreenReaderLabel>()).text = std::move(label);
+}
+
+std::string keyText(ScreenKit::Key key) {
+    if (!Language::Instance) return {};
+    return (Language::Instance->getLanguageText().*key).InnerText();
+}
+
+std::string labelled(ScreenKit::Key key, const std::string& value) { return shown(keyText(key) + " " + value); }
+
+std::string shown(const std::string& text) {
+    return Language::checkLanguageDirection(Language::GlobalLanguageVariable, text);
+}
+
+}  // namespace rowsteps
