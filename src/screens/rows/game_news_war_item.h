@@ -1,0 +1,52 @@
+#pragma once
+// A row of the war news page: attacker's and defender's portraits and the war title; the title and
+// the report arrow open the war report when the record has battle details.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "screens/rows/row_pair.h"
+
+class ScreenKit;
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+struct GameNewsWarData {
+    int WarID;
+    int WarType;
+    int WarDataDBLength;  // how many values the record's battle data holds
+    std::string ImgAttacker;
+    std::string ImgDefender;
+    std::string TxtWarAction;
+
+    GameNewsWarData(int WarID, int WarType, int WarDataDBLength, std::string ImgAttacker, std::string ImgDefender,
+                    std::string TxtWarAction);
+};
+
+class GameNewsWarItem : public engine::ComponentOf<GameNewsWarItem> {
+public:
+    int warID = 0;
+    int warType = 0;
+    int warDataDBLength = 0;
+    engine::Image* imgAttacker = nullptr;
+    engine::Image* imgDefender = nullptr;
+    engine::Text* txtWarAction = nullptr;
+
+    void UpdateUI(const GameNewsWarData& data);
+
+    static engine::GameObject& buildTemplate(ScreenKit& kit, engine::GameObject& parent);
+    static const std::vector<RowPath>& paths();
+};
+
+// The pictures of a war row's two sides: a zombie country in zombies mode shows the zombies'
+// picture; an attacker the news keeps hidden (deep-sea, cyber and weather actions, and won stealth
+// and commando attacks) shows the unknown leader.
+std::string gameNewsWarAttackerPicture(int difficulty, int attacker, int warType, int warWin);
+std::string gameNewsWarDefenderPicture(int difficulty, int defender);
+// Whether the record has battle details, so its row opens the war report.
+bool gameNewsWarHasReport(const GameNewsWarData& record);
+
+void fillGameNewsWarRow(engine::GameObject& copy, const GameNewsWarData& record, const RowFill& how);
