@@ -4,6 +4,11 @@
 #include "screens/rows/game_news_relations_item.h"
 #include "screens/rows/game_news_spy_item.h"
 #include "screens/rows/game_news_war_item.h"
+#include "screens/rows/online/game_online_multiplayer_friends_item.h"
+#include "screens/rows/online/game_online_multiplayer_history_item.h"
+#include "screens/rows/online/game_online_multiplayer_messages_item.h"
+#include "screens/rows/online/game_online_multiplayer_players_item.h"
+#include "screens/rows/online/game_online_multiplayer_world_item.h"
 
 // Each pair adds its entry here: {"XItem", &XItem::buildTemplate, &XItem::paths}.
 const std::vector<RowPairEntry>& rowPairs() {
@@ -13,6 +18,17 @@ const std::vector<RowPairEntry>& rowPairs() {
         {"GameNewsRelationsItem", &GameNewsRelationsItem::buildTemplate, &GameNewsRelationsItem::paths},
         {"GameNewsSpyItem", &GameNewsSpyItem::buildTemplate, &GameNewsSpyItem::paths},
         {"GameNewsWarItem", &GameNewsWarItem::buildTemplate, &GameNewsWarItem::paths},
+        // online rows
+        {"GameOnlineMultiplayerFriendsItem", &GameOnlineMultiplayerFriendsItem::buildTemplate,
+         &GameOnlineMultiplayerFriendsItem::paths},
+        {"GameOnlineMultiplayerHistoryItem", &GameOnlineMultiplayerHistoryItem::buildTemplate,
+         &GameOnlineMultiplayerHistoryItem::paths},
+        {"GameOnlineMultiplayerMessagesItem", &GameOnlineMultiplayerMessagesItem::buildTemplate,
+         &GameOnlineMultiplayerMessagesItem::paths},
+        {"GameOnlineMultiplayerPlayersItem", &GameOnlineMultiplayerPlayersItem::buildTemplate,
+         &GameOnlineMultiplayerPlayersItem::paths},
+        {"GameOnlineMultiplayerWorldItem", &GameOnlineMultiplayerWorldItem::buildTemplate,
+         &GameOnlineMultiplayerWorldItem::paths},
     };
     return pairs;
 }
