@@ -152,6 +152,7 @@ TEST(ScreenContract, BuildingTheSceneStartsARunAfresh) {
     popErrorShow::generalErrorShow = 12;
     popErrorShow::redirectToScreen = 11;
     GeneralNewsPageFlags::clearData = true;
+    showGameNewsGeneral::updateData = true;
     GameDriver game;
     game.start();
     EXPECT_EQ(StartNewGame::shownProgress, 0);
@@ -160,6 +161,7 @@ TEST(ScreenContract, BuildingTheSceneStartsARunAfresh) {
     EXPECT_EQ(popErrorShow::redirectToScreen, 0);
     EXPECT_FALSE(GeneralNewsPageFlags::clearData);
     EXPECT_FALSE(showGameNewsGeneral::clearData) << "the page shows the turn's one flag";
+    EXPECT_FALSE(showGameNewsGeneral::updateData);
 }
 
 TEST(ScreenContract, APlaceholderSaysSoAndCountsItsShowings) {
