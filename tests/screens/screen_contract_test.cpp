@@ -13,6 +13,7 @@
 #include "state/zimo_handler.h"
 #include "support/game_driver.h"
 #include "text/language.h"
+#include "turn/general_news_page_flag.h"
 #include "turn/pass_turn_process.h"
 #include "world/start_new_game.h"
 
@@ -150,14 +151,17 @@ TEST(ScreenContract, BuildingTheSceneStartsARunAfresh) {
     PassTurnProcess::shownProgress = Constants::maxValueProgressBar;
     popErrorShow::generalErrorShow = 12;
     popErrorShow::redirectToScreen = 11;
-    showGameNewsGeneral::clearData = true;
+    GeneralNewsPageFlags::clearData = true;
+    showGameNewsGeneral::updateData = true;
     GameDriver game;
     game.start();
     EXPECT_EQ(StartNewGame::shownProgress, 0);
     EXPECT_EQ(PassTurnProcess::shownProgress, 0);
     EXPECT_EQ(popErrorShow::generalErrorShow, 0);
     EXPECT_EQ(popErrorShow::redirectToScreen, 0);
-    EXPECT_FALSE(showGameNewsGeneral::clearData);
+    EXPECT_FALSE(GeneralNewsPageFlags::clearData);
+    EXPECT_FALSE(showGameNewsGeneral::clearData) << "the page shows the turn's one flag";
+    EXPECT_FALSE(showGameNewsGeneral::updateData);
 }
 
 TEST(ScreenContract, APlaceholderSaysSoAndCountsItsShowings) {

@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "screens/ingame/menu_choice.h"
 #include "screens/ingame/news_chooser.h"
-#include "screens/news/show_game_news_general.h"
 #include "state/zimo_handler.h"
 
 void menuSelectNews::buildLayout(ScreenKit& kit) {
@@ -27,7 +26,7 @@ void menuSelectNews::buildLayout(ScreenKit& kit) {
 void menuSelectNews::refresh(const LanguageData& /*texts*/) {
     Zimo_Handler& h = handler();
     h.getPlayingCountryData();
-    if (takeNewTurnNews(h, db(), settings())) showGameNewsGeneral::clearData = true;
+    takeNewTurnNews(h, db(), settings());
 }
 
 void menuSelectNews::selectedOption(int optionNumber) {

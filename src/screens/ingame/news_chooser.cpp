@@ -5,15 +5,16 @@
 #include "state/database.h"
 #include "state/save_data.h"
 #include "state/zimo_handler.h"
+#include "turn/general_news_page_flag.h"
 
-bool takeNewTurnNews(Zimo_Handler& h, Database& db, PlayerSettingsData& settings) {
-    if (!h.loadNews) return false;
+void takeNewTurnNews(Zimo_Handler& h, Database& db, PlayerSettingsData& settings) {
+    if (!h.loadNews) return;
     h.loadNews = false;
     const int rows = std::max(0, db.checkGeneralNews(h.PlayerIDX));
     h.verifyGeneralNews = IntArray::zeros(static_cast<std::size_t>(rows));
-    if (settings.runOnceForGeneralNews) return false;
+    if (settings.runOnceForGeneralNews) return;
     settings.runOnceForGeneralNews = true;
-    return true;
+    GeneralNewsPageFlags::clearData = true;
 }
 
 MenuChoice chooseNewsOption(Zimo_Handler& h, int option) {

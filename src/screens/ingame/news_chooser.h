@@ -13,9 +13,9 @@ enum : int { BackToGame = 1, General = 2, Economy = 3, Relations = 4, Spy = 5, W
 
 // When a turn has raised loadNews: clears it and makes verifyGeneralNews a new all-zero list, one
 // entry per general news row of the playing country (slot X). The first time in the life of the
-// save file it also marks runOnceForGeneralNews; answers whether the general news page must then
-// clear the rows it shows.
-bool takeNewTurnNews(Zimo_Handler& h, Database& db, PlayerSettingsData& settings);
+// save file it also marks runOnceForGeneralNews and tells the general news page to clear the rows
+// it shows (GeneralNewsPageFlags::clearData).
+void takeNewTurnNews(Zimo_Handler& h, Database& db, PlayerSettingsData& settings);
 
 // Writes what the option writes (showScreenNumber, the filters) and says what it opens.
 MenuChoice chooseNewsOption(Zimo_Handler& h, int option);

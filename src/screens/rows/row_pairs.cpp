@@ -1,6 +1,7 @@
 #include "screens/rows/row_pairs.h"
 
 #include "screens/rows/game_news_economy_item.h"
+#include "screens/rows/game_news_general_row.h"
 #include "screens/rows/game_news_relations_item.h"
 #include "screens/rows/game_news_spy_item.h"
 #include "screens/rows/game_news_war_item.h"
@@ -13,6 +14,8 @@
 // Each pair adds its entry here: {"XItem", &XItem::buildTemplate, &XItem::paths}.
 const std::vector<RowPairEntry>& rowPairs() {
     static const std::vector<RowPairEntry> pairs{
+        // general news row
+        {"GameNewsGeneralItem", &GameNewsGeneralItem::buildTemplate, &GameNewsGeneralItem::paths},
         // news rows
         {"GameNewsEconomyItem", &GameNewsEconomyItem::buildTemplate, &GameNewsEconomyItem::paths},
         {"GameNewsRelationsItem", &GameNewsRelationsItem::buildTemplate, &GameNewsRelationsItem::paths},

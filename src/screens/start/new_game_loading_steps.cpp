@@ -5,6 +5,7 @@
 #include "state/server_requests.h"
 #include "state/zimo_handler.h"
 #include "turn/game_kind.h"
+#include "turn/general_news_page_flag.h"
 
 namespace {
 
@@ -47,11 +48,13 @@ NewGameRoute takeNewGameRoute(Zimo_Handler& h, int& progress) {
     if (!built(progress)) return NewGameRoute::Wait;
     if (h.typeOfGamePlaying != turn::kOnline) {
         progress = 0;
+        renewGeneralNews(h);
         return h.typeOfGamePlaying == turn::kHotSeat ? NewGameRoute::HotSeatLobby : NewGameRoute::EnterGame;
     }
     if (!h.createGameStep4) return NewGameRoute::Wait;
     progress = 0;
     h.createGameStep4 = false;
+    renewGeneralNews(h);
     return NewGameRoute::OnlineGameLobby;
 }
 

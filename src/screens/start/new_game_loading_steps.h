@@ -17,7 +17,8 @@ enum class NewGameRoute {
 };
 
 // The game's first screen once the build is done. When it routes, the progress is set back to 0
-// (the next new game starts from 0) and the finished online chain is closed.
+// (the next new game starts from 0), the finished online chain is closed and the news of the new
+// game's turn are taken afresh (renewGeneralNews).
 NewGameRoute takeNewGameRoute(Zimo_Handler& handler, int& progress);
 
 // A load left with Back: the registration chain and the statuses it waits on are cleared and

@@ -5,8 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
-#include "screens/start/single_player_entry.h"
 #include "screens/base/entry_column.h"
+#include "screens/start/single_player_entry.h"
 
 namespace {
 
@@ -52,7 +52,10 @@ void popSinglePlayerContinue::buildLayout(ScreenKit& kit) {
     kit.speaks(close, &LanguageData::_BACK);
 }
 
-void popSinglePlayerContinue::clickYes() { open(ScreenId::popEnterGameMessage); }
+void popSinglePlayerContinue::clickYes() {
+    continueStoredGame(handler());
+    open(ScreenId::popEnterGameMessage);
+}
 
 void popSinglePlayerContinue::clickNo() {
     discardStoredGameForNewOne(handler(), db());

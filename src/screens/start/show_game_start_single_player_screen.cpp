@@ -3,8 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "screens/start/single_player_entry.h"
 #include "screens/base/entry_column.h"
+#include "screens/start/single_player_entry.h"
 #include "state/functions.h"
 #include "state/save_manager.h"
 
@@ -61,7 +61,10 @@ void showGameStartSinglePlayerScreen::loadGameStartNewSinglePlayer() {
     open(ScreenId::popSinglePlayerContinue);
 }
 
-void showGameStartSinglePlayerScreen::continueSinglePlayerGame() { open(ScreenId::popEnterGameMessage); }
+void showGameStartSinglePlayerScreen::continueSinglePlayerGame() {
+    continueStoredGame(handler());
+    open(ScreenId::popEnterGameMessage);
+}
 
 void showGameStartSinglePlayerScreen::loadGameFromBackup() {
     stopSound();

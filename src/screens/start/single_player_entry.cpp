@@ -5,6 +5,7 @@
 #include "state/database.h"
 #include "state/new_game_resets.h"
 #include "state/zimo_handler.h"
+#include "turn/general_news_page_flag.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ void prepareNewSinglePlayerGame(Zimo_Handler& handler, Database& db) {
 
 void discardStoredGameForNewOne(Zimo_Handler& handler, Database& db) { resetForNewGame(handler, db); }
 
+void continueStoredGame(Zimo_Handler& handler) { renewGeneralNews(handler); }
+
 void loadGameFromBackupCopy(Zimo_Handler& handler, Database& db) {
     db.loadDataFromBackupTables();
     handler.getSandboxInformation();
@@ -61,4 +64,5 @@ void loadGameFromBackupCopy(Zimo_Handler& handler, Database& db) {
     }
     handler.updateSandBoxInformation();
     handler.loadActivated = true;
+    renewGeneralNews(handler);
 }

@@ -26,7 +26,12 @@ void prepareNewSinglePlayerGame(Zimo_Handler& handler, Database& db);
 // the save file keeps it until the next save.
 void discardStoredGameForNewOne(Zimo_Handler& handler, Database& db);
 
+// The stored game is continued: the news of its turn are taken afresh, as after a turn pass, so
+// the general news page lists none of another game's items.
+void continueStoredGame(Zimo_Handler& handler);
+
 // Makes the backup copy the current game (written to the file) and restores its sandbox
 // settings; the settings copied when the backup was saved in this run win over the stored ones,
-// custom10 excepted. The main screen recolours the map once the game is entered.
+// custom10 excepted. The main screen recolours the map once the game is entered; the news of its
+// turn are taken afresh.
 void loadGameFromBackupCopy(Zimo_Handler& handler, Database& db);

@@ -150,6 +150,15 @@ TEST_F(TextRendering, LongTextsWrapAtTheRectangleWidth) {
     EXPECT_EQ(breaks.lines.size(), 3u);
 }
 
+TEST_F(TextRendering, ANegativeLineSpacingKeepsTheLinesInReadingOrder) {
+    sdl::TextLayout down = backend_->textRenderer().shaper().layout({"a\nbb\nccc", face(""), 40, 0, 1.0f});
+    sdl::TextLayout negative = backend_->textRenderer().shaper().layout({"a\nbb\nccc", face(""), 40, 0, -1.0f});
+    ASSERT_EQ(negative.lines.size(), 3u);
+    EXPECT_EQ(negative.lineAdvance, down.lineAdvance);
+    EXPECT_EQ(negative.height(), down.height());
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(negative.lines[i].width, down.lines[i].width);
+}
+
 TEST_F(TextRendering, AutoSizePicksTheLargestSizeThatFits) {
     load([&](Scene& s) {
         Text& t = label(s, "Auto", "A rather long title for its box", {540, 960});

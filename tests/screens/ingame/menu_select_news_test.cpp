@@ -10,6 +10,7 @@
 #include "screens/news/show_game_news_relations.h"
 #include "state/database.h"
 #include "state/save_manager.h"
+#include "turn/general_news_page_flag.h"
 
 namespace {
 
@@ -63,19 +64,29 @@ TEST(NewsChooser, TheFirstOpeningAfterATurnTakesItsNews) {
     const std::size_t rows = static_cast<std::size_t>(db.checkGeneralNews(kCountry));
     ASSERT_GE(rows, 2u);
 
+    GeneralNewsPageFlags::clearData = false;
     h.loadNews = true;
-    EXPECT_TRUE(takeNewTurnNews(h, db, settings));
+    takeNewTurnNews(h, db, settings);
+    EXPECT_TRUE(GeneralNewsPageFlags::clearData);
     EXPECT_FALSE(h.loadNews);
     EXPECT_EQ(h.verifyGeneralNews.size(), rows);
     EXPECT_TRUE(settings.runOnceForGeneralNews);
     h.verifyGeneralNews[0] = 1;
-    EXPECT_FALSE(takeNewTurnNews(h, db, settings));
+    GeneralNewsPageFlags::clearData = false;
+    takeNewTurnNews(h, db, settings);
     EXPECT_EQ(h.verifyGeneralNews[0], 1);  // not replaced
+    EXPECT_FALSE(GeneralNewsPageFlags::clearData);
 
     h.loadNews = true;  // the next turn
-    EXPECT_FALSE(takeNewTurnNews(h, db, settings));
+    takeNewTurnNews(h, db, settings);
+    EXPECT_FALSE(GeneralNewsPageFlags::clearData);
     EXPECT_EQ(h.verifyGeneralNews.size(), rows);
     EXPECT_EQ(h.verifyGeneralNews[0], 0);
+}
+
+// The page's flag is the one the pass-turn routine raises, not a copy of it.
+TEST(NewsChooser, TheGeneralPagesClearFlagIsTheTurnsOne) {
+    EXPECT_EQ(&showGameNewsGeneral::clearData, &GeneralNewsPageFlags::clearData);
 }
 
 TEST(NewsChooser, OpensThePagesAndLeadsBackThroughTheTurnsSummary) {

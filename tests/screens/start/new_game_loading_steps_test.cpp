@@ -12,6 +12,7 @@
 #include "state/constants.h"
 #include "state/server_requests.h"
 #include "state/zimo_handler.h"
+#include "turn/general_news_page_flag.h"
 
 namespace {
 
@@ -146,10 +147,14 @@ TEST(NewGameRoute, ByKindOnceTheProgressIsExactlyComplete) {
         Zimo_Handler h;
         h.typeOfGamePlaying = c.type;
         h.createGameStep4 = c.step4;
+        GeneralNewsPageFlags::clearData = false;
         int progress = c.progress;
         EXPECT_EQ(takeNewGameRoute(h, progress), c.route);
         EXPECT_EQ(progress, c.progressAfter);
         EXPECT_EQ(h.createGameStep4, c.step4 && c.route == R::Wait);
+        // The new game's news are taken afresh once it routes, as after a turn pass.
+        EXPECT_EQ(h.loadNews, c.route != R::Wait);
+        EXPECT_EQ(GeneralNewsPageFlags::clearData, c.route != R::Wait);
     }
 }
 

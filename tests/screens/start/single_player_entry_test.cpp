@@ -8,6 +8,7 @@
 
 #include "state/sample_documents.h"
 #include "state/state_fixture.h"
+#include "turn/general_news_page_flag.h"
 
 namespace {
 
@@ -134,6 +135,22 @@ TEST_F(BackupLoad, TheCopyTakenAtSavingWinsExceptCustom10) {
     EXPECT_EQ(stored[9], 7);
     EXPECT_EQ(stored[14], 45);
     EXPECT_EQ(fileDocument().gameState.tblSandbox[0]->sandData[0], 31);
+}
+
+// Continuing the stored game or loading the backup copy takes the news of its turn afresh, as a
+// turn pass does: new markers at the news chooser's next showing, the general page's rows dropped.
+TEST_F(BackupLoad, EnteringAStoredGameTakesItsNewsAfresh) {
+    for (const bool load : {false, true}) {
+        SCOPED_TRACE(load ? "load" : "continue");
+        handler.loadNews = false;
+        GeneralNewsPageFlags::clearData = false;
+        if (load)
+            loadGameFromBackupCopy(handler, db);
+        else
+            continueStoredGame(handler);
+        EXPECT_TRUE(handler.loadNews);
+        EXPECT_TRUE(GeneralNewsPageFlags::clearData);
+    }
 }
 
 // One value of the copy above 0 is enough for the copy to win.

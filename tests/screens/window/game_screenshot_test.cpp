@@ -2,6 +2,7 @@
 // PNGs: the start screen, the custom game's setup with its rows, and the main screen over the map.
 #include "game_window.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -10,9 +11,11 @@
 #include "map/generate_ui_mesh.h"
 #include "screens/base/screen_table.h"
 #include "state/countries.h"
+#include "state/database.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
+#include "turn/general_news_page_flag.h"
 #include "world/start_new_game.h"
 
 namespace {
@@ -114,6 +117,35 @@ TEST_F(Screens, TheMainScreenLiesOverTheMap) {
         EXPECT_TRUE(near(at(syria->worldTransform().apply(engine::Vec2{200, 180})), own, 12));
         EXPECT_FALSE(textOf(ScreenId::showGameMainScreen, "mMoney").empty());
         EXPECT_FALSE(textOf(ScreenId::showGameMainScreen, "mTurn").empty());
+    }
+}
+
+// The general news page with two world missions' outcomes, then without news: rows drawn inside
+// the canvas, and the no-news view with its animation.
+TEST_F(Screens, TheGeneralNewsPage) {
+    newGame();
+    Zimo_Handler& h = *context().handler;
+    for (const Language& language : kLanguages) {
+        useLanguage(language.id);
+        auto& news = context().saves->game().tblGeneralNews;
+        news.clear();
+        context().db->addGeneralNews(std::make_shared<TblGeneralNews>(1, countries::Syria, 200002, 0, 1));
+        context().db->addGeneralNews(std::make_shared<TblGeneralNews>(2, countries::Syria, 100007, 0, 1));
+        h.verifyGeneralNews = IntArray::zeros(2);
+        GeneralNewsPageFlags::clearData = true;
+        h.getPlayingCountryData();  // as the news chooser leaves it
+        showOnly(ScreenId::showGameNewsGeneral);
+        saveScreenshot(std::string("general_news_") + language.suffix + ".png");
+        engine::GameObject* container = context().object(ScreenId::showGameNewsGeneral)->findDeep("Container");
+        ASSERT_NE(container, nullptr);
+        EXPECT_EQ(container->childCount(), 2u);
+        EXPECT_TRUE(near(at({540, 1900}), sdl(engine::theme().background), 40)) << "the page covers the canvas";
+
+        news.clear();
+        showOnly(ScreenId::showGameNewsGeneral);
+        frame(10);
+        saveScreenshot(std::string("general_news_none_") + language.suffix + ".png");
+        EXPECT_FALSE(textOf(ScreenId::showGameNewsGeneral, "titleTextNoNews").empty());
     }
 }
 

@@ -241,7 +241,10 @@ TextLayout TextShaper::layout(const LayoutRequest& request) {
         }
     }
     lineSkip = std::max(lineSkip, result.ascent + result.descent);
-    result.lineAdvance = std::max(1, static_cast<int>(std::lround(static_cast<float>(lineSkip) * request.lineSpacing)));
+    // Screens give right-to-left texts a negative spacing (lines stacked upwards) for shapers that
+    // reverse the order of lines; ours keeps the lines in reading order, so only the size counts.
+    result.lineAdvance =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(lineSkip) * std::abs(request.lineSpacing))));
     return result;
 }
 

@@ -1,0 +1,55 @@
+#include "screens/news/show_game_news_general.h"
+
+#include "news/animations.h"
+#include "news/news.h"
+#include "news/sound.h"
+#include "screens/ingame/menu_choice.h"
+#include "screens/news/general_news_markers.h"
+#include "state/database.h"
+#include "state/zimo_handler.h"
+
+namespace {
+// What the war tables give for "no news": the sound of code 1000 and the sheet of code 200.
+constexpr int kNoNewsSound = 1000, kNoNewsSheet = 200, kNoOutcome = 0;
+}  // namespace
+
+void showGameNewsGeneral::buildLayout(ScreenKit& kit) {
+    buildFrame(kit, {.title = &LanguageData::_multiplayer519,
+                     .subtitleName = "messageText",
+                     .subtitle = &LanguageData::_multiplayer518,
+                     .noNewsTitle = &LanguageData::_no_news,
+                     .listViewName = "tbl_news_content"});
+    GameNewsGeneralItem_ = &GameNewsGeneralItem::buildTemplate(kit, rowTemplates());
+}
+
+void showGameNewsGeneral::whenShown() {
+    Zimo_Handler& h = handler();
+    generalNews = db().checkGeneralNews(h.PlayerIDX);
+    if (generalNews != 0) {
+        playScreenSound(OtherSound::NewsRoom, true);
+    } else {
+        playPageSound(Sound::GetWarSoundByOP(kNoNewsSound, kNoOutcome), true);
+    }
+    if (generalNews == 0) showNoNewsAnimation(Animations::GetWarGifByOP_Large(kNoNewsSheet, kNoOutcome));
+    updateData = true;
+    h.showScreenNumber = ScreenNumber::NewsGeneral;
+}
+
+void showGameNewsGeneral::refresh(const LanguageData& texts) { refreshFrame(texts, generalNews >= 1); }
+
+void showGameNewsGeneral::everyFrame() { fillWhenAsked(updateData, generalNews > 0); }
+
+void showGameNewsGeneral::fillList() {
+    if (clearData) {
+        removeRows();
+        clearData = false;
+    }
+    DataList.clear();
+    Zimo_Handler& h = handler();
+    for (const TblGeneralNews& item : takeUnlistedGeneralNews(h, db().getGeneralNewsID(h.PlayerIDX))) {
+        DataList.emplace_back(News::generalNewsImageName(item.NewsType),
+                              shown(" " + News::generalNewsText(item.NewsType, item.NewsData)));
+    }
+    const RowFill how{.accessible = screenReaderOn()};
+    for (const GameNewsGeneralData& data : DataList) fillGameNewsGeneralRow(spawnRow(*GameNewsGeneralItem_), data, how);
+}
