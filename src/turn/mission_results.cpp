@@ -1,23 +1,17 @@
 // The settling of a country's running world mission at the start of its month.
-#include <array>
 #include <cstdint>
 
 #include "rules/diplomacy.h"
 #include "state/codes/general_news.h"
 #include "state/codes/world_mission.h"
 #include "state/functions.h"
+#include "state/world_mission_costs.h"
 #include "state/zimo_handler.h"
 #include "turn/month_steps.h"
 #include "turn/turn_amounts.h"
 #include "turn/turn_news_rules.h"
 
 namespace {
-
-constexpr int kMissions = WorldMission::kCount;
-
-// The draw range of missions 1 to 12: the progress needed for a sure success.
-constexpr std::array<int, kMissions> kMissionRange{7500,  200000, 1000000, 1000000, 1000000, 15000,
-                                                   10000, 5000,   1000,    100000,  500000,  250000};
 
 int plus32(int field, std::int64_t add) { return turn_amounts::clampToInt32(static_cast<std::int64_t>(field) + add); }
 
@@ -97,7 +91,7 @@ TurnNewsRules::Mission TurnNewsRules::getMissionResults(int playerID) {
     const int k = h.missionSelected;
     // The mission number comes from a stored row: only 1 to 12 name a mission.
     const bool known = WorldMission::isMission(k);
-    const int range = known ? kMissionRange[static_cast<std::size_t>(k - WorldMission::Quantum)] : 0;
+    const int range = known ? Constants::worldMissionCost(k).missionSuccessRate : 0;
     const int progress = known ? h.missionCompleted(k) : 0;
 
     const int n = Functions::generateNum(range, 1);

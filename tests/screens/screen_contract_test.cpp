@@ -168,11 +168,11 @@ TEST(ScreenContract, APlaceholderSaysSoAndCountsItsShowings) {
     GameDriver game;
     game.start();
     game.screenObject(ScreenId::showGameStartScreen).setActive(false);
-    game.handler().showGameRanksAndPowerReloadOnce = true;
-    game.screenObject(ScreenId::showGameRanksAndPower).setActive(true);
-    EXPECT_EQ(screenOf(game, ScreenId::showGameRanksAndPower).refreshCount(), 1);
-    EXPECT_EQ(game.textOf("showGameRanksAndPower/NotBuiltYet"), PlaceholderBase::kNotBuiltYet);
-    EXPECT_EQ(game.textOf("showGameRanksAndPower/Title"), "showGameRanksAndPower");
+    game.handler().popOptionInformationReloadOnce = true;
+    game.screenObject(ScreenId::popOptionInformation).setActive(true);
+    EXPECT_EQ(screenOf(game, ScreenId::popOptionInformation).refreshCount(), 1);
+    EXPECT_EQ(game.textOf("popOptionInformation/NotBuiltYet"), PlaceholderBase::kNotBuiltYet);
+    EXPECT_EQ(game.textOf("popOptionInformation/Title"), "popOptionInformation");
 }
 
 }  // namespace

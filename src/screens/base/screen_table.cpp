@@ -13,6 +13,8 @@
 #include "screens/news/show_game_news_economy.h"
 #include "screens/news/show_game_news_general.h"
 #include "screens/news/show_game_news_relations.h"
+#include "screens/news/show_game_ranks_and_power.h"
+#include "screens/news/show_game_world_missions.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -278,8 +280,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             placeholder(S::showGameNewsWar, &add<PlaceholderScreen>, &H::showGameNewsWarReloadOnce, S::menuSelectNews),
             placeholder(S::showGameNewsWarResults, &add<PlaceholderScreen>, &H::showGameNewsWarResultsReloadOnce,
                         S::menuSelectMain),
-            placeholder(S::showGameRanksAndPower, &add<PlaceholderScreen>, &H::showGameRanksAndPowerReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameRanksAndPower, &add<showGameRanksAndPower>, &H::showGameRanksAndPowerReloadOnce,
+                  S::menuSelectMain),
             placeholder(S::showGameSettings, &add<PlaceholderScreen>, &H::showGameSettingsReloadOnce,
                         S::showGameStartScreen),
             placeholder(S::showGameSpyCenter, &add<PlaceholderScreen>, &H::showGameSpyCenterReloadOnce,
@@ -311,8 +313,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::menuSelectMain),
             placeholder(S::showGameWarRoomResults, &add<PlaceholderScreen>, &H::showGameWarRoomResultsReloadOnce,
                         S::menuSelectMain),
-            placeholder(S::showGameWorldMissions, &add<PlaceholderScreen>, &H::showGameWorldMissionsReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameWorldMissions, &add<showGameWorldMissions>, &H::showGameWorldMissionsReloadOnce,
+                  S::menuSelectMain),
             placeholder(S::showGameWorldStatistics, &add<PlaceholderScreen>, &H::showGameWorldStatisticsReloadOnce,
                         S::showGameStartScreen),
         }};

@@ -5,6 +5,7 @@
 #include "screens/rows/game_news_relations_item.h"
 #include "screens/rows/game_news_spy_item.h"
 #include "screens/rows/game_news_war_item.h"
+#include "screens/rows/game_rank_row.h"
 #include "screens/rows/online/game_online_multiplayer_friends_item.h"
 #include "screens/rows/online/game_online_multiplayer_history_item.h"
 #include "screens/rows/online/game_online_multiplayer_messages_item.h"
@@ -14,6 +15,8 @@
 // Each pair adds its entry here: {"XItem", &XItem::buildTemplate, &XItem::paths}.
 const std::vector<RowPairEntry>& rowPairs() {
     static const std::vector<RowPairEntry> pairs{
+        // rank row
+        {"GameRankItem", &GameRankItem::buildTemplate, &GameRankItem::paths},
         // general news row
         {"GameNewsGeneralItem", &GameNewsGeneralItem::buildTemplate, &GameNewsGeneralItem::paths},
         // news rows

@@ -1,0 +1,60 @@
+// The ranks and power screen and the world missions screen in a real window, in English and in
+// Arabic, after the power table of a new game has been filled as a turn fills it; saved as PNGs.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "game_window.h"
+#include "screens/base/screen_table.h"
+#include "state/countries.h"
+#include "state/save_manager.h"
+#include "state/zimo_handler.h"
+#include "support/new_game.h"
+#include "text/language.h"
+#include "turn/update_power.h"
+
+namespace {
+
+using engine::testing::GameWindow;
+
+class RanksAndMissions : public GameWindow {
+protected:
+    void SetUp() override {
+        GameWindow::SetUp();
+        if (HasFatalFailure()) return;
+        start();
+        context().saves->PlayerSettings().login = 20;
+        newgame::build(*context().handler, countries::Syria, /*difficulty=*/2);
+        for (int c : countries::all()) UpdatePower::run(c);
+    }
+    void look(int language, ScreenId id) {
+        context().saves->PlayerSettings().langID = language;
+        context().language->SetLangugae(language);
+        for (const ScreenRow& row : screenTable()) context().object(row.id)->setActive(false);
+        context().handler->*screenRow(id).flag = true;
+        context().object(id)->setActive(true);
+        frame(3);
+    }
+    int shownRows(const char* content) {
+        engine::GameObject* c = context().object(ScreenId::showGameRanksAndPower)->findDeep(content);
+        int n = 0;
+        for (std::size_t i = 0; c && i < c->childCount(); ++i) n += c->child(i)->activeSelf() ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(RanksAndMissions, BothScreensInEnglishAndArabic) {
+    for (auto [language, suffix] : {std::pair{1, "en"}, std::pair{2, "ar"}}) {
+        SCOPED_TRACE(suffix);
+        look(language, ScreenId::showGameRanksAndPower);
+        EXPECT_EQ(shownRows("Content"), 17);
+        saveScreenshot(std::string("ranks_and_power_") + suffix + ".png");
+        look(language, ScreenId::showGameWorldMissions);
+        engine::GameObject* title = context().object(ScreenId::showGameWorldMissions)->findDeep("missionTitle1");
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->getComponent<engine::Text>()->text().empty());
+        saveScreenshot(std::string("world_missions_") + suffix + ".png");
+    }
+}
+
+}  // namespace
