@@ -1,12 +1,14 @@
 #include "screens/rows/row_pairs.h"
 
 #include "screens/rows/game_borders_row.h"
+#include "screens/rows/game_diplomacy_row.h"
 
 // Each pair adds its entry here: {"XItem", &XItem::buildTemplate, &XItem::paths}.
 const std::vector<RowPairEntry>& rowPairs() {
     static const std::vector<RowPairEntry> pairs{
         // game rows (1)
         {"GameBordersItem", &GameBordersItem::buildTemplate, &GameBordersItem::paths},
+        {"GameDiplomacyItem", &GameDiplomacyItem::buildTemplate, &GameDiplomacyItem::paths},
     };
     return pairs;
 }
