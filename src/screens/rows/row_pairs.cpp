@@ -2,6 +2,7 @@
 
 #include "screens/rows/game_borders_row.h"
 #include "screens/rows/game_diplomacy_row.h"
+#include "screens/rows/game_economy_row.h"
 
 // Each pair adds its entry here: {"XItem", &XItem::buildTemplate, &XItem::paths}.
 const std::vector<RowPairEntry>& rowPairs() {
@@ -9,6 +10,7 @@ const std::vector<RowPairEntry>& rowPairs() {
         // game rows (1)
         {"GameBordersItem", &GameBordersItem::buildTemplate, &GameBordersItem::paths},
         {"GameDiplomacyItem", &GameDiplomacyItem::buildTemplate, &GameDiplomacyItem::paths},
+        {"GameEconomyItem", &GameEconomyItem::buildTemplate, &GameEconomyItem::paths},
     };
     return pairs;
 }
