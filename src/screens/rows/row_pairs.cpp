@@ -3,6 +3,7 @@
 #include "screens/rows/game_borders_row.h"
 #include "screens/rows/game_diplomacy_row.h"
 #include "screens/rows/game_economy_row.h"
+#include "screens/rows/game_high_score_row.h"
 
 // Each pair adds its entry here: {"XItem", &XItem::buildTemplate, &XItem::paths}.
 const std::vector<RowPairEntry>& rowPairs() {
@@ -11,6 +12,7 @@ const std::vector<RowPairEntry>& rowPairs() {
         {"GameBordersItem", &GameBordersItem::buildTemplate, &GameBordersItem::paths},
         {"GameDiplomacyItem", &GameDiplomacyItem::buildTemplate, &GameDiplomacyItem::paths},
         {"GameEconomyItem", &GameEconomyItem::buildTemplate, &GameEconomyItem::paths},
+        {"GameHighScoreItem", &GameHighScoreItem::buildTemplate, &GameHighScoreItem::paths},
     };
     return pairs;
 }
