@@ -4,6 +4,7 @@
 #include "screens/rows/game_diplomacy_row.h"
 #include "screens/rows/game_economy_row.h"
 #include "screens/rows/game_high_score_row.h"
+#include "screens/rows/game_messages_row.h"
 
 // Each pair adds its entry here: {"XItem", &XItem::buildTemplate, &XItem::paths}.
 const std::vector<RowPairEntry>& rowPairs() {
@@ -13,6 +14,7 @@ const std::vector<RowPairEntry>& rowPairs() {
         {"GameDiplomacyItem", &GameDiplomacyItem::buildTemplate, &GameDiplomacyItem::paths},
         {"GameEconomyItem", &GameEconomyItem::buildTemplate, &GameEconomyItem::paths},
         {"GameHighScoreItem", &GameHighScoreItem::buildTemplate, &GameHighScoreItem::paths},
+        {"GameMessagesItem", &GameMessagesItem::buildTemplate, &GameMessagesItem::paths},
     };
     return pairs;
 }
