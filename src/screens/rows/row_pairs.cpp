@@ -5,6 +5,7 @@
 #include "screens/rows/game_economy_row.h"
 #include "screens/rows/game_high_score_row.h"
 #include "screens/rows/game_messages_row.h"
+#include "screens/rows/game_un_vote_row.h"
 
 // Each pair adds its entry here: {"XItem", &XItem::buildTemplate, &XItem::paths}.
 const std::vector<RowPairEntry>& rowPairs() {
@@ -15,6 +16,7 @@ const std::vector<RowPairEntry>& rowPairs() {
         {"GameEconomyItem", &GameEconomyItem::buildTemplate, &GameEconomyItem::paths},
         {"GameHighScoreItem", &GameHighScoreItem::buildTemplate, &GameHighScoreItem::paths},
         {"GameMessagesItem", &GameMessagesItem::buildTemplate, &GameMessagesItem::paths},
+        {"GameUNVoteItem", &GameUNVoteItem::buildTemplate, &GameUNVoteItem::paths},
     };
     return pairs;
 }
