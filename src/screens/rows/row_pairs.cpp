@@ -6,6 +6,7 @@
 #include "screens/rows/game_high_score_row.h"
 #include "screens/rows/game_messages_row.h"
 #include "screens/rows/game_un_vote_row.h"
+#include "screens/rows/united_nation_request_row.h"
 
 // Each pair adds its entry here: {"XItem", &XItem::buildTemplate, &XItem::paths}.
 const std::vector<RowPairEntry>& rowPairs() {
@@ -17,6 +18,7 @@ const std::vector<RowPairEntry>& rowPairs() {
         {"GameHighScoreItem", &GameHighScoreItem::buildTemplate, &GameHighScoreItem::paths},
         {"GameMessagesItem", &GameMessagesItem::buildTemplate, &GameMessagesItem::paths},
         {"GameUNVoteItem", &GameUNVoteItem::buildTemplate, &GameUNVoteItem::paths},
+        {"UnitedNationRequestItem", &UnitedNationRequestItem::buildTemplate, &UnitedNationRequestItem::paths},
     };
     return pairs;
 }
