@@ -7,6 +7,7 @@
 #include "screens/rows/game_messages_row.h"
 #include "screens/rows/game_un_vote_row.h"
 #include "screens/rows/united_nation_request_row.h"
+#include "screens/rows/world_military_power_row.h"
 
 // Each pair adds its entry here: {"XItem", &XItem::buildTemplate, &XItem::paths}.
 const std::vector<RowPairEntry>& rowPairs() {
@@ -19,6 +20,7 @@ const std::vector<RowPairEntry>& rowPairs() {
         {"GameMessagesItem", &GameMessagesItem::buildTemplate, &GameMessagesItem::paths},
         {"GameUNVoteItem", &GameUNVoteItem::buildTemplate, &GameUNVoteItem::paths},
         {"UnitedNationRequestItem", &UnitedNationRequestItem::buildTemplate, &UnitedNationRequestItem::paths},
+        {"WorldMilitaryPowerItem", &WorldMilitaryPowerItem::buildTemplate, &WorldMilitaryPowerItem::paths},
     };
     return pairs;
 }
