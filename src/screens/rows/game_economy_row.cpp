@@ -38,9 +38,7 @@ engine::GameObject& GameEconomyItem::buildTemplate(ScreenKit& kit, engine::GameO
     gamerows::picture(kit, cells, "countryFlag", "Sprites/drawable-xxxhdpi/leader_unknown", pad, pad, portrait);
     gamerows::text(kit, cells, "countryName", left, pad, width, line);
     gamerows::text(kit, cells, "countryTradeStatus", left, pad + line, width / 2 - pad, line);
-    engine::Text& balance =
-        gamerows::text(kit, cells, "countryTradeBalance", left + width / 2, pad + line, width / 2, line);
-    balance.alignment = engine::TextAlignment::MiddleRight;
+    gamerows::text(kit, cells, "countryTradeBalance", left + width / 2, pad + line, width / 2, line);
     root.addComponent<GameEconomyItem>().bindSlots();
     root.setActive(false);
     return root;

@@ -68,8 +68,7 @@ engine::GameObject& GameHighScoreItem::buildTemplate(ScreenKit& kit, engine::Gam
                    height - portrait - pad * 3);
     gamerows::text(kit, root, "countryDate", gamerows::kRowWidth / 2, pad * 2 + portrait, gamerows::kRowWidth / 2 - pad,
                    height - portrait - pad * 3);
-    engine::Text& score = gamerows::text(kit, root, "countryScore", left + third * 2, pad + line, third, line);
-    score.alignment = engine::TextAlignment::MiddleRight;
+    gamerows::text(kit, root, "countryScore", left + third * 2, pad + line, third, line);
     root.addComponent<GameHighScoreItem>().bindSlots();
     root.setActive(false);
     return root;

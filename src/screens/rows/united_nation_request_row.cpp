@@ -42,7 +42,7 @@ engine::GameObject& UnitedNationRequestItem::buildTemplate(ScreenKit& kit, engin
     constexpr float buttonWidth = 420.0f, buttonHeight = 110.0f;
     engine::GameObject& root = gamerows::rowRoot(parent, "UnitedNationRequestItem", height);
     engine::GameObject& cells = gamerows::group(root, "Cells");
-    gamerows::picture(kit, cells, "imgVoteIcon", "Sprites/drawable-xxxhdpi/un_waiting_vote_l", pad, pad, status);
+    gamerows::picture(kit, cells, "imgVoteIcon", "Sprites/drawable-xxxhdpi/icon_question", pad, pad, status);
     gamerows::picture(kit, cells, "imgCountry", "Sprites/drawable-xxxhdpi/leader_unknown", pad, pad * 2 + status,
                       picture);
     gamerows::picture(kit, cells, "imgRequest", "Sprites/drawable-xxxhdpi/icon_united_nations", pad,
