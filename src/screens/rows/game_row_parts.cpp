@@ -95,33 +95,4 @@ void tapArea(engine::GameObject& element) {
     if (auto* graphic = element.getComponent<engine::Text>()) graphic->raycastTarget = true;
 }
 
-std::string keyText(ScreenKit::Key key) {
-    if (Language::Instance) return (Language::Instance->getLanguageText().*key).InnerText();
-    static const LanguageData english;
-    return (english.*key).InnerText();
-}
-
-std::string spokenLabel(ScreenKit::Key key, const std::string& value) {
-    return Language::checkLanguageDirection(Language::GlobalLanguageVariable, keyText(key) + " " + value);
-}
-
-void setText(engine::GameObject& row, std::string_view path, std::string text) {
-    rowElement(row, path).getComponent<engine::Text>()->setText(std::move(text));
-}
-
-void setPicture(engine::GameObject& row, std::string_view path, std::string sprite) {
-    rowElement(row, path).getComponent<engine::Image>()->setSprite(std::move(sprite));
-}
-
-void setSpoken(engine::GameObject& row, std::string_view path, std::string label) {
-    engine::GameObject& element = rowElement(row, path);
-    auto* spoken = element.getComponent<engine::ScreenReaderLabel>();
-    if (!spoken) spoken = &element.addComponent<engine::ScreenReaderLabel>();
-    spoken->text = std::move(label);
-}
-
-void setMultiLineSpacing(engine::GameObject& row, std::string_view path) {
-    rowElement(row, path).getComponent<engine::Text>()->lineSpacing = 1.0f;
-}
-
 }  // namespace gamerows

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "screens/base/screen_kit.h"
+#include "screens/rows/row_fill.h"
 
 namespace engine {
 class GameObject;
@@ -46,16 +47,11 @@ CountryTextIconRow countryTextIconRow(ScreenKit& kit, engine::GameObject& parent
 void tapArea(engine::GameObject& element);
 
 // --- filling ---------------------------------------------------------------------------------------
-// A key's text in the current language, raw.
-std::string keyText(ScreenKit::Key key);
-// A screen-reader label: the key's text, " " and the shown value, through the direction check.
-std::string spokenLabel(ScreenKit::Key key, const std::string& value);
-void setText(engine::GameObject& row, std::string_view path, std::string text);
-void setPicture(engine::GameObject& row, std::string_view path, std::string sprite);
-void setSpoken(engine::GameObject& row, std::string_view path, std::string label);
-// The spacing of a row's multi-line text. Right-to-left texts are shaped here line by line and
-// keep their line order, so they need no reversed (-1) spacing: every language gets 1, as the
-// turn-entry pop-up's message does.
-void setMultiLineSpacing(engine::GameObject& row, std::string_view path);
+using rowfill::keyText;
+using rowfill::setMultiLineSpacing;
+using rowfill::setPicture;
+using rowfill::setSpoken;
+using rowfill::setText;
+inline std::string spokenLabel(ScreenKit::Key key, const std::string& value) { return rowfill::labelled(key, value); }
 
 }  // namespace gamerows

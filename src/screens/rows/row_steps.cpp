@@ -85,35 +85,4 @@ engine::Button& tapArea(engine::GameObject& parent, std::string name, engine::Ve
     return o.addComponent<engine::Button>();
 }
 
-engine::Text& text(engine::GameObject& row, std::string_view path) {
-    return *rowElement(row, path).getComponent<engine::Text>();
-}
-
-void setText(engine::GameObject& row, std::string_view path, std::string shown) {
-    text(row, path).setText(std::move(shown));
-}
-
-void setPicture(engine::GameObject& row, std::string_view path, std::string sprite) {
-    rowElement(row, path).getComponent<engine::Image>()->setSprite(std::move(sprite));
-}
-
-void setShown(engine::GameObject& row, std::string_view path, bool shown) { rowElement(row, path).setActive(shown); }
-
-void speak(engine::GameObject& row, std::string_view path, std::string label) {
-    engine::GameObject& element = rowElement(row, path);
-    auto* spoken = element.getComponent<engine::ScreenReaderLabel>();
-    (spoken ? *spoken : element.addComponent<engine::ScreenReaderLabel>()).text = std::move(label);
-}
-
-std::string keyText(ScreenKit::Key key) {
-    if (!Language::Instance) return {};
-    return (Language::Instance->getLanguageText().*key).InnerText();
-}
-
-std::string labelled(ScreenKit::Key key, const std::string& value) { return shown(keyText(key) + " " + value); }
-
-std::string shown(const std::string& text) {
-    return Language::checkLanguageDirection(Language::GlobalLanguageVariable, text);
-}
-
 }  // namespace rowsteps

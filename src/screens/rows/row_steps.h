@@ -1,11 +1,12 @@
 #pragma once
-// The small steps the row pairs share: building a template's parts in the rows' look, and the
-// fill's ways of setting an element by path (text, picture, shown or hidden, spoken label).
+// The small steps the news and online row pairs share to build a template's parts in the rows'
+// look; the fill's setters are row_fill.h's.
 #include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
 #include "screens/base/screen_kit.h"
+#include "screens/rows/row_fill.h"
 
 namespace engine {
 class Button;
@@ -41,17 +42,15 @@ engine::Text& boxedLine(engine::GameObject& parent, std::string name, int size, 
 engine::Button& tapArea(engine::GameObject& parent, std::string name, engine::Vec2 min, engine::Vec2 max);
 
 // --- the fill ----------------------------------------------------------------------------------
-engine::Text& text(engine::GameObject& row, std::string_view path);
-void setText(engine::GameObject& row, std::string_view path, std::string shown);
-void setPicture(engine::GameObject& row, std::string_view path, std::string sprite);
-void setShown(engine::GameObject& row, std::string_view path, bool shown);
-// The screen-reader label of the element at path.
-void speak(engine::GameObject& row, std::string_view path, std::string label);
-// The key's text in the current language, raw.
-std::string keyText(ScreenKit::Key key);
-// A label read out: the key's text, " " and the value, through the direction check as a whole.
-std::string labelled(ScreenKit::Key key, const std::string& value);
-// A text for display in the current language.
-std::string shown(const std::string& text);
+using rowfill::keyText;
+using rowfill::labelled;
+using rowfill::setPicture;
+using rowfill::setShown;
+using rowfill::setText;
+using rowfill::shown;
+using rowfill::text;
+inline void speak(engine::GameObject& row, std::string_view path, std::string label) {
+    rowfill::setSpoken(row, path, std::move(label));
+}
 
 }  // namespace rowsteps

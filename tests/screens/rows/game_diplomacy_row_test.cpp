@@ -23,14 +23,16 @@ TEST_P(GameDiplomacyRow, ShowsPortraitNameAndRelation) {
 
 INSTANTIATE_TEST_SUITE_P(ScreenReader, GameDiplomacyRow, ::testing::Values(false, true));
 
-// A shaped right-to-left text keeps its lines in order, so no language reverses the spacing.
-TEST_F(GameRowTest, GameDiplomacyRelationLineKeepsItsSpacingInEveryLanguage) {
+// The right-to-left languages stack the relation line's lines upwards (the renderer draws a
+// negative spacing at its size), every other language downwards.
+TEST_F(GameRowTest, GameDiplomacyRelationLineIsSpacedByTheLanguagesDirection) {
     for (int language : {1, 2, 3, 18, 22, 5}) {
         SCOPED_TRACE(language);
         Language::GlobalLanguageVariable = language;
         engine::GameObject& row = copyOf<GameDiplomacyItem>();
         fillGameDiplomacyRow(row, kRecord, {});
-        EXPECT_EQ(lineSpacing(row, "1/0/1"), 1.0f);
+        const bool rightToLeft = language == 2 || language == 3 || language == 18 || language == 22;
+        EXPECT_EQ(lineSpacing(row, "1/0/1"), rightToLeft ? -1.0f : 1.0f);
     }
 }
 
