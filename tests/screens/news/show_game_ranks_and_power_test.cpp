@@ -20,7 +20,6 @@ namespace {
 using namespace countries;
 using newsscreens::Game;
 
-constexpr const char* kScreen = "showGameRanksAndPower";
 constexpr const char* kRows = "showGameRanksAndPower/RankList/Content";
 
 // The turn's power update: one row per country in id order; country c holds 100 * c km, except
