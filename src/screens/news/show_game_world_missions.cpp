@@ -10,7 +10,7 @@
 #include "engine/ui/theme.h"
 #include "news/news.h"
 #include "news/sound.h"
-#include "screens/news/title_bar_icon.h"
+#include "screens/base/title_bar_icon.h"
 #include "screens/news/world_mission_texts.h"
 #include "screens/news/world_missions.h"
 #include "screens/popups/error_messages.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/theme.h"
 #include "rules/diplomacy.h"
 #include "screens/base/screen_table.h"
+#include "screens/base/title_bar_icon.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/start/country_picker_rows.h"
 #include "state/codes/relation_entry.h"
@@ -52,25 +53,12 @@ void placeCell(engine::GameObject& cell, float from, float to, float left, float
 }  // namespace
 
 void menuSelectCountry::buildLayout(ScreenKit& kit) {
-    // The screen covers its parent, whatever size its object was made with.
-    const engine::Theme& th = engine::theme();
     auto frame = kit.frame(gameObject(), &LanguageData::_GAMEDETX209, [this] { goBackToScreen(); });
 
-    // The scroll button mirrors the back button at the right of the title bar.
-    engine::GameObject& bar = *frame.root.find("TitleBar");
-    const float side = th.titleBarHeight - 2 * th.spacing;
-    engine::Button& scroll = kit.button(bar, "ScrollIconAB", &LanguageData::_select, [this] { fastScrollUpDown(); });
-    scroll.gameObject().rect().anchorAt({1.0f, 0.5f}, {side, side}, {-th.padding, 0.0f});
-    scroll.gameObject().rect().pivot = {1.0f, 0.5f};
-    scroll.label()->gameObject().setActive(false);
-    // Only the arrow shows on the bar; the button lights up while pressed.
-    scroll.normalColor = th.titleBar;
-    scroll.pressedColor = th.primaryPressed;
-    scroll.gameObject().getComponent<engine::Image>()->color = th.titleBar;
-    engine::Image& arrow = kit.picture(scroll.gameObject(), "ScrollIcon", std::string(kSpriteFolder) + "icon_arrow");
-    arrow.gameObject().rect().stretch(th.spacing, th.spacing, th.spacing, th.spacing);
-    arrow.raycastTarget = false;
-    ScrollIcon = &arrow.gameObject();
+    engine::Button& scroll = titleBarIconButton(
+        kit, frame, "ScrollIconAB", &LanguageData::_select, std::string(kSpriteFolder) + "icon_arrow",
+        [this] { fastScrollUpDown(); }, "ScrollIcon");
+    ScrollIcon = scroll.gameObject().find("ScrollIcon");
     ScrollIcon->rect().localScale = {1.0f, -1.0f, 1.0f};
 
     engine::kit::ScrollList list = kit.scrollList(frame.body, "CountryList");

@@ -1,4 +1,4 @@
-#include "screens/news/title_bar_icon.h"
+#include "screens/base/title_bar_icon.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -7,7 +7,8 @@
 #include "engine/ui/theme.h"
 
 engine::Button& titleBarIconButton(ScreenKit& kit, const engine::kit::ScreenFrame& frame, std::string name,
-                                   ScreenKit::Key caption, const std::string& sprite, std::function<void()> action) {
+                                   ScreenKit::Key caption, const std::string& sprite, std::function<void()> action,
+                                   std::string iconName) {
     const engine::Theme& th = engine::theme();
     engine::GameObject& bar = *frame.root.find("TitleBar");
     const float side = th.titleBarHeight - 2 * th.spacing;
@@ -18,7 +19,7 @@ engine::Button& titleBarIconButton(ScreenKit& kit, const engine::kit::ScreenFram
     button.normalColor = th.titleBar;
     button.pressedColor = th.primaryPressed;
     button.gameObject().getComponent<engine::Image>()->color = th.titleBar;
-    engine::Image& icon = kit.picture(button.gameObject(), "Icon", sprite);
+    engine::Image& icon = kit.picture(button.gameObject(), std::move(iconName), sprite);
     icon.gameObject().rect().stretch(th.spacing, th.spacing, th.spacing, th.spacing);
     icon.raycastTarget = false;
     return button;
