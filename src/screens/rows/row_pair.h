@@ -18,7 +18,9 @@
 
 namespace engine {
 class GameObject;
-}
+class Image;
+class Text;
+}  // namespace engine
 
 struct RowPath {
     enum class Kind { Image, Text, Button };
@@ -35,3 +37,9 @@ struct RowFill {
 // The element at a path of a row copy; a missing path is a programming error the path test catches,
 // so a fill may rely on it.
 engine::GameObject& rowElement(engine::GameObject& row, std::string_view path);
+
+// A view's slot: the picture or text at a path of its own row, none when the row has no such
+// element. Views bind their slots this way when created, so a copy of a template shows its
+// records in its own elements rather than the template's.
+engine::Image* rowImageSlot(engine::GameObject& row, std::string_view path);
+engine::Text* rowTextSlot(engine::GameObject& row, std::string_view path);

@@ -61,4 +61,8 @@ TEST_F(RowFillTest, FriendsViewCopiesTheRecord) {
     EXPECT_EQ(textAt(row, "0/10/0"), "GAMEUPDATE1273: 2");
 }
 
+TEST_F(RowFillTest, FriendsViewOfACopyShowsInTheCopy) {
+    expectViewOfCopyShowsInCopy<GameOnlineMultiplayerFriendsItem>(friendRecord(), "0/9/0");
+}
+
 }  // namespace

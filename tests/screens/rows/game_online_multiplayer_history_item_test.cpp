@@ -71,4 +71,8 @@ TEST_F(RowFillTest, HistoryViewCopiesTheRecord) {
     EXPECT_EQ(textAt(row, "0/2/0"), "MULTIPL137: 120");
 }
 
+TEST_F(RowFillTest, HistoryViewOfACopyShowsInTheCopy) {
+    expectViewOfCopyShowsInCopy<GameOnlineMultiplayerHistoryItem>(historyRecord(2, 0), "0/8/0");
+}
+
 }  // namespace

@@ -66,4 +66,8 @@ TEST_F(RowFillTest, MessagesViewCopiesEveryValue) {
     EXPECT_EQ(spriteAt(row, "0/3/0"), "Sprites/drawable-xxxhdpi/leader_syria");
 }
 
+TEST_F(RowFillTest, MessagesViewOfACopyShowsInTheCopy) {
+    expectViewOfCopyShowsInCopy<GameOnlineMultiplayerMessagesItem>(messageRecord(), "0/3/0", true);
+}
+
 }  // namespace

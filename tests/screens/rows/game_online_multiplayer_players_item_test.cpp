@@ -60,4 +60,8 @@ TEST_F(RowFillTest, PlayersViewCopiesTheRecord) {
     EXPECT_EQ(textAt(row, "0/12/0"), "GAMEUPDATE1331: none");
 }
 
+TEST_F(RowFillTest, PlayersViewOfACopyShowsInTheCopy) {
+    expectViewOfCopyShowsInCopy<GameOnlineMultiplayerPlayersItem>(playerRecord(), "0/12/0");
+}
+
 }  // namespace

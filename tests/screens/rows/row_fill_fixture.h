@@ -36,6 +36,18 @@ protected:
         return Item::buildTemplate(kit_, *list_);
     }
 
+    // A copy's view shows a record in the copy's element at path; the template stays as built.
+    template <class Item, class Record>
+    void expectViewOfCopyShowsInCopy(const Record& record, std::string_view path, bool picture = false) {
+        engine::GameObject& rowTemplate = Item::buildTemplate(kit_, *list_);
+        engine::GameObject& copy = kit_.cloneRow(rowTemplate, *list_);
+        const auto shown = [&](engine::GameObject& row) { return picture ? spriteAt(row, path) : textAt(row, path); };
+        const std::string asBuilt = shown(rowTemplate);
+        copy.getComponent<Item>()->UpdateUI(record);
+        EXPECT_NE(shown(copy), asBuilt);
+        EXPECT_EQ(shown(rowTemplate), asBuilt);
+    }
+
     static std::string textAt(engine::GameObject& row, std::string_view path) {
         return rowElement(row, path).getComponent<engine::Text>()->text();
     }

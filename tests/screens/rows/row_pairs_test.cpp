@@ -17,12 +17,9 @@ namespace {
 
 bool hasKind(const engine::GameObject& element, RowPath::Kind kind) {
     switch (kind) {
-        case RowPath::Kind::Image:
-            return element.getComponent<engine::Image>() != nullptr;
-        case RowPath::Kind::Text:
-            return element.getComponent<engine::Text>() != nullptr;
-        case RowPath::Kind::Button:
-            return element.getComponent<engine::Button>() != nullptr;
+        case RowPath::Kind::Image: return element.getComponent<engine::Image>() != nullptr;
+        case RowPath::Kind::Text: return element.getComponent<engine::Text>() != nullptr;
+        case RowPath::Kind::Button: return element.getComponent<engine::Button>() != nullptr;
     }
     return false;
 }

@@ -55,6 +55,19 @@ void GameOnlineMultiplayerFriendsItem::UpdateUI(const GameOnlineMultiplayerFrien
     friendBonusCheck = data.FriendBonusCheck;
 }
 
+void GameOnlineMultiplayerFriendsItem::onCreate() {
+    imgCountry = rowImageSlot(gameObject(), kCountry);
+    friendNickname = rowTextSlot(gameObject(), kNickname);
+    friendStatus = rowTextSlot(gameObject(), kStatus);
+    friendInLobby = rowTextSlot(gameObject(), kInLobby);
+    friendRank = rowTextSlot(gameObject(), kRank);
+    friendScore = rowTextSlot(gameObject(), kScore);
+    friendReputation = rowTextSlot(gameObject(), kReputation);
+    friendWins = rowTextSlot(gameObject(), kWins);
+    friendLosts = rowTextSlot(gameObject(), kLosses);
+    friendDraws = rowTextSlot(gameObject(), kDraws);
+}
+
 engine::GameObject& GameOnlineMultiplayerFriendsItem::buildTemplate(ScreenKit& kit, engine::GameObject& parent) {
     onlinerows::PlayerCard card = onlinerows::playerCard(parent, "GameOnlineMultiplayerFriendsItem", 9);
     // The options button sits in its box after the stat lines, at 0/11/1.
@@ -65,17 +78,7 @@ engine::GameObject& GameOnlineMultiplayerFriendsItem::buildTemplate(ScreenKit& k
     engine::Button& options = kit.button(optionsBox, "FriendOptions", &LanguageData::_MULTIPL15, [] {});
     options.gameObject().rect().stretch(4.0f, 4.0f, 4.0f, 4.0f);
 
-    auto& item = card.root.addComponent<GameOnlineMultiplayerFriendsItem>();
-    item.imgCountry = &card.country;
-    item.friendNickname = card.lines[0];
-    item.friendStatus = card.lines[1];
-    item.friendInLobby = card.lines[2];
-    item.friendRank = card.lines[3];
-    item.friendScore = card.lines[4];
-    item.friendReputation = card.lines[5];
-    item.friendWins = card.lines[6];
-    item.friendLosts = card.lines[7];
-    item.friendDraws = card.lines[8];
+    card.root.addComponent<GameOnlineMultiplayerFriendsItem>();
     return card.root;
 }
 

@@ -44,18 +44,28 @@ void GameOnlineMultiplayerHistoryItem::UpdateUI(const GameOnlineMultiplayerHisto
     imgWorldStatus->setSprite(data.ImgWorldStatus);
 }
 
+void GameOnlineMultiplayerHistoryItem::onCreate() {
+    playersTotal = rowTextSlot(gameObject(), kPlayersTotal);
+    worldLastTurnNum = rowTextSlot(gameObject(), kLastTurn);
+    worldAIAggressiveness = rowTextSlot(gameObject(), kAggressiveness);
+    worldTurnTime = rowTextSlot(gameObject(), kTurnTime);
+    worldScenario = rowTextSlot(gameObject(), kScenario);
+    worldWinConditions = rowTextSlot(gameObject(), kWinConditions);
+    worldStatus = rowTextSlot(gameObject(), kStatus);
+    imgWorldStatus = rowImageSlot(gameObject(), kStatusImage);
+}
+
 engine::GameObject& GameOnlineMultiplayerHistoryItem::buildTemplate(ScreenKit&, engine::GameObject& parent) {
     const engine::Theme& th = engine::theme();
     engine::GameObject& row = rowsteps::root(parent, "GameOnlineMultiplayerHistoryItem", 300.0f);
     engine::GameObject& content = rowsteps::group(row, "Content", {0.0f, 0.0f}, {1.0f, 1.0f}, th.spacing);
     rowsteps::tapArea(content, "OpenWorld", {0.0f, 0.0f}, {1.0f, 1.0f});
     // Six setting lines in two columns of three.
-    std::vector<engine::Text*> lines;
     for (int i = 0; i < 6; ++i) {
         const float left = i < 3 ? 0.0f : 0.36f;
         const float top = 1.0f - static_cast<float>(i % 3) * 0.25f;
-        lines.push_back(&rowsteps::boxedLine(content, "Setting" + std::to_string(i + 1), th.small, {left, top - 0.25f},
-                                             {left + 0.36f, top}));
+        rowsteps::boxedLine(content, "Setting" + std::to_string(i + 1), th.small, {left, top - 0.25f},
+                            {left + 0.36f, top});
     }
     // The world's number with its option marks along the bottom.
     engine::GameObject& marks = rowsteps::group(content, "WorldMarks", {0.0f, 0.0f}, {0.72f, 0.25f});
@@ -73,17 +83,9 @@ engine::GameObject& GameOnlineMultiplayerHistoryItem::buildTemplate(ScreenKit&, 
     status.raycastTarget = true;
     status.gameObject().addComponent<engine::Button>();
     engine::GameObject& imageBox = rowsteps::group(result, "StatusImageBox", {0.0f, 0.35f}, {1.0f, 1.0f}, 8.0f);
-    engine::Button& statusImage = rowsteps::tappablePicture(imageBox, "ImgWorldStatus", {0.0f, 0.0f}, {1.0f, 1.0f});
+    rowsteps::tappablePicture(imageBox, "ImgWorldStatus", {0.0f, 0.0f}, {1.0f, 1.0f});
 
-    auto& item = row.addComponent<GameOnlineMultiplayerHistoryItem>();
-    item.playersTotal = lines[0];
-    item.worldLastTurnNum = lines[1];
-    item.worldAIAggressiveness = lines[2];
-    item.worldTurnTime = lines[3];
-    item.worldScenario = lines[4];
-    item.worldWinConditions = lines[5];
-    item.worldStatus = &status;
-    item.imgWorldStatus = statusImage.gameObject().getComponent<engine::Image>();
+    row.addComponent<GameOnlineMultiplayerHistoryItem>();
     return row;
 }
 

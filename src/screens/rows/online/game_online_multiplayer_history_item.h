@@ -48,6 +48,8 @@ public:
     engine::Image* imgWorldStatus = nullptr;
 
     void UpdateUI(const GameOnlineMultiplayerHistoryData& data);
+    // Binds the slots to this row's own elements, the template's and every copy's alike.
+    void onCreate() override;
 
     static engine::GameObject& buildTemplate(ScreenKit& kit, engine::GameObject& parent);
     static const std::vector<RowPath>& paths();

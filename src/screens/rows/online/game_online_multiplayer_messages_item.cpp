@@ -52,6 +52,12 @@ void GameOnlineMultiplayerMessagesItem::UpdateUI(const GameOnlineMultiplayerMess
     mReputation = data.MReputation;
 }
 
+void GameOnlineMultiplayerMessagesItem::onCreate() {
+    countryFlagSender = rowImageSlot(gameObject(), kSender);
+    countryFlagReceiver = rowImageSlot(gameObject(), kReceiver);
+    senderMessageTxt = rowTextSlot(gameObject(), kMessage);
+}
+
 engine::GameObject& GameOnlineMultiplayerMessagesItem::buildTemplate(ScreenKit& kit, engine::GameObject& parent) {
     const engine::Theme& th = engine::theme();
     engine::GameObject& row = rowsteps::root(parent, "GameOnlineMultiplayerMessagesItem", 280.0f);
@@ -63,19 +69,16 @@ engine::GameObject& GameOnlineMultiplayerMessagesItem::buildTemplate(ScreenKit& 
     engine::GameObject& bubble = rowsteps::group(messageBox, "Bubble", {0.0f, 0.0f}, {1.0f, 1.0f});
     bubble.addComponent<engine::Image>().color = th.panel;
     rowsteps::group(bubble, "Edge", {0.0f, 0.0f}, {0.02f, 1.0f}).addComponent<engine::Image>().color = th.accent;
-    engine::Text& message = rowsteps::sentence(bubble, "SenderMessageTxt", th.small, {0.0f, 0.0f}, {1.0f, 1.0f}, 8.0f);
+    rowsteps::sentence(bubble, "SenderMessageTxt", th.small, {0.0f, 0.0f}, {1.0f, 1.0f}, 8.0f);
     engine::GameObject& senderBox = rowsteps::group(content, "SenderBox", {0.62f, 0.0f}, {0.74f, 1.0f}, 4.0f);
-    engine::Image& sender = rowsteps::picture(senderBox, "CountryFlagSender", {0.0f, 0.0f}, {1.0f, 1.0f});
+    rowsteps::picture(senderBox, "CountryFlagSender", {0.0f, 0.0f}, {1.0f, 1.0f});
     engine::GameObject& receiverBox = rowsteps::group(content, "ReceiverBox", {0.74f, 0.0f}, {0.86f, 1.0f}, 4.0f);
-    engine::Image& receiver = rowsteps::picture(receiverBox, "CountryFlagReceiver", {0.0f, 0.0f}, {1.0f, 1.0f});
+    rowsteps::picture(receiverBox, "CountryFlagReceiver", {0.0f, 0.0f}, {1.0f, 1.0f});
     engine::GameObject& replyBox = rowsteps::group(content, "ReplyBox", {0.86f, 0.2f}, {1.0f, 0.8f}, 4.0f);
     engine::Button& reply = kit.button(replyBox, "ReplyMessage", &LanguageData::_GAMEUPDATE1390, [] {});
     reply.gameObject().rect().stretch();
 
-    auto& item = row.addComponent<GameOnlineMultiplayerMessagesItem>();
-    item.countryFlagSender = &sender;
-    item.countryFlagReceiver = &receiver;
-    item.senderMessageTxt = &message;
+    row.addComponent<GameOnlineMultiplayerMessagesItem>();
     return row;
 }
 

@@ -71,6 +71,8 @@ public:
     int mReputation = 0;
 
     void UpdateUI(const GameOnlineMultiplayerMessagesData& data);
+    // Binds the slots to this row's own elements, the template's and every copy's alike.
+    void onCreate() override;
 
     static engine::GameObject& buildTemplate(ScreenKit& kit, engine::GameObject& parent);
     static const std::vector<RowPath>& paths();

@@ -47,22 +47,25 @@ void GameOnlineMultiplayerPlayersItem::UpdateUI(const GameOnlineMultiplayerPlaye
     playerAreFriends->setText(data.PlayerAreFriends);
 }
 
+void GameOnlineMultiplayerPlayersItem::onCreate() {
+    imgCountry = rowImageSlot(gameObject(), kCountry);
+    playerNickname = rowTextSlot(gameObject(), kNickname);
+    playerLanguage = rowTextSlot(gameObject(), kLanguage);
+    playerInLobby = rowTextSlot(gameObject(), kInLobby);
+    playerRank = rowTextSlot(gameObject(), kRank);
+    playerScore = rowTextSlot(gameObject(), kScore);
+    playerReputation = rowTextSlot(gameObject(), kReputation);
+    playerWins = rowTextSlot(gameObject(), kWins);
+    playerLosts = rowTextSlot(gameObject(), kLosses);
+    playerDraws = rowTextSlot(gameObject(), kDraws);
+    playerNumFriends = rowTextSlot(gameObject(), kNumFriends);
+    playerAreFriends = rowTextSlot(gameObject(), kAreFriends);
+}
+
 engine::GameObject& GameOnlineMultiplayerPlayersItem::buildTemplate(ScreenKit&, engine::GameObject& parent) {
     onlinerows::PlayerCard card =
         onlinerows::playerCard(parent, "GameOnlineMultiplayerPlayersItem", 11, /*tappableCountry=*/true);
-    auto& item = card.root.addComponent<GameOnlineMultiplayerPlayersItem>();
-    item.imgCountry = &card.country;
-    item.playerNickname = card.lines[0];
-    item.playerLanguage = card.lines[1];
-    item.playerInLobby = card.lines[2];
-    item.playerRank = card.lines[3];
-    item.playerScore = card.lines[4];
-    item.playerReputation = card.lines[5];
-    item.playerWins = card.lines[6];
-    item.playerLosts = card.lines[7];
-    item.playerDraws = card.lines[8];
-    item.playerNumFriends = card.lines[9];
-    item.playerAreFriends = card.lines[10];
+    card.root.addComponent<GameOnlineMultiplayerPlayersItem>();
     return card.root;
 }
 

@@ -58,6 +58,8 @@ public:
     engine::Text* playerAreFriends = nullptr;
 
     void UpdateUI(const GameOnlineMultiplayerPlayersData& data);
+    // Binds the slots to this row's own elements, the template's and every copy's alike.
+    void onCreate() override;
 
     static engine::GameObject& buildTemplate(ScreenKit& kit, engine::GameObject& parent);
     static const std::vector<RowPath>& paths();
