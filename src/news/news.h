@@ -36,7 +36,8 @@ public:
     static std::string CheckSpyNewsStatus(std::int32_t SpyStatus);
 
     // --- economy: one purchase (kind 1 budget technology, 2 weapons, 3 military technology) --------
-    // Makes one draw from the game's generator whenever Supplier is not countryID, whatever the kind.
+    // Makes one draw from the presentation generator whenever Supplier is not countryID, whatever the
+    // kind: which of two verbs the sentence uses.
     static std::string EconomyNewsText(std::int32_t Type, std::int32_t Data, std::int32_t Quantity,
                                        std::int32_t Supplier, std::int32_t countryID);
 
