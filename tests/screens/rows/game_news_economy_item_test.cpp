@@ -2,6 +2,7 @@
 // arrive, whether or not the screen reader is on, and reads nothing of its own.
 #include "screens/rows/game_news_economy_item.h"
 
+#include "engine/ui/row_clone.h"
 #include "row_fill_fixture.h"
 
 namespace {
@@ -46,6 +47,19 @@ TEST_F(RowFillTest, EconomyNewsViewShowsTheRecordInItsSlots) {
     EXPECT_EQ(textAt(row, "0/0/1"), " Iran");
     EXPECT_EQ(spriteAt(row, "0/1/0"), "Sprites/drawable-xxxhdpi/icon_spy");
     EXPECT_EQ(textAt(row, "0/2/0"), " news");
+}
+
+TEST_F(RowFillTest, EconomyNewsViewOfACopyShowsInTheCopyNotTheTemplate) {
+    engine::GameObject& rowTemplate = templateOf<GameNewsEconomyItem>();
+    engine::GameObject& copy = engine::cloneRow(rowTemplate, *rowTemplate.parent());
+    copy.getComponent<GameNewsEconomyItem>()->UpdateUI(
+        {"Sprites/drawable-xxxhdpi/leader_oman", " Oman", "Sprites/drawable-xxxhdpi/icon_war", " Oman bought"});
+    EXPECT_EQ(spriteAt(copy, "0/0/0"), "Sprites/drawable-xxxhdpi/leader_oman");
+    EXPECT_EQ(textAt(copy, "0/0/1"), " Oman");
+    EXPECT_EQ(spriteAt(copy, "0/1/0"), "Sprites/drawable-xxxhdpi/icon_war");
+    EXPECT_EQ(textAt(copy, "0/2/0"), " Oman bought");
+    for (const char* path : {"0/0/1", "0/2/0"}) EXPECT_EQ(textAt(rowTemplate, path), "") << path;
+    EXPECT_EQ(spriteAt(rowTemplate, "0/0/0"), "");
 }
 
 }  // namespace
