@@ -3,16 +3,14 @@
 #include "news/news.h"
 #include "rules/economy/economy.h"
 #include "screens/ingame/region_filter.h"
+#include "screens/rows/row_fill.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
-#include "text/language.h"
 #include "world/map.h"
 
 namespace {
 
-std::string shown(const std::string& text) {
-    return Language::checkLanguageDirection(Language::GlobalLanguageVariable, text);
-}
+using rowfill::shown;
 
 bool oneCountryChosen(const Zimo_Handler& h) {
     return h.selectedRegionDone == RegionCode::OneCountry && h.DCountryID > 0;
