@@ -1,11 +1,54 @@
 #pragma once
-// Not built yet: a placeholder carrying what other screens write on it.
-#include "screens/base/placeholder_screen.h"
+// The economy news page, the first page of the turn's digest: the other countries' purchases of
+// the turn, for the chosen region or for one chosen country, one row each with the country's
+// leader, its name, the kind of purchase and the sentence. Each showing also runs the border
+// repair that a turn pass or a lost country asks for.
+#include <vector>
 
-class showGameNewsEconomy : public engine::ComponentOf<showGameNewsEconomy, PlaceholderBase> {
+#include "engine/core/routine.h"
+#include "screens/news/news_page_frame.h"
+#include "screens/rows/game_news_economy_item.h"
+
+class showGameNewsEconomy : public engine::ComponentOf<showGameNewsEconomy, NewsPageFrame> {
 public:
-    using ComponentOf::ComponentOf;
+    // Its statics are run state: a new scene starts without them.
+    showGameNewsEconomy(ScreenContext& context, ScreenId id) : ComponentOf(context, id) { updateData = false; }
 
-    // Cleared by the menus so that the list applies the region filter again on its next frame.
+    // Set once the list holds the region now chosen; whoever changes the filter clears it, and the
+    // next frame fills the list again.
     bool runRegion = true;
+    // A fill request: raised at every showing, taken down by the fill.
+    static inline bool updateData = false;
+
+    // The news indicator of this showing (economyNewsIndicator).
+    int economyNews = 0;
+    std::vector<GameNewsEconomyData> DataList;
+
+    // The region control: the region menu, which comes back here with its choice.
+    void showRegionSelection();
+    // The all-countries control: every country's news from the next frame.
+    void showAllCountriesData();
+    // The country control: the country chooser, which comes back with one country's news.
+    void showCountrySelection();
+    // The list fill: the rows of the filter, made anew.
+    void UpdatePanel() { fillList(); }
+    // The border repair of a showing: at once, then one frame's wait.
+    engine::Routine activateBordersFix();
+    // Repairs the border row of one country.
+    void fixBordersData(int countryID);
+
+protected:
+    void buildLayout(ScreenKit& kit) override;
+    void whenShown() override;
+    void refresh(const LanguageData& texts) override;
+    void firstShowing() override;
+    void everyFrame() override;
+    // Escape leaves in everyFrame, after the frame's fill.
+    void onEscape() override {}
+    void fillList() override;
+
+private:
+    void buildFilters(ScreenKit& kit);
+
+    engine::GameObject* GameNewsEconomyItem_ = nullptr;
 };

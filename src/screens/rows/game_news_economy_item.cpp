@@ -24,6 +24,17 @@ void GameNewsEconomyItem::UpdateUI(const GameNewsEconomyData& data) {
     txtNews->setText(data.TxtNews);
 }
 
+void GameNewsEconomyItem::onCreate() {
+    const engine::GameObject& row = gameObject();
+    auto slot = [&row]<class T>(std::string_view path, T*& into) {
+        if (const engine::GameObject* element = row.childAtPath(path)) into = element->getComponent<T>();
+    };
+    slot(kFlag, countryFlag);
+    slot(kName, countryName);
+    slot(kType, typeNews);
+    slot(kNews, txtNews);
+}
+
 engine::GameObject& GameNewsEconomyItem::buildTemplate(ScreenKit&, engine::GameObject& parent) {
     const engine::Theme& th = engine::theme();
     engine::GameObject& row = rowsteps::root(parent, "GameNewsEconomyItem", 230.0f);
@@ -59,4 +70,6 @@ void fillGameNewsEconomyRow(engine::GameObject& copy, const GameNewsEconomyData&
     rowsteps::setText(copy, kName, record.CountryName);
     rowsteps::setPicture(copy, kType, record.TypeNews);
     rowsteps::setText(copy, kNews, record.TxtNews);
+    // A sentence that wraps reads in order in the right-to-left languages too.
+    rowfill::setMultiLineSpacing(copy, kNews);
 }

@@ -30,6 +30,8 @@ public:
     engine::Text* txtNews = nullptr;
 
     void UpdateUI(const GameNewsEconomyData& data);
+    // A copy of the template gets slots of its own elements, not the template's.
+    void onCreate() override;
 
     static engine::GameObject& buildTemplate(ScreenKit& kit, engine::GameObject& parent);
     static const std::vector<RowPath>& paths();

@@ -77,9 +77,14 @@ TEST_F(RegionMenuScreen, AFilterReturnsToItsListWhichRebuildsItself) {
     openFrom(ScreenId::showGameNewsEconomy, N::EconomyNews);
     auto& news = game.screen<showGameNewsEconomy>(ScreenId::showGameNewsEconomy);
     news.runRegion = true;
+    const int newsRefreshes = refreshesOf(ScreenId::showGameNewsEconomy);
     ASSERT_TRUE(game.pressButton("menuSelectRegionScreen/All"));
     EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameNewsEconomy});
-    EXPECT_FALSE(news.runRegion);
+    // Its flag cleared, the page fills at its first frame (setting the flag again) and once more
+    // at the second through the showing's request; each fill refreshes it.
+    game.runFrames(1);
+    EXPECT_TRUE(news.runRegion);
+    EXPECT_EQ(refreshesOf(ScreenId::showGameNewsEconomy), newsRefreshes + 3) << "shown, then two fills";
 }
 
 TEST_F(RegionMenuScreen, BackFallsBackToTheLastListAndEscapeToTheMainScreen) {

@@ -2,7 +2,10 @@
 // arrive, whether or not the screen reader is on, and reads nothing of its own.
 #include "screens/rows/game_news_economy_item.h"
 
+#include "engine/ui/row_clone.h"
 #include "row_fill_fixture.h"
+#include "screens/rows/row_fill.h"
+#include "text/language.h"
 
 namespace {
 
@@ -46,6 +49,33 @@ TEST_F(RowFillTest, EconomyNewsViewShowsTheRecordInItsSlots) {
     EXPECT_EQ(textAt(row, "0/0/1"), " Iran");
     EXPECT_EQ(spriteAt(row, "0/1/0"), "Sprites/drawable-xxxhdpi/icon_spy");
     EXPECT_EQ(textAt(row, "0/2/0"), " news");
+}
+
+// The right-to-left languages stack the sentence's lines upwards, every other language downwards.
+TEST_F(RowFillTest, EconomyNewsSentenceIsSpacedByTheLanguagesDirection) {
+    for (const int language : {1, 2, 3, 18, 22, 5}) {
+        SCOPED_TRACE(language);
+        Language::GlobalLanguageVariable = language;
+        engine::GameObject& row = copyOf<GameNewsEconomyItem>();
+        fillGameNewsEconomyRow(row, {"", " Oman", "", " Oman bought"}, kReaderOff);
+        const bool rightToLeft = language == 2 || language == 3 || language == 18 || language == 22;
+        EXPECT_EQ(rowfill::text(row, "0/2/0").lineSpacing, rightToLeft ? -1.0f : 1.0f);
+        EXPECT_EQ(rowfill::text(row, "0/0/1").lineSpacing, 1.0f) << "the name stays one line";
+    }
+    Language::GlobalLanguageVariable = 0;
+}
+
+TEST_F(RowFillTest, EconomyNewsViewOfACopyShowsInTheCopyNotTheTemplate) {
+    engine::GameObject& rowTemplate = templateOf<GameNewsEconomyItem>();
+    engine::GameObject& copy = engine::cloneRow(rowTemplate, *rowTemplate.parent());
+    copy.getComponent<GameNewsEconomyItem>()->UpdateUI(
+        {"Sprites/drawable-xxxhdpi/leader_oman", " Oman", "Sprites/drawable-xxxhdpi/icon_war", " Oman bought"});
+    EXPECT_EQ(spriteAt(copy, "0/0/0"), "Sprites/drawable-xxxhdpi/leader_oman");
+    EXPECT_EQ(textAt(copy, "0/0/1"), " Oman");
+    EXPECT_EQ(spriteAt(copy, "0/1/0"), "Sprites/drawable-xxxhdpi/icon_war");
+    EXPECT_EQ(textAt(copy, "0/2/0"), " Oman bought");
+    for (const char* path : {"0/0/1", "0/2/0"}) EXPECT_EQ(textAt(rowTemplate, path), "") << path;
+    EXPECT_EQ(spriteAt(rowTemplate, "0/0/0"), "");
 }
 
 }  // namespace
