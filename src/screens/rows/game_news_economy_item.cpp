@@ -70,6 +70,4 @@ void fillGameNewsEconomyRow(engine::GameObject& copy, const GameNewsEconomyData&
     rowsteps::setText(copy, kName, record.CountryName);
     rowsteps::setPicture(copy, kType, record.TypeNews);
     rowsteps::setText(copy, kNews, record.TxtNews);
-    // A sentence that wraps reads in order in the right-to-left languages too.
-    rowfill::setMultiLineSpacing(copy, kNews);
 }

@@ -4,8 +4,6 @@
 
 #include "engine/ui/row_clone.h"
 #include "row_fill_fixture.h"
-#include "screens/rows/row_fill.h"
-#include "text/language.h"
 
 namespace {
 
@@ -49,20 +47,6 @@ TEST_F(RowFillTest, EconomyNewsViewShowsTheRecordInItsSlots) {
     EXPECT_EQ(textAt(row, "0/0/1"), " Iran");
     EXPECT_EQ(spriteAt(row, "0/1/0"), "Sprites/drawable-xxxhdpi/icon_spy");
     EXPECT_EQ(textAt(row, "0/2/0"), " news");
-}
-
-// The right-to-left languages stack the sentence's lines upwards, every other language downwards.
-TEST_F(RowFillTest, EconomyNewsSentenceIsSpacedByTheLanguagesDirection) {
-    for (const int language : {1, 2, 3, 18, 22, 5}) {
-        SCOPED_TRACE(language);
-        Language::GlobalLanguageVariable = language;
-        engine::GameObject& row = copyOf<GameNewsEconomyItem>();
-        fillGameNewsEconomyRow(row, {"", " Oman", "", " Oman bought"}, kReaderOff);
-        const bool rightToLeft = language == 2 || language == 3 || language == 18 || language == 22;
-        EXPECT_EQ(rowfill::text(row, "0/2/0").lineSpacing, rightToLeft ? -1.0f : 1.0f);
-        EXPECT_EQ(rowfill::text(row, "0/0/1").lineSpacing, 1.0f) << "the name stays one line";
-    }
-    Language::GlobalLanguageVariable = 0;
 }
 
 TEST_F(RowFillTest, EconomyNewsViewOfACopyShowsInTheCopyNotTheTemplate) {
