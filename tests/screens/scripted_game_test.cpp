@@ -100,7 +100,7 @@ TEST_F(ScriptedGame, ANewGameIsPlayedForSeveralTurnsAndContinuedAfterARestart) {
             EXPECT_EQ(PassTurnProcess::shownProgress, 0) << "set back before it left";
             EXPECT_EQ(turnsOnDisk(saveFile.parent_path(), countries::Syria), turn + 1) << "the new turn is in the file";
 
-            // The news page (not built yet) leads to the chooser, the chooser to the turn's summary.
+            // The economy news page leads back to the chooser, the chooser to the turn's summary.
             game.press(engine::Key::Escape);
             ASSERT_EQ(game.shownScreens(), Shown{ScreenId::menuSelectNews});
             press(game, "menuSelectNews/selectedOption1");
