@@ -13,6 +13,7 @@
 #include "screens/news/show_game_news_economy.h"
 #include "screens/news/show_game_news_general.h"
 #include "screens/news/show_game_news_relations.h"
+#include "screens/news/show_game_news_spy.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
@@ -274,7 +275,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::menuSelectNews),
             placeholder(S::showGameNewsRelations, &add<showGameNewsRelations>, &H::showGameNewsRelationsReloadOnce,
                         S::menuSelectNews),
-            placeholder(S::showGameNewsSpy, &add<PlaceholderScreen>, &H::showGameNewsSpyReloadOnce, S::menuSelectNews),
+            built(S::showGameNewsSpy, &add<showGameNewsSpy>, &H::showGameNewsSpyReloadOnce, S::menuSelectNews),
             placeholder(S::showGameNewsSpyResults, &add<PlaceholderScreen>, &H::showGameNewsSpyResultsReloadOnce,
                         S::menuSelectMain),
             placeholder(S::showGameNewsWar, &add<PlaceholderScreen>, &H::showGameNewsWarReloadOnce, S::menuSelectNews),
