@@ -14,6 +14,7 @@
 #include "screens/news/show_game_news_general.h"
 #include "screens/news/show_game_news_relations.h"
 #include "screens/news/show_game_news_spy.h"
+#include "screens/news/show_game_news_spy_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
@@ -276,8 +277,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             placeholder(S::showGameNewsRelations, &add<showGameNewsRelations>, &H::showGameNewsRelationsReloadOnce,
                         S::menuSelectNews),
             built(S::showGameNewsSpy, &add<showGameNewsSpy>, &H::showGameNewsSpyReloadOnce, S::menuSelectNews),
-            placeholder(S::showGameNewsSpyResults, &add<PlaceholderScreen>, &H::showGameNewsSpyResultsReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameNewsSpyResults, &add<showGameNewsSpyResults>, &H::showGameNewsSpyResultsReloadOnce,
+                  S::showGameNewsSpy),
             placeholder(S::showGameNewsWar, &add<PlaceholderScreen>, &H::showGameNewsWarReloadOnce, S::menuSelectNews),
             placeholder(S::showGameNewsWarResults, &add<PlaceholderScreen>, &H::showGameNewsWarResultsReloadOnce,
                         S::menuSelectMain),

@@ -92,6 +92,35 @@ TEST_F(SpyNewsPage, ListsTheOperationsAgainstThePlayerOnly) {
     EXPECT_EQ(rows().size(), 3u);
 }
 
+TEST_F(SpyNewsPage, EveryRowsControlsOpenItsReportAndBackReturns) {
+    const std::vector<int> codes{SpyCode::StealMoney, SpyCode::StealMoney, SpyCode::FrameOtherCountry};
+    std::vector<int> ids;
+    for (int code : codes) ids.push_back(add(countries::Iran, kPlayer, code));
+    openFromChooser();
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        for (const char* control : {"0/1/0", "0/2/0"}) {
+            SCOPED_TRACE("row " + std::to_string(i) + ", control " + control);
+            h.investigateSpyActivated = 1;
+            h.investigateSpySuccess = 1;
+            const int stops = g.game.fakes().sound->stops;
+            ASSERT_TRUE(rowObjects().at(i)->childAtPath(control)->getComponent<engine::Button>()->click());
+            ASSERT_EQ(g.game.shownScreens(), Shown{ScreenId::showGameNewsSpyResults});
+            EXPECT_EQ(h.newID, ids[i]);
+            EXPECT_EQ(h.investigateSpyActivated, 0);
+            EXPECT_EQ(h.investigateSpySuccess, 0);
+            EXPECT_EQ(g.game.fakes().sound->stops, stops) << "the row stops no sound";
+            EXPECT_EQ(
+                g.game.textOf("showGameNewsSpyResults/spyText1"),
+                Language::checkLanguageDirection(Language::GlobalLanguageVariable, News::GetSpyText3ByOP(codes[i])));
+
+            ASSERT_TRUE(g.game.pressButton("showGameNewsSpyResults/ExitIcon"));
+            ASSERT_EQ(g.game.shownScreens(), Shown{ScreenId::showGameNewsSpy});
+            g.game.runFrames(2);
+            EXPECT_EQ(rowObjects().size(), codes.size()) << "the page lists its rows again";
+        }
+    }
+}
+
 TEST_F(SpyNewsPage, WithoutNewsShowsTheNoNewsViewAndItsAnimation) {
     add(kPlayer, countries::Iran, SpyCode::StealMoney);  // only the player's own operation
     openFromChooser();
