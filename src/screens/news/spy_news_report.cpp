@@ -9,7 +9,11 @@
 #include "text/language_data.h"
 #include "world/map.h"
 
-void loadSpyReport(Zimo_Handler& h, int spyID) { h.getSpyNewsID(spyID); }
+void loadSpyReport(Zimo_Handler& h, int spyID) {
+    h.SpyData2 = 0;
+    h.SpyHitTechType = 0;
+    h.getSpyNewsID(spyID);
+}
 
 bool investigateSpy(Zimo_Handler& h) {
     h.investigateSpyActivated = 1;

@@ -10,7 +10,9 @@ struct LanguageData;
 // The chance of finding the sender never falls below this, whatever the level.
 inline constexpr int kLeastInvestigationChance = 3;
 
-// Loads spy news row spyID into the spy working fields (Zimo_Handler::getSpyNewsID).
+// Loads spy news row spyID into the spy working fields (Zimo_Handler::getSpyNewsID). The fields
+// the row's result code doesn't fill start from 0, not from an earlier report's values: a report
+// of a cyber attack, whose data holds only the levels destroyed, names no technology kind.
 void loadSpyReport(Zimo_Handler& h, int spyID);
 
 // The one investigation of a report: marks it made and draws from the game's generator whether it

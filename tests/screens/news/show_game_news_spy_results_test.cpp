@@ -114,6 +114,19 @@ TEST_F(SpyReport, TheInvestigationRollsByTheLevelAndTakesTheOperationOffTheNews)
     }
 }
 
+TEST_F(SpyReport, ACyberAttackReportAfterATechnologyReportNamesNoTechnology) {
+    add(SpyCode::SabotageTechnology, "0,7,0,0,4,0,0");
+    add(SpyCode::CyberAttack, "2");
+    openReport(0);
+    EXPECT_EQ(details(), shown(News::GetSpyText4ByOP(SpyCode::SabotageTechnology, 4, 7, 0, 0, 0, 0, 0)));
+    ASSERT_TRUE(g.game.pressButton("showGameNewsSpyResults/ExitIcon"));
+    openReport(1);
+    EXPECT_EQ(h.SpyHitTechType, 0);
+    EXPECT_EQ(details(), shown(News::GetSpyText4ByOP(SpyCode::CyberAttack, 0, 2, 0, 0, 0, 0, 0)));
+    EXPECT_NE(details(), shown(News::GetSpyText4ByOP(SpyCode::CyberAttack, 4, 2, 0, 0, 0, 0, 0)))
+        << "the earlier report's kind would show";
+}
+
 TEST_F(SpyReport, ShowsTheOperationsHeadlineAnimationAndLabels) {
     add(SpyCode::EncourageRevolution, "1500,20,30,400,50");
     openReport(0);

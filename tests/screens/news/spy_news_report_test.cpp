@@ -58,6 +58,19 @@ TEST_F(SpyReportOperations, TheInvestigationFindsTheSenderByTheCounterEspionageL
     }
 }
 
+TEST_F(SpyReportOperations, ACyberAttackAfterATechnologyReportNamesNoTechnology) {
+    const int sabotage = addSpyNews(SpyCode::SabotageTechnology, "0,7,0,0,4,0,0");
+    const int cyber = addSpyNews(SpyCode::CyberAttack, "\"2\"");
+    loadSpyReport(handler, sabotage);
+    EXPECT_EQ(handler.SpyData2, 7);
+    EXPECT_EQ(handler.SpyHitTechType, 4);
+    loadSpyReport(handler, cyber);
+    EXPECT_EQ(handler.SpyOPData, SpyCode::CyberAttack);
+    EXPECT_EQ(handler.SpyData2, 2) << "quotes and blanks are dropped";
+    EXPECT_EQ(handler.SpyHitTechType, 0) << "not the earlier report's kind";
+    EXPECT_EQ(spyReportDetails(handler), News::GetSpyText4ByOP(SpyCode::CyberAttack, 0, 2, 0, 0, 0, 0, 0));
+}
+
 TEST_F(SpyReportOperations, TheDetailsTakeWhatTheResultCodeNeeds) {
     struct Case {
         int code;
@@ -69,6 +82,7 @@ TEST_F(SpyReportOperations, TheDetailsTakeWhatTheResultCodeNeeds) {
          News::GetSpyText4ByOP(SpyCode::SabotageTechnology, 4, 7, 0, 0, 0, 0, 0)},
         {SpyCode::MilitaryIntelligence, "0,12,0,0,3,0,0",
          News::GetSpyText4ByOP(SpyCode::MilitaryIntelligence, 12, 0, 0, 0, 0, 0, 0)},
+        {SpyCode::CyberAttack, "5", News::GetSpyText4ByOP(SpyCode::CyberAttack, 0, 5, 0, 0, 0, 0, 0)},
         // The framed country is in the data; the details also name the player.
         {SpyCode::FrameOtherCountry, std::to_string(countries::Egypt),
          News::GetSpyText4ByOP(SpyCode::FrameOtherCountry, kPlayer, countries::Egypt, 0, 0, 0, 0, 0)},
