@@ -13,6 +13,8 @@
 #include "screens/news/show_game_news_economy.h"
 #include "screens/news/show_game_news_general.h"
 #include "screens/news/show_game_news_relations.h"
+#include "screens/news/show_game_news_spy.h"
+#include "screens/news/show_game_news_spy_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
@@ -274,9 +276,9 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::menuSelectNews),
             placeholder(S::showGameNewsRelations, &add<showGameNewsRelations>, &H::showGameNewsRelationsReloadOnce,
                         S::menuSelectNews),
-            placeholder(S::showGameNewsSpy, &add<PlaceholderScreen>, &H::showGameNewsSpyReloadOnce, S::menuSelectNews),
-            placeholder(S::showGameNewsSpyResults, &add<PlaceholderScreen>, &H::showGameNewsSpyResultsReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameNewsSpy, &add<showGameNewsSpy>, &H::showGameNewsSpyReloadOnce, S::menuSelectNews),
+            built(S::showGameNewsSpyResults, &add<showGameNewsSpyResults>, &H::showGameNewsSpyResultsReloadOnce,
+                  S::showGameNewsSpy),
             placeholder(S::showGameNewsWar, &add<PlaceholderScreen>, &H::showGameNewsWarReloadOnce, S::menuSelectNews),
             placeholder(S::showGameNewsWarResults, &add<PlaceholderScreen>, &H::showGameNewsWarResultsReloadOnce,
                         S::menuSelectMain),

@@ -23,6 +23,11 @@ void GameNewsSpyItem::UpdateUI(const GameNewsSpyData& data) {
     txtSpyMission->setText(data.TxtSpyMission);
 }
 
+void GameNewsSpyItem::onCreate() {
+    if (auto* mission = gameObject().childAtPath(kMission)) imgSM = mission->getComponent<engine::Image>();
+    if (auto* text = gameObject().childAtPath(kText)) txtSpyMission = text->getComponent<engine::Text>();
+}
+
 engine::GameObject& GameNewsSpyItem::buildTemplate(ScreenKit&, engine::GameObject& parent) {
     const engine::Theme& th = engine::theme();
     engine::GameObject& row = rowsteps::root(parent, "GameNewsSpyItem", 200.0f);
@@ -51,7 +56,8 @@ const std::vector<RowPath>& GameNewsSpyItem::paths() {
     return table;
 }
 
-void fillGameNewsSpyRow(engine::GameObject& copy, const GameNewsSpyData& record, const RowFill&) {
+void fillGameNewsSpyRow(engine::GameObject& copy, const GameNewsSpyData& record, const RowFill& how) {
     rowsteps::setPicture(copy, kMission, record.ImgSM);
     rowsteps::setText(copy, kText, record.TxtSpyMission);
+    if (how.accessible) rowsteps::speak(copy, kReport, record.TxtSpyMission);
 }

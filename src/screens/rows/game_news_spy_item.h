@@ -29,9 +29,13 @@ public:
     engine::Text* txtSpyMission = nullptr;
 
     void UpdateUI(const GameNewsSpyData& data);
+    // A copy of the template gets slots of its own elements, not the template's.
+    void onCreate() override;
 
     static engine::GameObject& buildTemplate(ScreenKit& kit, engine::GameObject& parent);
     static const std::vector<RowPath>& paths();
 };
 
+// Shows the record in a copy of the template; with the screen reader on the report arrow, which
+// has no caption, reads the row's line.
 void fillGameNewsSpyRow(engine::GameObject& copy, const GameNewsSpyData& record, const RowFill& how);

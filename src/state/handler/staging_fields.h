@@ -12,6 +12,8 @@ int voteID = 0, vResolutionID = 0, vCountryID = 0, voteType = 0, vBribeGot = 0, 
 int PrimarySPlayerID = 0, TargetSPlayerID = 0, SpyOP = 0, SpyOPData = 0, SpyTurnNumber = 0, SpyData2 = 0;
 int SpyHitTechType = 0;
 std::string SpyArray;
+// The spy news row last listed, and the spy report's investigation: made (1) and found the sender (1).
+int SpyID = 0, investigateSpyActivated = 0, investigateSpySuccess = 0;
 // Messages between seats.
 int mID = 0, mSenderID = 0, mReceiverID = 0, mMessage = 0, mCountry = 0;
 // Achievements: the owner and ten earned flags.
