@@ -35,6 +35,8 @@ enum : int {
     NewsRelations = 31,
     NewsSpy = 32,
     NewsWar = 33,
+    SpyReport = 34,
+    WarReport = 35,
     WorldMissions = 43,
 };
 }  // namespace ScreenNumber

@@ -10,15 +10,13 @@
 #include "news/gif_player.h"
 #include "news/news.h"
 #include "news/sound.h"
+#include "screens/ingame/menu_choice.h"
 #include "screens/news/spy_news_report.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 
 namespace {
-
-// The number the report writes into showScreenNumber.
-constexpr int kSpyReportScreenNumber = 34;
 
 constexpr float kHeadlineHeight = 170.0f;
 constexpr float kAnimationHeight = GifPlayer::kBoxSize + 20.0f;
@@ -78,7 +76,7 @@ void showGameNewsSpyResults::whenShown() {
     playPageSound(Sound::getSpySoundByOP(h.SpyOPData), false);
     gifPlayer_->gifData =
         gameObject().getComponent<GifDataContainer>()->firstContaining(Animations::GetSpyGifByOP_Large(h.SpyOPData));
-    h.showScreenNumber = kSpyReportScreenNumber;
+    h.showScreenNumber = ScreenNumber::SpyReport;
 }
 
 void showGameNewsSpyResults::everyFrame() {
