@@ -11,18 +11,17 @@
 
 namespace {
 
-// Every text of a screen takes the current language's font and writing direction.
-engine::Text& localized(engine::Text& text) {
-    if (!text.gameObject().getComponent<TextLocalization>()) text.gameObject().addComponent<TextLocalization>();
-    return text;
-}
-
 engine::ScreenReaderLabel& spokenLabel(engine::GameObject& control) {
     auto* label = control.getComponent<engine::ScreenReaderLabel>();
     return label ? *label : control.addComponent<engine::ScreenReaderLabel>();
 }
 
 }  // namespace
+
+engine::Text& ScreenKit::localized(engine::Text& text) {
+    if (!text.gameObject().getComponent<TextLocalization>()) text.gameObject().addComponent<TextLocalization>();
+    return text;
+}
 
 engine::kit::ScreenFrame ScreenKit::frame(engine::GameObject& parent, Key title, std::function<void()> back) {
     engine::kit::ScreenFrame f = engine::kit::screenFrame(parent, "Frame", "");

@@ -55,6 +55,9 @@ public:
                              std::function<void(int)> action, int argument);
     // A scrolled content of any rows.
     engine::kit::ScrollList scrollList(engine::GameObject& parent, std::string name);
+    // Gives a text the current language's font and writing direction, now and at every change of
+    // language; every text of the kit has it, and rows built without the kit take it too.
+    static engine::Text& localized(engine::Text& text);
     // A picture by resource name ("Sprites/drawable-xxxhdpi/flag_egypt").
     engine::Image& picture(engine::GameObject& parent, std::string name, std::string sprite);
 

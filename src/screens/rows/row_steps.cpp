@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
+#include "screens/base/screen_kit.h"
 #include "screens/rows/row_pair.h"
 #include "text/language.h"
 
@@ -56,7 +57,6 @@ engine::Text& sentence(engine::GameObject& parent, std::string name, int size, e
                        float inset) {
     engine::Text& t = line(parent, std::move(name), size, min, max, inset);
     t.wrap = true;
-    t.alignment = engine::TextAlignment::MiddleLeft;
     return t;
 }
 
@@ -71,7 +71,8 @@ engine::Text& line(engine::GameObject& parent, std::string name, int size, engin
     t.autoSize = true;
     t.wrap = false;
     t.alignment = engine::TextAlignment::MiddleLeft;
-    return t;
+    // The language's font and direction: a right-to-left language reads the line from the right.
+    return ScreenKit::localized(t);
 }
 
 engine::Text& boxedLine(engine::GameObject& parent, std::string name, int size, engine::Vec2 min, engine::Vec2 max) {
