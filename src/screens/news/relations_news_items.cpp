@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "news/news.h"
+#include "screens/ingame/region_filter.h"
 #include "screens/rows/row_fill.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/relation_entry.h"
@@ -93,12 +94,14 @@ int proposalState(const TblRelationsNews& item) {
 }
 
 int newsIndicator(Database& db, int selectedRegionDone, int DCountryID) {
-    if (selectedRegionDone == kOneCountry) return DCountryID > 0 ? db.checkRelationsNewsByCountryID(DCountryID) : 0;
+    if (selectedRegionDone == RegionCode::OneCountry)
+        return DCountryID > 0 ? db.checkRelationsNewsByCountryID(DCountryID) : 0;
     return db.countRelationsNews();
 }
 
 Table<TblRelationsNews> listedItems(Database& db, int selectedRegionDone, int DCountryID) {
-    if (selectedRegionDone == kOneCountry && DCountryID > 0) return db.getRelationsNewsByCountryID(DCountryID);
+    if (selectedRegionDone == RegionCode::OneCountry && DCountryID > 0)
+        return db.getRelationsNewsByCountryID(DCountryID);
     Table<TblRelationsNews> listed;
     for (Row<TblRelationsNews>& item : db.getRelationsNews()) {
         if (db.countRegionCountries(selectedRegionDone, item->PrimaryRPlayerID) >= 1 ||

@@ -15,10 +15,6 @@ class Zimo_Handler;
 
 namespace relationsnews {
 
-// The filter value of the one-country view (DCountryID names the country); any other value is a
-// region id.
-inline constexpr int kOneCountry = 8;
-
 // Element k of the item's data; 0 when the data is shorter, as older saves and other devices
 // may send it.
 int dataAt(const TblRelationsNews& item, std::size_t k);
@@ -26,6 +22,8 @@ int dataAt(const TblRelationsNews& item, std::size_t k);
 // carries amounts instead.
 int proposalState(const TblRelationsNews& item);
 
+// The filter is selectedRegionDone: RegionCode::OneCountry for the country DCountryID, any other
+// value a region id.
 // How much news the filter finds when the page is shown: for one country the number of its items,
 // otherwise the table's largest id (0 when empty). 0 shows the no-news view.
 int newsIndicator(Database& db, int selectedRegionDone, int DCountryID);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "news/news.h"
+#include "screens/ingame/region_filter.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"
@@ -26,10 +27,10 @@ namespace {
 
 using namespace countries;
 namespace Op = DiplomacyOperation;
-using relationsnews::kOneCountry;
 
 constexpr int kPlayer = Syria;
-constexpr int kEveryCountry = 7;
+constexpr int kEveryCountry = RegionCode::EveryCountry, kOneCountry = RegionCode::OneCountry;
+constexpr int kEmptyRegion = RegionCode::SouthAmerica;
 constexpr int kOutsidePower = 55, kOtherOutsidePower = 56;
 
 class RelationsNewsItems : public texttables::KeyNames {
@@ -84,8 +85,8 @@ TEST_F(RelationsNewsItems, EveryCountryViewListsEachItemWithACountryOfTheMapOnce
     EXPECT_EQ(listedIds(kOneCountry, Syria), (std::vector<int>{1, 2, 4, 0, 5})) << "table order, every id";
     EXPECT_EQ(listedIds(kOneCountry, kOutsidePower), (std::vector<int>{2, 3}));
     EXPECT_TRUE(listedIds(kOneCountry, 0).empty());
-    EXPECT_TRUE(listedIds(2, 0).empty()) << "a region without members";
-    EXPECT_TRUE(listedIds(2, Syria).empty()) << "the country counts only in the one-country view";
+    EXPECT_TRUE(listedIds(kEmptyRegion, 0).empty()) << "a region without members";
+    EXPECT_TRUE(listedIds(kEmptyRegion, Syria).empty()) << "the country counts only in the one-country view";
 }
 
 TEST_F(RelationsNewsItems, TheIndicatorCountsOneCountrysItemsOrGivesTheLargestId) {
@@ -93,7 +94,7 @@ TEST_F(RelationsNewsItems, TheIndicatorCountsOneCountrysItemsOrGivesTheLargestId
     add(7, Syria, Iraq, Op::Threaten, {0, 0, 5, 0});
     add(3, kOutsidePower, kOtherOutsidePower, Op::DeclareWar, {0, 0, 0, 0});
     EXPECT_EQ(relationsnews::newsIndicator(db, kEveryCountry, 0), 7);
-    EXPECT_EQ(relationsnews::newsIndicator(db, 2, Iraq), 7) << "a region: the whole table";
+    EXPECT_EQ(relationsnews::newsIndicator(db, kEmptyRegion, Iraq), 7) << "a region: the whole table";
     EXPECT_EQ(relationsnews::newsIndicator(db, kOneCountry, Iraq), 1);
     EXPECT_EQ(relationsnews::newsIndicator(db, kOneCountry, Egypt), 0);
     EXPECT_EQ(relationsnews::newsIndicator(db, kOneCountry, 0), 0);
