@@ -386,6 +386,31 @@ TEST_F(RelationsNewsPage, CraftedIdsAndShortDataNeitherBreakTheMarksNorTheRows) 
     EXPECT_EQ(h.newID, INT_MAX);
 }
 
+// After real turns: every item of the turn with a country of the map on either side, once, with its
+// sentence; none of an earlier turn.
+TEST_F(RelationsNewsPage, AfterEachTurnListsTheTurnsItemsOnce) {
+    int listed = 0;
+    for (int turn = 1; turn <= 3; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        g.showMainScreenAfterLoad();
+        ASSERT_TRUE(g.game.pressButton("showGameMainScreen/passTurnClicked"));
+        ASSERT_TRUE(g.game.runUntil([&] { return g.game.shows(ScreenId::showGameNewsEconomy); }, 60));
+        openFromChooser();
+        std::vector<int> expected;
+        for (const auto& item : db.getRelationsNews())
+            if (isCountry(item->PrimaryRPlayerID) || isCountry(item->TargetRPlayerID))
+                expected.push_back(item->RelationsID);
+        std::vector<int> ids;
+        for (const GameNewsRelationsData& record : page().DataList) ids.push_back(record.RelationsID);
+        EXPECT_EQ(ids, expected);
+        const std::vector<ShownRow> shown = rows();
+        ASSERT_EQ(shown.size(), page().DataList.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].text, page().DataList[i].TxtRelations);
+        listed += static_cast<int>(ids.size());
+    }
+    EXPECT_GT(listed, 0) << "the computer countries' diplomacy makes news";
+}
+
 TEST_F(RelationsNewsPage, BackThePortraitAndEscapeLeadToTheNewsChooser) {
     for (const std::string way : {"ExitIcon", "menuIcon", "Escape"}) {
         SCOPED_TRACE(way);
