@@ -11,7 +11,9 @@
 #include "screens/rows/row_steps.h"
 
 namespace {
-constexpr std::string_view kPrimary = "0/0", kTarget = "0/1", kText = "0/2/0", kAnswer = "0/3";
+using Item = GameNewsRelationsItem;
+constexpr std::string_view kPrimary = Item::kPrimaryPath, kTarget = Item::kTargetPath, kText = Item::kTextPath,
+                           kAnswer = Item::kAnswerPath;
 constexpr int kFirstOpenProposal = 2, kLastOpenProposal = 99;
 }  // namespace
 
@@ -29,6 +31,12 @@ void GameNewsRelationsItem::UpdateUI(const GameNewsRelationsData& data) {
     primaryPlayerID = data.PrimaryPlayerID;
     targetPlayerID = data.TargetPlayerID;
     opCeaseFireData = data.OpCeaseFireData;
+}
+
+void GameNewsRelationsItem::onCreate() {
+    if (auto* primary = gameObject().childAtPath(kPrimary)) imgP = primary->getComponent<engine::Image>();
+    if (auto* target = gameObject().childAtPath(kTarget)) imgT = target->getComponent<engine::Image>();
+    if (auto* text = gameObject().childAtPath(kText)) txtRelations = text->getComponent<engine::Text>();
 }
 
 engine::GameObject& GameNewsRelationsItem::buildTemplate(ScreenKit& kit, engine::GameObject& parent) {

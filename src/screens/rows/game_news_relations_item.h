@@ -3,6 +3,7 @@
 // the list to its country), the sentence with its answer line, and the answer button.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -38,7 +39,13 @@ public:
     int targetPlayerID = 0;
     int opCeaseFireData = 0;
 
+    // Where the page wires a copy: the two portraits, the sentence and the answer button.
+    static constexpr std::string_view kPrimaryPath = "0/0", kTargetPath = "0/1", kTextPath = "0/2/0",
+                                      kAnswerPath = "0/3";
+
     void UpdateUI(const GameNewsRelationsData& data);
+    // A copy of the template gets slots of its own elements, not the template's.
+    void onCreate() override;
 
     static engine::GameObject& buildTemplate(ScreenKit& kit, engine::GameObject& parent);
     static const std::vector<RowPath>& paths();

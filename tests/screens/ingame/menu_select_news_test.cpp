@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
 #include "in_game_fixture.h"
 #include "screens/ingame/news_chooser.h"
 #include "screens/news/show_game_news_economy.h"
@@ -103,7 +104,8 @@ TEST(NewsChooser, OpensThePagesAndLeadsBackThroughTheTurnsSummary) {
 
     g.game.screen<showGameNewsRelations>(ScreenId::showGameNewsRelations).runRegion = true;
     h.DCountryID = 4;
-    ASSERT_TRUE(g.game.pressButton("menuSelectNews/selectedOption4"));
+    // No frame after the click: the page's next frame applies the filter and sets runRegion again.
+    ASSERT_TRUE(g.game.object("menuSelectNews/selectedOption4").getComponent<engine::Button>()->click());
     EXPECT_EQ(g.game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameNewsRelations});
     EXPECT_EQ(h.showScreenNumber, 31);
     EXPECT_EQ(h.DCountryID, 0);

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
+#include "engine/ui/button.h"
 #include "screens/diplomacy/show_game_diplomacy.h"
 #include "screens/ingame/region_filter.h"
 #include "screens/news/show_game_news_economy.h"
@@ -95,7 +96,8 @@ TEST_F(RegionMenuScreen, BackFallsBackToTheLastListAndEscapeToTheMainScreen) {
     news.runRegion = true;
     game.fakes().sound->play("menu.ogg", true);
     const int stops = game.fakes().sound->stops;
-    ASSERT_TRUE(game.pressButton("menuSelectRegionScreen/ExitIcon"));
+    // No frame after the click: the page's next frame applies the filter and sets runRegion again.
+    ASSERT_TRUE(game.object("menuSelectRegionScreen/ExitIcon").getComponent<engine::Button>()->click());
     EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameNewsRelations});
     EXPECT_FALSE(news.runRegion);
     EXPECT_EQ(h().selectedRegionDone, 7);

@@ -2,6 +2,7 @@
 // only for a proposal the player can still answer.
 #include "screens/rows/game_news_relations_item.h"
 
+#include "engine/ui/row_clone.h"
 #include "row_fill_fixture.h"
 
 namespace {
@@ -70,6 +71,21 @@ TEST_F(RowFillTest, RelationsViewCopiesTheRecord) {
     EXPECT_EQ(view.opCeaseFireData, 3);
     EXPECT_EQ(spriteAt(row, "0/1"), "Sprites/drawable-xxxhdpi/leader_iran");
     EXPECT_EQ(textAt(row, "0/2/0"), " text");
+}
+
+// A copy's view shows the record in the copy's own elements and leaves the template as it was.
+TEST_F(RowFillTest, RelationsViewOfACopyWritesIntoTheCopy) {
+    engine::GameObject& rowTemplate = templateOf<GameNewsRelationsItem>();
+    const std::string templateText = textAt(rowTemplate, "0/2/0");
+    engine::GameObject& copy = engine::cloneRow(rowTemplate, *rowTemplate.parent());
+    copy.getComponent<GameNewsRelationsItem>()->UpdateUI(
+        {9, "Sprites/drawable-xxxhdpi/leader_oman", "Sprites/drawable-xxxhdpi/leader_qatar", " copy", 13, 14, 2});
+    EXPECT_EQ(spriteAt(copy, "0/0"), "Sprites/drawable-xxxhdpi/leader_oman");
+    EXPECT_EQ(spriteAt(copy, "0/1"), "Sprites/drawable-xxxhdpi/leader_qatar");
+    EXPECT_EQ(textAt(copy, "0/2/0"), " copy");
+    EXPECT_EQ(spriteAt(rowTemplate, "0/0"), "");
+    EXPECT_EQ(spriteAt(rowTemplate, "0/1"), "");
+    EXPECT_EQ(textAt(rowTemplate, "0/2/0"), templateText);
 }
 
 }  // namespace
