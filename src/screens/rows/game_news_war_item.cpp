@@ -12,6 +12,7 @@
 #include "screens/rows/row_steps.h"
 #include "state/codes/difficulty.h"
 #include "state/codes/war_action.h"
+#include "text/text_localization.h"
 #include "world/map.h"
 
 namespace {
@@ -71,6 +72,8 @@ engine::GameObject& GameNewsWarItem::buildTemplate(ScreenKit&, engine::GameObjec
     engine::Image& defender = rowsteps::picture(content, "ImgDefender", {0.15f, 0.0f}, {0.3f, 1.0f}, 4.0f);
     engine::GameObject& titleBox = rowsteps::group(content, "Title", {0.3f, 0.0f}, {0.88f, 1.0f}, 6.0f);
     engine::Text& title = rowsteps::sentence(titleBox, "TxtWarAction", th.body);
+    // The language's font, and its side of the row in a right-to-left language.
+    title.gameObject().addComponent<TextLocalization>();
     title.raycastTarget = true;
     title.gameObject().addComponent<engine::Button>();
     engine::Button& report = rowsteps::tappablePicture(content, "OpenReport", {0.88f, 0.3f}, {1.0f, 0.7f});
@@ -124,6 +127,7 @@ void fillGameNewsWarRow(engine::GameObject& copy, const GameNewsWarData& record,
     rowsteps::setPicture(copy, kAttacker, record.ImgAttacker);
     rowsteps::setPicture(copy, kDefender, record.ImgDefender);
     rowsteps::setText(copy, kTitle, record.TxtWarAction);
+    rowfill::setMultiLineSpacing(copy, kTitle);
     // Without battle details there is no report to open.
     rowsteps::setShown(copy, kReport, gameNewsWarHasReport(record));
     // Both taps read out the item they open.

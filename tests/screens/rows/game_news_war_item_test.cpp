@@ -2,12 +2,15 @@
 // report taps only for records with battle details.
 #include "screens/rows/game_news_war_item.h"
 
+#include <utility>
 #include <vector>
 
 #include "row_fill_fixture.h"
+#include "screens/rows/row_fill.h"
 #include "state/codes/difficulty.h"
 #include "state/codes/war_action.h"
 #include "state/zimo_handler.h"
+#include "text/language.h"
 #include "world/map.h"
 
 namespace {
@@ -33,6 +36,18 @@ TEST_P(WarReport, OpensOnlyWithBattleDetails) {
         EXPECT_EQ(textAt(row, "0/2/0"), record.TxtWarAction);
         EXPECT_EQ(shownAt(row, "0/3"), c.hasReport);
     }
+}
+
+// A wrapped title's shaped lines come out bottom first in the right-to-left languages.
+TEST_F(RowFillTest, WarNewsTitleStacksItsLinesByTheLanguagesDirection) {
+    const GameNewsWarData record(8, WarAction::NavalAttack, 49, "", "", " a title");
+    for (const auto& [language, spacing] : {std::pair{1, 1.0f}, std::pair{2, -1.0f}, std::pair{22, -1.0f}}) {
+        Language::GlobalLanguageVariable = language;
+        engine::GameObject& row = copyOf<GameNewsWarItem>();
+        fillGameNewsWarRow(row, record, kReaderOff);
+        EXPECT_EQ(rowfill::text(row, "0/2/0").lineSpacing, spacing) << language;
+    }
+    Language::GlobalLanguageVariable = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(BattleData, WarReport,
