@@ -210,7 +210,7 @@ void showGameNewsWarResults::show(const WarReport& report) {
     if (report.missilesLostShown) {
         ballistic_.label->setText(report.missilesLostLabel);
         ballistic_.attacker->setText(report.missilesLostText);
-        if (report.missilesLostAmount) ballistic_.defender->setText(*report.missilesLostAmount);
+        ballistic_.defender->setText(report.missilesLostAmount);
     }
 
     civilians_.group->setActive(report.civiliansShown);

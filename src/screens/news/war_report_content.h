@@ -44,12 +44,12 @@ struct WarReport {
     WarReportSide defender;
     std::array<WarReportLine, kWarReportUnitKinds> units;
 
-    // The defender's lost missiles (its label, the spoken sentence or "", the amount: with the
-    // screen reader on the amount is left as it stands).
+    // The defender's lost missiles: its label, the spoken sentence or "", and the amount ("" with
+    // the screen reader on, whose sentence tells it).
     bool missilesLostShown = false;
     std::string missilesLostLabel;
     std::string missilesLostText;
-    std::optional<std::string> missilesLostAmount;
+    std::string missilesLostAmount;
 
     // Civilians, or the rebels who left or joined: each side's value and its colour (none for an
     // outcome that colours nothing).

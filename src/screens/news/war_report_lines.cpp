@@ -87,6 +87,8 @@ void composeMissilesLost(const H& h, bool screenReader, WarReport& report) {
     report.missilesLostLabel = shown(label);
     if (screenReader) {
         report.missilesLostText = spokenValue(label, h.TargetWPlayerID, lost);
+        // The sentence tells the amount; none is left from an earlier report.
+        report.missilesLostAmount.clear();
     } else {
         report.missilesLostText.clear();
         report.missilesLostAmount = keytext::amount(lost);

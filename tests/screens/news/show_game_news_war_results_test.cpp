@@ -257,6 +257,7 @@ TEST_F(WarReport, WithTheScreenReaderOnEachValueNamesItsCountry) {
 
     report(A::Blackjack, 1, operation({{B::BallisticMissilesLostY, 4}}));
     EXPECT_EQ(text("ballistic_text_defender"), "GAMEDETX62 attack_results23 " + Map::CountryText(kY) + " 4");
+    EXPECT_EQ(text("ballistic_lost_defender"), "");
 }
 
 TEST_F(WarReport, BackAndEscapeReturnToThePageTheMenuIconToTheNewsChooser) {
