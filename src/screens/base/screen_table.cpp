@@ -15,6 +15,8 @@
 #include "screens/news/show_game_news_relations.h"
 #include "screens/news/show_game_news_spy.h"
 #include "screens/news/show_game_news_spy_results.h"
+#include "screens/news/show_game_news_war.h"
+#include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
@@ -279,9 +281,9 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::showGameNewsSpy, &add<showGameNewsSpy>, &H::showGameNewsSpyReloadOnce, S::menuSelectNews),
             built(S::showGameNewsSpyResults, &add<showGameNewsSpyResults>, &H::showGameNewsSpyResultsReloadOnce,
                   S::showGameNewsSpy),
-            placeholder(S::showGameNewsWar, &add<PlaceholderScreen>, &H::showGameNewsWarReloadOnce, S::menuSelectNews),
-            placeholder(S::showGameNewsWarResults, &add<PlaceholderScreen>, &H::showGameNewsWarResultsReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameNewsWar, &add<showGameNewsWar>, &H::showGameNewsWarReloadOnce, S::menuSelectNews),
+            built(S::showGameNewsWarResults, &add<showGameNewsWarResults>, &H::showGameNewsWarResultsReloadOnce,
+                  S::showGameNewsWar),
             built(S::showGameRanksAndPower, &add<showGameRanksAndPower>, &H::showGameRanksAndPowerReloadOnce,
                   S::menuSelectMain),
             placeholder(S::showGameSettings, &add<PlaceholderScreen>, &H::showGameSettingsReloadOnce,

@@ -13,6 +13,7 @@
 #include "news/shipped_sheets.h"
 #include "news/sound_manager.h"
 #include "screens/base/screen_table.h"
+#include "screens/news/news_page_top.h"
 #include "state/config_keys.h"
 #include "state/configuration.h"
 #include "state/functions.h"
@@ -36,17 +37,11 @@ void NewsPageFrame::buildFrame(ScreenKit& kit, const Labels& labels) {
     frame.title.gameObject().setName("title");
 
     // The top: subtitle and date beside the player's leader, who leads back to the news chooser.
-    engine::GameObject& top = frame.body.createChild("imageViewTop");
-    top.rect().topBand(kHeaderHeight, th.spacing, th.padding, th.padding);
+    const NewsPageTop pageTop =
+        buildNewsPageTop(kit, frame.body, kHeaderHeight, kPortraitSide, [this] { showGameMenu(); });
+    engine::GameObject& top = pageTop.top;
     imageViewTop_ = &top;
-
-    engine::GameObject& portrait = top.createChild("menuIcon");
-    portrait.rect().anchorAt({1.0f, 0.5f}, {kPortraitSide, kPortraitSide});
-    portrait.rect().pivot = {1.0f, 0.5f};
-    menuIcon_ = &portrait.addComponent<engine::Image>();
-    menuIcon_->preserveAspect = true;
-    portrait.addComponent<engine::Button>().onClick([this] { showGameMenu(); });
-    kit.speaks(portrait, &LanguageData::_news);
+    menuIcon_ = &pageTop.menuIcon;
 
     const float textRight = kPortraitSide + th.spacing;
     if (labels.subtitleName) {

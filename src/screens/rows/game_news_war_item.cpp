@@ -57,6 +57,12 @@ void GameNewsWarItem::UpdateUI(const GameNewsWarData& data) {
     txtWarAction->setText(data.TxtWarAction);
 }
 
+void GameNewsWarItem::onCreate() {
+    if (auto* attacker = gameObject().childAtPath(kAttacker)) imgAttacker = attacker->getComponent<engine::Image>();
+    if (auto* defender = gameObject().childAtPath(kDefender)) imgDefender = defender->getComponent<engine::Image>();
+    if (auto* title = gameObject().childAtPath(kTitle)) txtWarAction = title->getComponent<engine::Text>();
+}
+
 engine::GameObject& GameNewsWarItem::buildTemplate(ScreenKit&, engine::GameObject& parent) {
     const engine::Theme& th = engine::theme();
     engine::GameObject& row = rowsteps::root(parent, "GameNewsWarItem", 220.0f);
@@ -88,11 +94,15 @@ const std::vector<RowPath>& GameNewsWarItem::paths() {
 
 std::string gameNewsWarAttackerPicture(int difficulty, int attacker, int warType, int warWin) {
     if (zombieShown(difficulty, attacker)) return std::string(kZombiesPicture);
+    if (gameNewsWarAttackerHidden(warType, warWin)) return std::string(kUnknownLeader);
+    return Map::CountryLeaderImageSprite(attacker);
+}
+
+bool gameNewsWarAttackerHidden(int warType, int warWin) {
     const bool hiddenAction =
         warType == WarAction::DeepSea || warType == WarAction::CyberAttack || warType == WarAction::WeatherControl;
     const bool hiddenWhenWon = warType == WarAction::StealthAttack || warType == WarAction::CommandoAttack;
-    if (hiddenAction || (hiddenWhenWon && warWin == 1)) return std::string(kUnknownLeader);
-    return Map::CountryLeaderImageSprite(attacker);
+    return hiddenAction || (hiddenWhenWon && warWin == 1);
 }
 
 std::string gameNewsWarDefenderPicture(int difficulty, int defender) {
@@ -105,10 +115,20 @@ bool gameNewsWarHasReport(const GameNewsWarData& record) {
     return record.WarDataDBLength == kShortBattleLength && among(kShortBattleActions, record.WarType);
 }
 
-void fillGameNewsWarRow(engine::GameObject& copy, const GameNewsWarData& record, const RowFill&) {
+void onGameNewsWarReportTap(engine::GameObject& copy, const std::function<void()>& action) {
+    for (std::string_view tap : {kTitle, kReport})
+        rowElement(copy, tap).getComponent<engine::Button>()->onClick(action);
+}
+
+void fillGameNewsWarRow(engine::GameObject& copy, const GameNewsWarData& record, const RowFill& how) {
     rowsteps::setPicture(copy, kAttacker, record.ImgAttacker);
     rowsteps::setPicture(copy, kDefender, record.ImgDefender);
     rowsteps::setText(copy, kTitle, record.TxtWarAction);
     // Without battle details there is no report to open.
     rowsteps::setShown(copy, kReport, gameNewsWarHasReport(record));
+    // Both taps read out the item they open.
+    if (how.accessible) {
+        rowsteps::speak(copy, kTitle, record.TxtWarAction);
+        rowsteps::speak(copy, kReport, record.TxtWarAction);
+    }
 }

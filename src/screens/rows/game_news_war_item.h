@@ -1,6 +1,7 @@
 #pragma once
 // A row of the war news page: attacker's and defender's portraits and the war title; the title and
 // the report arrow open the war report when the record has battle details.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     engine::Text* txtWarAction = nullptr;
 
     void UpdateUI(const GameNewsWarData& data);
+    // A copy of the template gets slots of its own elements, not the template's.
+    void onCreate() override;
 
     static engine::GameObject& buildTemplate(ScreenKit& kit, engine::GameObject& parent);
     static const std::vector<RowPath>& paths();
@@ -46,7 +49,11 @@ public:
 // and commando attacks) shows the unknown leader.
 std::string gameNewsWarAttackerPicture(int difficulty, int attacker, int warType, int warWin);
 std::string gameNewsWarDefenderPicture(int difficulty, int defender);
+// Whether the news keeps an action's attacker hidden.
+bool gameNewsWarAttackerHidden(int warType, int warWin);
 // Whether the record has battle details, so its row opens the war report.
 bool gameNewsWarHasReport(const GameNewsWarData& record);
+// Binds the action to both report taps of a filled copy (the title and the arrow).
+void onGameNewsWarReportTap(engine::GameObject& copy, const std::function<void()>& action);
 
 void fillGameNewsWarRow(engine::GameObject& copy, const GameNewsWarData& record, const RowFill& how);

@@ -13,6 +13,9 @@ int BlockadeX = 0, BlockadeY = 0, RandomChanceForDecreaseRelations = 0, SuperPow
 int MoneyLostY = 0, InterceptedByLasers = 0, RandomIndustrialTarget = 0, GotHitByBallisticMissiles = 0,
     TargetIDAttack = 0, OwnerCode = 0;
 int ConqueredOwnedCode = 0, NewOwnerShip = 0, NewCountriesOwned = 0;
+// The war news item read back last: its two sides, its turn and its battle data itself.
+int PrimaryWPlayerID = 0, TargetWPlayerID = 0, WarTurnNumber = 0;
+LongArray NewsData;
 // Battle losses.
 std::int64_t TroopsLostX = 0, TroopsLostY = 0;
 int APCsLostX = 0, APCsLostY = 0, TanksLostX = 0, TanksLostY = 0, RobotsLostX = 0, RobotsLostY = 0;

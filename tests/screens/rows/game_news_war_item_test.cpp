@@ -2,6 +2,7 @@
 // report taps only for records with battle details.
 #include "screens/rows/game_news_war_item.h"
 
+#include <utility>
 #include <vector>
 
 #include "row_fill_fixture.h"
@@ -95,6 +96,29 @@ TEST_F(RowFillTest, WarNewsViewCopiesTheRecord) {
     EXPECT_EQ(view.warDataDBLength, 46);
     EXPECT_EQ(spriteAt(row, "0/1"), "Sprites/drawable-xxxhdpi/leader_iran");
     EXPECT_EQ(textAt(row, "0/2/0"), " title");
+}
+
+// A copy's view shows the record in the copy, and leaves the template as it was.
+TEST_F(RowFillTest, WarNewsViewOfACopyChangesTheCopy) {
+    engine::GameObject& row = copyOf<GameNewsWarItem>();
+    engine::GameObject& rowTemplate = *row.parent()->child(0);
+    ASSERT_NE(&rowTemplate, &row);
+    auto& view = *row.getComponent<GameNewsWarItem>();
+    view.UpdateUI({7, WarAction::NavalAttack, 49, "Sprites/drawable-xxxhdpi/leader_oman",
+                   "Sprites/drawable-xxxhdpi/leader_qatar", " the copy"});
+    EXPECT_EQ(spriteAt(row, "0/0"), "Sprites/drawable-xxxhdpi/leader_oman");
+    EXPECT_EQ(spriteAt(row, "0/1"), "Sprites/drawable-xxxhdpi/leader_qatar");
+    EXPECT_EQ(textAt(row, "0/2/0"), " the copy");
+    EXPECT_EQ(textAt(rowTemplate, "0/2/0"), "");
+    EXPECT_EQ(spriteAt(rowTemplate, "0/0"), "");
+}
+
+TEST_F(RowFillTest, WarNewsReportTapsRunTheBoundAction) {
+    engine::GameObject& row = copyOf<GameNewsWarItem>();
+    int taps = 0;
+    onGameNewsWarReportTap(row, [&taps] { ++taps; });
+    for (const char* tap : {"0/2/0", "0/3"}) EXPECT_TRUE(rowElement(row, tap).getComponent<engine::Button>()->click());
+    EXPECT_EQ(taps, 2);
 }
 
 }  // namespace

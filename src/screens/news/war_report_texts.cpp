@@ -1,0 +1,131 @@
+// The war report's title, sides and single texts.
+#include <algorithm>
+#include <initializer_list>
+
+#include "news/news.h"
+#include "screens/news/rebel_attack_names.h"
+#include "screens/news/war_news_rows.h"
+#include "screens/news/war_report_content.h"
+#include "screens/rows/game_news_war_item.h"
+#include "state/codes/difficulty.h"
+#include "state/codes/war_action.h"
+#include "state/zimo_handler.h"
+#include "text/key_text.h"
+#include "text/language.h"
+#include "world/map.h"
+
+namespace {
+
+namespace A = WarAction;
+using L = LanguageData;
+using keytext::text;
+
+// A total war won at this level annexes the defender.
+constexpr int kAnnexingLevel = 10;
+// The country id the map names and pictures as unknown: the rebels, and a hidden attacker.
+constexpr int kUnknownCountry = 1000;
+constexpr const char* kZombiesPicture = "Sprites/drawable-xxxhdpi/leader_zombies";
+
+bool among(std::initializer_list<int> codes, int code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+std::string shown(const std::string& raw) {
+    return Language::checkLanguageDirection(Language::GlobalLanguageVariable, raw);
+}
+
+bool zombie(const Zimo_Handler& h, int country) {
+    return h.DifficultyX == Difficulty::Zombies && Map::checkZombie(country) == 1;
+}
+
+}  // namespace
+
+void takeRebelsAsDefender(Zimo_Handler& h) {
+    if (h.WarType == A::RebelsAttack) h.TargetWPlayerID = kUnknownCountry;
+}
+
+std::string warReportTitle(const Zimo_Handler& h) {
+    const std::string outcome = "\r\n" + News::AttackTextStatus(h.WarWin);
+    const std::string hidden = "\r\n" + text(&L::_new_update25);
+    const bool won = h.WarWin == 1;
+    const bool hiddenWhenWon = h.WarType == A::StealthAttack || h.WarType == A::CommandoAttack;
+    const std::string common = warNewsTitle(h, h.TechnologyType, h.BlockadeX, h.BlockadeY, h.LevelWinning);
+    if (h.LevelWinning == kAnnexingLevel) return warNewsTitle(h, h.TechnologyType, 0, 0, h.LevelWinning);
+    if (among({A::MissileConventional, A::MissileChemical, A::MissileBiological, A::MissileNuclear, A::MissileOnTroops,
+               A::BombMilitary, A::BombIndustry, A::BombCivilians, A::BombWarheads, A::ArtilleryBarrage,
+               A::SeekAndDestroy, A::NavalAttack, A::Blackjack, A::SeaPowerBattle},
+              h.WarType) ||
+        (hiddenWhenWon && !won))
+        return common + outcome;
+    if (h.WarType == A::DeepSea || hiddenWhenWon) return common + outcome + hidden;
+    if (h.WarType == A::CyberAttack)
+        return warNewsTitle(h, h.RandomIndustrialTarget, h.BlockadeX, h.BlockadeY, h.IndustryLostY) + outcome + hidden;
+    return common;
+}
+
+WarReportSide warReportAttacker(const Zimo_Handler& h) {
+    const std::string side = "\r\n" + text(&L::_attack_results23);
+    if (zombie(h, h.PrimaryWPlayerID)) return {kZombiesPicture, shown(text(&L::_new_update38) + side)};
+    if (gameNewsWarAttackerHidden(h.WarType, h.WarWin))
+        return {Map::CountryImageSprite(kUnknownCountry), shown("???" + side)};
+    return {Map::CountryImageSprite(h.PrimaryWPlayerID), shown(Map::CountryText(h.PrimaryWPlayerID) + side)};
+}
+
+WarReportSide warReportDefender(const Zimo_Handler& h) {
+    const std::string side = "\r\n" + text(&L::_attack_results3);
+    if (zombie(h, h.TargetWPlayerID)) return {kZombiesPicture, shown(text(&L::_new_update38) + side)};
+    const std::string picture = Map::CountryImageSprite(h.TargetWPlayerID);
+    if (h.WarType == A::RebelsAttack)
+        return {picture, shown(text(&L::_GAMEDETX3) + "\r\n" + text(&L::_attack_results23))};
+    return {picture, shown(Map::CountryText(h.TargetWPlayerID) + side)};
+}
+
+std::string warReportMissileAttack(const Zimo_Handler& h) {
+    using keytext::amount;
+    std::string lines = shown(text(&L::_war_text7) + " " + amount(h.HowManyBallisticMissilesLaunched));
+    lines += "\r\n" + shown(text(&L::_attack_results7) + " " + News::WarHeadText(h.BallisticWarHead));
+    lines += "\r\n" + shown(text(&L::_attack_results9) + " " + amount(h.HowManyBallisticMissilesHit));
+    if (h.InterceptedByLasers >= 1) {
+        const int byMissiles = std::max(h.HowManyAntiBallisticMissilesUsed - h.InterceptedByLasers, 0);
+        lines += "\r\n" + shown(text(&L::_GAMEDETX698) + ":  " + amount(h.InterceptedByLasers));
+        lines += "\r\n" + shown(text(&L::_war_text10) + " " + amount(byMissiles));
+    } else {
+        lines += "\r\n" + shown(text(&L::_war_text10) + " " + amount(h.HowManyAntiBallisticMissilesUsed));
+    }
+    return lines;
+}
+
+std::string warReportIndustry(const Zimo_Handler& h) {
+    if (h.WarType == A::WeatherControl && h.MoneyLostY >= 1)
+        return shown(text(&L::_spy_actionnews2_13) + " $" + keytext::amount(h.MoneyLostY) + " " + text(&L::_million));
+    return shown(text(&L::_GAMEDETX304) + " " +
+                 News::industryTypeDestroyedText(h.IndustryLostY, h.MilitaryIndustryLostY, h.BanksLostY));
+}
+
+std::string warReportSuperPowers(const Zimo_Handler& h) {
+    if (h.WarType == A::RebelsAttack && h.SuperPowerSelect >= 1)
+        return shown(rebelAttackPowerName(h.SuperPowerSelect) + " " + text(&L::_GAMEDETX552));
+    std::string message = News::SuperPowersNewsText(h.CiviliansLostY);
+    if (h.WarStatus == 1 && h.WarType != A::RebelsAttack) message += "\r\n" + text(&L::_GAMEDETX249);
+    return shown(message);
+}
+
+WarReport composeWarReport(const Zimo_Handler& h, bool screenReader) {
+    WarReport report;
+    report.title = shown(warReportTitle(h));
+    report.resultsShown = h.WarType != A::CyberAttack;
+    report.attacker = warReportAttacker(h);
+    report.defender = warReportDefender(h);
+    composeWarReportLosses(h, screenReader, report);
+    report.missileAttackShown =
+        among({A::MissileConventional, A::MissileChemical, A::MissileBiological, A::MissileNuclear, A::MissileOnTroops},
+              h.WarType);
+    if (report.missileAttackShown) report.missileAttack = warReportMissileAttack(h);
+    report.industryShown =
+        (h.WarType == A::WeatherControl && h.MoneyLostY > 0) ||
+        (h.WarType == A::BombIndustry && (h.IndustryLostY > 0 || h.MilitaryIndustryLostY > 0 || h.BanksLostY >= 1));
+    if (report.industryShown) report.industry = warReportIndustry(h);
+    report.superPowersShown = h.WarType != A::WeatherControl;
+    report.superPowers = warReportSuperPowers(h);
+    return report;
+}
