@@ -8,6 +8,7 @@
 #include "engine/ui/theme.h"
 #include "screens/rows/row_pair.h"
 #include "text/language.h"
+#include "text/text_localization.h"
 
 namespace rowsteps {
 namespace {
@@ -56,7 +57,6 @@ engine::Text& sentence(engine::GameObject& parent, std::string name, int size, e
                        float inset) {
     engine::Text& t = line(parent, std::move(name), size, min, max, inset);
     t.wrap = true;
-    t.alignment = engine::TextAlignment::MiddleLeft;
     return t;
 }
 
@@ -71,6 +71,9 @@ engine::Text& line(engine::GameObject& parent, std::string name, int size, engin
     t.autoSize = true;
     t.wrap = false;
     t.alignment = engine::TextAlignment::MiddleLeft;
+    // Last, so the alignment it mirrors is the one set here: the language's font and direction, as
+    // every text of a screen.
+    o.addComponent<TextLocalization>();
     return t;
 }
 
