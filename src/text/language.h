@@ -70,6 +70,9 @@ public:
     static std::string checkLanguageDirection(int languageNumber, const std::string& strValue);
     static std::string ReverseString(const std::string& srtVarable);
     static std::string FixPersian(const std::string& str);
+    // The screen reader was switched, so texts are shown in the other order from now on: the text
+    // controls take their direction again.
+    void ScreenReaderSwitched();
     // The handler's defaultFont and isFontLTR from the saved langID.
     void LoadFonts();
     // The player's choice: switch, store the setting, save, reload the font, tell the text controls.
@@ -82,9 +85,12 @@ public:
     void onStart() override;
     void onDestroy() override;
 
+    // With the screen reader on, checkLanguageDirection keeps right-to-left texts in the logical
+    // order the reader reads.
+    static bool screenReaderOn();
+
 private:
     void readAllTables();
-    static bool screenReaderOn();
 
     LanguageType englishStandIn_ = englishStandIn(-1);
     mutable std::set<int> reportedIds_;

@@ -59,6 +59,10 @@ std::string Language::checkLanguageDirection(int /*languageNumber*/, const std::
     return text;
 }
 
+void Language::ScreenReaderSwitched() {
+    if (onLanguageChanged.hasListeners()) onLanguageChanged.raise(savedLangID());
+}
+
 std::string Language::ReverseString(const std::string& srtVarable) {
     std::string text = isArabicScript(GlobalLanguageVariable) ? FixPersian(srtVarable) : srtVarable;
     return shapeRightToLeft(text);

@@ -36,6 +36,9 @@ void TextLocalization::OnLanguageChanged(int /*value*/) {
     Zimo_Handler* handler = Language::Instance ? Language::Instance->handler : nullptr;
     if (!handler) return;
     text->font = handler->defaultFont ? handler->defaultFont->name : std::string();
+    // The texts of a right-to-left language come in display order, read from the right end, unless
+    // the screen reader keeps them in logical order.
+    text->rightToLeft = !handler->isFontLTR && !Language::screenReaderOn();
     if (handler->isFontLTR ? isRight(text->alignment) : isLeft(text->alignment))
         text->alignment = engine::mirrored(text->alignment);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// On a text control's object: gives the text the current language's font and mirrors its
-// horizontal alignment to the language's writing direction, at creation and at every change of
-// language. On an object without a text control it does nothing.
+// On a text control's object: gives the text the current language's font, mirrors its horizontal
+// alignment to the language's writing direction and marks it right-to-left while texts are shown
+// in right-to-left display order, at creation, at every change of language and when the screen
+// reader is switched. On an object without a text control it does nothing.
 #include "engine/core/component.h"
 #include "text/language_changed_event.h"
 

@@ -1,4 +1,5 @@
-// The font component: the current language's font and the mirrored alignment of its text.
+// The font component: the current language's font, the mirrored alignment and the writing
+// direction of its text.
 #include <gtest/gtest.h>
 
 #include "engine/resources/font_asset.h"
@@ -50,11 +51,46 @@ TEST_F(TextLocalizationTest, AlignmentFollowsTheWritingDirection) {
     EXPECT_EQ(centre->alignment, TextAlignment::MiddleCenter);
 }
 
+// Right-to-left languages show texts in display order, which wraps from the right end; with the
+// screen reader on they stay in logical order and wrap as any other.
+TEST_F(TextLocalizationTest, RightToLeftWhileTextsAreShownInRightToLeftDisplayOrder) {
+    EXPECT_FALSE(right->rightToLeft);
+    struct Case {
+        int langID;
+        bool readerOn;
+        bool expected;
+    } cases[] = {
+        {2, false, true},  {3, false, true},   {18, false, true}, {22, false, true},
+        {1, false, false}, {35, false, false}, {2, true, false},  {1, true, false},
+    };
+    auto& reader = *driver->fakes().screenReader;
+    for (const Case& c : cases) {
+        reader.on = c.readerOn;
+        language->SetLangugae(c.langID);
+        EXPECT_EQ(right->rightToLeft, c.expected) << c.langID << (c.readerOn ? " reader on" : "");
+        EXPECT_EQ(centre->rightToLeft, c.expected) << c.langID << (c.readerOn ? " reader on" : "");
+    }
+}
+
+TEST_F(TextLocalizationTest, SwitchingTheScreenReaderSwitchesTheDirection) {
+    language->SetLangugae(2);
+    ASSERT_TRUE(right->rightToLeft);
+    auto& reader = *driver->fakes().screenReader;
+    reader.on = true;
+    language->ScreenReaderSwitched();
+    EXPECT_FALSE(right->rightToLeft);
+    EXPECT_EQ(right->alignment, TextAlignment::LowerRight);
+    reader.on = false;
+    language->ScreenReaderSwitched();
+    EXPECT_TRUE(right->rightToLeft);
+}
+
 TEST_F(TextLocalizationTest, TextMadeAfterTheChangeTakesItAtCreation) {
     language->SetLangugae(18);
     engine::Text& late = labelWith(driver->scene(), "Late", TextAlignment::UpperLeft);
     EXPECT_EQ(late.alignment, TextAlignment::UpperRight);
     EXPECT_EQ(late.font, "Fonts/NotoSansArabic-Regular");
+    EXPECT_TRUE(late.rightToLeft);
 }
 
 TEST_F(TextLocalizationTest, RemovedComponentLeavesTheEvent) {

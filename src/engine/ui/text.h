@@ -45,6 +45,9 @@ public:
     TextAlignment alignment = TextAlignment::UpperLeft;
     float lineSpacing = 1.0f;
     bool wrap = true;  // wrap at the rectangle's width; otherwise lines overflow sideways
+    // The string is right-to-left text in display order: it wraps from its right end, so the top
+    // line holds the words read first.
+    bool rightToLeft = false;
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
 
 private:

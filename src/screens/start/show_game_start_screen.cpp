@@ -287,15 +287,13 @@ void showGameStartScreen::openTikTokURL() { openLink(SocialLink::TikTok); }
 
 void showGameStartScreen::AudioDescriptionButtonPressed() {
     engine::ScreenReader& reader = engine().services().screenReader();
-    if (reader.isOn()) {
-        handler().accessibilityCheck = false;
-        reader.setOn(false);
-        reader.pause(true);
-        return;
-    }
-    handler().accessibilityCheck = true;
-    reader.setOn(true);
-    reader.pause(false);
-    // The controls speak at once, without waiting for the next refresh.
+    const bool on = !reader.isOn();
+    handler().accessibilityCheck = on;
+    reader.setOn(on);
+    reader.pause(!on);
+    // The reader reads right-to-left texts in logical order, the eye in display order: the texts
+    // take the other order and direction at once, and switched on the controls speak at once,
+    // without waiting for the next refresh.
+    language().ScreenReaderSwitched();
     ChangeLanguage(language().getLanguageText());
 }

@@ -1,11 +1,12 @@
 // The news and online rows lie inside a list as wide as the canvas: every part of a template
-// inside its row, and the row across the list.
+// inside its row, and the row across the list; and every text of theirs follows the language.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/ui/text.h"
 #include "screens/base/screen_kit.h"
 #include "screens/rows/game_news_economy_item.h"
 #include "screens/rows/game_news_relations_item.h"
@@ -17,6 +18,7 @@
 #include "screens/rows/online/game_online_multiplayer_players_item.h"
 #include "screens/rows/online/game_online_multiplayer_world_item.h"
 #include "support/test_driver.h"
+#include "text/text_localization.h"
 
 namespace {
 
@@ -31,6 +33,14 @@ bool inside(const engine::Rect& inner, const engine::Rect& outer) {
 void expectInside(const engine::GameObject& part, const engine::Rect& row) {
     EXPECT_TRUE(inside(part.worldRect(), row)) << part.path();
     for (std::size_t i = 0; i < part.childCount(); ++i) expectInside(*part.child(i), row);
+}
+
+// Its language's font, alignment and direction, as every text of a screen.
+void expectLocalized(const engine::GameObject& part) {
+    if (part.getComponent<engine::Text>()) {
+        EXPECT_NE(part.getComponent<TextLocalization>(), nullptr) << part.path();
+    }
+    for (std::size_t i = 0; i < part.childCount(); ++i) expectLocalized(*part.child(i));
 }
 
 TEST(NewsAndOnlineRows, EveryPartLiesInsideItsRowAcrossTheList) {
@@ -58,6 +68,7 @@ TEST(NewsAndOnlineRows, EveryPartLiesInsideItsRowAcrossTheList) {
         EXPECT_FLOAT_EQ(rowRect.width, list->worldRect().width);
         EXPECT_GT(rowRect.height, 0.0f);
         for (std::size_t i = 0; i < row.childCount(); ++i) expectInside(*row.child(i), rowRect);
+        expectLocalized(row);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/text.h"
 #include "screens/start/show_game_start_screen.h"
 #include "start_driver.h"
 #include "state/functions.h"
@@ -186,6 +187,20 @@ TEST(StartScreen, KeysAAndF1SwitchTheScreenReader) {
     EXPECT_FALSE(game.handler().accessibilityCheck);
     ASSERT_TRUE(game.pressButton("showGameStartScreen/AudioDescriptionButtonPressed"));
     EXPECT_TRUE(reader.on);
+}
+
+// The reader reads right-to-left texts in logical order: switched on, they no longer wrap from the
+// right end; switched off, they do again.
+TEST(StartScreen, TheScreenReaderSwitchesTheWrapOfRightToLeftTexts) {
+    GameDriver game;
+    startReturning(game, 4, [](SaveData& document) { document.playerSettings.langID = 2; });
+    const auto* label = game.object("showGameStartScreen/ExitGame").getComponentInChildren<engine::Text>(true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->rightToLeft);
+    game.press(engine::Key::A);
+    EXPECT_FALSE(label->rightToLeft);
+    game.press(engine::Key::A);
+    EXPECT_TRUE(label->rightToLeft);
 }
 
 // A save file that could not be read is told once, on the start screen the player first sees.

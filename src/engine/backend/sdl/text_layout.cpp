@@ -31,6 +31,12 @@ bool breaksAnywhere(hb_script_t script) {
     return script == HB_SCRIPT_HAN || script == HB_SCRIPT_HIRAGANA || script == HB_SCRIPT_KATAKANA;
 }
 
+// The end of [begin, end) without the spaces before it: spaces where a line is cut are not drawn.
+std::size_t trimmedEnd(std::string_view paragraph, std::size_t begin, std::size_t end) {
+    while (end > begin && (paragraph[end - 1] == ' ' || paragraph[end - 1] == '\t')) --end;
+    return end;
+}
+
 }  // namespace
 
 char32_t decodeUtf8(std::string_view s, std::size_t& i) {
@@ -124,14 +130,9 @@ TextLine TextShaper::buildLine(std::string_view paragraph, const std::vector<Pie
     return line;
 }
 
-void TextShaper::wrapParagraph(std::string_view paragraph, FaceId primary, int pixelSize, int wrapWidth,
-                               std::vector<TextLine>& out) {
-    std::vector<Piece> pieces = itemize(paragraph, primary);
+TextShaper::Breaking TextShaper::breaking(std::string_view paragraph, FaceId primary) {
+    Breaking result{itemize(paragraph, primary), {}, {}};
     hb_unicode_funcs_t* uf = hb_unicode_funcs_get_default();
-
-    // Where a line may end, and where each character starts.
-    std::vector<std::size_t> breaks;
-    std::vector<std::size_t> starts;
     char32_t previous = 0;
     hb_script_t previousScript = HB_SCRIPT_COMMON;
     for (std::size_t i = 0; i < paragraph.size();) {
@@ -141,23 +142,30 @@ void TextShaper::wrapParagraph(std::string_view paragraph, FaceId primary, int p
         bool cling = clingsToPrevious(uf, cp);
         if (at > 0 && !cling &&
             ((breaksAfterSpace(previous) && !isSpace(cp)) || breaksAnywhere(script) || breaksAnywhere(previousScript)))
-            breaks.push_back(at);
-        if (!cling) starts.push_back(at);
+            result.breaks.push_back(at);
+        if (!cling) result.starts.push_back(at);
         previous = cp;
         previousScript = script;
     }
-    breaks.push_back(paragraph.size());
+    result.breaks.push_back(paragraph.size());
+    return result;
+}
 
-    auto trimmedEnd = [&](std::size_t begin, std::size_t end) {
-        while (end > begin && (paragraph[end - 1] == ' ' || paragraph[end - 1] == '\t')) --end;
-        return end;
-    };
+bool TextShaper::fits(std::string_view paragraph, const Breaking& b, std::size_t begin, std::size_t end, int pixelSize,
+                      int wrapWidth) {
+    return measureRange(paragraph, b.pieces, begin, trimmedEnd(paragraph, begin, end), pixelSize) <= wrapWidth;
+}
+
+void TextShaper::wrapFromLeft(std::string_view paragraph, const Breaking& br, int pixelSize, int wrapWidth,
+                              std::vector<TextLine>& out) {
+    const std::vector<std::size_t>& breaks = br.breaks;
+    const std::vector<std::size_t>& starts = br.starts;
     auto skipSpaces = [&](std::size_t at) {
         while (at < paragraph.size() && (paragraph[at] == ' ' || paragraph[at] == '\t')) ++at;
         return at;
     };
-    auto fits = [&](std::size_t begin, std::size_t end) {
-        return measureRange(paragraph, pieces, begin, trimmedEnd(begin, end), pixelSize) <= wrapWidth;
+    auto fit = [&](std::size_t begin, std::size_t end) {
+        return fits(paragraph, br, begin, end, pixelSize, wrapWidth);
     };
 
     std::size_t start = 0;
@@ -169,7 +177,7 @@ void TextShaper::wrapParagraph(std::string_view paragraph, FaceId primary, int p
             ++k;
             continue;
         }
-        if (fits(start, b)) {
+        if (fit(start, b)) {
             lastFit = b;
             ++k;
             continue;
@@ -181,16 +189,58 @@ void TextShaper::wrapParagraph(std::string_view paragraph, FaceId primary, int p
             auto first = std::upper_bound(starts.begin(), starts.end(), start);
             cut = first != starts.end() && *first < b ? *first : b;
             for (auto it = first; it != starts.end() && *it < b; ++it) {
-                if (!fits(start, *it)) break;
+                if (!fit(start, *it)) break;
                 cut = *it;
             }
         }
-        out.push_back(buildLine(paragraph, pieces, start, trimmedEnd(start, cut), pixelSize));
+        out.push_back(buildLine(paragraph, br.pieces, start, trimmedEnd(paragraph, start, cut), pixelSize));
         start = skipSpaces(cut);
         lastFit = 0;
     }
     if (start < paragraph.size() || out.empty())
-        out.push_back(buildLine(paragraph, pieces, start, trimmedEnd(start, paragraph.size()), pixelSize));
+        out.push_back(
+            buildLine(paragraph, br.pieces, start, trimmedEnd(paragraph, start, paragraph.size()), pixelSize));
+}
+
+void TextShaper::wrapFromRight(std::string_view paragraph, const Breaking& br, int pixelSize, int wrapWidth,
+                               std::vector<TextLine>& out) {
+    // Where a line may begin: the paragraph's start and every break before its end.
+    std::vector<std::size_t> lineStarts{0};
+    lineStarts.insert(lineStarts.end(), br.breaks.begin(), br.breaks.end() - 1);
+    const std::vector<std::size_t>& starts = br.starts;
+    auto fit = [&](std::size_t begin, std::size_t end) {
+        return fits(paragraph, br, begin, end, pixelSize, wrapWidth);
+    };
+
+    const std::size_t before = out.size();
+    std::size_t stop = trimmedEnd(paragraph, 0, paragraph.size());
+    while (stop > 0) {
+        // The nearest word start left of the stop, then further left while the line still fits.
+        auto word = std::prev(std::lower_bound(lineStarts.begin(), lineStarts.end(), stop));
+        std::size_t begin = *word;
+        if (fit(begin, stop)) {
+            while (word != lineStarts.begin() && fit(*std::prev(word), stop)) begin = *--word;
+        } else {
+            // One word wider than the line: keep the characters at its end that fit, at least one.
+            auto it = std::lower_bound(starts.begin(), starts.end(), stop);
+            if (it != starts.begin() && *std::prev(it) > begin) {
+                begin = *--it;
+                while (it != starts.begin() && *std::prev(it) > *word && fit(*std::prev(it), stop)) begin = *--it;
+            }
+        }
+        out.push_back(buildLine(paragraph, br.pieces, begin, stop, pixelSize));
+        stop = trimmedEnd(paragraph, 0, begin);
+    }
+    if (out.size() == before) out.push_back(buildLine(paragraph, br.pieces, 0, 0, pixelSize));
+}
+
+void TextShaper::wrapParagraph(std::string_view paragraph, FaceId primary, int pixelSize, int wrapWidth, bool fromRight,
+                               std::vector<TextLine>& out) {
+    const Breaking br = breaking(paragraph, primary);
+    if (fromRight)
+        wrapFromRight(paragraph, br, pixelSize, wrapWidth, out);
+    else
+        wrapFromLeft(paragraph, br, pixelSize, wrapWidth, out);
 }
 
 int TextShaper::measure(std::string_view line, FaceId primary, int pixelSize) {
@@ -215,7 +265,8 @@ TextLayout TextShaper::layout(const LayoutRequest& request) {
         if (paragraph.empty()) {
             result.lines.emplace_back();
         } else if (request.wrapWidth > 0) {
-            wrapParagraph(paragraph, request.primary, request.pixelSize, request.wrapWidth, result.lines);
+            wrapParagraph(paragraph, request.primary, request.pixelSize, request.wrapWidth, request.rightToLeft,
+                          result.lines);
         } else {
             std::vector<Piece> pieces = itemize(paragraph, request.primary);
             result.lines.push_back(buildLine(paragraph, pieces, 0, paragraph.size(), request.pixelSize));

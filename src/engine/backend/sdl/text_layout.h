@@ -3,7 +3,9 @@
 // the shaper (HarfBuzz inside SDL_ttf), at a pixel size.
 //
 // Texts arrive in display order: right-to-left texts were already reordered and joined by the
-// localisation layer, so every line is laid out left to right and never reordered again.
+// localisation layer, so every line is laid out left to right and never reordered again. Such a
+// paragraph reads from its right end, so it is wrapped from there: its top line holds the words
+// that come first in reading order.
 #include <hb.h>
 
 #include <string>
@@ -44,6 +46,7 @@ struct LayoutRequest {
     int pixelSize = 0;
     int wrapWidth = 0;  // pixels; 0 or less: lines are only broken at line breaks
     float lineSpacing = 1.0f;
+    bool rightToLeft = false;  // right-to-left text in display order: paragraphs wrap from their right end
 };
 
 // Code point at s[i], advancing i; a malformed byte reads as U+FFFD.
@@ -66,12 +69,28 @@ private:
         hb_script_t script;
         std::size_t begin, end;  // bytes of the paragraph
     };
+    // A paragraph's pieces and where it may break.
+    struct Breaking {
+        std::vector<Piece> pieces;
+        std::vector<std::size_t> breaks;  // where a line may end and the next begin; the paragraph's end last
+        std::vector<std::size_t> starts;  // where each character begins
+    };
     std::vector<Piece> itemize(std::string_view paragraph, FaceId primary);
+    Breaking breaking(std::string_view paragraph, FaceId primary);
+    // Whether [begin, end), spaces at its end aside, is no wider than wrapWidth.
+    bool fits(std::string_view paragraph, const Breaking& b, std::size_t begin, std::size_t end, int pixelSize,
+              int wrapWidth);
     int measureRange(std::string_view paragraph, const std::vector<Piece>& pieces, std::size_t begin, std::size_t end,
                      int pixelSize);
     TextLine buildLine(std::string_view paragraph, const std::vector<Piece>& pieces, std::size_t begin, std::size_t end,
                        int pixelSize);
-    void wrapParagraph(std::string_view paragraph, FaceId primary, int pixelSize, int wrapWidth,
+    void wrapParagraph(std::string_view paragraph, FaceId primary, int pixelSize, int wrapWidth, bool fromRight,
+                       std::vector<TextLine>& out);
+    // Lines from the paragraph's start onwards, the first holding its first words.
+    void wrapFromLeft(std::string_view paragraph, const Breaking& b, int pixelSize, int wrapWidth,
+                      std::vector<TextLine>& out);
+    // Lines from the paragraph's end backwards, the first holding its last words.
+    void wrapFromRight(std::string_view paragraph, const Breaking& b, int pixelSize, int wrapWidth,
                        std::vector<TextLine>& out);
 
     FontLibrary& fonts_;

@@ -40,13 +40,15 @@ void evictOlderThan(Map& map, std::uint64_t frame, std::uint64_t keep, std::size
 
 std::size_t TextRenderer::BlockKeyHash::operator()(const BlockKeyView& k) const {
     std::size_t h = std::hash<std::string_view>{}(k.text);
-    for (int v : {k.face, k.pixelSize, k.wrapWidth, k.spacingMilli, k.alignMilli}) h = combine(h, std::hash<int>{}(v));
+    for (int v : {k.face, k.pixelSize, k.wrapWidth, k.spacingMilli, k.alignMilli, k.rightToLeft ? 1 : 0})
+        h = combine(h, std::hash<int>{}(v));
     return h;
 }
 
 std::size_t TextRenderer::SizeKeyHash::operator()(const SizeKeyView& k) const {
     std::size_t h = std::hash<std::string_view>{}(k.text);
-    for (int v : {k.face, k.minSize, k.maxSize, k.boxWidth, k.boxHeight, k.wrap, k.spacingMilli, k.pixelsPerUnitMilli})
+    for (int v : {k.face, k.minSize, k.maxSize, k.boxWidth, k.boxHeight, k.wrap, k.spacingMilli, k.pixelsPerUnitMilli,
+                  k.rightToLeft ? 1 : 0})
         h = combine(h, std::hash<int>{}(v));
     return h;
 }
@@ -71,7 +73,8 @@ int TextRenderer::autoSize(const Text& text, FaceId face, float boxWidth, float 
                     static_cast<int>(boxHeight),
                     text.wrap ? 1 : 0,
                     milli(text.lineSpacing),
-                    milli(pixelsPerUnit)};
+                    milli(pixelsPerUnit),
+                    text.rightToLeft};
     auto it = sizes_.find(key);
     if (it != sizes_.end()) {
         it->second.lastUsed = frame_;
@@ -81,8 +84,8 @@ int TextRenderer::autoSize(const Text& text, FaceId face, float boxWidth, float 
     auto fits = [&](int size) {
         int px = static_cast<int>(std::lround(static_cast<float>(size) * pixelsPerUnit));
         if (px < 1) return true;
-        TextLayout l = shaper_.layout(
-            {text.text(), face, px, text.wrap ? std::max(1, static_cast<int>(widthPx)) : 0, text.lineSpacing});
+        TextLayout l = shaper_.layout({text.text(), face, px, text.wrap ? std::max(1, static_cast<int>(widthPx)) : 0,
+                                       text.lineSpacing, text.rightToLeft});
         return static_cast<float>(l.width) <= widthPx + 0.5f && static_cast<float>(l.height()) <= heightPx + 0.5f;
     };
     int best = lo;
@@ -95,8 +98,9 @@ int TextRenderer::autoSize(const Text& text, FaceId face, float boxWidth, float 
             hi = mid - 1;
         }
     }
-    SizeKey owned{std::string(key.text), key.face, key.minSize,      key.maxSize,           key.boxWidth,
-                  key.boxHeight,         key.wrap, key.spacingMilli, key.pixelsPerUnitMilli};
+    SizeKey owned{std::string(key.text),  key.face,       key.minSize, key.maxSize,
+                  key.boxWidth,           key.boxHeight,  key.wrap,    key.spacingMilli,
+                  key.pixelsPerUnitMilli, key.rightToLeft};
     sizes_.emplace(std::move(owned), SizeEntry{best, frame_});
     return best;
 }
@@ -142,9 +146,10 @@ void TextRenderer::render(Block& b, const TextLayout& layout, int pixelSize, flo
 TextRenderer::Block& TextRenderer::block(const BlockKeyView& key, float horizontalFraction) {
     auto it = blocks_.find(key);
     if (it == blocks_.end()) {
-        TextLayout layout = shaper_.layout(
-            {key.text, key.face, key.pixelSize, key.wrapWidth, static_cast<float>(key.spacingMilli) / 1000.0f});
-        BlockKey owned{std::string(key.text), key.face, key.pixelSize, key.wrapWidth, key.spacingMilli, key.alignMilli};
+        TextLayout layout = shaper_.layout({key.text, key.face, key.pixelSize, key.wrapWidth,
+                                            static_cast<float>(key.spacingMilli) / 1000.0f, key.rightToLeft});
+        BlockKey owned{std::string(key.text), key.face,       key.pixelSize,  key.wrapWidth,
+                       key.spacingMilli,      key.alignMilli, key.rightToLeft};
         it = blocks_.emplace(std::move(owned), Block{}).first;
         render(it->second, layout, key.pixelSize, horizontalFraction);
     }
@@ -171,9 +176,13 @@ void TextRenderer::draw(const Text& text, const DrawItem& item, const CanvasScal
     int px = static_cast<int>(std::lround(static_cast<float>(size) * pixelsPerUnit));
     if (px < 1) return;
     float hf = horizontalFraction(text.alignment), vf = verticalFraction(text.alignment);
-    BlockKeyView key{
-        text.text(), *face, px, text.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0, milli(text.lineSpacing),
-        milli(hf)};
+    BlockKeyView key{text.text(),
+                     *face,
+                     px,
+                     text.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0,
+                     milli(text.lineSpacing),
+                     milli(hf),
+                     text.rightToLeft};
     Block& b = block(key, hf);
 
     // Lines below the box are dropped when the text truncates; the first line always shows.

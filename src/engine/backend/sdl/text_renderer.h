@@ -1,6 +1,6 @@
 #pragma once
 // Draws Text controls. Each distinct text block (string, face, pixel size, wrap width, spacing,
-// alignment) is shaped and rendered once into a white texture and reused every frame while it
+// alignment, direction) is shaped and rendered once into a white texture and reused every frame while it
 // is drawn; colour changes only tint the texture. Blocks not drawn for a while are dropped.
 #include <cstdint>
 #include <functional>
@@ -54,6 +54,7 @@ private:
         int wrapWidth;
         int spacingMilli;
         int alignMilli;
+        bool rightToLeft;
     };
     // A key looked up without copying the text: every drawn text looks its block up every frame.
     struct BlockKeyView {
@@ -63,10 +64,12 @@ private:
         int wrapWidth;
         int spacingMilli;
         int alignMilli;
-        BlockKeyView(std::string_view t, FaceId f, int px, int wrap, int spacing, int align)
-            : text(t), face(f), pixelSize(px), wrapWidth(wrap), spacingMilli(spacing), alignMilli(align) {}
+        bool rightToLeft;
+        BlockKeyView(std::string_view t, FaceId f, int px, int wrap, int spacing, int align, bool rtl)
+            : text(t), face(f), pixelSize(px), wrapWidth(wrap), spacingMilli(spacing), alignMilli(align),
+              rightToLeft(rtl) {}
         BlockKeyView(const BlockKey& k)  // implicit: stored keys hash and compare as views
-            : BlockKeyView(k.text, k.face, k.pixelSize, k.wrapWidth, k.spacingMilli, k.alignMilli) {}
+            : BlockKeyView(k.text, k.face, k.pixelSize, k.wrapWidth, k.spacingMilli, k.alignMilli, k.rightToLeft) {}
         friend bool operator==(const BlockKeyView&, const BlockKeyView&) = default;
     };
     struct BlockKeyHash {
@@ -98,6 +101,7 @@ private:
         int minSize, maxSize;
         int boxWidth, boxHeight;
         int wrap, spacingMilli, pixelsPerUnitMilli;
+        bool rightToLeft;
     };
     struct SizeKeyView {
         std::string_view text;
@@ -105,12 +109,13 @@ private:
         int minSize, maxSize;
         int boxWidth, boxHeight;
         int wrap, spacingMilli, pixelsPerUnitMilli;
-        SizeKeyView(std::string_view t, FaceId f, int lo, int hi, int w, int h, int wr, int spacing, int ppu)
+        bool rightToLeft;
+        SizeKeyView(std::string_view t, FaceId f, int lo, int hi, int w, int h, int wr, int spacing, int ppu, bool rtl)
             : text(t), face(f), minSize(lo), maxSize(hi), boxWidth(w), boxHeight(h), wrap(wr), spacingMilli(spacing),
-              pixelsPerUnitMilli(ppu) {}
+              pixelsPerUnitMilli(ppu), rightToLeft(rtl) {}
         SizeKeyView(const SizeKey& k)  // implicit: stored keys hash and compare as views
             : SizeKeyView(k.text, k.face, k.minSize, k.maxSize, k.boxWidth, k.boxHeight, k.wrap, k.spacingMilli,
-                          k.pixelsPerUnitMilli) {}
+                          k.pixelsPerUnitMilli, k.rightToLeft) {}
         friend bool operator==(const SizeKeyView&, const SizeKeyView&) = default;
     };
     struct SizeKeyHash {
