@@ -8,9 +8,11 @@
 #include "engine/ui/row_clone.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
+#include "news/animations.h"
 #include "news/gif_data.h"
 #include "news/gif_player.h"
 #include "news/shipped_sheets.h"
+#include "news/sound.h"
 #include "news/sound_manager.h"
 #include "screens/base/screen_table.h"
 #include "screens/news/news_page_top.h"
@@ -95,6 +97,35 @@ void NewsPageFrame::playPageSound(const std::string& fileName, bool looping) {
 
 void NewsPageFrame::showNoNewsAnimation(std::string_view animationName) {
     gifPlayer_->gifData = gifDataContainer_->firstContaining(animationName);
+}
+
+void NewsPageFrame::playNoNews() {
+    // What the war tables give for "no news": the sound of code 1000 and the sheet of code 200.
+    constexpr int kNoNewsSound = 1000, kNoNewsSheet = 200, kNoOutcome = 0;
+    playPageSound(Sound::GetWarSoundByOP(kNoNewsSound, kNoOutcome), true);
+    showNoNewsAnimation(Animations::GetWarGifByOP_Large(kNoNewsSheet, kNoOutcome));
+}
+
+engine::GameObject& NewsPageFrame::buildFilterBand(ScreenKit& kit, const char* bandName,
+                                                   const std::vector<FilterControl>& controls) {
+    constexpr float kBandHeight = 120.0f;
+    const engine::Theme& th = engine::theme();
+    engine::GameObject& body = *imageViewTop_->parent();
+    const float belowTop = -imageViewTop_->rect().anchoredPosition.y + imageViewTop_->rect().sizeDelta.y + th.spacing;
+    engine::GameObject& band = body.createChild(bandName);
+    band.rect().topBand(kBandHeight, belowTop, th.padding, th.padding);
+    const float share = 1.0f / static_cast<float>(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        engine::Button& button = kit.button(band, controls[i].name, controls[i].caption, controls[i].action);
+        engine::RectTransform& r = button.gameObject().rect();
+        r.stretch(i == 0 ? 0.0f : th.spacing * 0.5f, 0, i + 1 == controls.size() ? 0.0f : th.spacing * 0.5f, 0);
+        r.anchorMin = {share * static_cast<float>(i), 0.0f};
+        r.anchorMax = {share * static_cast<float>(i + 1), 1.0f};
+    }
+    const float belowBand = belowTop + kBandHeight + th.spacing;
+    listView_->rect().stretch(0, 0, 0, belowBand);
+    noNewsScreen_->rect().stretch(0, 0, 0, belowBand);
+    return band;
 }
 
 void NewsPageFrame::fillWhenAsked(bool& updateData, bool hasNews) {

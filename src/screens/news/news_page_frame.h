@@ -8,8 +8,10 @@
 // it computes its news, plays its sound (playPageSound) and, without news, its animation
 // (showNoNewsAnimation); in everyFrame it calls fillWhenAsked; its refresh calls refreshFrame.
 // Back, the portrait and Escape all lead to the news chooser.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screens/base/screen.h"
 
@@ -49,6 +51,18 @@ protected:
     // Gives the animation player the first sheet whose picture name holds animationName (none
     // when no sheet does).
     void showNoNewsAnimation(std::string_view animationName);
+    // A page without news: the war tables' "no news" sound, looping, and their "no news" sheet.
+    void playNoNews();
+    // A filter control of the band under a page's top.
+    struct FilterControl {
+        const char* name;
+        ScreenKit::Key caption;
+        std::function<void()> action;
+    };
+    // The band of filter controls under the page's top, sharing its width; the list and the
+    // no-news view move below it.
+    engine::GameObject& buildFilterBand(ScreenKit& kit, const char* bandName,
+                                        const std::vector<FilterControl>& controls);
     // The frame's step of every frame: while the page has news and its fill request is up, takes
     // the request down, fills the list, raises the page's refresh flag and asks for a refresh.
     void fillWhenAsked(bool& updateData, bool hasNews);

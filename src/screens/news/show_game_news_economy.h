@@ -48,7 +48,5 @@ protected:
     void fillList() override;
 
 private:
-    void buildFilters(ScreenKit& kit);
-
     engine::GameObject* GameNewsEconomyItem_ = nullptr;
 };

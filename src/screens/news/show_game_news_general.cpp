@@ -1,17 +1,11 @@
 #include "screens/news/show_game_news_general.h"
 
-#include "news/animations.h"
 #include "news/news.h"
 #include "news/sound.h"
 #include "screens/ingame/menu_choice.h"
 #include "screens/news/general_news_markers.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
-
-namespace {
-// What the war tables give for "no news": the sound of code 1000 and the sheet of code 200.
-constexpr int kNoNewsSound = 1000, kNoNewsSheet = 200, kNoOutcome = 0;
-}  // namespace
 
 void showGameNewsGeneral::buildLayout(ScreenKit& kit) {
     buildFrame(kit, {.title = &LanguageData::_multiplayer519,
@@ -28,9 +22,8 @@ void showGameNewsGeneral::whenShown() {
     if (generalNews != 0) {
         playScreenSound(OtherSound::NewsRoom, true);
     } else {
-        playPageSound(Sound::GetWarSoundByOP(kNoNewsSound, kNoOutcome), true);
+        playNoNews();
     }
-    if (generalNews == 0) showNoNewsAnimation(Animations::GetWarGifByOP_Large(kNoNewsSheet, kNoOutcome));
     updateData = true;
     h.showScreenNumber = ScreenNumber::NewsGeneral;
 }

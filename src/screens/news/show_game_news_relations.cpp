@@ -3,9 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "engine/ui/theme.h"
-#include "news/animations.h"
-#include "news/sound.h"
 #include "screens/ingame/menu_choice.h"
 #include "screens/ingame/region_filter.h"
 #include "screens/news/relations_news_items.h"
@@ -15,49 +12,17 @@
 #include "world/create_regions_in_db.h"
 #include "world/map.h"
 
-namespace {
-
-// What the war tables give for "no news": the sound of code 1000 and the sheet of code 200.
-constexpr int kNoNewsSound = 1000, kNoNewsSheet = 200, kNoOutcome = 0;
-
-// The filter controls sit in the top band, above the date line, left of the leader's portrait.
-constexpr float kFiltersHeight = 100.0f;
-constexpr float kPortraitRoom = 190.0f;
-
-void placeInThirds(engine::GameObject& control, int third) {
-    constexpr float kThird = 1.0f / 3.0f;
-    engine::RectTransform& r = control.rect();
-    r.anchorMin = {kThird * static_cast<float>(third), 0.0f};
-    r.anchorMax = {kThird * static_cast<float>(third + 1), 1.0f};
-    r.pivot = {0.5f, 0.5f};
-    r.anchoredPosition = {0.0f, 0.0f};
-    r.sizeDelta = {-engine::theme().spacing, -engine::theme().spacing};
-}
-
-}  // namespace
-
 void showGameNewsRelations::buildLayout(ScreenKit& kit) {
-    const engine::Theme& th = engine::theme();
     buildFrame(kit, {.title = &LanguageData::_relations_news_title,
                      .noNewsTitle = &LanguageData::_no_news,
                      .listViewName = "tbl_news_content"});
     imageViewTop_ = gameObject().findDeep("imageViewTop");
 
-    engine::GameObject& filters = imageViewTop_->createChild("imageNewsTop");
-    filters.rect().topBand(kFiltersHeight, 0, 0, kPortraitRoom + th.spacing);
-    imageNewsTop_ = &filters;
-    placeInThirds(
-        kit.button(filters, "showRegionSelection", &LanguageData::_GAMENEW8, [this] { showRegionSelection(); })
-            .gameObject(),
-        0);
-    placeInThirds(
-        kit.button(filters, "showAllCountriesData", &LanguageData::_MULTIPL199, [this] { showAllCountriesData(); })
-            .gameObject(),
-        1);
-    placeInThirds(
-        kit.button(filters, "loadMyCountryNews", &LanguageData::_leader_countryname, [this] { loadMyCountryNews(); })
-            .gameObject(),
-        2);
+    imageNewsTop_ =
+        &buildFilterBand(kit, "imageNewsTop",
+                         {{"showRegionSelection", &LanguageData::_GAMENEW8, [this] { showRegionSelection(); }},
+                          {"showAllCountriesData", &LanguageData::_MULTIPL199, [this] { showAllCountriesData(); }},
+                          {"loadMyCountryNews", &LanguageData::_leader_countryname, [this] { loadMyCountryNews(); }}});
 
     GameNewsRelationsItem_ = &GameNewsRelationsItem::buildTemplate(kit, rowTemplates());
 }
@@ -66,8 +31,7 @@ void showGameNewsRelations::whenShown() {
     Zimo_Handler& h = handler();
     relationsNews = relationsnews::newsIndicator(db(), h.selectedRegionDone, h.DCountryID);
     if (relationsNews == 0) {
-        playPageSound(Sound::GetWarSoundByOP(kNoNewsSound, kNoOutcome), true);
-        showNoNewsAnimation(Animations::GetWarGifByOP_Large(kNoNewsSheet, kNoOutcome));
+        playNoNews();
     }
     activateAccessible = screenReaderOn();
     updateData = true;

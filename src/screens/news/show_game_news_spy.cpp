@@ -2,16 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "news/animations.h"
-#include "news/sound.h"
 #include "screens/ingame/menu_choice.h"
 #include "screens/news/spy_news_rows.h"
 #include "state/zimo_handler.h"
-
-namespace {
-// What the war tables give for "no news": the sound of code 1000 and the sheet of code 200.
-constexpr int kNoNewsSound = 1000, kNoNewsSheet = 200, kNoOutcome = 0;
-}  // namespace
 
 void showGameNewsSpy::buildLayout(ScreenKit& kit) {
     buildFrame(kit, {.title = &LanguageData::_spy_news_title,
@@ -26,8 +19,7 @@ void showGameNewsSpy::whenShown() {
     Zimo_Handler& h = handler();
     spyNews = spyNewsIndicator(h, db());
     if (spyNews == 0) {
-        playPageSound(Sound::GetWarSoundByOP(kNoNewsSound, kNoOutcome), true);
-        showNoNewsAnimation(Animations::GetWarGifByOP_Large(kNoNewsSheet, kNoOutcome));
+        playNoNews();
     }
     updateData = true;
     h.showScreenNumber = ScreenNumber::NewsSpy;

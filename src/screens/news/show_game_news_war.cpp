@@ -1,18 +1,11 @@
 #include "screens/news/show_game_news_war.h"
 
-#include "news/animations.h"
-#include "news/sound.h"
 #include "screens/ingame/menu_choice.h"
 #include "screens/news/war_news_loader.h"
 #include "screens/news/war_news_rows.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
-
-namespace {
-// What the war tables give for "no news": the sound of code 1000 and the sheet of code 200.
-constexpr int kNoNewsSound = 1000, kNoNewsSheet = 200, kNoOutcome = 0;
-}  // namespace
 
 void showGameNewsWar::buildLayout(ScreenKit& kit) {
     buildFrame(kit, {.title = &LanguageData::_war_news_title,
@@ -24,8 +17,7 @@ void showGameNewsWar::buildLayout(ScreenKit& kit) {
 void showGameNewsWar::whenShown() {
     warNews = db().countWarNews() >= 1 ? 1 : 0;
     if (warNews == 0) {
-        playPageSound(Sound::GetWarSoundByOP(kNoNewsSound, kNoOutcome), true);
-        showNoNewsAnimation(Animations::GetWarGifByOP_Large(kNoNewsSheet, kNoOutcome));
+        playNoNews();
     }
     updateData = true;
     handler().showScreenNumber = ScreenNumber::NewsWar;
