@@ -8,14 +8,10 @@
 #include <random>
 #include <string>
 
-#include <unistd.h>
-
-#include "engine/backend/headless_backend.h"
+#include "bench_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/services/services.h"
 #include "rules/economy/weapons.h"
-#include "screens/game_scene.h"
 #include "screens/ingame/region_filter.h"
 #include "screens/news/show_game_news_economy.h"
 #include "state/codes/economy_news.h"
@@ -33,17 +29,7 @@ constexpr int kPlayer = countries::Syria;
 // The program on a data folder of its own, with a game of the player's country built in it.
 class EconomyNewsScene {
 public:
-    EconomyNewsScene() {
-        std::filesystem::create_directories(folder_);
-        engine::DataFolderOptions options;
-        options.commandLineFolder = folder_;
-        engine_ = std::make_unique<engine::Engine>(
-            engine::makeDesktopServices(options), std::make_unique<engine::HeadlessBackend>(),
-            std::make_unique<engine::FixedFrameClock>(), std::filesystem::path(KESTRION_SOURCE_ASSETS));
-        engine_->registerScene(0, "Main", buildGameScene);
-        engine_->loadScene(0);
-        engine_->runFrame();
-
+    EconomyNewsScene() : engine_(benchscene::startProgram(folder_.path())) {
         seedRandomStreams(7);
         Zimo_Handler& h = handler();
         h.typeOfGamePlaying = 1;
@@ -55,30 +41,21 @@ public:
         h.getPlayingCountryData();
         addPurchases();
     }
-    ~EconomyNewsScene() {
-        engine_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
     // The page shown with every country chosen, past the fills of its first frames.
     showGameNewsEconomy& shownPage() {
-        ScreenContext& context = gameSceneOf(*engine_->scene())->context();
-        for (engine::GameObject* o : context.objects)
-            if (o) o->setActive(false);
         handler().selectedRegionDone = RegionCode::EveryCountry;
-        handler().showGameNewsEconomyReloadOnce = true;
-        engine::GameObject& object = *context.object(ScreenId::showGameNewsEconomy);
-        object.setActive(true);
+        benchscene::showOnly(*engine_, ScreenId::showGameNewsEconomy);
         for (int frame = 0; frame < 3; ++frame) engine_->runFrame();
-        return *object.getComponent<showGameNewsEconomy>();
+        return *benchscene::contextOf(*engine_)
+                    .object(ScreenId::showGameNewsEconomy)
+                    ->getComponent<showGameNewsEconomy>();
     }
 
 private:
-    Zimo_Handler& handler() { return *gameSceneOf(*engine_->scene())->context().handler; }
+    Zimo_Handler& handler() { return *benchscene::contextOf(*engine_).handler; }
 
     void addPurchases() {
-        Database& db = *gameSceneOf(*engine_->scene())->context().db;
+        Database& db = *benchscene::contextOf(*engine_).db;
         std::mt19937 pick(3);
         std::uniform_int_distribution<int> country(countries::kFirstCountry, countries::kLastCountry);
         std::uniform_int_distribution<int> unit(WeaponTypes::APCs, WeaponTypes::AircraftCarriers);
@@ -91,8 +68,7 @@ private:
         }
     }
 
-    std::filesystem::path folder_ =
-        std::filesystem::temp_directory_path() / ("kestrion-economy-news-bench-" + std::to_string(::getpid()));
+    benchscene::ScratchFolder folder_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -7,53 +7,20 @@
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
-#include <unistd.h>
-
-#include "engine/backend/headless_backend.h"
+#include "bench_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/services/services.h"
 #include "screens/game_scene.h"
 #include "state/random.h"
 #include "state/zimo_handler.h"
 
 namespace {
 
-// A scratch data folder, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kestrion-screen-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// The program's start: the engine and its services, the scene loaded, its first frame run.
-std::unique_ptr<engine::Engine> startProgram(const std::filesystem::path& folder) {
-    engine::DataFolderOptions options;
-    options.commandLineFolder = folder;
-    auto eng = std::make_unique<engine::Engine>(
-        engine::makeDesktopServices(options), std::make_unique<engine::HeadlessBackend>(),
-        std::make_unique<engine::FixedFrameClock>(), std::filesystem::path(KESTRION_SOURCE_ASSETS));
-    eng->registerScene(0, "Main", buildGameScene);
-    eng->loadScene(0);
-    eng->runFrame();
-    return eng;
-}
-
-ScreenContext& contextOf(engine::Engine& eng) { return gameSceneOf(*eng.scene())->context(); }
+using benchscene::contextOf;
+using benchscene::ScratchFolder;
+using benchscene::startProgram;
 
 void BM_ProgramStartToStartScreenDrawn(benchmark::State& state) {
     ScratchFolder folder;

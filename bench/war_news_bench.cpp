@@ -4,17 +4,12 @@
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
-#include <unistd.h>
-
-#include "engine/backend/headless_backend.h"
+#include "bench_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/services/services.h"
 #include "screens/base/screen_table.h"
-#include "screens/game_scene.h"
 #include "screens/news/show_game_news_war.h"
 #include "state/codes/war_action.h"
 #include "state/countries.h"
@@ -31,18 +26,7 @@ constexpr int kWarNewsItems = 300;
 // The game scene on a data folder of its own, removed afterwards.
 class WarNewsGame {
 public:
-    WarNewsGame() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kestrion-war-news-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder");
-        folder_ = pattern;
-        engine::DataFolderOptions options;
-        options.commandLineFolder = folder_;
-        engine_ = std::make_unique<engine::Engine>(
-            engine::makeDesktopServices(options), std::make_unique<engine::HeadlessBackend>(),
-            std::make_unique<engine::FixedFrameClock>(), std::filesystem::path(KESTRION_SOURCE_ASSETS));
-        engine_->registerScene(0, "Main", buildGameScene);
-        engine_->loadScene(0);
-        engine_->runFrame();
+    WarNewsGame() : engine_(benchscene::startProgram(folder_.path())) {
         seedRandomStreams(42);
         Zimo_Handler& h = handler();
         h.selectedCountryDone = countries::Syria;
@@ -51,12 +35,6 @@ public:
         show(ScreenId::showGameStartNewLoading);
         for (int frame = 0; frame < 60 && !shows(ScreenId::popEnterGameMessage); ++frame) engine_->runFrame();
     }
-    ~WarNewsGame() {
-        engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-
     // War operations of 49 values, total wars of 25 and forces coming back with 2, between
     // every pair of countries in turn.
     void addWarNews() {
@@ -84,17 +62,12 @@ public:
     void frame() { engine_->runFrame(); }
 
 private:
-    ScreenContext& context() { return gameSceneOf(*engine_->scene())->context(); }
+    ScreenContext& context() { return benchscene::contextOf(*engine_); }
     Zimo_Handler& handler() { return *context().handler; }
     bool shows(ScreenId id) { return context().object(id)->activeInHierarchy(); }
-    void show(ScreenId id) {
-        for (engine::GameObject* o : context().objects)
-            if (o) o->setActive(false);
-        handler().*screenRow(id).flag = true;
-        context().object(id)->setActive(true);
-    }
+    void show(ScreenId id) { benchscene::showOnly(*engine_, id); }
 
-    std::filesystem::path folder_;
+    benchscene::ScratchFolder folder_;
     std::unique_ptr<engine::Engine> engine_;
 };
 
