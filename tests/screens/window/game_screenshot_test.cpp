@@ -42,17 +42,6 @@ protected:
         start();
         context().saves->PlayerSettings().login = 20;  // a returning player
     }
-    // As the language picker's choice and the start screen's double refresh leave it.
-    void useLanguage(int id) {
-        context().saves->PlayerSettings().langID = id;
-        context().language->SetLangugae(id);
-    }
-    void showOnly(ScreenId id) {
-        for (const ScreenRow& row : screenTable()) context().object(row.id)->setActive(false);
-        if (screenRow(id).flag) context().handler->*screenRow(id).flag = true;
-        context().object(id)->setActive(true);
-        frame(3);
-    }
     void newGame() {
         Zimo_Handler& h = *context().handler;
         Zimo_Handler::Instance = &h;

@@ -14,8 +14,12 @@
 #include "engine/backend/window_fixture.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "screens/base/screen_table.h"
 #include "screens/game_scene.h"
+#include "state/save_manager.h"
+#include "state/zimo_handler.h"
 #include "support/fakes/fake_services.h"
+#include "text/language.h"
 
 namespace engine::testing {
 
@@ -58,6 +62,18 @@ protected:
         auto c = sdl::SdlBackend::pixelOf(lastFrame_.get(), static_cast<int>(p.x), static_cast<int>(p.y));
         EXPECT_TRUE(c.has_value());
         return c.value_or(SDL_Color{1, 2, 3, 4});
+    }
+    // As the language picker's choice and the start screen's double refresh leave it.
+    void useLanguage(int id) {
+        context().saves->PlayerSettings().langID = id;
+        context().language->SetLangugae(id);
+    }
+    // Hides every screen and shows one with its refresh flag raised, as its opener does.
+    void showOnly(ScreenId id, int frames = 3) {
+        for (const ScreenRow& row : screenTable()) context().object(row.id)->setActive(false);
+        if (screenRow(id).flag) context().handler->*screenRow(id).flag = true;
+        context().object(id)->setActive(true);
+        frame(frames);
     }
     void saveScreenshot(const std::string& name) {
         const char* dir = std::getenv("KESTRION_SCREENSHOT_DIR");

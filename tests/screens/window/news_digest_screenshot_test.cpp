@@ -36,22 +36,12 @@ protected:
         start();
         context().saves->PlayerSettings().login = 20;  // a returning player
         newgame::build(*context().handler, countries::Syria, /*difficulty=*/2);
-        show(ScreenId::showGameMainScreen);
+        showOnly(ScreenId::showGameMainScreen);
     }
 
-    void show(ScreenId id) {
-        for (const ScreenRow& row : screenTable()) context().object(row.id)->setActive(false);
-        if (screenRow(id).flag) context().handler->*screenRow(id).flag = true;
-        context().object(id)->setActive(true);
-        frame(3);
-    }
-    void useLanguage(int id) {
-        context().saves->PlayerSettings().langID = id;
-        context().language->SetLangugae(id);
-    }
     // The main screen's pass-turn button, then the frames until the digest opens.
     bool passTurn() {
-        show(ScreenId::showGameMainScreen);
+        showOnly(ScreenId::showGameMainScreen);
         GameObject* button = context().object(ScreenId::showGameMainScreen)->findDeep("passTurnClicked");
         if (!button || !button->getComponent<engine::Button>()->click()) return false;
         for (int i = 0; i < 60 && !shows(ScreenId::showGameNewsEconomy); ++i) frame();
@@ -81,7 +71,7 @@ protected:
     }
     // A page of the digest with its title, date and rows (or its no-news view).
     void capture(ScreenId page, const std::string& name) {
-        show(page);
+        showOnly(page);
         frame(3);
         saveScreenshot(name);
         EXPECT_FALSE(textOf(page, "title").empty()) << name;

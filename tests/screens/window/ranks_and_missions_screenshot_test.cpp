@@ -28,12 +28,8 @@ protected:
         for (int c : countries::all()) UpdatePower::run(c);
     }
     void look(int language, ScreenId id) {
-        context().saves->PlayerSettings().langID = language;
-        context().language->SetLangugae(language);
-        for (const ScreenRow& row : screenTable()) context().object(row.id)->setActive(false);
-        context().handler->*screenRow(id).flag = true;
-        context().object(id)->setActive(true);
-        frame(3);
+        useLanguage(language);
+        showOnly(id);
     }
     int shownRows(const char* content) {
         engine::GameObject* c = context().object(ScreenId::showGameRanksAndPower)->findDeep(content);

@@ -46,13 +46,9 @@ protected:
                                                    WarAction::ForcesBackFromBorder, 1, 0, LongArray{0, 0}, 1));
     }
     void look(int language, ScreenId id) {
-        context().saves->PlayerSettings().langID = language;
-        context().language->SetLangugae(language);
-        for (const ScreenRow& row : screenTable()) context().object(row.id)->setActive(false);
+        useLanguage(language);
         context().handler->getPlayingCountryData();
-        context().handler->*screenRow(id).flag = true;
-        context().object(id)->setActive(true);
-        frame(3);
+        showOnly(id);
     }
 };
 
