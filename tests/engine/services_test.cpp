@@ -12,14 +12,15 @@
 #include <gtest/gtest.h>
 #include "engine/services/data_folder.h"
 #include "engine/services/desktop_application.h"
+#include "engine/services/desktop_game_services.h"
 #include "engine/services/desktop_share_sheet.h"
 #include "engine/services/detached_process.h"
 #include "engine/services/file_debug_log.h"
 #include "engine/services/file_device_identifier.h"
 #include "engine/services/file_preferences.h"
-#include "engine/services/offline_game_services.h"
 #include "engine/services/services.h"
 #include "engine/services/silent_sound_source.h"
+#include "engine/services/system_info.h"
 #include "support/fakes/fake_services.h"
 #include "support/fakes/recording_log.h"
 #include "support/fakes/temp_folder.h"
@@ -442,12 +443,12 @@ TEST(SilentSoundSource, KeepsThePlayingState) {
 TEST(DesktopStandIns, AnswerAtOnceSoNoScreenWaitsForever) {
     RecordingLog log;
     std::vector<bool> answers;
-    OfflineGameServices games;
-    games.setSignInListener([&](bool signedIn) { answers.push_back(signedIn); });
+    DesktopGameServices games({}, "player", log);
+    games.setSignInListener([&](bool signedIn, const std::string&) { answers.push_back(signedIn); });
     games.signIn();
     DesktopShareSheet share(log);  // no window: no clipboard
     share.share("I won", "https://example.org", {}, [&](bool shared) { answers.push_back(shared); });
-    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
     EXPECT_FALSE(log.contains("I won"));
     EXPECT_TRUE(log.contains("no clipboard"));
 }
@@ -504,7 +505,11 @@ TEST(DesktopServices, KeepStateInTheDataFolderAcrossRuns) {
         ASSERT_TRUE(services.preferences().save());
         id = services.deviceId().id();
         services.log().warning("first run");
+        services.gameServices().signIn();
+        EXPECT_EQ(services.gameServices().playerDisplayName(), localUserName());
+        services.gameServices().reportProgress("first-win", 100, {});
     }
+    EXPECT_EQ(readFile(temp / "data" / DesktopGameServices::kFileName), "100 first-win\n");
     Services services = makeDesktopServices(options);
     EXPECT_EQ(services.preferences().getInt("wins", 0), 3);
     EXPECT_EQ(services.deviceId().id(), id);
@@ -522,6 +527,10 @@ TEST(DesktopServices, RunWithoutADataFolder) {
     EXPECT_TRUE(isWellFormedDeviceId(services.deviceId().id()));
     services.preferences().setInt("wins", 1);
     EXPECT_EQ(services.preferences().getInt("wins", 0), 1);
+    std::string answer = "none";
+    services.gameServices().reportProgress(
+        "first-win", 100, [&](bool success, const std::string& error) { answer = success ? "" : error; });
+    EXPECT_EQ(answer, "no data folder to keep achievements in");
 }
 
 TEST(Services, RefusesAMissingPart) {

@@ -7,8 +7,11 @@ namespace engine {
 
 class GameServices {
 public:
-    // Called when a sign-in attempt ends or the player signs out; true when signed in afterwards.
-    using SignInListener = std::function<void(bool signedIn)>;
+    // Called when a sign-in attempt ends or the player signs out: whether signed in afterwards,
+    // and why the attempt failed (empty when it didn't).
+    using SignInListener = std::function<void(bool signedIn, const std::string& error)>;
+    // The end of a progress report: whether the service took it, and why not (empty when it did).
+    using ProgressDone = std::function<void(bool success, const std::string& error)>;
 
     virtual ~GameServices() = default;
 
@@ -18,9 +21,10 @@ public:
     virtual bool isSignedIn() const = 0;
     // Empty when not signed in.
     virtual std::string playerDisplayName() const = 0;
-    virtual void showAchievements() = 0;
-    // percent in 0..100; 100 unlocks the achievement.
-    virtual void reportProgress(const std::string& achievementId, double percent) = 0;
+    // Shows the service's achievements view; closed runs when the player leaves it.
+    virtual void showAchievements(std::function<void()> closed) = 0;
+    // percent in 0..100; 100 unlocks the achievement. done runs once, possibly later.
+    virtual void reportProgress(const std::string& achievementId, double percent, ProgressDone done) = 0;
     // Replaces the listener; an empty one removes it.
     virtual void setSignInListener(SignInListener listener) = 0;
 };

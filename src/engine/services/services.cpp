@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/services/desktop_application.h"
+#include "engine/services/desktop_game_services.h"
 #include "engine/services/desktop_share_sheet.h"
 #include "engine/services/file_debug_log.h"
 #include "engine/services/file_device_identifier.h"
@@ -11,8 +12,8 @@
 #include "engine/services/granted_permissions.h"
 #include "engine/services/no_adverts.h"
 #include "engine/services/null_screen_reader.h"
-#include "engine/services/offline_game_services.h"
 #include "engine/services/silent_sound_source.h"
+#include "engine/services/system_info.h"
 
 namespace engine {
 
@@ -44,7 +45,8 @@ Services makeDesktopServices(const DataFolderOptions& options, const SoundSource
     if (!parts.sound) parts.sound = std::make_unique<SilentSoundSource>();
     parts.screenReader = std::make_unique<NullScreenReader>();
     parts.adverts = std::make_unique<NoAdverts>();
-    parts.gameServices = std::make_unique<OfflineGameServices>();
+    parts.gameServices = std::make_unique<DesktopGameServices>(
+        folder.empty() ? folder : folder / DesktopGameServices::kFileName, localUserName(), log);
     parts.shareSheet = std::make_unique<DesktopShareSheet>(log);
     parts.permissions = std::make_unique<GrantedPermissions>();
     return Services(std::move(parts));

@@ -1,7 +1,10 @@
 #include "engine/services/system_info.h"
 
+#include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +19,18 @@ long physicalMemoryMB() {
     long pageSize = sysconf(_SC_PAGE_SIZE);
     if (pages <= 0 || pageSize <= 0) return 0;
     return static_cast<long>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+}
+
+std::string localUserName() {
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name &&
+        found->pw_name[0] != '\0') {
+        return found->pw_name;
+    }
+    return "Player";
 }
 
 }  // namespace engine

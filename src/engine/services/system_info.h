@@ -10,4 +10,7 @@ std::string operatingSystemDescription();
 // Physical memory in MiB; 0 when unknown.
 long physicalMemoryMB();
 
+// The login name of the user running the game; "Player" when the system doesn't know it.
+std::string localUserName();
+
 }  // namespace engine
