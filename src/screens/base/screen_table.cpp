@@ -5,6 +5,7 @@
 #include "screens/base/screen_context.h"
 #include "screens/diplomacy/show_game_diplomacy.h"
 #include "screens/diplomacy/show_game_economy.h"
+#include "screens/end/show_achievements_screen.h"
 #include "screens/ingame/menu_select_main.h"
 #include "screens/ingame/menu_select_news.h"
 #include "screens/ingame/menu_select_region_screen.h"
@@ -215,8 +216,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             placeholder(S::popSetCustomScenarioName, &add<PlaceholderScreen>, &H::popSetCustomScenarioNameReloadOnce,
                         S::showGameStartScreen),
             placeholder(S::popUpdateGame, &add<PlaceholderScreen>, &H::popUpdateGameReloadOnce, S::showGameStartScreen),
-            placeholder(S::showAchievementsScreen, &add<PlaceholderScreen>, &H::showAchievementsScreenReloadOnce,
-                        S::showGameStartScreen),
+            built(S::showAchievementsScreen, &add<showAchievementsScreen>, &H::showAchievementsScreenReloadOnce,
+                  S::showGameStartScreen),
             placeholder(S::showGameAllianceMain, &add<PlaceholderScreen>, &H::showGameAllianceMainReloadOnce,
                         S::showGameStartScreen),
             placeholder(S::showGameAllianceSelectFlags, &add<PlaceholderScreen>,
