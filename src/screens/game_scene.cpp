@@ -7,6 +7,7 @@
 #include "map/generate_ui_mesh.h"
 #include "news/sound_manager.h"
 #include "screens/base/screen_table.h"
+#include "screens/maintenance/screenshot_manager.h"
 #include "screens/start/show_game_start_screen.h"
 #include "state/configuration.h"
 #include "state/database.h"
@@ -81,6 +82,7 @@ void buildGameScene(engine::Scene& scene) {
     language.saveManager = &state.saves;
     SoundManager& sound = root.createChild("SoundManager").addComponent<SoundManager>();
     sound.saveManager = &state.saves;
+    root.createChild("ScreenShotManager").addComponent<ScreenShotManager>(state.config);
 
     handler.db = state.db.get();
     handler.language = &language;

@@ -1,7 +1,7 @@
 #pragma once
 // The game's one scene. In this order it holds: the handler; the scene's state (save manager,
 // record store, configuration, the server requests and what every screen reaches); the language
-// manager; the sound player; and under "Screens" one object per row of the screen table, each
+// manager; the sound player; the screenshot key; and under "Screens" one object per row of the screen table, each
 // created hidden, in table order, which is the order the screens register with the language
 // manager and so of every refresh. The map lies beneath the main screen, as its first child, and
 // shows with it. The language manager's first-frame step shows the start screen, once.

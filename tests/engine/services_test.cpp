@@ -1,3 +1,4 @@
+#include <net/if.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -336,6 +337,33 @@ TEST(DesktopApplication, ReportsALauncherThatCantStart) {
     DesktopApplication app({}, log, [](const std::vector<std::string>&) { return false; });
     EXPECT_FALSE(app.openExternalLink("https://example.org"));
     EXPECT_EQ(log.count(LogLevel::Warning), 1);
+}
+
+TEST(DesktopApplication, ReachesTheNetworkWhileAnInterfaceOtherThanTheLoopbackIsUpAndRunning) {
+    constexpr unsigned kWorking = IFF_UP | IFF_RUNNING;
+    struct Case {
+        const char* what;
+        std::vector<NetworkInterface> interfaces;
+        NetworkReachability expected;
+    };
+    const std::vector<Case> cases = {
+        {"none listed", {}, NetworkReachability::NotReachable},
+        {"the loopback only", {{"lo", kWorking | IFF_LOOPBACK}}, NetworkReachability::NotReachable},
+        {"a cable unplugged", {{"lo", kWorking | IFF_LOOPBACK}, {"eth0", IFF_UP}}, NetworkReachability::NotReachable},
+        {"a link switched off", {{"wlan0", IFF_RUNNING}}, NetworkReachability::NotReachable},
+        {"a network",
+         {{"lo", kWorking | IFF_LOOPBACK}, {"wlan0", kWorking}},
+         NetworkReachability::ReachableViaLocalAreaNetwork},
+        {"a mobile modem (not told apart)", {{"wwan0", kWorking}}, NetworkReachability::ReachableViaLocalAreaNetwork},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(reachabilityOf(c.interfaces), c.expected);
+    }
+    RecordingLog log;
+    DesktopApplication app({}, log);
+    EXPECT_EQ(app.internetReachability(), reachabilityOf(networkInterfaces())) << "asks the system";
+    EXPECT_STREQ(reachabilityName(NetworkReachability::ReachableViaLocalAreaNetwork), "ReachableViaLocalAreaNetwork");
 }
 
 TEST(DesktopApplication, CapturesAndSwitchesOnlyThroughTheWindowHooks) {

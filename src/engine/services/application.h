@@ -13,6 +13,16 @@ struct ScreenInfo {
     friend bool operator==(const ScreenInfo&, const ScreenInfo&) = default;
 };
 
+// Whether and how the network can be reached, as the device reports it (not whether a server
+// answers).
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork,
+};
+// The state's name as the engine writes it ("ReachableViaLocalAreaNetwork").
+const char* reachabilityName(NetworkReachability reachability);
+
 class ApplicationService {
 public:
     virtual ~ApplicationService() = default;
@@ -33,6 +43,7 @@ public:
     virtual void setFullScreen(bool fullScreen) = 0;
     // Saves what the screen shows as a PNG file; false when it couldn't.
     virtual bool captureScreen(const std::filesystem::path& file) = 0;
+    virtual NetworkReachability internetReachability() const = 0;
 };
 
 }  // namespace engine

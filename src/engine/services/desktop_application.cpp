@@ -34,6 +34,8 @@ void DesktopApplication::setFullScreen(bool fullScreen) {
     fullScreen_ = fullScreenHandler_ ? fullScreenHandler_(fullScreen) : fullScreen;
 }
 
+NetworkReachability DesktopApplication::internetReachability() const { return reachabilityOf(networkInterfaces()); }
+
 bool DesktopApplication::captureScreen(const std::filesystem::path& file) {
     if (!capture_) {
         log_.info("screen capture needs a window");

@@ -34,6 +34,8 @@ public:
     // Without a handler the wish is only kept, for the window to read when it opens.
     void setFullScreen(bool fullScreen) override;
     bool captureScreen(const std::filesystem::path& file) override;
+    // Asks the system each time: a cable or a network can come and go while the game runs.
+    NetworkReachability internetReachability() const override;
 
     void setScreenCapture(ScreenCapture capture) { capture_ = std::move(capture); }
     void setScreenInfo(const ScreenInfo& info) { screen_ = info; }

@@ -1,5 +1,7 @@
 #include "engine/services/system_info.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -31,6 +33,26 @@ std::string localUserName() {
         return found->pw_name;
     }
     return "Player";
+}
+
+std::vector<NetworkInterface> networkInterfaces() {
+    std::vector<NetworkInterface> found;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return found;
+    for (const ifaddrs* i = list; i; i = i->ifa_next) {
+        if (i->ifa_name) found.push_back({i->ifa_name, i->ifa_flags});
+    }
+    freeifaddrs(list);
+    return found;
+}
+
+NetworkReachability reachabilityOf(const std::vector<NetworkInterface>& interfaces) {
+    constexpr unsigned kWorking = IFF_UP | IFF_RUNNING;
+    for (const NetworkInterface& i : interfaces) {
+        if ((i.flags & IFF_LOOPBACK) == 0 && (i.flags & kWorking) == kWorking)
+            return NetworkReachability::ReachableViaLocalAreaNetwork;
+    }
+    return NetworkReachability::NotReachable;
 }
 
 }  // namespace engine

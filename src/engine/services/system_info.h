@@ -1,6 +1,9 @@
 #pragma once
 // Facts about the machine, for bug reports and quality settings.
 #include <string>
+#include <vector>
+
+#include "engine/services/application.h"
 
 namespace engine {
 
@@ -12,5 +15,17 @@ long physicalMemoryMB();
 
 // The login name of the user running the game; "Player" when the system doesn't know it.
 std::string localUserName();
+
+// A network interface as the system lists it: its name and its SIOCGIFFLAGS flags.
+struct NetworkInterface {
+    std::string name;
+    unsigned flags = 0;
+};
+// The interfaces the system lists now (one entry per address, so names repeat); empty when it
+// can't tell.
+std::vector<NetworkInterface> networkInterfaces();
+// Reachable through a local network while an interface other than the loopback is up and running.
+// A desktop can't tell a carrier's data network from any other link, so it never reports one.
+NetworkReachability reachabilityOf(const std::vector<NetworkInterface>& interfaces);
 
 }  // namespace engine

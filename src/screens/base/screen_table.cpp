@@ -11,6 +11,11 @@
 #include "screens/ingame/menu_select_region_screen.h"
 #include "screens/ingame/show_game_main_screen.h"
 #include "screens/ingame/show_game_pass_turn.h"
+#include "screens/maintenance/pop_clear_game_cache.h"
+#include "screens/maintenance/pop_exit_game.h"
+#include "screens/maintenance/pop_fix_game_data.h"
+#include "screens/maintenance/pop_update_game.h"
+#include "screens/maintenance/show_game_credit_screen.h"
 #include "screens/news/show_game_news_economy.h"
 #include "screens/news/show_game_news_general.h"
 #include "screens/news/show_game_news_relations.h"
@@ -172,11 +177,9 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::menuSelectMain),
             placeholder(S::menuUnitedNationsBribePool, &add<PlaceholderScreen>,
                         &H::menuUnitedNationsBribePoolReloadOnce, S::menuSelectMain),
-            placeholder(S::popClearGameCache, &add<PlaceholderScreen>, &H::popClearGameCacheReloadOnce,
-                        S::showGameStartScreen),
-            placeholder(S::popExitGame, &add<PlaceholderScreen>, &H::popExitGameReloadOnce, S::showGameStartScreen),
-            placeholder(S::popFixGameData, &add<PlaceholderScreen>, &H::popFixGameDataReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popClearGameCache, &add<popClearGameCache>, &H::popClearGameCacheReloadOnce, S::showGameSettings),
+            built(S::popExitGame, &add<popExitGame>, &H::popExitGameReloadOnce, S::showGameStartScreen),
+            built(S::popFixGameData, &add<popFixGameData>, &H::popFixGameDataReloadOnce, S::showGameSettings),
             placeholder(S::popLoadGame, &add<PlaceholderScreen>, &H::popLoadGameReloadOnce, S::menuSelectMain),
             placeholder(S::popMessageSent, &add<PlaceholderScreen>, &H::popMessageSentReloadOnce,
                         S::showGameStartScreen),
@@ -215,7 +218,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::showGameStartScreen),
             placeholder(S::popSetCustomScenarioName, &add<PlaceholderScreen>, &H::popSetCustomScenarioNameReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::popUpdateGame, &add<PlaceholderScreen>, &H::popUpdateGameReloadOnce, S::showGameStartScreen),
+            built(S::popUpdateGame, &add<popUpdateGame>, &H::popUpdateGameReloadOnce, S::showGameStartScreen),
             built(S::showAchievementsScreen, &add<showAchievementsScreen>, &H::showAchievementsScreenReloadOnce,
                   S::showGameStartScreen),
             placeholder(S::showGameAllianceMain, &add<PlaceholderScreen>, &H::showGameAllianceMainReloadOnce,
@@ -228,7 +231,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::menuSelectMain),
             placeholder(S::showGameBuyWeaponsSupplier, &add<PlaceholderScreen>,
                         &H::showGameBuyWeaponsSupplierReloadOnce, S::menuSelectMain),
-            placeholder(S::showGameCreditScreen, &add<PlaceholderScreen>, nullptr, S::showGameStartScreen),
+            built(S::showGameCreditScreen, &add<showGameCreditScreen>, nullptr, S::showGameStartScreen),
             placeholder(S::showGameCustomScenarioMain, &add<PlaceholderScreen>,
                         &H::showGameCustomScenarioMainReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameCustomScenarioRelationsMain, &add<PlaceholderScreen>,

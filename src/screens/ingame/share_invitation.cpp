@@ -3,9 +3,9 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <system_error>
 
 #include "engine/core/engine.h"
+#include "engine/services/screen_capture.h"
 #include "state/config_keys.h"
 #include "state/configuration.h"
 #include "text/language.h"
@@ -26,21 +26,6 @@ std::string shareScreenshotName() {
     return std::string("share-") + stamp + ".png";
 }
 
-namespace {
-
-std::filesystem::path captureForShare(engine::Engine& eng, const std::string& screenshotFolder) {
-    const std::filesystem::path& data = eng.services().application().dataFolder();
-    if (data.empty()) return {};
-    const std::filesystem::path folder = data / screenshotFolder;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    const std::filesystem::path file = folder / shareScreenshotName();
-    if (ec || !eng.services().application().captureScreen(file)) return {};
-    return file;
-}
-
-}  // namespace
-
 void shareInvitation(engine::Engine& eng, const Configuration& config, std::string text, std::string link,
                      bool withScreenshot) {
     // The scene (and its configuration) may be gone by the next frame; the engine is not.
@@ -48,7 +33,9 @@ void shareInvitation(engine::Engine& eng, const Configuration& config, std::stri
     eng.mainThread().post(
         [&eng, folder = std::move(folder), text = std::move(text), link = std::move(link), withScreenshot] {
             const std::filesystem::path screenshot =
-                withScreenshot ? captureForShare(eng, folder) : std::filesystem::path();
+                withScreenshot
+                    ? engine::captureScreenInDataFolder(eng.services().application(), folder, shareScreenshotName())
+                    : std::filesystem::path();
             engine::DebugLog& log = eng.log();
             eng.services().shareSheet().share(text, link, screenshot, [&log](bool shared) {
                 log.info(std::string("Share Sheet was closed. Result code: ") + (shared ? "Shared" : "NotShared"));

@@ -34,6 +34,7 @@ public:
         captures.push_back(file);
         return captureSucceeds;
     }
+    NetworkReachability internetReachability() const override { return reachability; }
 
     std::filesystem::path dataFolderPath;
     bool quitCalled = false;
@@ -45,6 +46,7 @@ public:
     std::vector<bool> fullScreenRequests;
     std::vector<std::filesystem::path> captures;  // nothing is written to them
     bool captureSucceeds = true;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
 }  // namespace engine::testing

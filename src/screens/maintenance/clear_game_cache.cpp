@@ -1,0 +1,10 @@
+#include "screens/maintenance/clear_game_cache.h"
+
+#include "state/database.h"
+#include "state/save_manager.h"
+
+bool clearGameCache(Database& db, SaveManager& saves) {
+    db.emptyPlayersData();
+    db.cleanCustomScenarioTable();
+    return saves.Save();
+}

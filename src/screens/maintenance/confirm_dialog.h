@@ -1,0 +1,34 @@
+#pragma once
+// The look of the maintenance dialogs: the game's background, dimmed, under the engine's question
+// panel with its title, message, No on the left and Yes on the right (named clickNo and clickYes),
+// and in the panel's upper right corner the exit icon "ExitIcon", spoken as _BACK.
+#include <functional>
+
+#include "screens/base/screen_kit.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+// The game's background over the whole screen, for a dialog shown without the screen it was
+// opened from.
+void dialogBackground(engine::GameObject& screen);
+
+// The exit icon in the upper right corner of a panel.
+engine::GameObject& exitIcon(ScreenKit& kit, engine::GameObject& panel, std::function<void()> action);
+
+struct ConfirmDialog {
+    engine::Text& title;
+    engine::Text& message;
+    engine::Button& no;
+    engine::Button& yes;
+    engine::GameObject& exit;
+};
+// Its texts are empty: the dialog sets them, or binds them with asksInLanguage.
+ConfirmDialog confirmDialog(ScreenKit& kit, engine::GameObject& screen, std::function<void()> no,
+                            std::function<void()> yes, std::function<void()> exit);
+
+// Title and message in the player's language, the buttons _MULTIPL94 (No) and _MULTIPL93 (Yes).
+void asksInLanguage(ScreenKit& kit, const ConfirmDialog& dialog, ScreenKit::Key title, ScreenKit::Key message);
