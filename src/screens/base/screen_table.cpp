@@ -29,6 +29,10 @@
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
 #include "screens/popups/pop_error_show.h"
+#include "screens/settings/menu_keyboard.h"
+#include "screens/settings/pop_load_game.h"
+#include "screens/settings/pop_save_game.h"
+#include "screens/settings/show_game_settings.h"
 #include "screens/start/menu_select_country.h"
 #include "screens/start/menu_select_difficulty.h"
 #include "screens/start/menu_select_scenario.h"
@@ -122,7 +126,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::popErrorShow, &add<popErrorShow>, &H::popErrorShowReloadOnce, S::showGameMainScreen),
             placeholder(S::menuBuyWeaponsFromSupplier, &add<PlaceholderScreen>,
                         &H::menuBuyWeaponsFromSupplierReloadOnce, S::menuSelectMain),
-            placeholder(S::menuKeyboard, &add<PlaceholderScreen>, &H::menuKeyboardReloadOnce, S::showGameStartScreen),
+            built(S::menuKeyboard, &add<menuKeyboard>, &H::menuKeyboardReloadOnce, S::showGameSettings),
             placeholder(S::menuSelectAllianceType, &add<PlaceholderScreen>, &H::menuSelectAllianceTypeReloadOnce,
                         S::showGameStartScreen),
             placeholder(S::menuSelectAlliancesNumber, &add<PlaceholderScreen>, &H::menuSelectAlliancesNumberReloadOnce,
@@ -180,7 +184,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::popClearGameCache, &add<popClearGameCache>, &H::popClearGameCacheReloadOnce, S::showGameSettings),
             built(S::popExitGame, &add<popExitGame>, &H::popExitGameReloadOnce, S::showGameStartScreen),
             built(S::popFixGameData, &add<popFixGameData>, &H::popFixGameDataReloadOnce, S::showGameSettings),
-            placeholder(S::popLoadGame, &add<PlaceholderScreen>, &H::popLoadGameReloadOnce, S::menuSelectMain),
+            built(S::popLoadGame, &add<popLoadGame>, &H::popLoadGameReloadOnce, S::showGameMainScreen),
             placeholder(S::popMessageSent, &add<PlaceholderScreen>, &H::popMessageSentReloadOnce,
                         S::showGameStartScreen),
             placeholder(S::popMilitaryAssistance, &add<PlaceholderScreen>, &H::popMilitaryAssistanceReloadOnce,
@@ -211,7 +215,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::popMultiplayerUpdateNicknameReloadOnce, S::showGameStartScreen),
             placeholder(S::popOptionInformation, &add<PlaceholderScreen>, &H::popOptionInformationReloadOnce,
                         S::menuSelectMain),
-            placeholder(S::popSaveGame, &add<PlaceholderScreen>, &H::popSaveGameReloadOnce, S::menuSelectMain),
+            built(S::popSaveGame, &add<popSaveGame>, &H::popSaveGameReloadOnce, S::showGameMainScreen),
             placeholder(S::popSearchCountry, &add<PlaceholderScreen>, &H::popSearchCountryReloadOnce,
                         S::showGameStartScreen),
             placeholder(S::popSetAllianceName, &add<PlaceholderScreen>, &H::popSetAllianceNameReloadOnce,
@@ -290,8 +294,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameNewsWar),
             built(S::showGameRanksAndPower, &add<showGameRanksAndPower>, &H::showGameRanksAndPowerReloadOnce,
                   S::menuSelectMain),
-            placeholder(S::showGameSettings, &add<PlaceholderScreen>, &H::showGameSettingsReloadOnce,
-                        S::showGameStartScreen),
+            built(S::showGameSettings, &add<showGameSettings>, &H::showGameSettingsReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameSpyCenter, &add<PlaceholderScreen>, &H::showGameSpyCenterReloadOnce,
                         S::menuSelectMain),
             placeholder(S::showGameSpyCenterResults, &add<PlaceholderScreen>, &H::showGameSpyCenterResultsReloadOnce,

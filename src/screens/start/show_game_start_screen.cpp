@@ -14,6 +14,7 @@
 #include "news/sound.h"
 #include "screens/base/counted_back.h"
 #include "screens/base/entry_column.h"
+#include "screens/settings/screen_reader_switch.h"
 #include "screens/start/start_screen_showing.h"
 #include "state/codes/kind_of_game.h"
 #include "state/constants.h"
@@ -286,14 +287,6 @@ void showGameStartScreen::openYoutubeURL() { openLink(SocialLink::YouTube); }
 void showGameStartScreen::openTikTokURL() { openLink(SocialLink::TikTok); }
 
 void showGameStartScreen::AudioDescriptionButtonPressed() {
-    engine::ScreenReader& reader = engine().services().screenReader();
-    const bool on = !reader.isOn();
-    handler().accessibilityCheck = on;
-    reader.setOn(on);
-    reader.pause(!on);
-    // The reader reads right-to-left texts in logical order, the eye in display order: the texts
-    // take the other order and direction at once, and switched on the controls speak at once,
-    // without waiting for the next refresh.
-    language().ScreenReaderSwitched();
+    switchScreenReader(engine().services().screenReader(), handler(), language());
     ChangeLanguage(language().getLanguageText());
 }

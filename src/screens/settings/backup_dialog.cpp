@@ -1,0 +1,41 @@
+#include "screens/settings/backup_dialog.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/theme.h"
+#include "screens/popups/error_messages.h"
+#include "screens/popups/pop_error_show.h"
+#include "screens/settings/question_popup.h"
+#include "state/database.h"
+#include "state/zimo_handler.h"
+
+void BackupDialog::buildLayout(ScreenKit& kit) {
+    QuestionPopup question = questionPopup(
+        kit, gameObject(), texts_.title, texts_.message, {"clickNo", &LanguageData::_MULTIPL94, [this] { clickNo(); }},
+        {"clickYes", &LanguageData::_MULTIPL93, [this] { clickYes(); }}, [this] { clickNo(); });
+    // The longer questions wrap.
+    question.popup.message.wrap = true;
+    question.popup.message.minSize = engine::theme().small * 3 / 4;
+    yes_ = &question.yes;
+}
+
+void BackupDialog::whenShown() {
+    popErrorShow::generalErrorShow = 0;
+    popErrorShow::redirectToScreen = 0;
+    showErrorOnceFlag() = true;
+    whenShownAlso();
+    handler().showScreenNumber = screenNumber_;
+}
+
+void BackupDialog::refresh(const LanguageData& /*texts*/) {
+    yes_->gameObject().setActive(offersYes());
+    if (db().checkHotSeatPlayersTable() < 1 || !showErrorOnceFlag()) return;
+    // A hot-seat game keeps its seats' turns in the file: neither copy may replace them.
+    showErrorOnceFlag() = false;
+    popErrorShow::generalErrorShow = kHotSeatRefusalMessage;
+    popErrorShow::redirectToScreen = ErrorReturnCode::StartScreen;
+    open(ScreenId::popErrorShow, {.stopSound = false});
+}
+
+void BackupDialog::clickNo() { open(ScreenId::showGameMainScreen); }

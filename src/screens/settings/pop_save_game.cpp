@@ -1,0 +1,20 @@
+#include "screens/settings/pop_save_game.h"
+
+#include "screens/settings/backup_game.h"
+
+namespace {
+
+constexpr int kSaveDialogScreenNumber = 16;
+
+}  // namespace
+
+popSaveGame::popSaveGame(ScreenContext& context, ScreenId id)
+    : ComponentOf(context, id, {&LanguageData::_MULTIPL159, &LanguageData::_MULTIPL165}, kSaveDialogScreenNumber) {
+    showErrorOnce = false;
+}
+
+void popSaveGame::clickYes() {
+    stopSound();
+    saveGameToBackup(handler(), db());
+    open(ScreenId::showGameMainScreen);
+}
