@@ -6,6 +6,8 @@
 #include "screens/diplomacy/show_game_diplomacy.h"
 #include "screens/diplomacy/show_game_economy.h"
 #include "screens/end/show_achievements_screen.h"
+#include "screens/end/show_game_end.h"
+#include "screens/end/show_game_high_score.h"
 #include "screens/ingame/menu_select_main.h"
 #include "screens/ingame/menu_select_news.h"
 #include "screens/ingame/menu_select_region_screen.h"
@@ -245,9 +247,9 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             placeholder(S::showGameDiplomacyResults, &add<PlaceholderScreen>, &H::showGameDiplomacyResultsReloadOnce,
                         S::menuSelectMain),
             placeholder(S::showGameEconomy, &add<showGameEconomy>, &H::showGameEconomyReloadOnce, S::menuSelectMain),
-            placeholder(S::showGameEnd, &add<PlaceholderScreen>, &H::showGameEndReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameHighScore, &add<PlaceholderScreen>, &H::showGameHighScoreReloadOnce,
-                        S::showGameStartScreen),
+            built(S::showGameEnd, &add<showGameEnd>, &H::showGameEndReloadOnce, S::showGameStartScreen),
+            built(S::showGameHighScore, &add<showGameHighScore>, &H::showGameHighScoreReloadOnce,
+                  S::showGameStartScreen),
             placeholder(S::showGameInformation, &add<PlaceholderScreen>, &H::showGameInformationReloadOnce,
                         S::showGameStartScreen),
             placeholder(S::showGameMultiplayerCountriesSelect, &add<PlaceholderScreen>,

@@ -13,12 +13,14 @@
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/window_fixture.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "screens/base/screen_table.h"
 #include "screens/game_scene.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "support/fakes/fake_services.h"
+#include "support/new_game.h"
 #include "text/language.h"
 
 namespace engine::testing {
@@ -74,6 +76,20 @@ protected:
         if (screenRow(id).flag) context().handler->*screenRow(id).flag = true;
         context().object(id)->setActive(true);
         frame(frames);
+    }
+    // The start screen's first frame, then a new game of a returning player, as the loading screen
+    // builds it.
+    void startGame(int country, int difficulty) {
+        start();
+        context().saves->PlayerSettings().login = 20;
+        newgame::build(*context().handler, country, difficulty);
+    }
+    // The shown children of a screen's list content.
+    int shownRows(ScreenId id, const char* content) {
+        GameObject* c = context().object(id)->findDeep(content);
+        int n = 0;
+        for (std::size_t i = 0; c && i < c->childCount(); ++i) n += c->child(i)->activeSelf() ? 1 : 0;
+        return n;
     }
     void saveScreenshot(const std::string& name) {
         const char* dir = std::getenv("KESTRION_SCREENSHOT_DIR");

@@ -33,9 +33,7 @@ protected:
         GameWindow::SetUp();
         if (HasFatalFailure()) return;
         seedRandomStreams(kSeed);
-        start();
-        context().saves->PlayerSettings().login = 20;  // a returning player
-        newgame::build(*context().handler, countries::Syria, /*difficulty=*/2);
+        startGame(countries::Syria, /*difficulty=*/2);
         showOnly(ScreenId::showGameMainScreen);
     }
 

@@ -22,20 +22,12 @@ protected:
     void SetUp() override {
         GameWindow::SetUp();
         if (HasFatalFailure()) return;
-        start();
-        context().saves->PlayerSettings().login = 20;
-        newgame::build(*context().handler, countries::Syria, /*difficulty=*/2);
+        startGame(countries::Syria, /*difficulty=*/2);
         for (int c : countries::all()) UpdatePower::run(c);
     }
     void look(int language, ScreenId id) {
         useLanguage(language);
         showOnly(id);
-    }
-    int shownRows(const char* content) {
-        engine::GameObject* c = context().object(ScreenId::showGameRanksAndPower)->findDeep(content);
-        int n = 0;
-        for (std::size_t i = 0; c && i < c->childCount(); ++i) n += c->child(i)->activeSelf() ? 1 : 0;
-        return n;
     }
 };
 
@@ -43,7 +35,7 @@ TEST_F(RanksAndMissions, BothScreensInEnglishAndArabic) {
     for (auto [language, suffix] : {std::pair{1, "en"}, std::pair{2, "ar"}}) {
         SCOPED_TRACE(suffix);
         look(language, ScreenId::showGameRanksAndPower);
-        EXPECT_EQ(shownRows("Content"), 17);
+        EXPECT_EQ(shownRows(ScreenId::showGameRanksAndPower, "Content"), 17);
         saveScreenshot(std::string("ranks_and_power_") + suffix + ".png");
         look(language, ScreenId::showGameWorldMissions);
         engine::GameObject* title = context().object(ScreenId::showGameWorldMissions)->findDeep("missionTitle1");

@@ -25,9 +25,7 @@ protected:
     void SetUp() override {
         GameWindow::SetUp();
         if (HasFatalFailure()) return;
-        start();
-        context().saves->PlayerSettings().login = 20;
-        newgame::build(*context().handler, countries::Syria, /*difficulty=*/2);
+        startGame(countries::Syria, /*difficulty=*/2);
         Database& db = *context().db;
         LongArray totalWar = LongArray::zeros(TotalWarBattleData::Count);
         totalWar[TotalWarBattleData::TroopsLostX] = 12500;
