@@ -23,6 +23,7 @@
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
 #include "screens/popups/pop_error_show.h"
+#include "screens/popups/pop_option_information.h"
 #include "screens/start/menu_select_country.h"
 #include "screens/start/menu_select_difficulty.h"
 #include "screens/start/menu_select_scenario.h"
@@ -205,8 +206,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::showGameStartScreen),
             placeholder(S::popMultiplayerUpdateNickname, &add<PlaceholderScreen>,
                         &H::popMultiplayerUpdateNicknameReloadOnce, S::showGameStartScreen),
-            placeholder(S::popOptionInformation, &add<PlaceholderScreen>, &H::popOptionInformationReloadOnce,
-                        S::menuSelectMain),
+            built(S::popOptionInformation, &add<popOptionInformation>, &H::popOptionInformationReloadOnce,
+                  S::showGameMainScreen),
             placeholder(S::popSaveGame, &add<PlaceholderScreen>, &H::popSaveGameReloadOnce, S::menuSelectMain),
             placeholder(S::popSearchCountry, &add<PlaceholderScreen>, &H::popSearchCountryReloadOnce,
                         S::showGameStartScreen),
