@@ -34,6 +34,7 @@
 #include "screens/start/show_game_start_new_single_player.h"
 #include "screens/start/show_game_start_screen.h"
 #include "screens/start/show_game_start_single_player_screen.h"
+#include "screens/start/show_game_world_statistics.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 #include "text/menu_select_language.h"
@@ -320,8 +321,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::menuSelectMain),
             built(S::showGameWorldMissions, &add<showGameWorldMissions>, &H::showGameWorldMissionsReloadOnce,
                   S::menuSelectMain),
-            placeholder(S::showGameWorldStatistics, &add<PlaceholderScreen>, &H::showGameWorldStatisticsReloadOnce,
-                        S::showGameStartScreen),
+            built(S::showGameWorldStatistics, &add<showGameWorldStatistics>, &H::showGameWorldStatisticsReloadOnce,
+                  S::showGameStartNewSinglePlayer),
         }};
         for (ScreenRow& row : rows) row.objectName = screenName(row.id);
         return rows;
