@@ -88,10 +88,9 @@ void popOptionInformation::buildLayout(ScreenKit& kit) {
         &kit.button(buttons, "select_btn_option_information", &LanguageData::_select, [this] { selectOptionButton(); });
     select_btn_option_information->label()->gameObject().setName("select_txt");
     placeButton(*select_btn_option_information, 0.0f, 0.5f, th.spacing);
-    engine::Button& close = kit.button(buttons, "ExitIcon", &LanguageData::_close, [this] { goBackButton(); });
-    close.label()->gameObject().setName("closeButton");
-    kit.speaks(close.gameObject(), &LanguageData::_BACK);
-    placeButton(close, 0.5f, 1.0f, th.spacing);
+    ExitIcon = &kit.button(buttons, "ExitIcon", &LanguageData::_close, [this] { goBackButton(); });
+    ExitIcon->label()->gameObject().setName("closeButton");
+    kit.speaks(ExitIcon->gameObject(), &LanguageData::_BACK);
 }
 
 void popOptionInformation::whenShown() { fastScrollUp(); }
@@ -106,8 +105,13 @@ void popOptionInformation::refresh(const LanguageData& texts) {
         popMessage->setText(shown(composeCardText(card->message, texts, country)));
         fitMessage();
     }
-    select_btn_option_information->gameObject().setActive(
-        helpCardSelects(h.optionInformationScreen, h.optionInformationType));
+    const bool selects = helpCardSelects(h.optionInformationScreen, h.optionInformationType);
+    select_btn_option_information->gameObject().setActive(selects);
+    // Alone, Close sits in the middle of the row.
+    if (selects)
+        placeButton(*ExitIcon, 0.5f, 1.0f, engine::theme().spacing);
+    else
+        placeButton(*ExitIcon, 0.25f, 0.75f, engine::theme().spacing);
 }
 
 void popOptionInformation::fitMessage() {

@@ -39,6 +39,7 @@ private:
     engine::Text* popMessage = nullptr;
     engine::Image* menuIcon = nullptr;
     engine::Button* select_btn_option_information = nullptr;
+    engine::Button* ExitIcon = nullptr;
     engine::GameObject* scrollViewCheck = nullptr;
     float messageWidth_ = 0.0f;
     float viewportHeight_ = 0.0f;
