@@ -168,11 +168,11 @@ TEST(ScreenContract, APlaceholderSaysSoAndCountsItsShowings) {
     GameDriver game;
     game.start();
     game.screenObject(ScreenId::showGameStartScreen).setActive(false);
-    game.handler().popOptionInformationReloadOnce = true;
-    game.screenObject(ScreenId::popOptionInformation).setActive(true);
-    EXPECT_EQ(screenOf(game, ScreenId::popOptionInformation).refreshCount(), 1);
-    EXPECT_EQ(game.textOf("popOptionInformation/NotBuiltYet"), PlaceholderBase::kNotBuiltYet);
-    EXPECT_EQ(game.textOf("popOptionInformation/Title"), "popOptionInformation");
+    game.handler().popMultiplayerSurrenderReloadOnce = true;
+    game.screenObject(ScreenId::popMultiplayerSurrender).setActive(true);
+    EXPECT_EQ(screenOf(game, ScreenId::popMultiplayerSurrender).refreshCount(), 1);
+    EXPECT_EQ(game.textOf("popMultiplayerSurrender/NotBuiltYet"), PlaceholderBase::kNotBuiltYet);
+    EXPECT_EQ(game.textOf("popMultiplayerSurrender/Title"), "popMultiplayerSurrender");
 }
 
 }  // namespace

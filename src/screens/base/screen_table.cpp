@@ -31,6 +31,7 @@
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
 #include "screens/popups/pop_error_show.h"
+#include "screens/popups/pop_option_information.h"
 #include "screens/settings/menu_keyboard.h"
 #include "screens/settings/pop_load_game.h"
 #include "screens/settings/pop_save_game.h"
@@ -45,6 +46,7 @@
 #include "screens/start/show_game_start_new_single_player.h"
 #include "screens/start/show_game_start_screen.h"
 #include "screens/start/show_game_start_single_player_screen.h"
+#include "screens/start/show_game_world_statistics.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 #include "text/menu_select_language.h"
@@ -215,8 +217,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::showGameStartScreen),
             placeholder(S::popMultiplayerUpdateNickname, &add<PlaceholderScreen>,
                         &H::popMultiplayerUpdateNicknameReloadOnce, S::showGameStartScreen),
-            placeholder(S::popOptionInformation, &add<PlaceholderScreen>, &H::popOptionInformationReloadOnce,
-                        S::menuSelectMain),
+            built(S::popOptionInformation, &add<popOptionInformation>, &H::popOptionInformationReloadOnce,
+                  S::showGameMainScreen),
             built(S::popSaveGame, &add<popSaveGame>, &H::popSaveGameReloadOnce, S::showGameMainScreen),
             placeholder(S::popSearchCountry, &add<PlaceholderScreen>, &H::popSearchCountryReloadOnce,
                         S::showGameStartScreen),
@@ -328,8 +330,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::menuSelectMain),
             built(S::showGameWorldMissions, &add<showGameWorldMissions>, &H::showGameWorldMissionsReloadOnce,
                   S::menuSelectMain),
-            placeholder(S::showGameWorldStatistics, &add<PlaceholderScreen>, &H::showGameWorldStatisticsReloadOnce,
-                        S::showGameStartScreen),
+            built(S::showGameWorldStatistics, &add<showGameWorldStatistics>, &H::showGameWorldStatisticsReloadOnce,
+                  S::showGameStartNewSinglePlayer),
         }};
         for (ScreenRow& row : rows) row.objectName = screenName(row.id);
         return rows;
