@@ -24,23 +24,6 @@ void shrinksToFit(engine::Text& text, int largest) {
 
 }  // namespace
 
-void dialogBackground(engine::GameObject& screen) {
-    engine::GameObject& background = screen.createChild("Background");
-    background.rect().stretch();
-    background.addComponent<engine::Image>().color = engine::theme().background;
-}
-
-engine::GameObject& exitIcon(ScreenKit& kit, engine::GameObject& panel, std::function<void()> action) {
-    const engine::Theme& th = engine::theme();
-    engine::GameObject& icon = panel.createChild("ExitIcon");
-    icon.rect().anchorAt({1.0f, 1.0f}, {kExitIconSide, kExitIconSide}, {-th.spacing, -th.spacing});
-    icon.rect().pivot = {1.0f, 1.0f};
-    icon.addComponent<engine::Image>("Sprites/drawable-xxxhdpi/icon_exit").preserveAspect = true;
-    icon.addComponent<engine::Button>().onClick(std::move(action));
-    kit.speaks(icon, &LanguageData::_BACK);
-    return icon;
-}
-
 ConfirmDialog confirmDialog(ScreenKit& kit, engine::GameObject& screen, std::function<void()> no,
                             std::function<void()> yes, std::function<void()> exit) {
     const engine::Theme& th = engine::theme();

@@ -4,6 +4,7 @@
 // and in the panel's upper right corner the exit icon "ExitIcon", spoken as _BACK.
 #include <functional>
 
+#include "screens/base/question_popup.h"
 #include "screens/base/screen_kit.h"
 
 namespace engine {
@@ -11,13 +12,6 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace engine
-
-// The game's background over the whole screen, for a dialog shown without the screen it was
-// opened from.
-void dialogBackground(engine::GameObject& screen);
-
-// The exit icon in the upper right corner of a panel.
-engine::GameObject& exitIcon(ScreenKit& kit, engine::GameObject& panel, std::function<void()> action);
 
 struct ConfirmDialog {
     engine::Text& title;

@@ -6,7 +6,7 @@
 #include "engine/ui/theme.h"
 #include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
-#include "screens/settings/question_popup.h"
+#include "screens/base/question_popup.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "screens/settings/question_popup.h"
+#include "screens/base/question_popup.h"
 #include "screens/start/single_player_entry.h"
 
 void popSinglePlayerContinue::buildLayout(ScreenKit& kit) {

@@ -160,7 +160,8 @@ TEST_F(SettingsScreen, BackAndEscapeLeadToTheStartScreenAndTheEntriesOpenTheirDi
     for (const Case& c :
          {Case{"loadGameStartScreen", ScreenId::showGameStartScreen}, Case{"ExitIcon", ScreenId::showGameStartScreen},
           Case{"loadMenuPopupLanguage", ScreenId::menuSelectLanguage},
-          Case{"loadFixGameData", ScreenId::popFixGameData},
+          // The repair runs as its dialog is shown and leads on to the game.
+          Case{"loadFixGameData", ScreenId::showGameMainScreen},
           Case{"loadPopupClearGameCache", ScreenId::popClearGameCache}}) {
         SCOPED_TRACE(c.button);
         openSettings();

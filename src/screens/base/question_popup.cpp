@@ -1,4 +1,6 @@
-#include "screens/settings/question_popup.h"
+#include "screens/base/question_popup.h"
+
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -8,7 +10,7 @@
 
 namespace {
 
-constexpr float kCloseSide = 110.0f;
+constexpr float kExitIconSide = 110.0f;
 
 // One half of the button row.
 engine::Button& answer(ScreenKit& kit, engine::GameObject& row, QuestionAnswer a, bool right) {
@@ -28,13 +30,27 @@ engine::Button& answer(ScreenKit& kit, engine::GameObject& row, QuestionAnswer a
 
 }  // namespace
 
+void dialogBackground(engine::GameObject& screen) {
+    engine::GameObject& background = screen.createChild("Background");
+    background.rect().stretch();
+    background.addComponent<engine::Image>().color = engine::theme().background;
+}
+
+engine::GameObject& exitIcon(ScreenKit& kit, engine::GameObject& panel, std::function<void()> action) {
+    const engine::Theme& th = engine::theme();
+    engine::GameObject& icon = panel.createChild("ExitIcon");
+    icon.rect().anchorAt({1.0f, 1.0f}, {kExitIconSide, kExitIconSide}, {-th.spacing, -th.spacing});
+    icon.rect().pivot = {1.0f, 1.0f};
+    icon.addComponent<engine::Image>("Sprites/drawable-xxxhdpi/icon_exit").preserveAspect = true;
+    icon.addComponent<engine::Button>().onClick(std::move(action));
+    kit.speaks(icon, &LanguageData::_BACK);
+    return icon;
+}
+
 QuestionPopup questionPopup(ScreenKit& kit, engine::GameObject& screen, ScreenKit::Key title, ScreenKit::Key message,
                             QuestionAnswer no, QuestionAnswer yes, std::function<void()> close) {
     const engine::Theme& th = engine::theme();
-    engine::GameObject& background = screen.createChild("Background");
-    background.rect().stretch();
-    background.addComponent<engine::Image>().color = th.background;
-
+    dialogBackground(screen);
     ScreenKit::Popup popup = kit.popup(screen, title);
     popup.message.gameObject().setName("popMessage");
     kit.bind(popup.message, message);
@@ -45,11 +61,6 @@ QuestionPopup questionPopup(ScreenKit& kit, engine::GameObject& screen, ScreenKi
     engine::Button& noButton = answer(kit, popup.buttons, std::move(no), false);
     engine::Button& yesButton = answer(kit, popup.buttons, std::move(yes), true);
 
-    engine::GameObject& icon = popup.panel.createChild("ExitIcon");
-    icon.rect().anchorAt({1.0f, 1.0f}, {kCloseSide, kCloseSide}, {-th.spacing, -th.spacing});
-    icon.rect().pivot = {1.0f, 1.0f};
-    icon.addComponent<engine::Image>("Sprites/drawable-xxxhdpi/icon_exit").preserveAspect = true;
-    icon.addComponent<engine::Button>().onClick(std::move(close));
-    kit.speaks(icon, &LanguageData::_BACK);
+    exitIcon(kit, popup.panel, std::move(close));
     return {popup, noButton, yesButton};
 }

@@ -24,5 +24,11 @@ struct QuestionAnswer {
     std::function<void()> action;
 };
 
+// The game's background over the whole screen, for a dialog shown without the screen it was
+// opened from.
+void dialogBackground(engine::GameObject& screen);
+// The exit icon "ExitIcon" in the upper right corner of a panel, spoken as _BACK.
+engine::GameObject& exitIcon(ScreenKit& kit, engine::GameObject& panel, std::function<void()> action);
+
 QuestionPopup questionPopup(ScreenKit& kit, engine::GameObject& screen, ScreenKit::Key title, ScreenKit::Key message,
                             QuestionAnswer no, QuestionAnswer yes, std::function<void()> close);
