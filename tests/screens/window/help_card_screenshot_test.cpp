@@ -13,7 +13,6 @@
 #include "state/countries.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
-#include "support/new_game.h"
 #include "world/map.h"
 
 namespace {
@@ -25,9 +24,7 @@ protected:
     void SetUp() override {
         GameWindow::SetUp();
         if (HasFatalFailure()) return;
-        start();
-        context().saves->PlayerSettings().login = 20;
-        newgame::build(*context().handler, countries::Syria, /*difficulty=*/2);
+        startGame(countries::Syria, /*difficulty=*/2);
     }
     void showCard(int language, int caller, int option) {
         useLanguage(language);

@@ -8,7 +8,6 @@
 #include "state/database.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
-#include "support/new_game.h"
 
 namespace {
 
@@ -19,9 +18,7 @@ protected:
     void SetUp() override {
         GameWindow::SetUp();
         if (HasFatalFailure()) return;
-        start();
-        context().saves->PlayerSettings().login = 20;
-        newgame::build(*context().handler, countries::Syria, /*difficulty=*/2);
+        startGame(countries::Syria, /*difficulty=*/2);
         context().db->copyDataToBackupTables();
     }
 };
