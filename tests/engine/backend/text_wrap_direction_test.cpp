@@ -51,10 +51,16 @@ TEST_F(TextWrapDirection, ARightToLeftParagraphWrapsFromItsRightEnd) {
         {"ab", {}, true, {"b", "a"}},
         {"ab", {}, false, {"a", "b"}},
     };
+    ASSERT_TRUE(backend_->textRenderer().faceForName("", engine_->resources()).has_value());
     for (const Case& c : cases) {
         int wrap = 1;
         for (const std::string& f : c.fitting) wrap = std::max(wrap, width(f));
-        EXPECT_EQ(lines(c.text, wrap, c.rightToLeft), c.expected) << c.text << (c.rightToLeft ? " rtl" : " ltr");
+        // The widths go with a failure: the cases hold for any face, so a font that breaks one shows here.
+        std::string widths;
+        for (const std::string& w : {std::string(c.text), std::string("x xx"), std::string("xxx")})
+            widths += " [" + w + "]=" + std::to_string(width(w));
+        EXPECT_EQ(lines(c.text, wrap, c.rightToLeft), c.expected)
+            << c.text << (c.rightToLeft ? " rtl" : " ltr") << ", wrap " << wrap << widths;
     }
 }
 
