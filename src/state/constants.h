@@ -580,6 +580,10 @@ inline constexpr int WinningTroopsLevel7 = 100'000;
 inline constexpr int WarScoreConquerCountry = 1000;
 inline constexpr int TotalCiviliansJoinRebels = 15;
 
+// --- The achievements award ---
+// The conquests a game needs for the conquest achievement.
+inline constexpr int AchievementConquerMust = 16;
+
 // --- Not read yet: for the start, setup and main screens (not built) ---
 // Build settings, seats and achievements.
 inline constexpr bool testing = false;
@@ -594,7 +598,6 @@ inline constexpr bool runAutoTurnPass = false;
 inline constexpr int howManyAutoTurnPass = 300;
 inline constexpr int waitTimeForTurnFinishRunning = 1;
 inline constexpr int maxHumanAllowed = 8;
-inline constexpr int AchievementConquerMust = 16;
 
 // --- Not read yet: for the diplomacy, economy and weapons screens (not built) ---
 // Purchases, military aid and revival, diplomatic scores, unit prices and suppliers.

@@ -13,6 +13,7 @@
 #include "news/gif_player.h"
 #include "news/shipped_sheets.h"
 #include "news/sound.h"
+#include "screens/base/screen_number.h"
 #include "screens/end/end_outcome.h"
 #include "screens/end/end_texts.h"
 #include "state/config_keys.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kEndScreenNumber = 100;
 constexpr int kLost = 1;
 
 constexpr float kAnimationHeight = GifPlayer::kBoxSize + 40.0f;
@@ -91,7 +91,7 @@ void showGameEnd::whenShown() {
     gifPlayer->gifData = gifDataContainer->firstContaining(
         Animations::GetEndGameAnim_Large(h.GameEndStatus, h.DifficultyX, h.TurnPassX, h.CiviliansX));
     otherGames_.show(config());
-    handler().showScreenNumber = kEndScreenNumber;
+    handler().showScreenNumber = ScreenNumber::GameEnd;
 }
 
 void showGameEnd::refresh(const LanguageData& texts) {

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "news/sound.h"
+#include "screens/base/screen_number.h"
 #include "screens/end/high_score_records.h"
 #include "state/config_keys.h"
 #include "state/configuration.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kHighScoreScreenNumber = 101;
 constexpr float kHeaderHeight = 170.0f, kPortraitSide = 150.0f, kHeadingsHeight = 70.0f;
 
 struct Heading {
@@ -80,7 +80,7 @@ void showGameHighScore::buildLayout(ScreenKit& kit) {
 void showGameHighScore::whenShown() {
     activateAccessible = screenReaderOn();
     updateData = true;
-    handler().showScreenNumber = kHighScoreScreenNumber;
+    handler().showScreenNumber = ScreenNumber::HighScores;
     playScreenSound(OtherSound::GameEnter, false);
 }
 

@@ -1,22 +1,16 @@
 #include "screens/ingame/pass_turn_steps.h"
 
+#include "screens/ingame/menu_choice.h"
 #include "state/zimo_handler.h"
 #include "turn/game_kind.h"
 #include "turn/pass_turn_process.h"
-
-namespace {
-// showScreenNumber of the two screens.
-constexpr int kPassTurnScreen = 21, kEconomyNewsScreen = 10;
-// selectedRegionDone: the region code of every country.
-constexpr int kEveryRegion = 7;
-}  // namespace
 
 void startTurnShowing(Zimo_Handler& h) {
     h.showingAds = false;
     h.requestInterstitial = false;
     h.updateMapUI = false;
     h.updateGameDataStatus = 0;
-    h.showScreenNumber = kPassTurnScreen;
+    h.showScreenNumber = ScreenNumber::PassTurn;
 }
 
 AfterTurn afterTurn(int typeOfGamePlaying, bool leaveRequested) {
@@ -32,7 +26,7 @@ bool turnPending() { return PassTurnProcess::runUpdate || PassTurnProcess::shown
 
 void prepareFirstNewsPage(Zimo_Handler& h) {
     h.showingAds = false;
-    h.showScreenNumber = kEconomyNewsScreen;
+    h.showScreenNumber = ScreenNumber::NewsEconomy;
     h.showAds = false;
     h.DCountryID = 0;
     h.selectedRegionDone = kEveryRegion;

@@ -1,16 +1,11 @@
 #include "screens/settings/pop_load_game.h"
 
+#include "screens/base/screen_number.h"
 #include "screens/settings/backup_game.h"
 #include "state/zimo_handler.h"
 
-namespace {
-
-constexpr int kLoadDialogScreenNumber = 17;
-
-}  // namespace
-
 popLoadGame::popLoadGame(ScreenContext& context, ScreenId id)
-    : ComponentOf(context, id, {&LanguageData::_MULTIPL160, &LanguageData::_MULTIPL166}, kLoadDialogScreenNumber) {
+    : ComponentOf(context, id, {&LanguageData::_MULTIPL160, &LanguageData::_MULTIPL166}, ScreenNumber::LoadGame) {
     showErrorOnce = false;
 }
 

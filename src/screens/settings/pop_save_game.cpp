@@ -1,15 +1,10 @@
 #include "screens/settings/pop_save_game.h"
 
+#include "screens/base/screen_number.h"
 #include "screens/settings/backup_game.h"
 
-namespace {
-
-constexpr int kSaveDialogScreenNumber = 16;
-
-}  // namespace
-
 popSaveGame::popSaveGame(ScreenContext& context, ScreenId id)
-    : ComponentOf(context, id, {&LanguageData::_MULTIPL159, &LanguageData::_MULTIPL165}, kSaveDialogScreenNumber) {
+    : ComponentOf(context, id, {&LanguageData::_MULTIPL159, &LanguageData::_MULTIPL165}, ScreenNumber::SaveGame) {
     showErrorOnce = false;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
+#include "screens/base/screen_number.h"
 #include "screens/settings/player_settings_switches.h"
 #include "screens/settings/screen_reader_switch.h"
 #include "state/codes/kind_of_game.h"
@@ -28,7 +29,6 @@ constexpr float kMarkWidth = 220.0f;
 constexpr const char* kWindowedWords = "Windowed Screen";
 constexpr const char* kFullScreenWords = "Full Screen";
 // Zimo_Handler::showScreenNumber while the settings are shown.
-constexpr int kSettingsScreenNumber = 13;
 
 std::string text(const LanguageText& key) { return key.InnerText(); }
 
@@ -164,7 +164,7 @@ void showGameSettings::buildOtherGames(ScreenKit& kit, engine::GameObject& list)
     }
 }
 
-void showGameSettings::whenShown() { handler().showScreenNumber = kSettingsScreenNumber; }
+void showGameSettings::whenShown() { handler().showScreenNumber = ScreenNumber::Settings; }
 
 void showGameSettings::refresh(const LanguageData& texts) {
     if (handler().typeOfGamePlaying == KindOfGame::Online) db().emptyPlayersData();
