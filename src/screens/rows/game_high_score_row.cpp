@@ -54,21 +54,24 @@ void GameHighScoreItem::bindSlots() {
         *texts[i] = rowElement(row, kTextPaths[i]).getComponent<engine::Text>();
 }
 
-// The portrait and name on top; land, conquests and score, then difficulty and date, below.
+// Six columns under the screen's six headings: the portrait over the name, then land, conquests,
+// difficulty, date and score, each centred in its column (two lines at most, so labels fit too).
 engine::GameObject& GameHighScoreItem::buildTemplate(ScreenKit& kit, engine::GameObject& parent) {
-    constexpr float height = 260.0f, pad = 16.0f, portrait = 120.0f, line = 60.0f;
-    constexpr float left = portrait + pad * 2, width = gamerows::kRowWidth - left - pad;
+    constexpr float pad = 12.0f, portrait = 96.0f, nameLine = 56.0f;
+    constexpr float height = pad * 3 + portrait + nameLine;
+    constexpr float column = gamerows::kRowWidth / 6.0f;
     engine::GameObject& root = gamerows::rowRoot(parent, "GameHighScoreItem", height);
-    gamerows::picture(kit, root, "countryFlag", "Sprites/drawable-xxxhdpi/leader_unknown", pad, pad, portrait);
-    gamerows::text(kit, root, "countryName", left, pad, width, line);
-    const float third = width / 3;
-    gamerows::text(kit, root, "countryLand", left, pad + line, third - pad, line);
-    gamerows::text(kit, root, "countryTotalConquest", left + third, pad + line, third - pad, line);
-    gamerows::text(kit, root, "countryDifficulty", pad, pad * 2 + portrait, gamerows::kRowWidth / 2 - pad * 2,
-                   height - portrait - pad * 3);
-    gamerows::text(kit, root, "countryDate", gamerows::kRowWidth / 2, pad * 2 + portrait, gamerows::kRowWidth / 2 - pad,
-                   height - portrait - pad * 3);
-    gamerows::text(kit, root, "countryScore", left + third * 2, pad + line, third, line);
+    gamerows::picture(kit, root, "countryFlag", "Sprites/drawable-xxxhdpi/leader_unknown", (column - portrait) / 2, pad,
+                      portrait);
+    auto cell = [&](const char* name, float left, float top, float cellHeight) {
+        engine::Text& t = gamerows::text(kit, root, name, left + pad / 2, top, column - pad, cellHeight, 2);
+        t.alignment = engine::TextAlignment::MiddleCenter;
+    };
+    cell("countryName", 0.0f, pad * 2 + portrait, nameLine);
+    const char* const columns[] = {"countryLand", "countryTotalConquest", "countryDifficulty", "countryDate",
+                                   "countryScore"};
+    for (std::size_t i = 0; i < std::size(columns); ++i)
+        cell(columns[i], column * static_cast<float>(i + 1), pad, height - pad * 2);
     root.addComponent<GameHighScoreItem>().bindSlots();
     root.setActive(false);
     return root;
@@ -86,7 +89,8 @@ void fillGameHighScoreRow(engine::GameObject& copy, const GameHighScoreData& rec
     gamerows::setPicture(copy, "0", record.CountryFlag);
     const std::array<std::string, 6> values = shownValues(record);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        gamerows::setText(copy, kTextPaths[i], values[i]);
-        if (how.accessible) gamerows::setSpoken(copy, kTextPaths[i], gamerows::spokenLabel(kSpokenKeys[i], values[i]));
+        // Under the screen reader each cell reads its column's label first.
+        gamerows::setText(copy, kTextPaths[i],
+                          how.accessible ? gamerows::spokenLabel(kSpokenKeys[i], values[i]) : values[i]);
     }
 }

@@ -106,15 +106,14 @@ const std::vector<RowPath>& WorldMilitaryPowerItem::paths() {
 
 void fillWorldMilitaryPowerRow(engine::GameObject& copy, const WorldMilitaryPowerData& record, const RowFill& how) {
     gamerows::setPicture(copy, "0/0", record.CountryFlag);
-    gamerows::setText(copy, "0/1", record.CountryName);
-    if (how.accessible)
-        gamerows::setSpoken(copy, "0/1", gamerows::spokenLabel(&L::_leader_countryname, record.CountryName));
+    // Under the screen reader each cell reads its label first, and the amounts are plain digits: a
+    // reader would say the group separators aloud.
+    gamerows::setText(
+        copy, "0/1",
+        how.accessible ? gamerows::spokenLabel(&L::_leader_countryname, record.CountryName) : record.CountryName);
     const std::array<int, 11> values = amounts(record);
-    for (std::size_t i = 0; i < kForces.size(); ++i) {
-        gamerows::setText(copy, kForces[i].path, Functions::getFormatedAmount(values[i]));
-        // Spoken as plain digits: a reader would say the group separators aloud.
-        if (how.accessible)
-            gamerows::setSpoken(copy, kForces[i].path,
-                                gamerows::spokenLabel(kForces[i].key, std::to_string(values[i])));
-    }
+    for (std::size_t i = 0; i < kForces.size(); ++i)
+        gamerows::setText(copy, kForces[i].path,
+                          how.accessible ? gamerows::spokenLabel(kForces[i].key, std::to_string(values[i]))
+                                         : Functions::getFormatedAmount(values[i]));
 }

@@ -64,6 +64,16 @@ protected:
         }
     }
 
+    // For the rows whose cells carry the label themselves: with the reader on each text shows its
+    // label and value, with it off the value alone; neither gains a separate spoken label.
+    static void expectLabelledCells(engine::GameObject& row, const std::vector<ShownText>& texts, bool accessible) {
+        for (const ShownText& t : texts) {
+            SCOPED_TRACE(std::string(t.path));
+            EXPECT_EQ(text(row, t.path), accessible ? *t.spokenWhenOn : t.shown);
+            EXPECT_EQ(spoken(row, t.path), std::nullopt);
+        }
+    }
+
 private:
     static engine::GameObject& element(engine::GameObject& row, std::string_view path) {
         engine::GameObject* found = row.childAtPath(path);

@@ -11,6 +11,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/graphic.h"
+#include "engine/ui/text.h"
 #include "screens/base/screen_table.h"
 #include "screens/start/world_statistics.h"
 #include "state/codes/kind_of_game.h"
@@ -57,11 +58,9 @@ struct Statistics {
             if (!content.child(i)->destroyed()) ++n;
         return n;
     }
-    // The spoken label of the cell at a child index of row r's cells ("" without one).
-    std::string spoken(std::size_t r, std::size_t index) {
-        engine::GameObject* cell = game.object(kRows).child(r)->child(0)->child(index);
-        auto* label = cell->getComponent<engine::ScreenReaderLabel>();
-        return label ? label->text : "";
+    // The text of the cell at a child index of row r's cells.
+    std::string cellText(std::size_t r, std::size_t index) {
+        return game.object(kRows).child(r)->child(0)->child(index)->getComponent<engine::Text>()->text();
     }
 };
 
@@ -137,16 +136,17 @@ TEST(WorldStatistics, UnderTheScreenReaderEachValueReadsAfterItsLabelAsABareNumb
         s.openFromSetup();
         EXPECT_TRUE(s.game.screen<showGameWorldStatistics>(ScreenId::showGameWorldStatistics).activateAccessible);
         const std::size_t row = egypt - 1;
-        EXPECT_EQ(s.spoken(row, 1), "leader_countryname  " + Map::CountryText(egypt));
-        EXPECT_EQ(s.spoken(row, 3), "troops " + troops);
-        EXPECT_EQ(s.spoken(row, 23), "GAMEDETX62 " + std::to_string(Map::CountryBaseBallisticMissiles(egypt)));
+        EXPECT_EQ(s.cellText(row, 1), "leader_countryname  " + Map::CountryText(egypt));
+        EXPECT_EQ(s.cellText(row, 3), "troops " + troops);
+        EXPECT_EQ(s.cellText(row, 23), "GAMEDETX62 " + std::to_string(Map::CountryBaseBallisticMissiles(egypt)));
         EXPECT_EQ(s.game.screenReaderLabelOf("showGameWorldStatistics/ExitIcon"), "BACK");
     }
     {
         Statistics s;
         s.openFromSetup();
         EXPECT_FALSE(s.game.screen<showGameWorldStatistics>(ScreenId::showGameWorldStatistics).activateAccessible);
-        EXPECT_EQ(s.spoken(egypt - 1, 3), "");
+        EXPECT_EQ(s.cellText(egypt - 1, 1), " " + Map::CountryText(egypt));
+        EXPECT_EQ(s.cellText(egypt - 1, 3), Functions::getFormatedAmount(Map::CountryBaseTroops(egypt)));
     }
 }
 
