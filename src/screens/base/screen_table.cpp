@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "screens/base/placeholder_screen.h"
 #include "screens/base/screen_context.h"
+#include "screens/diplomacy/menu_select_diplomacy_news.h"
 #include "screens/diplomacy/show_game_diplomacy.h"
 #include "screens/diplomacy/show_game_economy.h"
 #include "screens/end/show_achievements_screen.h"
@@ -147,8 +148,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::menuSelectMain),
             placeholder(S::menuSelectDiplomacyMain, &add<PlaceholderScreen>, &H::menuSelectDiplomacyMainReloadOnce,
                         S::menuSelectMain),
-            placeholder(S::menuSelectDiplomacyNews, &add<PlaceholderScreen>, &H::menuSelectDiplomacyNewsReloadOnce,
-                        S::showGameNewsRelations),
+            built(S::menuSelectDiplomacyNews, &add<menuSelectDiplomacyNews>, &H::menuSelectDiplomacyNewsReloadOnce,
+                  S::showGameNewsRelations),
             placeholder(S::menuSelectHumanSelection, &add<PlaceholderScreen>, &H::menuSelectHumanSelectionReloadOnce,
                         S::showGameStartScreen),
             placeholder(S::menuSelectImproveRelations, &add<PlaceholderScreen>,
