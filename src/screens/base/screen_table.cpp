@@ -4,6 +4,7 @@
 #include "screens/base/placeholder_screen.h"
 #include "screens/base/screen_context.h"
 #include "screens/diplomacy/menu_select_diplomacy_news.h"
+#include "screens/diplomacy/pop_military_assistance.h"
 #include "screens/diplomacy/show_game_diplomacy.h"
 #include "screens/diplomacy/show_game_economy.h"
 #include "screens/end/show_achievements_screen.h"
@@ -192,8 +193,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::popLoadGame, &add<popLoadGame>, &H::popLoadGameReloadOnce, S::showGameMainScreen),
             placeholder(S::popMessageSent, &add<PlaceholderScreen>, &H::popMessageSentReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::popMilitaryAssistance, &add<PlaceholderScreen>, &H::popMilitaryAssistanceReloadOnce,
-                        S::menuSelectMain),
+            built(S::popMilitaryAssistance, &add<popMilitaryAssistance>, &H::popMilitaryAssistanceReloadOnce,
+                  S::showGameDiplomacy),
             placeholder(S::popMultiplayerCallDraw, &add<PlaceholderScreen>, &H::popMultiplayerCallDrawReloadOnce,
                         S::showGameStartScreen),
             placeholder(S::popMultiplayerCheckPlayerInfo, &add<PlaceholderScreen>,
