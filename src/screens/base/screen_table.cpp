@@ -4,6 +4,7 @@
 #include "screens/base/placeholder_screen.h"
 #include "screens/base/screen_context.h"
 #include "screens/diplomacy/menu_select_diplomacy_news.h"
+#include "screens/diplomacy/menu_select_improve_relations.h"
 #include "screens/diplomacy/pop_military_assistance.h"
 #include "screens/diplomacy/show_game_diplomacy.h"
 #include "screens/diplomacy/show_game_economy.h"
@@ -153,8 +154,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameNewsRelations),
             placeholder(S::menuSelectHumanSelection, &add<PlaceholderScreen>, &H::menuSelectHumanSelectionReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::menuSelectImproveRelations, &add<PlaceholderScreen>,
-                        &H::menuSelectImproveRelationsReloadOnce, S::menuSelectMain),
+            built(S::menuSelectImproveRelations, &add<menuSelectImproveRelations>,
+                  &H::menuSelectImproveRelationsReloadOnce, S::showGameMainScreen),
             placeholder(S::menuSelectMultiplayerFriendsFilters, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerFriendsFiltersReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerFriendsOptions, &add<PlaceholderScreen>,
