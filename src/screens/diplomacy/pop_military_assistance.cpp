@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
@@ -56,13 +57,14 @@ void popMilitaryAssistance::buildLayout(ScreenKit& kit) {
         holdings_[k] = &holding;
 
         engine::InputField& input = engine::kit::inputField(row, kind.inputName, "0");
+        // Darker than the panel, so the field shows where to type.
+        input.gameObject().getComponent<engine::Image>()->color = th.background;
         input.contentType = engine::InputField::ContentType::Integer;
         input.characterLimit = kInputCharacters;
         ScreenKit::localized(*input.textComponent());
         ScreenKit::localized(*input.placeholder());
         inputs_[k] = &input;
     }
-    placeRows(false);
 
     engine::GameObject& sentBox = panel.createChild("popupTitleText_military_assistance_sentGO");
     sentBox.rect().topBand(kSentLineHeight, top, th.padding, th.padding);
@@ -77,11 +79,12 @@ void popMilitaryAssistance::buildLayout(ScreenKit& kit) {
     sent.maxSize = th.body;
     popupTitleText_military_assistance_sent = &sent;
 
-    popup.close.gameObject().rect().anchorAt({0.25f, 0.5f}, {kButtonWidth, th.buttonHeight});
+    close_ = &popup.close.gameObject();
     engine::Button& send =
         kit.button(popup.popup.buttons, "SubmitData", &LanguageData::_send, [this] { SubmitData(); });
     send.label()->gameObject().setName("clickSend");
-    send.gameObject().rect().anchorAt({0.75f, 0.5f}, {kButtonWidth, th.buttonHeight});
+    send_ = &send.gameObject();
+    placeRows(false);
 }
 
 void popMilitaryAssistance::whenShown() {
@@ -163,6 +166,10 @@ void popMilitaryAssistance::placeRows(bool rightToLeft) {
         field.anchorAt({fieldSide, 0.5f}, {kInputWidth, kRowHeight});
         field.pivot = {fieldSide, 0.5f};
     }
+    // Close comes first in the reading order, Send last.
+    const engine::Vec2 size{kButtonWidth, engine::theme().buttonHeight};
+    close_->rect().anchorAt({rightToLeft ? 0.75f : 0.25f, 0.5f}, size);
+    send_->rect().anchorAt({rightToLeft ? 0.25f : 0.75f, 0.5f}, size);
 }
 
 void popMilitaryAssistance::clearInputs() {

@@ -41,5 +41,7 @@ private:
     engine::Text* popupTitleText_military_assistance_sent = nullptr;
     std::array<engine::InputField*, kMilitaryAidKindCount> inputs_{};
     std::array<engine::Text*, kMilitaryAidKindCount> holdings_{};
+    engine::GameObject* close_ = nullptr;
+    engine::GameObject* send_ = nullptr;
     bool rightToLeft_ = false;
 };
