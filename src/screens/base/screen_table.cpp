@@ -47,6 +47,7 @@
 #include "screens/start/show_game_start_screen.h"
 #include "screens/start/show_game_start_single_player_screen.h"
 #include "screens/start/show_game_world_statistics.h"
+#include "screens/weapons/show_game_buy_weapons_supplier.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 #include "text/menu_select_language.h"
@@ -237,8 +238,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::menuSelectMain),
             placeholder(S::showGameBuyWeaponsMarket, &add<PlaceholderScreen>, &H::showGameBuyWeaponsMarketReloadOnce,
                         S::menuSelectMain),
-            placeholder(S::showGameBuyWeaponsSupplier, &add<PlaceholderScreen>,
-                        &H::showGameBuyWeaponsSupplierReloadOnce, S::menuSelectMain),
+            built(S::showGameBuyWeaponsSupplier, &add<showGameBuyWeaponsSupplier>,
+                  &H::showGameBuyWeaponsSupplierReloadOnce, S::menuSelectMain),
             built(S::showGameCreditScreen, &add<showGameCreditScreen>, nullptr, S::showGameStartScreen),
             placeholder(S::showGameCustomScenarioMain, &add<PlaceholderScreen>,
                         &H::showGameCustomScenarioMainReloadOnce, S::showGameStartScreen),
