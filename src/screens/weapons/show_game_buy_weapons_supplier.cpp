@@ -25,10 +25,11 @@ using L = LanguageData;
 namespace S = SupplierIDs;
 
 constexpr const char* kSprites = "Sprites/drawable-xxxhdpi/";
-constexpr float kHeaderHeight = 300.0f, kFlagWidth = 180.0f, kFlagHeight = 120.0f, kMoneyHeight = 70.0f;
+constexpr float kHeaderHeight = 300.0f, kFlagWidth = 180.0f, kFlagHeight = 120.0f, kMoneyHeight = 90.0f;
 constexpr float kHeadingsHeight = 60.0f, kRowHeight = 120.0f;
-// The columns of a row across the list's width: model, stock, price, buy button.
-constexpr float kPad = 12.0f, kTypeWidth = 400.0f, kOwnWidth = 200.0f, kPriceWidth = 170.0f;
+// The columns of a row across the list's width: model, stock, price, buy button. Each text keeps
+// kPad clear on both sides, so a long stock never meets the model or the price in either direction.
+constexpr float kPad = 12.0f, kTypeWidth = 400.0f, kOwnWidth = 210.0f, kPriceWidth = 170.0f;
 constexpr float kOwnLeft = kPad + kTypeWidth, kPriceLeft = kOwnLeft + kOwnWidth, kBuyLeft = kPriceLeft + kPriceWidth;
 constexpr float kBuyWidth = gamerows::kRowWidth - kBuyLeft - kPad;
 
@@ -129,9 +130,9 @@ void showGameBuyWeaponsSupplier::buildLayout(ScreenKit& kit) {
         ScreenKit::Key key;
         float left, width;
     };
-    const Heading columns[] = {{"weaponsTypeText", &L::_GAMEDETX48, kPad, kTypeWidth},
-                               {"weaponsOwnText", &L::_GAMEDETX106, kOwnLeft, kOwnWidth},
-                               {"weaponsPriceText", &L::_price, kPriceLeft, kPriceWidth}};
+    const Heading columns[] = {{"weaponsTypeText", &L::_GAMEDETX48, kPad, kTypeWidth - kPad},
+                               {"weaponsOwnText", &L::_GAMEDETX106, kOwnLeft + kPad, kOwnWidth - 2 * kPad},
+                               {"weaponsPriceText", &L::_price, kPriceLeft + kPad, kPriceWidth - 2 * kPad}};
     for (const Heading& c : columns) {
         engine::Text& t =
             kit.text(gamerows::placed(headings, std::string(c.name) + "Cell", c.left, 0.0f, c.width, kHeadingsHeight),
@@ -166,11 +167,11 @@ void showGameBuyWeaponsSupplier::buildRow(ScreenKit& kit, engine::GameObject& co
         kit.speaks(area, &L::_buy);
         area.setActive(false);
     }
-    r.type = &gamerows::text(kit, root, names.type, kPad, 0.0f, kTypeWidth, kRowHeight, 2);
+    r.type = &gamerows::text(kit, root, names.type, kPad, 0.0f, kTypeWidth - kPad, kRowHeight, 2);
     r.type->alignment = engine::TextAlignment::MiddleLeft;
     r.type->maxSize = th.body;
-    r.own = &gamerows::text(kit, root, names.own, kOwnLeft, 0.0f, kOwnWidth - kPad, kRowHeight);
-    r.price = &gamerows::text(kit, root, names.price, kPriceLeft, 0.0f, kPriceWidth - kPad, kRowHeight);
+    r.own = &gamerows::text(kit, root, names.own, kOwnLeft + kPad, 0.0f, kOwnWidth - 2 * kPad, kRowHeight);
+    r.price = &gamerows::text(kit, root, names.price, kPriceLeft + kPad, 0.0f, kPriceWidth - 2 * kPad, kRowHeight);
     engine::GameObject& buyCell =
         gamerows::placed(root, std::string(names.buyButton) + "Cell", kBuyLeft, 0.0f, kBuyWidth, kRowHeight);
     r.buyButton = &kit.button(
