@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "engine/core/graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "rules/economy/weapons.h"
 #include "screens/weapons/show_game_buy_weapons_supplier.h"
 #include "screens/weapons/supplier_offer.h"
 #include "screens/weapons/weapon_kinds.h"
+#include "support/fakes/fake_screen_reader.h"
 #include "text/language_data.h"
 #include "weapons_fixture.h"
 #include "world/map.h"
@@ -193,6 +195,31 @@ TEST_F(OfferScreen, ABuyButtonOpensThePurchaseMenuForItsKind) {
     EXPECT_EQ(g.handler().weaponTypeCheckID, W::Tanks);
     EXPECT_TRUE(g.game.shows(ScreenId::menuBuyWeaponsFromSupplier));
     EXPECT_FALSE(g.game.shows(ScreenId::showGameBuyWeaponsSupplier));
+}
+
+TEST_F(OfferScreen, WithTheScreenReaderOnTheRowsThatCouldBeBoughtReadTheirStockAndPrice) {
+    g.player([](Zimo_Handler& h) {
+        h.MoneyX = 1000;
+        h.TroopsX = 1234;
+        h.TechTanksX = h.TechUAVsX = 1;
+    });
+    g.game.fakes().screenReader->on = true;
+    g.openOffer(S::BlackMarket);
+    auto spoken = [](const engine::GameObject& o) {
+        const auto* label = o.getComponent<engine::ScreenReaderLabel>();
+        return label ? label->text : std::string();
+    };
+    const showGameBuyWeaponsSupplier::Row& troops = screen().offerRow(W::Mercenaries);
+    EXPECT_EQ(spoken(troops.buyButton->gameObject()), "buy GAMEDETX593 GAMEDETX106 1,234 price $0.1buy");
+    const showGameBuyWeaponsSupplier::Row& tanks = screen().offerRow(W::Tanks);
+    const std::string tanksLabel = "buy " + Weapons::SuperPowersUnitsText(S::BlackMarket, W::Tanks) +
+                                   " GAMEDETX106 0 price " + tanks.price->text();
+    EXPECT_EQ(spoken(tanks.buyButton->gameObject()), tanksLabel);
+    EXPECT_EQ(spoken(tanks.secondButton->gameObject()), tanksLabel);
+    EXPECT_EQ(spoken(g.game.object("showGameBuyWeaponsSupplier/imageViewTop")), "GAMEUPDATE1005");
+    EXPECT_EQ(spoken(g.game.object("showGameBuyWeaponsSupplier/imageBackMainArms")), "BACK");
+    // The visible caption stays short.
+    EXPECT_EQ(tanks.buyText->text(), "buy");
 }
 
 TEST_F(OfferScreen, ANewMarketDataRequestRefreshesItAgain) {
