@@ -38,6 +38,11 @@ public:
     }
     Zimo_Handler& handler() { return *benchscene::contextOf(*engine_).handler; }
     Language& language() { return *benchscene::contextOf(*engine_).language; }
+    const showGameBuyWeaponsSupplier& screen() {
+        return *benchscene::contextOf(*engine_)
+                    .object(ScreenId::showGameBuyWeaponsSupplier)
+                    ->getComponent<showGameBuyWeaponsSupplier>();
+    }
 
 private:
     benchscene::ScratchFolder folder_;
@@ -46,11 +51,15 @@ private:
 
 void BM_SupplierOfferRefresh(benchmark::State& state) {
     SupplierOfferScene scene;
+    const int refreshesBefore = scene.screen().refreshCount();
     for (auto _ : state) {
         scene.handler().showGameBuyWeaponsSupplierReloadOnce = true;
         scene.language().updateScreenLanguage();
         benchmark::DoNotOptimize(scene.handler().checkBlockade);
     }
+    // One refresh an iteration, or the timing measures nothing.
+    state.counters["refreshes"] = benchmark::Counter(
+        static_cast<double>(scene.screen().refreshCount() - refreshesBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SupplierOfferRefresh)->Unit(benchmark::kMillisecond);
 
