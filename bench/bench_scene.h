@@ -15,7 +15,9 @@
 #include "engine/services/services.h"
 #include "screens/base/screen_table.h"
 #include "screens/game_scene.h"
+#include "state/random.h"
 #include "state/zimo_handler.h"
+#include "world/start_new_game.h"
 
 namespace benchscene {
 
@@ -53,6 +55,20 @@ inline std::unique_ptr<engine::Engine> startProgram(const std::filesystem::path&
 }
 
 inline ScreenContext& contextOf(engine::Engine& eng) { return gameSceneOf(*eng.scene())->context(); }
+
+// A single-player game of the country built at once, as the loading screen builds it, on fixed
+// random streams; the country is loaded into slot X.
+inline void buildGame(engine::Engine& eng, int country, int difficulty) {
+    seedRandomStreams(7);
+    Zimo_Handler& h = *contextOf(eng).handler;
+    h.typeOfGamePlaying = 1;
+    h.selectedCountryDone = country;
+    h.selectedDifficultyDone = difficulty;
+    h.addSandBoxInformation();
+    StartNewGame::prepareBuild();
+    StartNewGame::buildTables();
+    h.getPlayingCountryData();
+}
 
 // Hides every screen and shows one with its refresh flag raised, as its opener does.
 inline void showOnly(engine::Engine& eng, ScreenId id) {

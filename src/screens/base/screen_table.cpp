@@ -50,6 +50,8 @@
 #include "screens/start/show_game_start_screen.h"
 #include "screens/start/show_game_start_single_player_screen.h"
 #include "screens/start/show_game_world_statistics.h"
+#include "screens/weapons/menu_buy_weapons_from_supplier.h"
+#include "screens/weapons/show_game_buy_weapons_supplier.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 #include "text/menu_select_language.h"
@@ -131,8 +133,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameMainScreen),
             built(S::showGamePassTurn, &add<showGamePassTurn>, &H::showGamePassTurnReloadOnce, S::showGameStartScreen),
             built(S::popErrorShow, &add<popErrorShow>, &H::popErrorShowReloadOnce, S::showGameMainScreen),
-            placeholder(S::menuBuyWeaponsFromSupplier, &add<PlaceholderScreen>,
-                        &H::menuBuyWeaponsFromSupplierReloadOnce, S::menuSelectMain),
+            built(S::menuBuyWeaponsFromSupplier, &add<menuBuyWeaponsFromSupplier>,
+                  &H::menuBuyWeaponsFromSupplierReloadOnce, S::showGameBuyWeaponsSupplier),
             built(S::menuKeyboard, &add<menuKeyboard>, &H::menuKeyboardReloadOnce, S::showGameSettings),
             placeholder(S::menuSelectAllianceType, &add<PlaceholderScreen>, &H::menuSelectAllianceTypeReloadOnce,
                         S::showGameStartScreen),
@@ -240,8 +242,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::menuSelectMain),
             placeholder(S::showGameBuyWeaponsMarket, &add<PlaceholderScreen>, &H::showGameBuyWeaponsMarketReloadOnce,
                         S::menuSelectMain),
-            placeholder(S::showGameBuyWeaponsSupplier, &add<PlaceholderScreen>,
-                        &H::showGameBuyWeaponsSupplierReloadOnce, S::menuSelectMain),
+            built(S::showGameBuyWeaponsSupplier, &add<showGameBuyWeaponsSupplier>,
+                  &H::showGameBuyWeaponsSupplierReloadOnce, S::menuSelectMain),
             built(S::showGameCreditScreen, &add<showGameCreditScreen>, nullptr, S::showGameStartScreen),
             placeholder(S::showGameCustomScenarioMain, &add<PlaceholderScreen>,
                         &H::showGameCustomScenarioMainReloadOnce, S::showGameStartScreen),
