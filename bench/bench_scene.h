@@ -15,7 +15,9 @@
 #include "engine/services/services.h"
 #include "screens/base/screen_table.h"
 #include "screens/game_scene.h"
+#include "state/random.h"
 #include "state/zimo_handler.h"
+#include "world/start_new_game.h"
 
 namespace benchscene {
 
@@ -61,6 +63,19 @@ inline void showOnly(engine::Engine& eng, ScreenId id) {
         if (o) o->setActive(false);
     if (screenRow(id).flag) context.handler->*screenRow(id).flag = true;
     context.object(id)->setActive(true);
+}
+
+// A new single-player game of the country at difficulty 2, built at once as the loading screen
+// builds it, with the streams seeded so that every run builds the same game.
+inline void newSinglePlayerGame(Zimo_Handler& h, int country) {
+    seedRandomStreams(7);
+    h.typeOfGamePlaying = 1;
+    h.selectedCountryDone = country;
+    h.selectedDifficultyDone = 2;
+    h.addSandBoxInformation();
+    StartNewGame::prepareBuild();
+    StartNewGame::buildTables();
+    h.getPlayingCountryData();
 }
 
 }  // namespace benchscene

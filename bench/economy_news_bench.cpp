@@ -17,9 +17,7 @@
 #include "state/codes/economy_news.h"
 #include "state/countries.h"
 #include "state/database.h"
-#include "state/random.h"
 #include "state/zimo_handler.h"
-#include "world/start_new_game.h"
 
 namespace {
 
@@ -30,15 +28,7 @@ constexpr int kPlayer = countries::Syria;
 class EconomyNewsScene {
 public:
     EconomyNewsScene() : engine_(benchscene::startProgram(folder_.path())) {
-        seedRandomStreams(7);
-        Zimo_Handler& h = handler();
-        h.typeOfGamePlaying = 1;
-        h.selectedCountryDone = kPlayer;
-        h.selectedDifficultyDone = 2;
-        h.addSandBoxInformation();
-        StartNewGame::prepareBuild();
-        StartNewGame::buildTables();
-        h.getPlayingCountryData();
+        benchscene::newSinglePlayerGame(handler(), kPlayer);
         addPurchases();
     }
     // The page shown with every country chosen, past the fills of its first frames.
