@@ -50,14 +50,12 @@ void showGameDiplomacy::buildLayout(ScreenKit& kit) {
     backDiplomacy->addComponent<engine::Image>().color = engine::Color::rgb8(0, 0, 0, 0);
     backDiplomacy->addComponent<engine::Button>().onClick([this] { reloadDiplomacyScreen(); });
     imageMoneyTop = &kit.picture(*backDiplomacy, "imageMoneyTop", "Sprites/drawable-xxxhdpi/m_money");
-    imageMoneyTop->gameObject().rect().anchorAt({0.0f, 0.5f}, {kMoneyIconSide, kMoneyIconSide});
-    imageMoneyTop->gameObject().rect().pivot = {0.0f, 0.5f};
     imageMoneyTop->preserveAspect = true;
     imageMoneyTop->raycastTarget = false;
     wMoney = &kit.text(*backDiplomacy, "wMoney", th.heading);
-    wMoney->gameObject().rect().stretch(kMoneyIconSide + th.padding, 0.0f, 0.0f, 0.0f);
     diplomacylayout::fitted(*wMoney, th.heading, true, engine::TextAlignment::MiddleLeft);
     wMoney->raycastTarget = false;
+    placeMoneyIcon(true);
 
     // The filter band.
     engine::GameObject& band = frame.body.createChild("Filters");
@@ -102,6 +100,16 @@ void showGameDiplomacy::buildLayout(ScreenKit& kit) {
     GameDiplomacyItem = &::GameDiplomacyItem::buildTemplate(kit, gameObject());
 }
 
+// The money picture stands before its line: on the right where the line reads right to left.
+void showGameDiplomacy::placeMoneyIcon(bool leftToRight) {
+    const engine::Theme& th = engine::theme();
+    const float side = leftToRight ? 0.0f : 1.0f;
+    imageMoneyTop->gameObject().rect().anchorAt({side, 0.5f}, {kMoneyIconSide, kMoneyIconSide});
+    imageMoneyTop->gameObject().rect().pivot = {side, 0.5f};
+    const float inset = kMoneyIconSide + th.padding;
+    wMoney->gameObject().rect().stretch(leftToRight ? inset : 0.0f, 0.0f, leftToRight ? 0.0f : inset, 0.0f);
+}
+
 void showGameDiplomacy::fastScrollUp() { Container->rect().anchoredPosition = {0.0f, 0.0f}; }
 
 void showGameDiplomacy::whenShown() {
@@ -131,6 +139,7 @@ void showGameDiplomacy::refresh(const LanguageData& texts) {
     tbl_diplomacy_content->setActive(true);
     menuIcon->setSprite(Map::CountryLeaderImageSprite(h.PlayerIDX));
     imageMoneyTop->setSprite(diplomacyMoneyPicture(h));
+    placeMoneyIcon(h.isFontLTR);
     wMoney->setText(shown(diplomacyMoneyLine(texts, h)));
 
     CaseTypeNo->setActive(false);
