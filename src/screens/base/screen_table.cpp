@@ -3,10 +3,12 @@
 #include "engine/core/game_object.h"
 #include "screens/base/placeholder_screen.h"
 #include "screens/base/screen_context.h"
+#include "screens/diplomacy/menu_select_diplomacy_main.h"
 #include "screens/diplomacy/menu_select_diplomacy_news.h"
 #include "screens/diplomacy/menu_select_improve_relations.h"
 #include "screens/diplomacy/pop_military_assistance.h"
 #include "screens/diplomacy/show_game_diplomacy.h"
+#include "screens/diplomacy/show_game_diplomacy_results.h"
 #include "screens/diplomacy/show_game_economy.h"
 #include "screens/end/show_achievements_screen.h"
 #include "screens/end/show_game_end.h"
@@ -150,8 +152,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::menuSelectCustomScenarioSaveReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectDiplomacyAction, &add<PlaceholderScreen>, &H::menuSelectDiplomacyActionReloadOnce,
                         S::menuSelectMain),
-            placeholder(S::menuSelectDiplomacyMain, &add<PlaceholderScreen>, &H::menuSelectDiplomacyMainReloadOnce,
-                        S::menuSelectMain),
+            built(S::menuSelectDiplomacyMain, &add<menuSelectDiplomacyMain>, &H::menuSelectDiplomacyMainReloadOnce,
+                  S::showGameDiplomacy),
             built(S::menuSelectDiplomacyNews, &add<menuSelectDiplomacyNews>, &H::menuSelectDiplomacyNewsReloadOnce,
                   S::showGameNewsRelations),
             placeholder(S::menuSelectHumanSelection, &add<PlaceholderScreen>, &H::menuSelectHumanSelectionReloadOnce,
@@ -249,10 +251,9 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameCustomScenarioMainReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameCustomScenarioRelationsMain, &add<PlaceholderScreen>,
                         &H::showGameCustomScenarioRelationsMainReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameDiplomacy, &add<showGameDiplomacy>, &H::showGameDiplomacyReloadOnce,
-                        S::menuSelectMain),
-            placeholder(S::showGameDiplomacyResults, &add<PlaceholderScreen>, &H::showGameDiplomacyResultsReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameDiplomacy, &add<showGameDiplomacy>, &H::showGameDiplomacyReloadOnce, S::menuSelectMain),
+            built(S::showGameDiplomacyResults, &add<showGameDiplomacyResults>, &H::showGameDiplomacyResultsReloadOnce,
+                  S::menuSelectMain),
             placeholder(S::showGameEconomy, &add<showGameEconomy>, &H::showGameEconomyReloadOnce, S::menuSelectMain),
             built(S::showGameEnd, &add<showGameEnd>, &H::showGameEndReloadOnce, S::showGameStartScreen),
             built(S::showGameHighScore, &add<showGameHighScore>, &H::showGameHighScoreReloadOnce,

@@ -50,6 +50,10 @@ enum : int {
     EveryRelation = 0,
     AlliesOnly = 1,
     WarsOnly = 2,
+    // The diplomacy menu's: plain lists, without the message of an empty one.
+    WarsListed = 3,
+    AlliesListed = 4,
+    Neighbours = 5,
 };
 }  // namespace DiplomacyShow
 

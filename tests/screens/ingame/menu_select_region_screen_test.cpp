@@ -58,15 +58,16 @@ TEST_F(RegionMenuScreen, NewsPagesGetOnlyEveryCountryAndTheDiplomacyListItsFilte
 }
 
 TEST_F(RegionMenuScreen, AFilterReturnsToItsListWhichRebuildsItself) {
-    h().PlayerIDX = 5;
     h().selectedRegionDone = 3;
     openFrom(ScreenId::showGameDiplomacy, N::Diplomacy);
+    h().PlayerIDX = 5;
     auto& diplomacy = game.screen<showGameDiplomacy>(ScreenId::showGameDiplomacy);
     diplomacy.activateUpdate = false;
     const int refreshes = refreshesOf(ScreenId::showGameDiplomacy);
     game.fakes().sound->play("menu.ogg", true);
     const int stops = game.fakes().sound->stops;
-    ASSERT_TRUE(game.pressButton("menuSelectRegionScreen/showwars"));
+    // The choice alone: the list's next frame takes its rebuild request.
+    ASSERT_TRUE(game.object("menuSelectRegionScreen/showwars").getComponent<engine::Button>()->click());
     EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameDiplomacy});
     EXPECT_EQ(refreshesOf(ScreenId::showGameDiplomacy), refreshes + 1);
     EXPECT_TRUE(diplomacy.activateUpdate);
