@@ -248,7 +248,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::menuSelectMain),
             placeholder(S::showGameDiplomacyResults, &add<PlaceholderScreen>, &H::showGameDiplomacyResultsReloadOnce,
                         S::menuSelectMain),
-            placeholder(S::showGameEconomy, &add<showGameEconomy>, &H::showGameEconomyReloadOnce, S::menuSelectMain),
+            built(S::showGameEconomy, &add<showGameEconomy>, &H::showGameEconomyReloadOnce, S::menuSelectMain),
             built(S::showGameEnd, &add<showGameEnd>, &H::showGameEndReloadOnce, S::showGameStartScreen),
             built(S::showGameHighScore, &add<showGameHighScore>, &H::showGameHighScoreReloadOnce,
                   S::showGameStartScreen),
