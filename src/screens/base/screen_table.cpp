@@ -47,6 +47,7 @@
 #include "screens/start/show_game_start_screen.h"
 #include "screens/start/show_game_start_single_player_screen.h"
 #include "screens/start/show_game_world_statistics.h"
+#include "screens/weapons/show_game_buy_weapons.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 #include "text/menu_select_language.h"
@@ -233,8 +234,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::showGameStartScreen),
             placeholder(S::showGameAllianceSelectFlags, &add<PlaceholderScreen>,
                         &H::showGameAllianceSelectFlagsReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameBuyWeapons, &add<PlaceholderScreen>, &H::showGameBuyWeaponsReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameBuyWeapons, &add<showGameBuyWeapons>, &H::showGameBuyWeaponsReloadOnce,
+                  S::menuSelectMain),
             placeholder(S::showGameBuyWeaponsMarket, &add<PlaceholderScreen>, &H::showGameBuyWeaponsMarketReloadOnce,
                         S::menuSelectMain),
             placeholder(S::showGameBuyWeaponsSupplier, &add<PlaceholderScreen>,
