@@ -48,6 +48,7 @@
 #include "screens/start/show_game_start_single_player_screen.h"
 #include "screens/start/show_game_world_statistics.h"
 #include "screens/weapons/show_game_buy_weapons.h"
+#include "screens/weapons/show_game_buy_weapons_market.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 #include "text/menu_select_language.h"
@@ -234,10 +235,9 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::showGameStartScreen),
             placeholder(S::showGameAllianceSelectFlags, &add<PlaceholderScreen>,
                         &H::showGameAllianceSelectFlagsReloadOnce, S::showGameStartScreen),
-            built(S::showGameBuyWeapons, &add<showGameBuyWeapons>, &H::showGameBuyWeaponsReloadOnce,
+            built(S::showGameBuyWeapons, &add<showGameBuyWeapons>, &H::showGameBuyWeaponsReloadOnce, S::menuSelectMain),
+            built(S::showGameBuyWeaponsMarket, &add<showGameBuyWeaponsMarket>, &H::showGameBuyWeaponsMarketReloadOnce,
                   S::menuSelectMain),
-            placeholder(S::showGameBuyWeaponsMarket, &add<PlaceholderScreen>, &H::showGameBuyWeaponsMarketReloadOnce,
-                        S::menuSelectMain),
             placeholder(S::showGameBuyWeaponsSupplier, &add<PlaceholderScreen>,
                         &H::showGameBuyWeaponsSupplierReloadOnce, S::menuSelectMain),
             built(S::showGameCreditScreen, &add<showGameCreditScreen>, nullptr, S::showGameStartScreen),
