@@ -13,6 +13,7 @@
 #include "screens/base/screen_number.h"
 #include "screens/diplomacy/leader_header.h"
 #include "screens/ingame/region_filter.h"
+#include "screens/rows/game_row_parts.h"
 #include "state/arith.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -121,21 +122,25 @@ void showGameEconomy::buildList(ScreenKit& kit, engine::GameObject& body, float 
     scroll_economy_content->rect().stretch(0.0f, 0.0f, 0.0f, top);
     engine::GameObject& headings = scroll_economy_content->createChild("Headings");
     headings.rect().topBand(kHeadingsHeight, 0.0f, th.padding, th.padding);
+    // Over the row's portrait, its level and its balance (the name is on the portrait's line).
+    constexpr float levelFrom = 180.0f / gamerows::kRowWidth, balanceFrom = 590.0f / gamerows::kRowWidth;
     struct Heading {
         const char* name;
         ScreenKit::Key key;
         float from, to;
+        engine::TextAlignment alignment;
     };
-    // Over the row's name, level and balance.
-    for (const Heading& h : {Heading{"countryNameText", &LanguageData::_leader_countryname, 0.0f, 0.4f},
-                             Heading{"tradeStatusText", &LanguageData::_GAMEDETX555, 0.4f, 0.7f},
-                             Heading{"tradeBalanceText", &LanguageData::_GAMEDETX705, 0.7f, 1.0f}}) {
+    const auto left = engine::TextAlignment::MiddleLeft;
+    for (const Heading& h : {Heading{"countryNameText", &LanguageData::_leader_countryname, 0.0f, levelFrom,
+                                     engine::TextAlignment::MiddleCenter},
+                             Heading{"tradeStatusText", &LanguageData::_GAMEDETX555, levelFrom, balanceFrom, left},
+                             Heading{"tradeBalanceText", &LanguageData::_GAMEDETX705, balanceFrom, 1.0f, left}}) {
         engine::Text& t = kit.text(headings, h.name, h.key, th.small);
         engine::RectTransform& r = t.gameObject().rect();
-        r.stretch(th.spacing / 4, 0.0f, th.spacing / 4, 0.0f);
+        r.stretch(th.spacing / 2, 0.0f, th.spacing / 2, 0.0f);
         r.anchorMin = {h.from, 0.0f};
         r.anchorMax = {h.to, 1.0f};
-        fittedText(t, th.small, engine::TextAlignment::MiddleCenter).color = th.textMuted;
+        fittedText(t, th.small, h.alignment).color = th.textMuted;
     }
     engine::GameObject& listArea = scroll_economy_content->createChild("TradeList");
     listArea.rect().stretch(0.0f, 0.0f, 0.0f, kHeadingsHeight + th.spacing);
