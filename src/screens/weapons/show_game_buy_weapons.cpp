@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kHeaderHeight = 190.0f, kPortraitSide = 160.0f, kLineHeight = 78.0f;
 constexpr int kWaysOfBuying = 3;
+// The part of a line its label takes.
+constexpr float kLabelShare = 0.58f;
 
 }  // namespace
 
@@ -73,15 +75,23 @@ showGameBuyWeapons::Line& showGameBuyWeapons::addLine(ScreenKit& kit, engine::Ga
     row.rect().topBand(kLineHeight);
     row.addComponent<engine::Image>().color = lines_.size() % 2 == 0 ? th.listRowEven : th.listRowOdd;
     Line line{&kit.text(row, labelName, th.body), &kit.text(row, quantityName, th.body)};
-    engine::RectTransform& l = line.label->gameObject().rect();
-    l.stretch(th.padding, 0.0f, th.padding, 0.0f);
-    l.anchorMax = {0.58f, 1.0f};
+    line.label->gameObject().rect().stretch(th.padding, 0.0f, th.padding, 0.0f);
     fittedText(*line.label, th.body, engine::TextAlignment::MiddleLeft);
-    engine::RectTransform& q = line.quantity->gameObject().rect();
-    q.stretch(th.padding, 0.0f, th.padding, 0.0f);
-    q.anchorMin = {0.58f, 0.0f};
+    line.quantity->gameObject().rect().stretch(th.padding, 0.0f, th.padding, 0.0f);
     fittedText(*line.quantity, th.body, engine::TextAlignment::MiddleRight).color = th.accent;
+    placeLine(line, false);
     return lines_.emplace_back(line);
+}
+
+void showGameBuyWeapons::placeLine(const Line& line, bool rightToLeft) {
+    // The label where reading starts, the quantity at the far end of the line.
+    engine::RectTransform& l = line.label->gameObject().rect();
+    engine::RectTransform& q = line.quantity->gameObject().rect();
+    l.anchorMin = {rightToLeft ? 1.0f - kLabelShare : 0.0f, 0.0f};
+    l.anchorMax = {rightToLeft ? 1.0f : kLabelShare, 1.0f};
+    q.anchorMin = {rightToLeft ? 0.0f : kLabelShare, 0.0f};
+    q.anchorMax = {rightToLeft ? 1.0f - kLabelShare : 1.0f, 1.0f};
+    line.quantity->alignment = rightToLeft ? engine::TextAlignment::MiddleLeft : engine::TextAlignment::MiddleRight;
 }
 
 void showGameBuyWeapons::whenShown() {
@@ -96,6 +106,8 @@ void showGameBuyWeapons::refresh(const LanguageData& texts) {
     wMoney->setText(
         shown(texts._money.InnerText() + ": $" + std::to_string(h.MoneyX) + " " + texts._million.InnerText()));
     const bool spoken = screenReaderOn();
+    const bool rightToLeft = !h.isFontLTR && !spoken;
+    for (const Line& line : lines_) placeLine(line, rightToLeft);
     std::size_t i = 0;
     // The plain quantities are digits and separators only: no direction handling.
     for (const HoldingLine& holding : holdingLines(h)) {

@@ -33,6 +33,7 @@ private:
         engine::Text* label;
         engine::Text* quantity;
     };
+    static void placeLine(const Line& line, bool rightToLeft);
     Line& addLine(ScreenKit& kit, engine::GameObject& list, const char* labelName, const char* quantityName);
     // Opens the offer screen of a supplier of its own (the industry, the black market).
     void openOffer(int supplier);
