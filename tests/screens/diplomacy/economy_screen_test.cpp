@@ -12,6 +12,7 @@
 #include "rules/economy/economy.h"
 #include "screens/base/screen_table.h"
 #include "state/countries.h"
+#include "state/database.h"
 #include "state/functions.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
@@ -140,6 +141,13 @@ TEST_F(EconomyScreen, ARegionWithoutCountriesGivesAnEmptyListUnderItsName) {
     game.runFrames(1);
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(game.textOf("showGameEconomy/gameDate"), "united_nations_3");
+}
+
+TEST_F(EconomyScreen, AGameStoredWithoutRegionsGetsThemWhenTheScreenIsShown) {
+    game.context().saves->saveData().gameState.tblRegion.clear();
+    openFromMenu();
+    EXPECT_EQ(game.context().db->checkRegionCountries(7), 17);
+    EXPECT_EQ(rows().size(), 21u);
 }
 
 TEST_F(EconomyScreen, TheFirstOpeningBeforeAnyFilterAndTheWaysBack) {
