@@ -104,6 +104,14 @@ TEST_F(EconomyScreen, OpenedFromTheMenuItShowsTheFiguresAndEveryCountryInIdOrder
     EXPECT_EQ(cells[4 + kPlayer - 1][3], "$" + std::to_string(s.CivlianMoneyCK) + " million");
 }
 
+TEST_F(EconomyScreen, UnderTheScreenReaderTheReloadControlNamesTheScreen) {
+    game.fakes().screenReader->on = true;
+    openFromMenu();
+    EXPECT_EQ(game.screenReaderLabelOf("showGameEconomy/reloadScreen"), "MULTIPL173 GAMEBUTTON7");
+    EXPECT_EQ(game.screenReaderLabelOf("showGameEconomy/imageViewTop"), "GAMEUPDATE1005");
+    game.fakes().screenReader->on = false;
+}
+
 TEST_F(EconomyScreen, AWonWorldMissionRaisesTheTaxesAndTheIncomeButNotTheTrade) {
     openFromMenu();
     const int taxes = screen().CivlianMoneyCK, income = screen().TotalMoneyNextTurn;

@@ -93,3 +93,23 @@ TEST(WeaponsHub, ItsThreeWaysOfBuyingAndTheWayBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WeaponsHub, UnderTheScreenReaderEachLabelReadsItsQuantity) {
+    Game g;
+    g.storeCountry([](Zimo_Handler& h) {
+        h.TanksX = 12'345;
+        h.TechNuclearWarHeadX = 50;
+        h.TechChemicalWarHeadX = 3;
+    });
+    g.game.fakes().screenReader->on = true;
+    g.open(ScreenId::showGameBuyWeapons);
+    EXPECT_EQ(g.game.textOf(at("wTanksText")), "GAMEDETX55 12,345");
+    EXPECT_EQ(g.game.textOf(at("wAtomText")), "atombomb completed");
+    EXPECT_EQ(g.game.textOf(at("wChemicalText")), "chemical game_instructions515: 3 / 25");
+    EXPECT_EQ(g.game.screenReaderLabelOf(at("imageViewTop")), "GAMEUPDATE1005");
+    g.game.fakes().screenReader->on = false;
+}
+
+}  // namespace

@@ -119,3 +119,22 @@ TEST(SupplierList, BackLeadsToTheHubAndEscapeToTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SupplierList, UnderTheScreenReaderAUsableBuyButtonReadsTheSupplierAndItsLevel) {
+    Game g;
+    g.storeCountry([](Zimo_Handler& h) {
+        h.RelationsWithRussiaX = 8;
+        h.RelationsWithUSAX = 2;
+    });
+    g.game.fakes().screenReader->on = true;
+    g.open(ScreenId::showGameBuyWeaponsMarket);
+    EXPECT_EQ(g.game.screenReaderLabelOf(at("buy_weapons_btn_countryID", 56)),
+              "GAMEDETX100 " + Weapons::SupplierText(8));
+    EXPECT_EQ(g.game.screenReaderLabelOf(at("buy_weapons_btn_countryID", 55)), "GAMEDETX88");
+    EXPECT_EQ(g.game.screenReaderLabelOf("showGameBuyWeaponsMarket/ExitIcon"), "BACK");
+    g.game.fakes().screenReader->on = false;
+}
+
+}  // namespace
