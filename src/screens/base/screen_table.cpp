@@ -53,6 +53,8 @@
 #include "screens/start/show_game_start_single_player_screen.h"
 #include "screens/start/show_game_world_statistics.h"
 #include "screens/weapons/menu_buy_weapons_from_supplier.h"
+#include "screens/weapons/show_game_buy_weapons.h"
+#include "screens/weapons/show_game_buy_weapons_market.h"
 #include "screens/weapons/show_game_buy_weapons_supplier.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
@@ -240,10 +242,9 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::showGameStartScreen),
             placeholder(S::showGameAllianceSelectFlags, &add<PlaceholderScreen>,
                         &H::showGameAllianceSelectFlagsReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameBuyWeapons, &add<PlaceholderScreen>, &H::showGameBuyWeaponsReloadOnce,
-                        S::menuSelectMain),
-            placeholder(S::showGameBuyWeaponsMarket, &add<PlaceholderScreen>, &H::showGameBuyWeaponsMarketReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameBuyWeapons, &add<showGameBuyWeapons>, &H::showGameBuyWeaponsReloadOnce, S::menuSelectMain),
+            built(S::showGameBuyWeaponsMarket, &add<showGameBuyWeaponsMarket>, &H::showGameBuyWeaponsMarketReloadOnce,
+                  S::menuSelectMain),
             built(S::showGameBuyWeaponsSupplier, &add<showGameBuyWeaponsSupplier>,
                   &H::showGameBuyWeaponsSupplierReloadOnce, S::menuSelectMain),
             built(S::showGameCreditScreen, &add<showGameCreditScreen>, nullptr, S::showGameStartScreen),
@@ -254,7 +255,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::showGameDiplomacy, &add<showGameDiplomacy>, &H::showGameDiplomacyReloadOnce, S::menuSelectMain),
             built(S::showGameDiplomacyResults, &add<showGameDiplomacyResults>, &H::showGameDiplomacyResultsReloadOnce,
                   S::menuSelectMain),
-            placeholder(S::showGameEconomy, &add<showGameEconomy>, &H::showGameEconomyReloadOnce, S::menuSelectMain),
+            built(S::showGameEconomy, &add<showGameEconomy>, &H::showGameEconomyReloadOnce, S::menuSelectMain),
             built(S::showGameEnd, &add<showGameEnd>, &H::showGameEndReloadOnce, S::showGameStartScreen),
             built(S::showGameHighScore, &add<showGameHighScore>, &H::showGameHighScoreReloadOnce,
                   S::showGameStartScreen),

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/ui/button.h"
 #include "in_game_fixture.h"
 #include "screens/diplomacy/show_game_economy.h"
 #include "screens/news/show_game_news_economy.h"
@@ -40,7 +41,9 @@ TEST(InGameMenu, ListsItsEntriesAndOpensTheirScreens) {
         EXPECT_TRUE(g.game.isVisible(entry(shown))) << shown;
 
     g.game.screen<showGameEconomy>(ScreenId::showGameEconomy).runRegion = true;
-    ASSERT_TRUE(g.game.pressButton(entry(6)));
+    // Clicked without the frame a press runs after it: the economy screen's first frame applies
+    // the region the menu wrote and refreshes again.
+    ASSERT_TRUE(g.game.object(entry(6)).getComponent<engine::Button>()->click());
     EXPECT_EQ(g.game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameEconomy});
     EXPECT_EQ(g.handler().showScreenNumber, 6);
     EXPECT_EQ(g.handler().selectedRegionDone, 7);
