@@ -146,7 +146,12 @@ TEST_F(MilitaryAidPopup, SendingExactlyTheHoldingsLeavesNoneAndMovesThemForGood)
     EXPECT_EQ(soundCalls().back(), (Call{Call::Kind::Play, "moveforces", true})) << "loops on";
     g.game.press(engine::Key::Escape);
     EXPECT_EQ(g.game.shownScreens(), Shown{ScreenId::showGameDiplomacy});
-    EXPECT_EQ(soundCalls().back().kind, Call::Kind::Stop);
+    // The loop is stopped before the list starts a sound of its own.
+    const auto calls = soundCalls();
+    auto lastLoop = std::find(calls.rbegin(), calls.rend(), Call{Call::Kind::Play, "moveforces", true});
+    ASSERT_NE(lastLoop, calls.rend());
+    EXPECT_NE(std::find_if(calls.rbegin(), lastLoop, [](const Call& c) { return c.kind == Call::Kind::Stop; }),
+              lastLoop);
 }
 
 TEST_F(MilitaryAidPopup, UnitsJoinTheReceiverSaturatedToTheFieldsRange) {

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "engine/core/input.h"
-#include "rules/economy/weapons.h"
+#include "engine/ui/button.h"
 #include "hub_market_fixture.h"
+#include "rules/economy/weapons.h"
 
 namespace {
 
@@ -102,7 +103,8 @@ TEST(SupplierList, ChoosingASupplierWritesItAndOpensItsOffer) {
     g.storeCountry([](Zimo_Handler& h) { h.RelationsWithRussiaX = 8; });
     g.open(ScreenId::showGameBuyWeaponsMarket);
     g.handler().updateBuyMarketData = false;
-    ASSERT_TRUE(g.game.pressButton(at("buy_weapons_btn_countryID", 56)));
+    // Clicked without the frame a press runs after it: the offer's refresh takes the flag.
+    ASSERT_TRUE(g.game.object(at("buy_weapons_btn_countryID", 56)).getComponent<engine::Button>()->click());
     EXPECT_EQ(g.handler().SupplierID, 56);
     EXPECT_TRUE(g.handler().updateBuyMarketData);
     EXPECT_EQ(g.game.shownScreens(), Shown{ScreenId::showGameBuyWeaponsSupplier});
