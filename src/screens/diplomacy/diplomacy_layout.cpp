@@ -10,16 +10,6 @@
 
 namespace diplomacylayout {
 
-engine::Text& fitted(engine::Text& text, int size, bool wrap, engine::TextAlignment alignment) {
-    text.fontSize = size;
-    text.maxSize = size;
-    text.minSize = engine::theme().small / 2;
-    text.autoSize = true;
-    text.wrap = wrap;
-    text.alignment = alignment;
-    return text;
-}
-
 Animation animationBand(engine::GameObject& parent, engine::GameObject& screenObject, engine::Engine& engine) {
     constexpr float kMargin = 40.0f;
     engine::GameObject& band = parent.createChild("Animation");

@@ -1,7 +1,6 @@
 #pragma once
-// Layout pieces the diplomacy screens share: a text that shrinks to its box, and a screen's
-// animation player with the sheets the game ships.
-#include "engine/ui/text.h"
+// What the diplomacy screens share of their layout: a screen's animation player with the sheets
+// the game ships.
 
 class GifDataContainer;
 class GifPlayer;
@@ -11,9 +10,6 @@ class GameObject;
 }  // namespace engine
 
 namespace diplomacylayout {
-
-// Shrinks from `size` down to half the theme's small size to stay inside its box.
-engine::Text& fitted(engine::Text& text, int size, bool wrap, engine::TextAlignment alignment);
 
 struct Animation {
     GifPlayer& player;

@@ -19,13 +19,3 @@ LeaderHeader leaderHeader(ScreenKit& kit, engine::GameObject& body, float height
     beside.rect().stretch(portraitSide + th.padding, 0.0f, 0.0f, 0.0f);
     return {band, menuIcon, beside};
 }
-
-engine::Text& fittedText(engine::Text& text, int size, engine::TextAlignment alignment, bool wrap) {
-    text.fontSize = size;
-    text.maxSize = size;
-    text.minSize = engine::theme().small / 2;
-    text.autoSize = true;
-    text.wrap = wrap;
-    text.alignment = alignment;
-    return text;
-}

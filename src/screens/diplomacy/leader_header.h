@@ -1,8 +1,9 @@
 #pragma once
 // What the economy and weapons screens share at the top of their bodies: a band with the
 // player's leader portrait ("imageViewTop", spoken as the leader picture, holding the picture
-// "menuIcon") and room beside it; and texts that shrink to fit their boxes.
+// "menuIcon") and room beside it.
 #include "engine/ui/text.h"
+#include "screens/base/fitted_text.h"
 #include "screens/base/screen_kit.h"
 
 namespace engine {
@@ -17,5 +18,3 @@ struct LeaderHeader {
 };
 
 LeaderHeader leaderHeader(ScreenKit& kit, engine::GameObject& body, float height, float portraitSide);
-
-engine::Text& fittedText(engine::Text& text, int size, engine::TextAlignment alignment, bool wrap = false);

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "news/sound.h"
+#include "screens/base/fitted_text.h"
 #include "screens/base/screen_number.h"
 #include "screens/diplomacy/diplomacy_layout.h"
 #include "screens/ingame/region_filter.h"
@@ -53,7 +54,7 @@ void showGameDiplomacy::buildLayout(ScreenKit& kit) {
     imageMoneyTop->preserveAspect = true;
     imageMoneyTop->raycastTarget = false;
     wMoney = &kit.text(*backDiplomacy, "wMoney", th.heading);
-    diplomacylayout::fitted(*wMoney, th.heading, true, engine::TextAlignment::MiddleLeft);
+    fittedText(*wMoney, th.heading, engine::TextAlignment::MiddleLeft, true);
     wMoney->raycastTarget = false;
     placeMoneyIcon(true);
 
@@ -94,7 +95,7 @@ void showGameDiplomacy::buildLayout(ScreenKit& kit) {
     CaseTypeNo->rect().stretch(th.padding, 0.0f, th.padding, listTop);
     CaseTypeNoTxt = &kit.text(*CaseTypeNo, "CaseTypeNoTxt", th.heading);
     CaseTypeNoTxt->gameObject().rect().topBand(kBandHeight * 2, th.padding * 2);
-    diplomacylayout::fitted(*CaseTypeNoTxt, th.heading, true, engine::TextAlignment::MiddleCenter);
+    fittedText(*CaseTypeNoTxt, th.heading, engine::TextAlignment::MiddleCenter, true);
     CaseTypeNo->setActive(false);
 
     GameDiplomacyItem = &::GameDiplomacyItem::buildTemplate(kit, gameObject());

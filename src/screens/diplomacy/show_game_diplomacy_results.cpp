@@ -10,6 +10,7 @@
 #include "news/gif_data.h"
 #include "news/gif_player.h"
 #include "news/sound_manager.h"
+#include "screens/base/fitted_text.h"
 #include "screens/base/screen_number.h"
 #include "screens/diplomacy/diplomacy_layout.h"
 #include "screens/diplomacy/diplomacy_result.h"
@@ -41,7 +42,7 @@ void countryColumn(ScreenKit& kit, engine::GameObject& band, const char* side, b
     name = &kit.text(column, nameName, th.body);
     name->gameObject().rect().anchorAt({0.5f, 0.0f}, {1080.0f / 2 - 2 * th.padding, kNameHeight}, {0.0f, th.padding});
     name->gameObject().rect().pivot = {0.5f, 0.0f};
-    diplomacylayout::fitted(*name, th.body, true, engine::TextAlignment::MiddleCenter);
+    fittedText(*name, th.body, engine::TextAlignment::MiddleCenter, true);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ void showGameDiplomacyResults::buildLayout(ScreenKit& kit) {
     auto frame = kit.frame(gameObject(), &LanguageData::_relations, [this] { showGameMenu(); });
     frame.title.gameObject().setName("title");
     title = &frame.title;
-    diplomacylayout::fitted(*title, th.title, false, title->alignment);
+    fittedText(*title, th.title, title->alignment, false);
 
     // The acting country's leader, which leads to the in-game menu.
     engine::GameObject& top = frame.body.createChild("Top");
@@ -88,7 +89,7 @@ void showGameDiplomacyResults::buildLayout(ScreenKit& kit) {
 
     contactText = &kit.text(list.content, "contactText", th.body);
     contactText->gameObject().rect().topBand(kSentenceHeight);
-    diplomacylayout::fitted(*contactText, th.body, true, engine::TextAlignment::MiddleCenter);
+    fittedText(*contactText, th.body, engine::TextAlignment::MiddleCenter, true);
 
     // The country acted on: its relations, to act on it again.
     engine::GameObject& showBand = list.content.createChild("ShowCountryBand");

@@ -13,6 +13,7 @@
 #include "news/gif_player.h"
 #include "news/shipped_sheets.h"
 #include "news/sound.h"
+#include "screens/base/fitted_text.h"
 #include "screens/base/screen_number.h"
 #include "screens/end/end_outcome.h"
 #include "screens/end/end_texts.h"
@@ -26,16 +27,6 @@ constexpr int kLost = 1;
 
 constexpr float kAnimationHeight = GifPlayer::kBoxSize + 40.0f;
 constexpr float kSubTitleHeight = 100.0f, kOutcomeHeight = 300.0f, kScoreHeight = 300.0f;
-
-engine::Text& block(engine::Text& t, int size, engine::TextAlignment alignment) {
-    t.fontSize = size;
-    t.maxSize = size;
-    t.minSize = engine::theme().small / 2;
-    t.autoSize = true;
-    t.wrap = true;
-    t.alignment = alignment;
-    return t;
-}
 
 }  // namespace
 
@@ -74,13 +65,13 @@ void showGameEnd::buildLayout(ScreenKit& kit) {
     const auto centre = engine::TextAlignment::MiddleCenter;
     subTitle = &kit.text(list.content, "subTitle", &LanguageData::_GAMEDETX400, th.heading);
     subTitle->gameObject().rect().topBand(kSubTitleHeight);
-    block(*subTitle, th.heading, centre).color = th.accent;
+    fittedText(*subTitle, th.heading, centre, true).color = th.accent;
     endText1 = &kit.text(list.content, "endText1", th.body);
     endText1->gameObject().rect().topBand(kOutcomeHeight);
-    block(*endText1, th.body, centre);
+    fittedText(*endText1, th.body, centre, true);
     endText2 = &kit.text(list.content, "endText2", th.body);
     endText2->gameObject().rect().topBand(kScoreHeight);
-    block(*endText2, th.body, centre);
+    fittedText(*endText2, th.body, centre, true);
 
     otherGames_.build(list.content, [this](int game) { MoreGames(game); });
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/theme.h"
 #include "news/news.h"
 #include "news/sound.h"
+#include "screens/base/fitted_text.h"
 #include "screens/base/title_bar_icon.h"
 #include "screens/news/world_mission_texts.h"
 #include "screens/news/world_missions.h"
@@ -63,17 +64,6 @@ void place(engine::GameObject& o, float from, float to, float top, float height,
     r.anchoredPosition = {0.0f, -top};
 }
 
-// A text that shrinks to its box.
-engine::Text& fitted(engine::Text& t, int size, bool wrap, engine::TextAlignment alignment) {
-    t.fontSize = size;
-    t.maxSize = size;
-    t.minSize = engine::theme().small / 2;
-    t.autoSize = true;
-    t.wrap = wrap;
-    t.alignment = alignment;
-    return t;
-}
-
 std::string suffix(int k) { return std::to_string(k); }
 
 }  // namespace
@@ -95,14 +85,14 @@ void showGameWorldMissions::buildLayout(ScreenKit& kit) {
     kit.speaks(*imageViewTop, &LanguageData::_GAMEUPDATE1005);
     engine::Text& subTitle = kit.text(header, "subTitle", &LanguageData::_GAMEUPDATE1048, th.small);
     subTitle.gameObject().rect().stretch(kHeaderIconSide + th.padding, 0.0f, 0.0f, 0.0f);
-    fitted(subTitle, th.small, true, left);
+    fittedText(subTitle, th.small, left, true);
 
     engine::GameObject& headings = frame.body.createChild("Headings");
     headings.rect().topBand(kHeadingsHeight, kSubTitleHeight + 2 * th.spacing, 2 * th.padding, 2 * th.padding);
     auto headingText = [&](const char* name, ScreenKit::Key key, float from, float to) {
         engine::Text& t = kit.text(headings, name, key, th.small);
         place(t.gameObject(), from, to, 0.0f, kHeadingsHeight, 0.0f);
-        fitted(t, th.small, false, left).color = th.textMuted;
+        fittedText(t, th.small, left, false).color = th.textMuted;
     };
     headingText("costText", &LanguageData::_GAMEUPDATE1447, 0.0f, kCostTo);
     headingText("chanceText", &LanguageData::_GAMEUPDATE1448, kCostTo, kChanceTo);
@@ -133,14 +123,14 @@ void showGameWorldMissions::buildMission(ScreenKit& kit, engine::GameObject& lis
     m.missionTitle = &kit.text(entry, "missionTitle" + suffix(k), worldMissionTexts(k).title, th.heading);
     engine::RectTransform& title = m.missionTitle->gameObject().rect();
     title.topBand(kTitleHeight, th.spacing, kIconSide + 2 * th.padding, th.padding);
-    fitted(*m.missionTitle, th.heading, false, left).color = th.accent;
+    fittedText(*m.missionTitle, th.heading, left, false).color = th.accent;
 
     m.missionCostTxt = &kit.text(entry, "missionCostTxt" + suffix(k), th.small);
     place(m.missionCostTxt->gameObject(), 0.0f, kCostTo, kValuesTop, kValuesHeight, th.padding);
-    fitted(*m.missionCostTxt, th.small, false, upperLeft);
+    fittedText(*m.missionCostTxt, th.small, upperLeft, false);
     m.missionChanceTxt = &kit.text(entry, "missionChanceTxt" + suffix(k), th.small);
     place(m.missionChanceTxt->gameObject(), kCostTo, kChanceTo, kValuesTop, kValuesHeight, th.padding * 0.5f);
-    fitted(*m.missionChanceTxt, th.small, false, upperLeft);
+    fittedText(*m.missionChanceTxt, th.small, upperLeft, false);
 
     // The start control over its tinted backdrop, with its status dot.
     engine::Image& backdrop = kit.picture(entry, "missionStartBtn" + suffix(k), "");
@@ -160,7 +150,7 @@ void showGameWorldMissions::buildMission(ScreenKit& kit, engine::GameObject& lis
     m.missionStartTxt = start.label();
     m.missionStartTxt->gameObject().setName("missionStartTxt" + suffix(k));
     m.missionStartTxt->gameObject().rect().stretch(kDotSide + 2 * th.spacing, 0.0f, th.spacing, 0.0f);
-    fitted(*m.missionStartTxt, th.button, false, engine::TextAlignment::MiddleCenter);
+    fittedText(*m.missionStartTxt, th.button, engine::TextAlignment::MiddleCenter, false);
     engine::Image& dot = kit.picture(start.gameObject(), "missionStartIcon" + suffix(k), "");
     dot.gameObject().rect().anchorAt({0.0f, 0.5f}, {kDotSide, kDotSide}, {th.spacing, 0.0f});
     dot.gameObject().rect().pivot = {0.0f, 0.5f};
@@ -169,7 +159,7 @@ void showGameWorldMissions::buildMission(ScreenKit& kit, engine::GameObject& lis
 
     m.missionInfoTxt = &kit.text(entry, "missionInfoTxt" + suffix(k), th.small);
     place(m.missionInfoTxt->gameObject(), 0.0f, 1.0f, kInfoTop, kEntryHeight - kInfoTop - th.spacing, th.padding);
-    fitted(*m.missionInfoTxt, th.small, true, upperLeft).color = th.textMuted;
+    fittedText(*m.missionInfoTxt, th.small, upperLeft, true).color = th.textMuted;
 }
 
 void showGameWorldMissions::whenShown() {

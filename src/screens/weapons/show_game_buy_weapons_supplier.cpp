@@ -9,6 +9,7 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
+#include "screens/base/fitted_text.h"
 #include "screens/base/screen_number.h"
 #include "screens/base/title_bar_icon.h"
 #include "screens/rows/game_row_parts.h"
@@ -73,15 +74,6 @@ constexpr std::array<RowNames, weaponkinds::kLast + 1> kRowNames{{
      "wAircraftCarriersPrice", "wBuyAircraftCarriersBtn", "rBuyAircraftCarriersBtn"},
 }};
 
-engine::Text& fitted(engine::Text& t, int size, bool wrap, engine::TextAlignment alignment) {
-    t.autoSize = true;
-    t.maxSize = size;
-    t.minSize = engine::theme().small / 2;
-    t.wrap = wrap;
-    t.alignment = alignment;
-    return t;
-}
-
 void tint(engine::Button& button, const engine::Color& colour, bool live) {
     button.normalColor = colour;
     button.disabledColor = colour;
@@ -112,13 +104,14 @@ void showGameBuyWeaponsSupplier::buildLayout(ScreenKit& kit) {
     weaponsSupplierImage->gameObject().rect().pivot = {0.0f, 0.5f};
     weaponsSupplierImage->raycastTarget = false;
     weaponsSupplierText =
-        &fitted(kit.text(header, "weaponsSupplierText", th.body), th.body, true, engine::TextAlignment::MiddleLeft);
+        &fittedText(kit.text(header, "weaponsSupplierText", th.body), th.body, engine::TextAlignment::MiddleLeft, true);
     weaponsSupplierText->gameObject().rect().stretch(kFlagWidth + th.padding, 0.0f, 0.0f, 0.0f);
 
     float top_ = kHeaderHeight + 2 * th.spacing;
     engine::GameObject& moneyBand = frame.body.createChild("Money");
     moneyBand.rect().topBand(kMoneyHeight, top_, th.padding, th.padding);
-    wMoney = &fitted(kit.text(moneyBand, "wMoney", th.heading), th.heading, false, engine::TextAlignment::MiddleCenter);
+    wMoney =
+        &fittedText(kit.text(moneyBand, "wMoney", th.heading), th.heading, engine::TextAlignment::MiddleCenter, false);
     wMoney->gameObject().rect().stretch();
     top_ += kMoneyHeight + th.spacing;
 
@@ -138,7 +131,7 @@ void showGameBuyWeaponsSupplier::buildLayout(ScreenKit& kit) {
             kit.text(gamerows::placed(headings, std::string(c.name) + "Cell", c.left, 0.0f, c.width, kHeadingsHeight),
                      c.name, c.key, th.small);
         t.gameObject().rect().stretch();
-        fitted(t, th.small, true, engine::TextAlignment::MiddleLeft).color = th.textMuted;
+        fittedText(t, th.small, engine::TextAlignment::MiddleLeft, true).color = th.textMuted;
     }
     top_ += kHeadingsHeight + th.spacing;
 
@@ -179,7 +172,7 @@ void showGameBuyWeaponsSupplier::buildRow(ScreenKit& kit, engine::GameObject& co
     r.buyButton->gameObject().rect().stretch(0.0f, kPad, 0.0f, kPad);
     r.buyText = r.buyButton->label();
     r.buyText->gameObject().setName(names.buyText);
-    fitted(*r.buyText, th.button, false, engine::TextAlignment::MiddleCenter);
+    fittedText(*r.buyText, th.button, engine::TextAlignment::MiddleCenter, false);
 }
 
 void showGameBuyWeaponsSupplier::whenShown() { handler().showScreenNumber = ScreenNumber::SupplierOffer; }
