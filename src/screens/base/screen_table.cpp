@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "screens/base/placeholder_screen.h"
 #include "screens/base/screen_context.h"
+#include "screens/diplomacy/menu_select_diplomacy_action.h"
 #include "screens/diplomacy/show_game_diplomacy.h"
 #include "screens/diplomacy/show_game_economy.h"
 #include "screens/end/show_achievements_screen.h"
@@ -143,8 +144,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::menuSelectCustomScenarioRelationsTypeReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectCustomScenarioSave, &add<PlaceholderScreen>,
                         &H::menuSelectCustomScenarioSaveReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectDiplomacyAction, &add<PlaceholderScreen>, &H::menuSelectDiplomacyActionReloadOnce,
-                        S::menuSelectMain),
+            built(S::menuSelectDiplomacyAction, &add<menuSelectDiplomacyAction>,
+                  &H::menuSelectDiplomacyActionReloadOnce, S::menuSelectMain),
             placeholder(S::menuSelectDiplomacyMain, &add<PlaceholderScreen>, &H::menuSelectDiplomacyMainReloadOnce,
                         S::menuSelectMain),
             placeholder(S::menuSelectDiplomacyNews, &add<PlaceholderScreen>, &H::menuSelectDiplomacyNewsReloadOnce,
