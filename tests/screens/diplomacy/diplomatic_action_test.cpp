@@ -13,6 +13,7 @@
 #include "screens/diplomacy/show_game_diplomacy.h"
 #include "screens/popups/pop_error_show.h"
 #include "state/codes/diplomacy_operation.h"
+#include "state/codes/kind_of_game.h"
 #include "world/map.h"
 
 namespace {
@@ -539,6 +540,52 @@ TEST(DiplomaticAction, GivingUnitsOpensTheMilitaryAidPopUp) {
     EXPECT_EQ(g.game.shownScreens(), Screens{ScreenId::popMilitaryAssistance});
     EXPECT_EQ(g.handler().relationsSelected, Op::MilitaryAssistance);
     EXPECT_TRUE(g.news().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DiplomaticAction, AProposalToACountryPlayedByAPersonWaitsForTheirAnswer) {
+    struct Case {
+        int code, before, awaiting;
+        std::vector<int> draws;
+    };
+    for (const Case& k : std::vector<Case>{{Op::CeaseFire, 1, 2, {661}},
+                                           {Op::CeaseFire, 1, 0, {660}},
+                                           {Op::ImproveRelations, 5, 3, {}},
+                                           {Op::SignPeace, 7, 4, {}},
+                                           {Op::SignAlliance, 9, 5, {}}}) {
+        SCOPED_TRACE(k.code * 1000 + k.awaiting);
+        ActionGame g;
+        engine::testing::ScopedGameRandom scripted;
+        g.handler().typeOfGamePlaying = KindOfGame::Online;
+        g.handler().playerTurn = 1;
+        g.handler().countrySelect1 = kPlayer;
+        g.handler().countrySelect2 = kTarget;
+        g.relate(kPlayer, kTarget, k.before);
+        g.setStat(kPlayer, S::Money, 10'000);
+        for (int d : k.draws) scripted.source().queue(d);
+        g.perform(kTarget, k.code);
+        EXPECT_TRUE(g.handler().checkIfHumanAction);
+        EXPECT_EQ(g.handler().opCeaseFireData, k.awaiting);
+        EXPECT_EQ(g.relation(kPlayer, kTarget), k.before) << "the answer decides";
+        EXPECT_EQ(g.relation(kTarget, kPlayer), k.before);
+        EXPECT_EQ(g.news(), (std::vector<NewsRow>{{kPlayer, kTarget, k.code, k.before, {0, k.awaiting, 0, 0}}}));
+    }
+}
+
+TEST(DiplomaticAction, InASinglePlayerGameTheTargetIsNeverASeatAndTheTurnIsTheFirstSeats) {
+    ActionGame g;
+    g.handler().playerTurn = 3;
+    g.handler().countrySelect2 = kTarget;
+    g.relate(kPlayer, kTarget, 5);
+    g.setStat(kPlayer, S::Money, 10'000);
+    g.perform(kTarget, Op::ImproveRelations);
+    EXPECT_FALSE(g.handler().checkIfHumanAction);
+    EXPECT_EQ(g.handler().playerTurn, 1);
+    EXPECT_EQ(g.relation(kPlayer, kTarget), 6);
+    EXPECT_EQ(g.stat(kPlayer, S::Money), 7'000);
 }
 
 }  // namespace
