@@ -67,7 +67,6 @@ DiplomaticActionOutcome performDiplomaticAction(Zimo_Handler& h, DiplomaticActio
     if (code == Op::MilitaryAssistance) return {End::MilitaryAid};
 
     const int action = h.relationsSelected;
-    menu.totalPrice = 0;
     menu.totalPrice = diplomaticActionPrice(h, action);
     if (!hasBranch(action)) return {End::Nothing};
     if (const int refusal = diplomaticActionRefusal(h, action, menu.totalPrice); refusal != DiplomacyRefusal::None)
