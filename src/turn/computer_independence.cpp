@@ -24,27 +24,11 @@ constexpr std::int64_t kLeastCivilians = 1'000'000;
 constexpr int kOutsidePowersStartAt = 8;
 constexpr int kHighestOutsideRelation = 10;
 
-const std::array<int H::*, 20>& techAtLevelZero() {
-    static const std::array<int H::*, 20> fields{&H::TechEnergyY,
-                                                 &H::TechRoboticsY,
-                                                 &H::TechSpaceY,
-                                                 &H::TechArmyUpkeepY,
-                                                 &H::TechBanksY,
-                                                 &H::TechSeaInvasionOptionY,
-                                                 &H::TechNuclearWarHeadY,
-                                                 &H::TechBiologicalWarHeadY,
-                                                 &H::TechChemicalWarHeadY,
-                                                 &H::TechRobotsY,
-                                                 &H::TechAircraftCarriersY,
-                                                 &H::TechBallisticY,
-                                                 &H::TechAntiBallisticY,
-                                                 &H::TechFactoriesY,
-                                                 &H::TechSearchY,
-                                                 &H::TechBlackoutY,
-                                                 &H::TechGasMasksY,
-                                                 &H::TechNuclearSheltersY,
-                                                 &H::TechUzbekGuardsY,
-                                                 &H::TechSafeBankY};
+// A computer liberator also takes the later technologies back to 0.
+const std::array<int H::*, 7>& laterTechAtLevelZero() {
+    static const std::array<int H::*, 7> fields{&H::TechFactoriesY, &H::TechSearchY,          &H::TechBlackoutY,
+                                                &H::TechGasMasksY,  &H::TechNuclearSheltersY, &H::TechUzbekGuardsY,
+                                                &H::TechSafeBankY};
     return fields;
 }
 
@@ -84,7 +68,8 @@ void startAfresh(H& h, std::int64_t people) {
     h.APCsY = kPaidAPCs;
     for (int H::*units : unitsAtZero()) h.*units = 0;
     for (int H::*level : freed_country::techAtLevelOne()) h.*level = 1;
-    for (int H::*level : techAtLevelZero()) h.*level = 0;
+    for (int H::*level : freed_country::techAtLevelZero()) h.*level = 0;
+    for (int H::*level : laterTechAtLevelZero()) h.*level = 0;
     h.GeneralsY = 0;
     h.GeneralsSelectTimeY = 0;
     h.RelationsWithUSAY = h.RelationsWithRussiaY = h.RelationsWithEuropeY = h.RelationsWithChinaY =

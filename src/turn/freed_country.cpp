@@ -22,6 +22,23 @@ const std::array<int H::*, 18>& freed_country::techAtLevelOne() {
     return fields;
 }
 
+const std::array<int H::*, 13>& freed_country::techAtLevelZero() {
+    static const std::array<int H::*, 13> fields{&H::TechEnergyY,
+                                                 &H::TechRoboticsY,
+                                                 &H::TechSpaceY,
+                                                 &H::TechArmyUpkeepY,
+                                                 &H::TechBanksY,
+                                                 &H::TechSeaInvasionOptionY,
+                                                 &H::TechNuclearWarHeadY,
+                                                 &H::TechBiologicalWarHeadY,
+                                                 &H::TechChemicalWarHeadY,
+                                                 &H::TechRobotsY,
+                                                 &H::TechAircraftCarriersY,
+                                                 &H::TechBallisticY,
+                                                 &H::TechAntiBallisticY};
+    return fields;
+}
+
 std::int64_t freed_country::peopleLeaving(std::int64_t liberatorCivilians, int freed) {
     const std::int64_t base = Map::CountryBaseCivilians(freed);
     if (liberatorCivilians > base) return wrappingMul32(low32(base / 100), kPeopleLeavingPerHundred);

@@ -1,6 +1,6 @@
 #pragma once
-// What a country given back its independence starts with, wherever it is freed: the technologies
-// it keeps at level one, and the people who leave its liberator with it.
+// What a country given back its independence starts with, wherever it is freed: its technology
+// levels, and the people who leave its liberator with it.
 #include <array>
 #include <cstdint>
 
@@ -8,8 +8,10 @@
 
 namespace freed_country {
 
-// The technology levels of country slot Y that a freed country starts at 1.
+// The technology levels of country slot Y that a freed country starts at 1, and those it starts
+// at 0.
 const std::array<int Zimo_Handler::*, 18>& techAtLevelOne();
+const std::array<int Zimo_Handler::*, 13>& techAtLevelZero();
 
 // People who leave with the freed country: 70 of each hundred of its start population when the
 // liberator has more people than that, else a share by the liberator's size.

@@ -37,23 +37,6 @@ const std::array<int H::*, 12>& emptiedOnStart() {
     return fields;
 }
 
-const std::array<int H::*, 13>& techAtLevelZero() {
-    static const std::array<int H::*, 13> fields{&H::TechEnergyY,
-                                                 &H::TechRoboticsY,
-                                                 &H::TechSpaceY,
-                                                 &H::TechArmyUpkeepY,
-                                                 &H::TechBanksY,
-                                                 &H::TechSeaInvasionOptionY,
-                                                 &H::TechNuclearWarHeadY,
-                                                 &H::TechBiologicalWarHeadY,
-                                                 &H::TechChemicalWarHeadY,
-                                                 &H::TechRobotsY,
-                                                 &H::TechAircraftCarriersY,
-                                                 &H::TechBallisticY,
-                                                 &H::TechAntiBallisticY};
-    return fields;
-}
-
 // A freed country's seat plays again.
 void seatPlaysAgain(H& h, int t) {
     if (h.typeOfGamePlaying != KindOfGame::HotSeat && h.typeOfGamePlaying != KindOfGame::Online) return;
@@ -107,7 +90,7 @@ void startAfresh(H& h) {
     h.RebelsY = 0;
     for (int H::*field : emptiedOnStart()) h.*field = 0;
     for (int H::*level : freed_country::techAtLevelOne()) h.*level = 1;
-    for (int H::*level : techAtLevelZero()) h.*level = 0;
+    for (int H::*level : freed_country::techAtLevelZero()) h.*level = 0;
     for (int* relation :
          {&h.RelationsWithUSAX, &h.RelationsWithRussiaX, &h.RelationsWithChinaX, &h.RelationsWithEuropeX})
         if (*relation <= amounts::kPowerRelationsRiseUpTo) *relation += 1;
