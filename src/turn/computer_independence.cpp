@@ -3,13 +3,13 @@
 #include <array>
 #include <cstdint>
 
-#include "state/arith.h"
 #include "state/codes/difficulty.h"
 #include "state/codes/relation_entry.h"
 #include "state/zimo_handler.h"
 #include "turn/aid_amounts.h"
 #include "turn/aid_news_data.h"
 #include "turn/computer_aid.h"
+#include "turn/freed_country.h"
 #include "turn/turn_amounts.h"
 #include "world/map.h"
 
@@ -24,40 +24,11 @@ constexpr std::int64_t kLeastCivilians = 1'000'000;
 constexpr int kOutsidePowersStartAt = 8;
 constexpr int kHighestOutsideRelation = 10;
 
-// The share of its start population a freed country takes along, in whole hundreds.
-constexpr std::int32_t kPeopleLeavingPerHundred = 70;
-
-const std::array<int H::*, 18>& techAtLevelOne() {
-    static const std::array<int H::*, 18> fields{&H::TechEducationY,   &H::TechAgricultureY, &H::TechScienceY,
-                                                 &H::TechIndustryY,    &H::TechWelfareY,     &H::TechMilitaryIndustryY,
-                                                 &H::TechTroopsY,      &H::TechAPCsY,        &H::TechTanksY,
-                                                 &H::TechAntiAirY,     &H::TechArtilleryY,   &H::TechJetsY,
-                                                 &H::TechHelicoptersY, &H::TechUAVsY,        &H::TechShipsY,
-                                                 &H::TechSubmarinesY,  &H::TechEspionageY,   &H::TechCounterEspionageY};
-    return fields;
-}
-
-const std::array<int H::*, 20>& techAtLevelZero() {
-    static const std::array<int H::*, 20> fields{&H::TechEnergyY,
-                                                 &H::TechRoboticsY,
-                                                 &H::TechSpaceY,
-                                                 &H::TechArmyUpkeepY,
-                                                 &H::TechBanksY,
-                                                 &H::TechSeaInvasionOptionY,
-                                                 &H::TechNuclearWarHeadY,
-                                                 &H::TechBiologicalWarHeadY,
-                                                 &H::TechChemicalWarHeadY,
-                                                 &H::TechRobotsY,
-                                                 &H::TechAircraftCarriersY,
-                                                 &H::TechBallisticY,
-                                                 &H::TechAntiBallisticY,
-                                                 &H::TechFactoriesY,
-                                                 &H::TechSearchY,
-                                                 &H::TechBlackoutY,
-                                                 &H::TechGasMasksY,
-                                                 &H::TechNuclearSheltersY,
-                                                 &H::TechUzbekGuardsY,
-                                                 &H::TechSafeBankY};
+// A computer liberator also takes the later technologies back to 0.
+const std::array<int H::*, 7>& laterTechAtLevelZero() {
+    static const std::array<int H::*, 7> fields{&H::TechFactoriesY, &H::TechSearchY,          &H::TechBlackoutY,
+                                                &H::TechGasMasksY,  &H::TechNuclearSheltersY, &H::TechUzbekGuardsY,
+                                                &H::TechSafeBankY};
     return fields;
 }
 
@@ -82,17 +53,6 @@ bool canFreeACountry(const H& h) {
            h.MoneyX >= kPaidMoney && h.CiviliansX >= kLeastCivilians;
 }
 
-// People who leave with the freed country: most of its start population when the liberator
-// has more people than that, else a share by the liberator's size.
-std::int64_t peopleLeaving(std::int64_t CiviliansX, int freed) {
-    const std::int64_t base = Map::CountryBaseCivilians(freed);
-    if (CiviliansX > base) return wrappingMul32(low32(base / 100), kPeopleLeavingPerHundred);
-    if (CiviliansX > 9'999'999) return 1'000'000;
-    if (CiviliansX > 4'999'999) return 500'000;
-    if (CiviliansX >= 1'000'000) return 100'000;
-    return 0;
-}
-
 std::int64_t lessButNotBelowZero(std::int64_t value, std::int64_t taken) {
     const std::int64_t left = turn_amounts::saturatingAdd64(value, -taken);
     return left < 0 ? 0 : left;
@@ -107,8 +67,9 @@ void startAfresh(H& h, std::int64_t people) {
     h.ScoreY = 0;
     h.APCsY = kPaidAPCs;
     for (int H::*units : unitsAtZero()) h.*units = 0;
-    for (int H::*level : techAtLevelOne()) h.*level = 1;
-    for (int H::*level : techAtLevelZero()) h.*level = 0;
+    for (int H::*level : freed_country::techAtLevelOne()) h.*level = 1;
+    for (int H::*level : freed_country::techAtLevelZero()) h.*level = 0;
+    for (int H::*level : laterTechAtLevelZero()) h.*level = 0;
     h.GeneralsY = 0;
     h.GeneralsSelectTimeY = 0;
     h.RelationsWithUSAY = h.RelationsWithRussiaY = h.RelationsWithEuropeY = h.RelationsWithChinaY =
@@ -130,7 +91,7 @@ void ComputerAid::giveIndependence(int x, bool busy) {
     h.TroopsX = turn_amounts::saturatingAdd64(h.TroopsX, -kPaidTroops);
     h.APCsX = aid_amounts::minus(h.APCsX, kPaidAPCs);
 
-    const std::int64_t people = peopleLeaving(h.CiviliansX, freed);
+    const std::int64_t people = freed_country::peopleLeaving(h.CiviliansX, freed);
     if (people >= 1) {
         h.CiviliansX = lessButNotBelowZero(h.CiviliansX, people);
         h.RebelsX = lessButNotBelowZero(h.RebelsX, people);

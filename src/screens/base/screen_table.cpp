@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "screens/base/placeholder_screen.h"
 #include "screens/base/screen_context.h"
+#include "screens/diplomacy/menu_select_diplomacy_action.h"
 #include "screens/diplomacy/menu_select_diplomacy_main.h"
 #include "screens/diplomacy/menu_select_diplomacy_news.h"
 #include "screens/diplomacy/menu_select_improve_relations.h"
@@ -152,8 +153,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::menuSelectCustomScenarioRelationsTypeReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectCustomScenarioSave, &add<PlaceholderScreen>,
                         &H::menuSelectCustomScenarioSaveReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectDiplomacyAction, &add<PlaceholderScreen>, &H::menuSelectDiplomacyActionReloadOnce,
-                        S::menuSelectMain),
+            built(S::menuSelectDiplomacyAction, &add<menuSelectDiplomacyAction>,
+                  &H::menuSelectDiplomacyActionReloadOnce, S::showGameDiplomacy),
             built(S::menuSelectDiplomacyMain, &add<menuSelectDiplomacyMain>, &H::menuSelectDiplomacyMainReloadOnce,
                   S::showGameDiplomacy),
             built(S::menuSelectDiplomacyNews, &add<menuSelectDiplomacyNews>, &H::menuSelectDiplomacyNewsReloadOnce,

@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/utf8.h"
-#include "screens/base/placeholder_screen.h"
+#include "screens/diplomacy/menu_select_diplomacy_action.h"
 #include "screens/popups/help_cards.h"
 #include "screens/start/menu_select_scenario.h"
 #include "state/codes/war_action.h"
@@ -155,7 +155,7 @@ void popOptionInformation::selectOptionButton() {
         case HelpCaller::Diplomacy:
             // The menu performs the action as if chosen there with the help setting off.
             open(ScreenId::menuSelectDiplomacyAction, keepSound);
-            screen<PlaceholderBase>(ScreenId::menuSelectDiplomacyAction).performOption(option);
+            screen<menuSelectDiplomacyAction>(ScreenId::menuSelectDiplomacyAction).selectedRelations(option);
             return;
         case HelpCaller::ScenarioEditors:
             if (h.redirectInformation == HelpRedirect::AllianceEditor) {

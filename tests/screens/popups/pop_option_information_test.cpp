@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "screens/base/placeholder_screen.h"
 #include "screens/base/screen_table.h"
 #include "screens/popups/help_cards.h"
 #include "state/codes/diplomacy_operation.h"
@@ -111,7 +110,7 @@ TEST(HelpCard, SelectPerformsTheOptionWhereItsCallerWouldWithTheSoundPlayingOn) 
         {"resolution", HelpCaller::UnitedNations, 4, 0, ScreenId::showGameUnitedNations},
         {"war action", HelpCaller::WarActions, WarAction::SeaPowerBattle, 0, ScreenId::showGameWarRoom},
         {"stop sea invasion", HelpCaller::WarActions, WarAction::StopSeaInvasion, 0, ScreenId::showGameWarRoom},
-        {"diplomacy", HelpCaller::Diplomacy, 135, 0, ScreenId::menuSelectDiplomacyAction},
+        {"diplomacy", HelpCaller::Diplomacy, 135, 0, ScreenId::showGameDiplomacyResults},
         {"scenario menu", HelpCaller::ScenarioEditors, 0, 0, ScreenId::showGameStartNewSinglePlayer},
         {"unknown caller", 0, 3, 0, ScreenId::showGameMainScreen},
     };
@@ -139,9 +138,10 @@ TEST(HelpCard, SelectPerformsTheOptionWhereItsCallerWouldWithTheSoundPlayingOn) 
                 EXPECT_EQ(h.stopSeaInvasion, k.option == WarAction::StopSeaInvasion ? 1 : 0);
                 break;
             case HelpCaller::Diplomacy:
-                EXPECT_EQ(c.game.screen<PlaceholderBase>(ScreenId::menuSelectDiplomacyAction).performedOptions(),
-                          std::vector<int>{k.option});
+                // The menu was shown again and performed the money share.
                 EXPECT_GE(c.game.screen<Screen>(ScreenId::menuSelectDiplomacyAction).refreshCount(), 1);
+                EXPECT_EQ(h.relationsSelected, DiplomacyOperation::SendMoney);
+                EXPECT_EQ(h.sendAidLevel, 35);
                 break;
             case HelpCaller::ScenarioEditors: EXPECT_EQ(h.gameScenario, 0) << "the scenario menu chose it"; break;
             default: break;
