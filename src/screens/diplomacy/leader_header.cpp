@@ -19,3 +19,11 @@ LeaderHeader leaderHeader(ScreenKit& kit, engine::GameObject& body, float height
     beside.rect().stretch(portraitSide + th.padding, 0.0f, 0.0f, 0.0f);
     return {band, menuIcon, beside};
 }
+
+engine::Text& moneyBeside(ScreenKit& kit, const LeaderHeader& header) {
+    const engine::Theme& th = engine::theme();
+    engine::Text& money = kit.text(header.beside, "wMoney", th.heading);
+    money.gameObject().rect().stretch();
+    fittedText(money, th.heading, engine::TextAlignment::MiddleLeft).color = th.accent;
+    return money;
+}

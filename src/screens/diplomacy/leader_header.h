@@ -18,3 +18,5 @@ struct LeaderHeader {
 };
 
 LeaderHeader leaderHeader(ScreenKit& kit, engine::GameObject& body, float height, float portraitSide);
+// The money line "wMoney" filling the room beside the portrait, in the heading size and accent.
+engine::Text& moneyBeside(ScreenKit& kit, const LeaderHeader& header);

@@ -33,9 +33,7 @@ void showGameBuyWeapons::buildLayout(ScreenKit& kit) {
 
     const LeaderHeader header = leaderHeader(kit, frame.body, kHeaderHeight, kPortraitSide);
     menuIcon = &header.menuIcon;
-    wMoney = &kit.text(header.beside, "wMoney", th.heading);
-    wMoney->gameObject().rect().stretch();
-    fittedText(*wMoney, th.heading, engine::TextAlignment::MiddleLeft).color = th.accent;
+    wMoney = &moneyBeside(kit, header);
 
     // The three ways of buying along the bottom.
     const float buttonsHeight = kWaysOfBuying * (th.buttonHeight + th.spacing) + th.spacing;

@@ -34,9 +34,7 @@ void showGameBuyWeaponsMarket::buildLayout(ScreenKit& kit) {
 
     const LeaderHeader header = leaderHeader(kit, frame.body, kHeaderHeight, kPortraitSide);
     menuIcon = &header.menuIcon;
-    wMoney = &kit.text(header.beside, "wMoney", th.heading);
-    wMoney->gameObject().rect().stretch();
-    fittedText(*wMoney, th.heading, engine::TextAlignment::MiddleLeft).color = th.accent;
+    wMoney = &moneyBeside(kit, header);
 
     engine::GameObject& listArea = frame.body.createChild("Suppliers");
     listArea.rect().stretch(0.0f, 0.0f, 0.0f, kHeaderHeight + 2 * th.spacing);
