@@ -32,7 +32,7 @@ namespace B = TechnologyBuyID;
 
 constexpr float kHeaderHeight = 190.0f, kPortraitSide = 160.0f, kHeadingsHeight = 60.0f, kRowHeight = 240.0f;
 // The columns of a row: name over information, level, price, Buy.
-constexpr float kPad = 12.0f, kNameHeight = 56.0f, kInfoWidth = 560.0f, kLevelWidth = 170.0f, kPriceWidth = 160.0f;
+constexpr float kPad = 12.0f, kNameHeight = 66.0f, kInfoWidth = 560.0f, kLevelWidth = 170.0f, kPriceWidth = 160.0f;
 constexpr float kLevelLeft = kPad + kInfoWidth, kPriceLeft = kLevelLeft + kLevelWidth,
                 kBuyLeft = kPriceLeft + kPriceWidth;
 constexpr float kBuyWidth = gamerows::kRowWidth - kBuyLeft - kPad, kBuyHeight = 96.0f;
@@ -144,6 +144,7 @@ void showGameTechnologyScreen::buildRow(ScreenKit& kit, engine::GameObject& cont
     r.information->minSize = kInformationMinSize;
     r.level = &gamerows::text(kit, root, named(technology, "Level_txt"), kLevelLeft + kPad, 0.0f,
                               kLevelWidth - 2 * kPad, kRowHeight, 2);
+    r.level->alignment = engine::TextAlignment::MiddleLeft;
     r.price = &gamerows::text(kit, root, named(technology, "Price_txt"), kPriceLeft + kPad, 0.0f,
                               kPriceWidth - 2 * kPad, kRowHeight);
     engine::GameObject& buyCell = gamerows::placed(root, named(technology, "BuyBtn"), kBuyLeft,
