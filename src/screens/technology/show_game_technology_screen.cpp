@@ -84,6 +84,12 @@ constexpr int kScreenOrder[B::Count] = {
     B::SafeBank,
 };
 
+// The information texts' largest size: the Arabic-script languages' fonts run larger.
+int informationMaxSize(int language) {
+    if (language == 2 || language == 18 || language == 22) return 25;
+    return language == 3 ? 30 : kInformationMaxSize;
+}
+
 std::string named(const TechnologyRow& row, const char* part) { return "t" + std::string(row.rowName) + part; }
 
 }  // namespace
@@ -191,6 +197,7 @@ void showGameTechnologyScreen::fillRow(const LanguageData& texts, const Technolo
     r.type->setText(shown(texts, technology.nameKey));
     r.information->setText(shown(technologyrows::informationText(texts, technology, h, canBuy)));
     r.information->lineSpacing = rowLineSpacing(Language::GlobalLanguageVariable);
+    r.information->maxSize = informationMaxSize(Language::GlobalLanguageVariable);
     if (technology.pricing == TechnologyPricing::Stock)
         r.information->color = h.*technology.level > 0 ? kProtectingColour : kNotProtectingColour;
     const std::string level = technologyrows::levelText(texts, technology, h);
@@ -198,7 +205,15 @@ void showGameTechnologyScreen::fillRow(const LanguageData& texts, const Technolo
     r.price->setText(technologyrows::priceText(technology, h, price));
     r.buyText->setText(canBuy ? shown(texts, &L::_buy) : "---");
     gamerows::tintBuyButton(*r.buy, canBuy);
-    if (screenReaderOn()) setSpoken(r.buy->gameObject(), canBuy ? shown(texts, &L::_buy) : " ");
+    if (!screenReaderOn()) return;
+    setSpoken(r.buy->gameObject(), canBuy ? shown(texts, &L::_buy) : " ");
+    // International relations keeps its texts; every other row reads as sentences.
+    if (technology.id == B::InternationalRelations) return;
+    r.information->setText(shown((texts.*technology.nameKey).InnerText() + " " +
+                                 technologyrows::informationText(texts, technology, h, canBuy)));
+    r.level->setText(shown(technologyrows::spokenLevel(texts, technology, h)));
+    r.price->setText(shown(technologyrows::spokenPrice(texts, technology, h, price)));
+    r.buyText->setText(canBuy ? shown(texts, &L::_buy) : " ");
 }
 
 void showGameTechnologyScreen::everyFrame() {

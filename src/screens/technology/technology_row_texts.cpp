@@ -189,4 +189,26 @@ std::string informationText(const LanguageData& texts, const TechnologyRow& row,
     return information;
 }
 
+std::string spokenLevel(const LanguageData& texts, const TechnologyRow& row, const Zimo_Handler& h) {
+    const int level = levelOf(row, h);
+    const std::string head = key(texts, &L::_level);
+    switch (row.levelShown) {
+        case TechnologyLevelShown::OutOfCap: return head + " " + outOfCap(level, row.cap);
+        case TechnologyLevelShown::OutOfCapDashesAtCap:
+            return level >= row.cap ? key(texts, &L::_completed) : head + " " + outOfCap(level, row.cap);
+        case TechnologyLevelShown::OutOfCapCompletedAtCap:
+            return head + " " + (level >= row.cap ? key(texts, &L::_completed) : outOfCap(level, row.cap));
+        case TechnologyLevelShown::EnergyStep: return head + " " + levelText(texts, row, h);
+        case TechnologyLevelShown::BirthRate:
+        case TechnologyLevelShown::Dashes: break;
+    }
+    return levelText(texts, row, h);
+}
+
+std::string spokenPrice(const LanguageData& texts, const TechnologyRow& row, const Zimo_Handler& h,
+                        std::int32_t basePrice) {
+    if (priceShown(row, h)) return key(texts, &L::_price) + " $" + amount(oneLevelPrice(row, h, basePrice));
+    return row.id == B::Robotics ? " " : key(texts, &L::_completed);
+}
+
 }  // namespace technologyrows

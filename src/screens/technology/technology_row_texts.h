@@ -23,4 +23,10 @@ std::string levelText(const LanguageData& texts, const TechnologyRow& row, const
 // The row's information, composed from its key and the country's figures.
 std::string informationText(const LanguageData& texts, const TechnologyRow& row, const Zimo_Handler& h, bool canBuy);
 
+// The forms the screen reader speaks instead: "_level 12/(90)", "_price $1,000", _completed where
+// nothing is left to buy.
+std::string spokenLevel(const LanguageData& texts, const TechnologyRow& row, const Zimo_Handler& h);
+std::string spokenPrice(const LanguageData& texts, const TechnologyRow& row, const Zimo_Handler& h,
+                        std::int32_t basePrice);
+
 }  // namespace technologyrows

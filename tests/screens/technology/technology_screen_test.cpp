@@ -17,6 +17,7 @@
 #include "screens/technology/technology_catalogue.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
+#include "support/fakes/fake_screen_reader.h"
 
 namespace {
 
@@ -242,6 +243,29 @@ TEST_F(TechnologyScreen, EnergyAtItsCapShowsL3AndNothingToBuy) {
     player([](Zimo_Handler& x) { x.TechEnergyX = 0; });
     show();
     EXPECT_EQ(text(B::Energy, "Level_txt"), "L0");
+}
+
+TEST_F(TechnologyScreen, WithTheScreenReaderOnTheRowsReadAsSentences) {
+    player([](Zimo_Handler& x) {
+        x.TechScienceX = 40;
+        x.TechSpaceX = 15;
+        x.TechRoboticsX = 25;
+        x.TechEnergyX = 2;
+        x.MoneyX = 0;
+    });
+    g.game.fakes().screenReader->on = true;
+    show();
+    EXPECT_EQ(text(B::Science, "Info_txt"), "GAMEDETX6 GAMEDETX7");
+    EXPECT_EQ(text(B::Science, "Level_txt"), "level 40/(90)");
+    EXPECT_EQ(text(B::Science, "Price_txt"), "price $" + Functions::getFormatedAmount(40 * price(B::Science)));
+    EXPECT_EQ(text(B::Science, "BuyTxt"), " ");
+    EXPECT_EQ(g.game.screenReaderLabelOf(part(B::Science, "Buy")), " ");
+    EXPECT_EQ(text(B::Space, "Level_txt"), "completed");
+    EXPECT_EQ(text(B::Space, "Price_txt"), "completed");
+    EXPECT_EQ(text(B::Robotics, "Price_txt"), " ");
+    EXPECT_EQ(text(B::Energy, "Level_txt"), "level L2");
+    // International relations keeps its own texts.
+    EXPECT_EQ(text(B::InternationalRelations, "Info_txt"), "GAMEDETX11");
 }
 
 TEST_F(TechnologyScreen, EscapeLeadsToTheMainScreen) {
