@@ -53,6 +53,7 @@
 #include "screens/start/show_game_start_screen.h"
 #include "screens/start/show_game_start_single_player_screen.h"
 #include "screens/start/show_game_world_statistics.h"
+#include "screens/technology/show_game_technology_screen.h"
 #include "screens/weapons/menu_buy_weapons_from_supplier.h"
 #include "screens/weapons/show_game_buy_weapons.h"
 #include "screens/weapons/show_game_buy_weapons_market.h"
@@ -317,8 +318,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameStartMultiPlayerScreenReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameStartNewMultiplayer, &add<PlaceholderScreen>,
                         &H::showGameStartNewMultiplayerReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameTechnologyScreen, &add<PlaceholderScreen>, &H::showGameTechnologyScreenReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameTechnologyScreen, &add<showGameTechnologyScreen>, &H::showGameTechnologyScreenReloadOnce,
+                  S::menuSelectMain),
             placeholder(S::showGameUnitedNations, &add<PlaceholderScreen>, &H::showGameUnitedNationsReloadOnce,
                         S::menuSelectMain),
             placeholder(S::showGameUnitedNationsList, &add<PlaceholderScreen>, &H::showGameUnitedNationsListReloadOnce,

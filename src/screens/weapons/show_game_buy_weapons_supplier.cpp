@@ -12,6 +12,7 @@
 #include "screens/base/fitted_text.h"
 #include "screens/base/screen_number.h"
 #include "screens/base/title_bar_icon.h"
+#include "screens/rows/buy_list_parts.h"
 #include "screens/rows/game_row_parts.h"
 #include "screens/rows/row_line_spacing.h"
 #include "screens/weapons/supplier_offer.h"
@@ -33,9 +34,6 @@ constexpr float kHeadingsHeight = 60.0f, kRowHeight = 120.0f;
 constexpr float kPad = 12.0f, kTypeWidth = 400.0f, kOwnWidth = 210.0f, kPriceWidth = 170.0f;
 constexpr float kOwnLeft = kPad + kTypeWidth, kPriceLeft = kOwnLeft + kOwnWidth, kBuyLeft = kPriceLeft + kPriceWidth;
 constexpr float kBuyWidth = gamerows::kRowWidth - kBuyLeft - kPad;
-
-const engine::Color kLiveColour = engine::Color::rgb8(0, 104, 53);
-const engine::Color kDeadColour = engine::Color::rgb8(130, 0, 40);
 
 // The names of one kind's row members.
 struct RowNames {
@@ -74,13 +72,6 @@ constexpr std::array<RowNames, weaponkinds::kLast + 1> kRowNames{{
      "wAircraftCarriersPrice", "wBuyAircraftCarriersBtn", "rBuyAircraftCarriersBtn"},
 }};
 
-void tint(engine::Button& button, const engine::Color& colour, bool live) {
-    button.normalColor = colour;
-    button.disabledColor = colour;
-    if (auto* image = button.gameObject().getComponent<engine::Image>()) image->color = colour;
-    button.setInteractable(live);
-}
-
 }  // namespace
 
 void showGameBuyWeaponsSupplier::buildLayout(ScreenKit& kit) {
@@ -118,21 +109,11 @@ void showGameBuyWeaponsSupplier::buildLayout(ScreenKit& kit) {
     // The column headers over the model, stock and price columns.
     engine::GameObject& headings = frame.body.createChild("Headings");
     headings.rect().topBand(kHeadingsHeight, top_, th.padding, th.padding);
-    struct Heading {
-        const char* name;
-        ScreenKit::Key key;
-        float left, width;
-    };
-    const Heading columns[] = {{"weaponsTypeText", &L::_GAMEDETX48, kPad, kTypeWidth - kPad},
-                               {"weaponsOwnText", &L::_GAMEDETX106, kOwnLeft + kPad, kOwnWidth - 2 * kPad},
-                               {"weaponsPriceText", &L::_price, kPriceLeft + kPad, kPriceWidth - 2 * kPad}};
-    for (const Heading& c : columns) {
-        engine::Text& t =
-            kit.text(gamerows::placed(headings, std::string(c.name) + "Cell", c.left, 0.0f, c.width, kHeadingsHeight),
-                     c.name, c.key, th.small);
-        t.gameObject().rect().stretch();
-        fittedText(t, th.small, engine::TextAlignment::MiddleLeft, true).color = th.textMuted;
-    }
+    const gamerows::ColumnHeading columns[] = {
+        {"weaponsTypeText", &L::_GAMEDETX48, kPad, kTypeWidth - kPad},
+        {"weaponsOwnText", &L::_GAMEDETX106, kOwnLeft + kPad, kOwnWidth - 2 * kPad},
+        {"weaponsPriceText", &L::_price, kPriceLeft + kPad, kPriceWidth - 2 * kPad}};
+    gamerows::columnHeadings(kit, headings, columns, kHeadingsHeight);
     top_ += kHeadingsHeight + th.spacing;
 
     engine::GameObject& listArea = frame.body.createChild("Offer");
@@ -224,10 +205,10 @@ void showGameBuyWeaponsSupplier::fillRows(const LanguageData& texts) {
             r.buyText->setText(shown(texts, &L::_buy));
             rowAllowed[static_cast<std::size_t>(kind)] = true;
             if (r.secondButton) r.secondButton->gameObject().setActive(true);
-            tint(*r.buyButton, kLiveColour, true);
+            gamerows::tintBuyButton(*r.buyButton, true);
         } else {
             r.buyText->setText("---");
-            tint(*r.buyButton, kDeadColour, false);
+            gamerows::tintBuyButton(*r.buyButton, false);
         }
     }
 }

@@ -80,8 +80,11 @@ TEST_P(Choice, RaisesThatPowerOnceAndReturnsToTheTechnologyScreen) {
     EXPECT_EQ(stored(), GetParam().after);
     EXPECT_EQ(pending(), 0);
     EXPECT_EQ(g.game.shownScreens(), Shown{ScreenId::showGameTechnologyScreen});
-    ASSERT_FALSE(g.game.soundsPlayed().empty());
-    EXPECT_EQ(g.game.soundsPlayed().back(), "nrinternational");
+    // The choice's sound, then the technology screen's own as it opens.
+    const std::vector<std::string>& sounds = g.game.soundsPlayed();
+    ASSERT_GE(sounds.size(), 2u);
+    EXPECT_EQ(sounds[sounds.size() - 2], "nrinternational");
+    EXPECT_EQ(sounds.back(), "z_technology");
 }
 
 INSTANTIATE_TEST_SUITE_P(Powers, Choice,
