@@ -63,7 +63,8 @@ void BorderForcesView::buildRowList(ScreenKit& /*kit*/, engine::GameObject& pare
         return;
     }
     engine::GameObject& rows = parent.createChild("Container");
-    rows.addComponent<engine::VerticalLayout>();
+    // Spaced as the rows of a list filling the scroll view are.
+    rows.addComponent<engine::VerticalLayout>().spacing = engine::theme().spacing;
     Container_ = &rows;
 }
 
