@@ -54,6 +54,8 @@
 #include "screens/start/show_game_start_single_player_screen.h"
 #include "screens/start/show_game_world_statistics.h"
 #include "screens/technology/show_game_technology_screen.h"
+#include "screens/warroom/show_game_war_room_borders.h"
+#include "screens/warroom/show_game_war_room_borders_uav.h"
 #include "screens/weapons/menu_buy_weapons_from_supplier.h"
 #include "screens/weapons/show_game_buy_weapons.h"
 #include "screens/weapons/show_game_buy_weapons_market.h"
@@ -329,10 +331,10 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             placeholder(S::showGameUnitedNationsVotes, &add<PlaceholderScreen>,
                         &H::showGameUnitedNationsVotesReloadOnce, S::menuSelectMain),
             placeholder(S::showGameWarRoom, &add<PlaceholderScreen>, &H::showGameWarRoomReloadOnce, S::menuSelectMain),
-            placeholder(S::showGameWarRoomBorders, &add<PlaceholderScreen>, &H::showGameWarRoomBordersReloadOnce,
-                        S::menuSelectMain),
-            placeholder(S::showGameWarRoomBordersUAV, &add<PlaceholderScreen>, &H::showGameWarRoomBordersUAVReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameWarRoomBorders, &add<showGameWarRoomBorders>, &H::showGameWarRoomBordersReloadOnce,
+                  S::showGameWarRoom),
+            built(S::showGameWarRoomBordersUAV, &add<showGameWarRoomBordersUAV>,
+                  &H::showGameWarRoomBordersUAVReloadOnce, S::showGameSpyCenter),
             placeholder(S::showGameWarRoomGenerals, &add<PlaceholderScreen>, &H::showGameWarRoomGeneralsReloadOnce,
                         S::menuSelectMain),
             placeholder(S::showGameWarRoomResults, &add<PlaceholderScreen>, &H::showGameWarRoomResultsReloadOnce,

@@ -167,6 +167,9 @@ TEST_F(WarNewsLoader, ReadsEachLayoutByItsLengthAndClearsTheRest) {
         {"older save, 47 values", WarAction::Blackjack, 47, operationResults(47)},
         {"war operation, 49 values", WarAction::Blackjack, B::Count, operationResults(B::Count)},
         {"total war, 49 values", WarAction::TotalWar, B::Count, operationResults(B::Count)},
+        {"total war, 46 values", WarAction::TotalWar, 46, operationResults(46)},
+        {"sea invasion battle, 47 values", WarAction::SeaInvasion, 47, operationResults(47)},
+        {"sea invasion battle, 2 values", WarAction::SeaInvasion, 2, nothing},
         {"48 values", WarAction::Blackjack, 48, nothing},
         {"no battle data", WarAction::Blackjack, 0, nothing},
     };
@@ -242,6 +245,31 @@ TEST_F(WarNewsLoader, AnOperationWithoutAKindNamesTheFirstFacilityDestroyed) {
     named[B::NuclearLostY] = 1;
     loadWarNewsRow(h, item(WarAction::BombIndustry, named));
     EXPECT_EQ(h.TechnologyType, 9) << "a named kind stays";
+}
+
+// What the war operation writes reads back as it stood, the struck kind named from the losses.
+TEST_F(WarNewsLoader, AWrittenOperationReadsBackWithItsKindDerived) {
+    Zimo_Handler source;
+    source.ChanceForWar = 40;
+    source.TroopsLostX = -12;
+    source.TroopsLostY = 6'000'000'000;
+    source.NuclearLostY = 2;
+    source.IndustryLostY = 1;
+    source.targetCountryFrame = 6;
+    source.RandomIndustrialTarget = 9;
+    source.UAVsLostY = 3;
+    const LongArray data = warOperationBattleData(source);
+    ASSERT_EQ(data.size(), std::size_t{B::Count});
+    EXPECT_EQ(data[B::TechnologyType], 0);
+
+    loadWarNewsRow(h, item(WarAction::BombIndustry, data));
+    EXPECT_EQ(h.ChanceForWar, 40);
+    EXPECT_EQ(h.TroopsLostX, 0);
+    EXPECT_EQ(h.TroopsLostY, 6'000'000'000);
+    EXPECT_EQ(h.TechnologyType, 1) << "the nuclear loss comes first";
+    EXPECT_EQ(h.targetCountryFrame, 6);
+    EXPECT_EQ(h.RandomIndustrialTarget, 9);
+    EXPECT_EQ(h.UAVsLostY, 3);
 }
 
 TEST_F(WarNewsLoader, ClearingLeavesTheOutcomeAndTheSides) {

@@ -1,0 +1,28 @@
+#include "screens/warroom/show_game_war_room_borders.h"
+
+#include "news/sound.h"
+#include "screens/base/screen_number.h"
+#include "screens/warroom/war_room_window.h"
+#include "state/zimo_handler.h"
+
+void showGameWarRoomBorders::buildLayout(ScreenKit& kit) {
+    buildRowList(kit, buildViewFrame(kit, "Sprites/drawable-xxxhdpi/icon_war"));
+}
+
+void showGameWarRoomBorders::whenShown() {
+    playScreenSound(OtherSound::WarRoom, true);
+    activateAccessible = screenReaderOn();
+    handler().showScreenNumber = ScreenNumber::BorderViews;
+}
+
+void showGameWarRoomBorders::refresh(const LanguageData& texts) {
+    refreshHeader(texts, &LanguageData::_war_room);
+    rebuildRows(handler().PlayerIDX);
+}
+
+void showGameWarRoomBorders::goBackToScreen() {
+    handler().windowType = WarRoomWindow::BorderForces;
+    open(ScreenId::showGameWarRoom);
+}
+
+void showGameWarRoomBorders::onEscape() { open(ScreenId::showGameWarRoom); }
