@@ -28,6 +28,7 @@ enum : int {
     BuyWeaponsMenu = 38,
     DiplomacyResults = 41,
     WorldMissions = 43,
+    WarResults = 81,
     BorderViews = 82,
     GameEnd = 100,
     HighScores = 101,
