@@ -209,8 +209,7 @@ void showGameTechnologyScreen::fillRow(const LanguageData& texts, const Technolo
     setSpoken(r.buy->gameObject(), canBuy ? shown(texts, &L::_buy) : " ");
     // International relations keeps its texts; every other row reads as sentences.
     if (technology.id == B::InternationalRelations) return;
-    r.information->setText(shown((texts.*technology.nameKey).InnerText() + " " +
-                                 technologyrows::informationText(texts, technology, h, canBuy)));
+    r.information->setText(shown(technologyrows::spokenInformation(texts, technology, h, canBuy)));
     r.level->setText(shown(technologyrows::spokenLevel(texts, technology, h)));
     r.price->setText(shown(technologyrows::spokenPrice(texts, technology, h, price)));
     r.buyText->setText(canBuy ? shown(texts, &L::_buy) : " ");

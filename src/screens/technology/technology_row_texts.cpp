@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "screens/diplomacy/outside_powers.h"
 #include "screens/technology/technology_catalogue.h"
@@ -99,15 +100,32 @@ std::string militaryIndustryText(const LanguageData& texts, const Zimo_Handler& 
     return text;
 }
 
-std::string seaInvasionText(const LanguageData& texts, int s) {
-    const std::string head = key(texts, &L::_GAMEDETX575);
-    if (s < 1) return head;
+// What each level of sea invasion lands: troops, APCs, artillery and tanks.
+std::vector<std::string> deployments(const LanguageData& texts, int s) {
     using namespace Constants;
-    return head + "\r\n" + key(texts, &L::_GAMEDETX589) + "\r\n" + amount(std::int64_t{s} * SeaInvasionTroopsDeploy) +
-           " " + key(texts, &L::_GAMEDETX54) + ", " + amount(std::int64_t{s} * SeaInvasionAPCsDeploy) + " " +
-           key(texts, &L::_GAMEDETX576) + ", " + amount(std::int64_t{s} * SeaInvasionArtilleryDeploy) + " " +
-           key(texts, &L::_GAMEDETX57) + ", " + amount(std::int64_t{s} * SeaInvasionTanksDeploy) + " " +
-           key(texts, &L::_GAMEDETX55);
+    return {amount(std::int64_t{s} * SeaInvasionTroopsDeploy) + " " + key(texts, &L::_GAMEDETX54) + ",",
+            amount(std::int64_t{s} * SeaInvasionAPCsDeploy) + " " + key(texts, &L::_GAMEDETX576) + ",",
+            amount(std::int64_t{s} * SeaInvasionArtilleryDeploy) + " " + key(texts, &L::_GAMEDETX57) + ",",
+            amount(std::int64_t{s} * SeaInvasionTanksDeploy) + " " + key(texts, &L::_GAMEDETX55)};
+}
+
+std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : separator) + part;
+    return text;
+}
+
+std::string seaInvasionHead(const LanguageData& texts) {
+    return key(texts, &L::_GAMEDETX575) + "\r\n" + key(texts, &L::_GAMEDETX589);
+}
+
+std::string seaInvasionText(const LanguageData& texts, int s) {
+    if (s < 1) return key(texts, &L::_GAMEDETX575);
+    return seaInvasionHead(texts) + "\r\n" + joined(deployments(texts, s), " ");
+}
+
+std::string upkeepTroopsLine(const LanguageData& texts, int level) {
+    return key(texts, &L::_GAMENEW12) + ": " + amount(level * kUpkeepTroopsPerLevel);
 }
 
 std::string stockText(const LanguageData& texts, const TechnologyRow& row, int turns) {
@@ -171,9 +189,8 @@ std::string informationText(const LanguageData& texts, const TechnologyRow& row,
         case B::Welfare: return canBuy ? information : information + ". (" + key(texts, &L::_GAMEDETX896) + ": 0)";
         case B::ArmyUpkeep:
             if (level < 1) return information;
-            return information + "\r\n" + key(texts, &L::_GAMENEW12) + ": " + amount(level * kUpkeepTroopsPerLevel) +
-                   "\r\n" + key(texts, &L::_resource48) + " " + key(texts, &L::_GAMEDETX218) + ": " +
-                   amount(level * kUpkeepReservesPerLevel);
+            return information + "\r\n" + upkeepTroopsLine(texts, level) + "\r\n" + key(texts, &L::_resource48) + " " +
+                   key(texts, &L::_GAMEDETX218) + ": " + amount(level * kUpkeepReservesPerLevel);
         case B::MilitaryIndustry: return militaryIndustryText(texts, h);
         case B::SeaInvasion: return seaInvasionText(texts, level);
         case B::Ballistic:
@@ -187,6 +204,16 @@ std::string informationText(const LanguageData& texts, const TechnologyRow& row,
         return information + " (" + key(texts, &L::_completed) + ")";
     if (row.pricing == P::Stock) return stockText(texts, row, level);
     return information;
+}
+
+std::string spokenInformation(const LanguageData& texts, const TechnologyRow& row, const Zimo_Handler& h, bool canBuy) {
+    const std::string name = key(texts, row.nameKey) + " ";
+    const int level = levelOf(row, h);
+    if (row.id == B::ArmyUpkeep && level >= 1)
+        return name + key(texts, row.informationKey) + "\r\n" + upkeepTroopsLine(texts, level);
+    if (row.id == B::SeaInvasion && level >= 1)
+        return name + seaInvasionHead(texts) + joined(deployments(texts, level), "");
+    return name + informationText(texts, row, h, canBuy);
 }
 
 std::string spokenLevel(const LanguageData& texts, const TechnologyRow& row, const Zimo_Handler& h) {

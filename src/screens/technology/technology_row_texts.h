@@ -25,6 +25,9 @@ std::string informationText(const LanguageData& texts, const TechnologyRow& row,
 
 // The forms the screen reader speaks instead: "_level 12/(90)", "_price $1,000", _completed where
 // nothing is left to buy.
+// The row's name, then its information; army upkeep speaks its first detail line only, and sea
+// invasion its deployments straight after the heading.
+std::string spokenInformation(const LanguageData& texts, const TechnologyRow& row, const Zimo_Handler& h, bool canBuy);
 std::string spokenLevel(const LanguageData& texts, const TechnologyRow& row, const Zimo_Handler& h);
 std::string spokenPrice(const LanguageData& texts, const TechnologyRow& row, const Zimo_Handler& h,
                         std::int32_t basePrice);

@@ -268,6 +268,32 @@ TEST_F(TechnologyScreen, WithTheScreenReaderOnTheRowsReadAsSentences) {
     EXPECT_EQ(text(B::InternationalRelations, "Info_txt"), "GAMEDETX11");
 }
 
+TEST_F(TechnologyScreen, ArmyUpkeepAndSeaInvasionSpeakTheirOwnShortForms) {
+    player([](Zimo_Handler& x) {
+        x.TechArmyUpkeepX = 2;
+        x.TechSeaInvasionOptionX = 1;
+    });
+    show();
+    // On screen: both detail lines of the upkeep, the deployments one after another.
+    EXPECT_EQ(text(B::ArmyUpkeep, "Info_txt"), "GAMENEW7\r\nGAMENEW12: 50,000\r\nresource48 GAMEDETX218: 150,000");
+    EXPECT_EQ(text(B::SeaInvasion, "Info_txt"),
+              "GAMEDETX575\r\nGAMEDETX589\r\n10,000 GAMEDETX54, 100 GAMEDETX576, 75 GAMEDETX57, 50 GAMEDETX55");
+    g.game.fakes().screenReader->on = true;
+    show();
+    EXPECT_EQ(text(B::ArmyUpkeep, "Info_txt"), "GAMENEW6 GAMENEW7\r\nGAMENEW12: 50,000");
+    EXPECT_EQ(text(B::SeaInvasion, "Info_txt"),
+              "GAMEDETX574 GAMEDETX575\r\nGAMEDETX589"
+              "10,000 GAMEDETX54,100 GAMEDETX576,75 GAMEDETX57,50 GAMEDETX55");
+    // Before the first level both read their name and information alone.
+    player([](Zimo_Handler& x) {
+        x.TechArmyUpkeepX = 0;
+        x.TechSeaInvasionOptionX = 0;
+    });
+    show();
+    EXPECT_EQ(text(B::ArmyUpkeep, "Info_txt"), "GAMENEW6 GAMENEW7");
+    EXPECT_EQ(text(B::SeaInvasion, "Info_txt"), "GAMEDETX574 GAMEDETX575");
+}
+
 TEST_F(TechnologyScreen, EscapeLeadsToTheMainScreen) {
     show();
     g.game.press(engine::Key::Escape);
