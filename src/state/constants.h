@@ -644,15 +644,10 @@ inline constexpr int MinimumAmountSupplierHaveBallistic = 100;
 inline constexpr int MinimumAmountSupplierHaveAntiBallistic = 100;
 inline constexpr int AllowSellFromSupplier = 20;
 
-// --- Not read yet: for the technology screens (not built) ---
-// Levels, scores and effects of each technology.
+// --- The technology screens ---
+// Levels, scores and effects of each technology, read by the technology catalogue.
 inline constexpr int MaxTechLevelInternationalRelations = 10;
 inline constexpr int ScoreInternationalRelations = 70;
-inline constexpr int BasePriceFactories = 7500;
-inline constexpr int ScoreFactories = 25;
-inline constexpr int BasePriceSearch = 2750;
-inline constexpr int MaxTechLevelSearch = 50;
-inline constexpr int ScoreSearch = 7;
 inline constexpr int MaxTechLevelEducation = 999;
 inline constexpr int ScoreEducation = 5;
 inline constexpr int MaxTechLevelAgriculture = 999;
@@ -717,11 +712,20 @@ inline constexpr int ScoreNuclearShelter = 3;
 inline constexpr int ScoreUzbekGuards = 1;
 inline constexpr int ScoreSafeBank = 1;
 inline constexpr int ArmyUpkeepTroopsPerLevel = 25'000;
-inline constexpr int RebelsLeavingForTechLevel = 100;
 inline constexpr int SeaInvasionTroopsDeploy = 10'000;
 inline constexpr int SeaInvasionAPCsDeploy = 100;
 inline constexpr int SeaInvasionTanksDeploy = 50;
 inline constexpr int SeaInvasionArtilleryDeploy = 75;
+
+// --- Not read yet: technologies no screen offers ---
+// Factories and research have no row of the catalogue, and no rule reads the rebels a level of
+// welfare would win back.
+inline constexpr int BasePriceFactories = 7500;
+inline constexpr int ScoreFactories = 25;
+inline constexpr int BasePriceSearch = 2750;
+inline constexpr int MaxTechLevelSearch = 50;
+inline constexpr int ScoreSearch = 7;
+inline constexpr int RebelsLeavingForTechLevel = 100;
 
 // --- Not read yet: for the espionage and United Nations screens (not built) ---
 // Resolutions, bribes and votes, independence, and the satellite, drone and cyber missions.
