@@ -201,7 +201,7 @@ void showGameTechnologyScreen::fillRow(const LanguageData& texts, const Technolo
     if (technology.pricing == TechnologyPricing::Stock)
         r.information->color = h.*technology.level > 0 ? kProtectingColour : kNotProtectingColour;
     const std::string level = technologyrows::levelText(texts, technology, h);
-    r.level->setText(technology.levelShown == TechnologyLevelShown::OutOfCap ? level : shown(level));
+    r.level->setText(technologyrows::levelTextIsWorded(technology, h) ? shown(level) : level);
     r.price->setText(technologyrows::priceText(technology, h, price));
     r.buyText->setText(canBuy ? shown(texts, &L::_buy) : "---");
     gamerows::tintBuyButton(*r.buy, canBuy);

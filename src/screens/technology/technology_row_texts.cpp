@@ -175,6 +175,14 @@ std::string levelText(const LanguageData& texts, const TechnologyRow& row, const
     return kNothingMore;
 }
 
+bool levelTextIsWorded(const TechnologyRow& row, const Zimo_Handler& h) {
+    switch (row.levelShown) {
+        case TechnologyLevelShown::BirthRate: return true;
+        case TechnologyLevelShown::OutOfCapCompletedAtCap: return levelOf(row, h) >= row.cap;
+        default: return false;
+    }
+}
+
 std::string informationText(const LanguageData& texts, const TechnologyRow& row, const Zimo_Handler& h, bool canBuy) {
     const int level = levelOf(row, h);
     const std::string information = key(texts, row.informationKey);

@@ -20,6 +20,9 @@ bool buyable(const TechnologyRow& row, const Zimo_Handler& h, std::int32_t baseP
 std::string priceText(const TechnologyRow& row, const Zimo_Handler& h, std::int32_t basePrice);
 // The level as the row shows it ("12/(90)", "L2", "---", _completed, the birth rate).
 std::string levelText(const LanguageData& texts, const TechnologyRow& row, const Zimo_Handler& h);
+// Whether that level text comes from the language (the birth rate, _completed); figures and
+// literals are shown as they are, in every language.
+bool levelTextIsWorded(const TechnologyRow& row, const Zimo_Handler& h);
 // The row's information, composed from its key and the country's figures.
 std::string informationText(const LanguageData& texts, const TechnologyRow& row, const Zimo_Handler& h, bool canBuy);
 

@@ -15,9 +15,11 @@
 #include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/technology/technology_catalogue.h"
+#include "state/constants.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 #include "support/fakes/fake_screen_reader.h"
+#include "text/language.h"
 
 namespace {
 
@@ -292,6 +294,21 @@ TEST_F(TechnologyScreen, ArmyUpkeepAndSeaInvasionSpeakTheirOwnShortForms) {
     show();
     EXPECT_EQ(text(B::ArmyUpkeep, "Info_txt"), "GAMENEW6 GAMENEW7");
     EXPECT_EQ(text(B::SeaInvasion, "Info_txt"), "GAMEDETX574 GAMEDETX575");
+}
+
+TEST_F(TechnologyScreen, LevelFiguresStayAsTheyAreInARightToLeftLanguage) {
+    player([](Zimo_Handler& x) {
+        x.TechRoboticsX = 1;
+        x.TechEducationX = 3;
+        x.TechNuclearWarHeadX = Constants::MaxLevelsAtom;
+    });
+    g.game.context().saves->PlayerSettings().langID = 2;
+    show();
+    // The figures read the same way in every row, whatever the row shows at its cap.
+    EXPECT_EQ(text(B::Robotics, "Level_txt"), "1/(25)");
+    EXPECT_EQ(text(B::Education, "Level_txt"), "3/(999)");
+    EXPECT_EQ(text(B::Energy, "Level_txt"), "L0");
+    EXPECT_EQ(text(B::NuclearWarHead, "Level_txt"), Language::checkLanguageDirection(2, "completed"));
 }
 
 TEST_F(TechnologyScreen, EscapeLeadsToTheMainScreen) {
