@@ -54,6 +54,7 @@
 #include "screens/start/show_game_start_single_player_screen.h"
 #include "screens/start/show_game_world_statistics.h"
 #include "screens/technology/show_game_technology_screen.h"
+#include "screens/warroom/menu_select_war_action.h"
 #include "screens/warroom/show_game_war_room_borders.h"
 #include "screens/warroom/show_game_war_room_borders_uav.h"
 #include "screens/weapons/menu_buy_weapons_from_supplier.h"
@@ -190,8 +191,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::menuSelectTranslatedMessageReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectUNAction, &add<PlaceholderScreen>, &H::menuSelectUNActionReloadOnce,
                         S::menuSelectMain),
-            placeholder(S::menuSelectWarAction, &add<PlaceholderScreen>, &H::menuSelectWarActionReloadOnce,
-                        S::menuSelectMain),
+            built(S::menuSelectWarAction, &add<menuSelectWarAction>, &H::menuSelectWarActionReloadOnce,
+                  S::showGameWarRoom),
             placeholder(S::menuTechnologyQuantityBuy, &add<PlaceholderScreen>, &H::menuTechnologyQuantityBuyReloadOnce,
                         S::menuSelectMain),
             placeholder(S::menuUnitedNationsBribeCiv, &add<PlaceholderScreen>, &H::menuUnitedNationsBribeCivReloadOnce,
