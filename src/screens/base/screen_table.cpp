@@ -57,6 +57,7 @@
 #include "screens/warroom/menu_select_war_action.h"
 #include "screens/warroom/show_game_war_room_borders.h"
 #include "screens/warroom/show_game_war_room_borders_uav.h"
+#include "screens/warroom/show_game_war_room_generals.h"
 #include "screens/weapons/menu_buy_weapons_from_supplier.h"
 #include "screens/weapons/show_game_buy_weapons.h"
 #include "screens/weapons/show_game_buy_weapons_market.h"
@@ -336,8 +337,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameWarRoom),
             built(S::showGameWarRoomBordersUAV, &add<showGameWarRoomBordersUAV>,
                   &H::showGameWarRoomBordersUAVReloadOnce, S::showGameSpyCenter),
-            placeholder(S::showGameWarRoomGenerals, &add<PlaceholderScreen>, &H::showGameWarRoomGeneralsReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameWarRoomGenerals, &add<showGameWarRoomGenerals>, &H::showGameWarRoomGeneralsReloadOnce,
+                  S::showGameWarRoom),
             placeholder(S::showGameWarRoomResults, &add<PlaceholderScreen>, &H::showGameWarRoomResultsReloadOnce,
                         S::menuSelectMain),
             built(S::showGameWorldMissions, &add<showGameWorldMissions>, &H::showGameWorldMissionsReloadOnce,
