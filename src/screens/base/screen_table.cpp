@@ -53,6 +53,7 @@
 #include "screens/start/show_game_start_screen.h"
 #include "screens/start/show_game_start_single_player_screen.h"
 #include "screens/start/show_game_world_statistics.h"
+#include "screens/technology/menu_technology_quantity_buy.h"
 #include "screens/technology/show_game_technology_screen.h"
 #include "screens/warroom/menu_select_war_action.h"
 #include "screens/warroom/show_game_war_room_borders.h"
@@ -194,8 +195,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::menuSelectMain),
             built(S::menuSelectWarAction, &add<menuSelectWarAction>, &H::menuSelectWarActionReloadOnce,
                   S::showGameWarRoom),
-            placeholder(S::menuTechnologyQuantityBuy, &add<PlaceholderScreen>, &H::menuTechnologyQuantityBuyReloadOnce,
-                        S::menuSelectMain),
+            built(S::menuTechnologyQuantityBuy, &add<menuTechnologyQuantityBuy>,
+                  &H::menuTechnologyQuantityBuyReloadOnce, S::showGameTechnologyScreen),
             placeholder(S::menuUnitedNationsBribeCiv, &add<PlaceholderScreen>, &H::menuUnitedNationsBribeCivReloadOnce,
                         S::menuSelectMain),
             placeholder(S::menuUnitedNationsBribePool, &add<PlaceholderScreen>,
