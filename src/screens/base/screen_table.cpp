@@ -53,9 +53,12 @@
 #include "screens/start/show_game_start_screen.h"
 #include "screens/start/show_game_start_single_player_screen.h"
 #include "screens/start/show_game_world_statistics.h"
+#include "screens/technology/menu_technology_quantity_buy.h"
 #include "screens/technology/show_game_technology_screen.h"
+#include "screens/warroom/menu_select_war_action.h"
 #include "screens/warroom/show_game_war_room_borders.h"
 #include "screens/warroom/show_game_war_room_borders_uav.h"
+#include "screens/warroom/show_game_war_room_generals.h"
 #include "screens/weapons/menu_buy_weapons_from_supplier.h"
 #include "screens/weapons/show_game_buy_weapons.h"
 #include "screens/weapons/show_game_buy_weapons_market.h"
@@ -190,10 +193,10 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::menuSelectTranslatedMessageReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectUNAction, &add<PlaceholderScreen>, &H::menuSelectUNActionReloadOnce,
                         S::menuSelectMain),
-            placeholder(S::menuSelectWarAction, &add<PlaceholderScreen>, &H::menuSelectWarActionReloadOnce,
-                        S::menuSelectMain),
-            placeholder(S::menuTechnologyQuantityBuy, &add<PlaceholderScreen>, &H::menuTechnologyQuantityBuyReloadOnce,
-                        S::menuSelectMain),
+            built(S::menuSelectWarAction, &add<menuSelectWarAction>, &H::menuSelectWarActionReloadOnce,
+                  S::showGameWarRoom),
+            built(S::menuTechnologyQuantityBuy, &add<menuTechnologyQuantityBuy>,
+                  &H::menuTechnologyQuantityBuyReloadOnce, S::showGameTechnologyScreen),
             placeholder(S::menuUnitedNationsBribeCiv, &add<PlaceholderScreen>, &H::menuUnitedNationsBribeCivReloadOnce,
                         S::menuSelectMain),
             placeholder(S::menuUnitedNationsBribePool, &add<PlaceholderScreen>,
@@ -335,8 +338,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameWarRoom),
             built(S::showGameWarRoomBordersUAV, &add<showGameWarRoomBordersUAV>,
                   &H::showGameWarRoomBordersUAVReloadOnce, S::showGameSpyCenter),
-            placeholder(S::showGameWarRoomGenerals, &add<PlaceholderScreen>, &H::showGameWarRoomGeneralsReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameWarRoomGenerals, &add<showGameWarRoomGenerals>, &H::showGameWarRoomGeneralsReloadOnce,
+                  S::showGameWarRoom),
             placeholder(S::showGameWarRoomResults, &add<PlaceholderScreen>, &H::showGameWarRoomResultsReloadOnce,
                         S::menuSelectMain),
             built(S::showGameWorldMissions, &add<showGameWorldMissions>, &H::showGameWorldMissionsReloadOnce,
