@@ -54,6 +54,7 @@
 #include "screens/start/show_game_start_single_player_screen.h"
 #include "screens/start/show_game_world_statistics.h"
 #include "screens/technology/show_game_technology_screen.h"
+#include "screens/warroom/show_game_war_room.h"
 #include "screens/warroom/show_game_war_room_borders.h"
 #include "screens/warroom/show_game_war_room_borders_uav.h"
 #include "screens/weapons/menu_buy_weapons_from_supplier.h"
@@ -330,7 +331,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameUnitedNationsResolutionViewReloadOnce, S::menuSelectMain),
             placeholder(S::showGameUnitedNationsVotes, &add<PlaceholderScreen>,
                         &H::showGameUnitedNationsVotesReloadOnce, S::menuSelectMain),
-            placeholder(S::showGameWarRoom, &add<PlaceholderScreen>, &H::showGameWarRoomReloadOnce, S::menuSelectMain),
+            built(S::showGameWarRoom, &add<showGameWarRoom>, &H::showGameWarRoomReloadOnce, S::menuSelectMain),
             built(S::showGameWarRoomBorders, &add<showGameWarRoomBorders>, &H::showGameWarRoomBordersReloadOnce,
                   S::showGameWarRoom),
             built(S::showGameWarRoomBordersUAV, &add<showGameWarRoomBordersUAV>,
