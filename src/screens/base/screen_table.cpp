@@ -54,6 +54,7 @@
 #include "screens/start/show_game_start_single_player_screen.h"
 #include "screens/start/show_game_world_statistics.h"
 #include "screens/technology/show_game_technology_screen.h"
+#include "screens/warroom/menu_select_quantity_ballistic.h"
 #include "screens/warroom/show_game_war_room.h"
 #include "screens/warroom/show_game_war_room_borders.h"
 #include "screens/warroom/show_game_war_room_borders_uav.h"
@@ -183,8 +184,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::menuSelectMultiplayerTurnTimeReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerWinConditions, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerWinConditionsReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectQuantityBallistic, &add<PlaceholderScreen>,
-                        &H::menuSelectQuantityBallisticReloadOnce, S::menuSelectMain),
+            built(S::menuSelectQuantityBallistic, &add<menuSelectQuantityBallistic>,
+                  &H::menuSelectQuantityBallisticReloadOnce, S::showGameWarRoom),
             placeholder(S::menuSelectSpyMission, &add<PlaceholderScreen>, &H::menuSelectSpyMissionReloadOnce,
                         S::menuSelectMain),
             placeholder(S::menuSelectTranslatedMessage, &add<PlaceholderScreen>,
