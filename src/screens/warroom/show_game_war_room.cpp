@@ -28,10 +28,11 @@
 
 namespace {
 
-constexpr float kHeaderHeight = 200.0f, kPortraitSide = 170.0f;
-constexpr float kWindowRowHeight = 130.0f, kChoiceHeight = 120.0f;
+constexpr float kHeaderHeight = 180.0f, kPortraitSide = 160.0f;
+constexpr float kWindowRowHeight = 120.0f, kChoiceHeight = 110.0f, kChoiceHeadingHeight = 46.0f;
 constexpr float kSendHeight = 160.0f, kSideButtonHeight = 130.0f;
-constexpr float kFigureLabelHeight = 40.0f, kFigureNumberHeight = 50.0f;
+// A unit's name takes the taller line: right-to-left scripts need the room to keep their size.
+constexpr float kFigureLabelHeight = 55.0f, kFigureNumberHeight = 52.0f, kFigureGap = 4.0f;
 constexpr std::size_t kFiguresPerPanel = showGameWarRoom::kForceCount / 2;
 
 const char* const kBordersWindowSprite = "Sprites/drawable-xxxhdpi/war102";
@@ -101,6 +102,25 @@ engine::Text& caption(engine::Button& button, const char* name) {
     engine::Text& t = *button.label();
     t.gameObject().setName(name);
     return t;
+}
+
+// The small heading over a choice button's caption that says what was chosen.
+engine::Text& choiceHeading(ScreenKit& kit, engine::Button& button, const char* name) {
+    const engine::Theme& th = engine::theme();
+    engine::Text& t = kit.text(button.gameObject(), name, th.small);
+    t.gameObject().rect().topBand(kChoiceHeadingHeight, 0.0f, th.padding, th.padding);
+    fittedText(t, th.small, engine::TextAlignment::MiddleCenter).color = th.accent;
+    t.raycastTarget = false;
+    return t;
+}
+
+// A choice made shows its heading over it; a prompt fills the button alone.
+void showChoice(engine::Text& heading, engine::Text& label, const std::string& headingText, bool chosen) {
+    const engine::Theme& th = engine::theme();
+    heading.gameObject().setActive(chosen);
+    heading.setText(headingText);
+    label.gameObject().rect().stretch(th.padding, th.buttonEdge, th.padding,
+                                      chosen ? kChoiceHeadingHeight - th.spacing : 0.0f);
 }
 
 engine::GameObject& panel(engine::GameObject& parent, const char* name) {
@@ -177,12 +197,14 @@ void showGameWarRoom::buildChoices(ScreenKit& kit, engine::GameObject& body, flo
         &kit.button(body, "select_target_btn", &LanguageData::_GAMEDETX209, [this] { showSelectCountryMenu(); });
     select_target_btn->gameObject().rect().topBand(kChoiceHeight, top, th.padding, th.padding);
     select_target_btn_txt = &caption(*select_target_btn, "select_target_btn_txt");
+    targetHeading_ = &choiceHeading(kit, *select_target_btn, "targetHeading");
 
     select_warop_btn =
         &kit.button(body, "select_warop_btn", &LanguageData::_war_type, [this] { showSelectWarActionMenu(); });
     select_warop_btn->gameObject().rect().topBand(kChoiceHeight, top + kChoiceHeight + th.spacing, th.padding,
                                                   th.padding);
     select_warop_btn_txt = &caption(*select_warop_btn, "select_warop_btn_txt");
+    actionHeading_ = &choiceHeading(kit, *select_warop_btn, "actionHeading");
 }
 
 void showGameWarRoom::buildForcePanels(ScreenKit& kit, engine::GameObject& area) {
@@ -197,7 +219,7 @@ void showGameWarRoom::buildForcePanels(ScreenKit& kit, engine::GameObject& area)
         const Force& f = kForces[i];
         engine::GameObject& panelObject = i < kFiguresPerPanel ? *army_status1 : *army_status2;
         const std::size_t place = i % kFiguresPerPanel;
-        const float figureTop = th.spacing / 2 + (figureHeight + th.spacing / 2) * static_cast<float>(place);
+        const float figureTop = kFigureGap + (figureHeight + kFigureGap) * static_cast<float>(place);
         engine::Text& unit = kit.text(panelObject, f.labelName, f.unit, th.small);
         unit.gameObject().rect().topBand(kFigureLabelHeight, figureTop, th.spacing, th.spacing);
         fittedText(unit, th.small, engine::TextAlignment::MiddleCenter).color = th.textMuted;
@@ -212,20 +234,27 @@ void showGameWarRoom::buildMissilePanel(ScreenKit& kit, engine::GameObject& area
     const engine::Theme& th = engine::theme();
     secondaryOption = &panel(area, "secondaryOption");
     secondaryOption->rect().stretch();
-    engine::Image& icon = kit.picture(*secondaryOption, "missilesIcon", "Sprites/drawable-xxxhdpi/u_ballistic");
-    const float iconSide = 200.0f;
-    icon.gameObject().rect().anchorAt({0.5f, 1.0f}, {iconSide, iconSide}, {0.0f, -th.padding});
+    // The missile's picture, the missiles held and the number to launch, in the panel's middle.
+    constexpr float iconSide = 200.0f, heldHeight = kFigureNumberHeight + 20.0f;
+    const float heldTop = iconSide + th.spacing, buttonTop = heldTop + heldHeight + th.spacing;
+    engine::GameObject& group = secondaryOption->createChild("MissileChoice");
+    engine::RectTransform& g = group.rect();
+    g.anchorMin = {0.0f, 0.5f};
+    g.anchorMax = {1.0f, 0.5f};
+    g.sizeDelta = {-2 * th.padding, buttonTop + kChoiceHeight};
+
+    engine::Image& icon = kit.picture(group, "missilesIcon", "Sprites/drawable-xxxhdpi/u_ballistic");
+    icon.gameObject().rect().anchorAt({0.5f, 1.0f}, {iconSide, iconSide});
     icon.gameObject().rect().pivot = {0.5f, 1.0f};
     icon.raycastTarget = false;
-    missilesHeld_ = &kit.text(*secondaryOption, "missilesHeld", th.heading);
-    missilesHeld_->gameObject().rect().topBand(kFigureNumberHeight + th.spacing, iconSide + 2 * th.padding, th.padding,
-                                               th.padding);
+    missilesHeld_ = &kit.text(group, "missilesHeld", th.heading);
+    missilesHeld_->gameObject().rect().topBand(heldHeight, heldTop);
     fittedText(*missilesHeld_, th.heading, engine::TextAlignment::MiddleCenter).color = th.accent;
-    select_quantity_btn = &kit.button(*secondaryOption, "select_quantity_btn", &LanguageData::_GAMEDETX699,
-                                      [this] { showQuantityBallistic(); });
-    select_quantity_btn->gameObject().rect().topBand(
-        kChoiceHeight, iconSide + 3 * th.padding + kFigureNumberHeight + th.spacing, th.padding, th.padding);
+    select_quantity_btn =
+        &kit.button(group, "select_quantity_btn", &LanguageData::_GAMEDETX699, [this] { showQuantityBallistic(); });
+    select_quantity_btn->gameObject().rect().topBand(kChoiceHeight, buttonTop);
     select_quantity_btn_txt = &caption(*select_quantity_btn, "select_quantity_btn_txt");
+    quantityHeading_ = &choiceHeading(kit, *select_quantity_btn, "quantityHeading");
 }
 
 void showGameWarRoom::buildBottomButtons(ScreenKit& kit, engine::GameObject& body) {
@@ -333,6 +362,12 @@ void showGameWarRoom::refreshChoices(const LanguageData& texts, bool spoken) {
     const bool chosen = h.selectedMission > 0;
     const std::string action = chosen ? War::warOperationType(h.selectedMission) : std::string();
     select_warop_btn_txt->setText(shown(chosen ? action : prompt));
+    // Under the screen reader the captions say it themselves.
+    showChoice(*targetHeading_, *select_target_btn_txt, shown(text(&LanguageData::_target_country)),
+               targeted && !spoken);
+    showChoice(*actionHeading_, *select_warop_btn_txt, shown(text(actionKey)), chosen && !spoken);
+    showChoice(*quantityHeading_, *select_quantity_btn_txt, shown(text(&LanguageData::_GAMEDETX699)),
+               counted && !spoken);
     missilesHeld_->setText(
         shown(text(&LanguageData::_GAMEDETX62) + ": " + Functions::getFormatedAmount(h.BallisticMissilesX)));
 

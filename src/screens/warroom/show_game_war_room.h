@@ -88,6 +88,10 @@ private:
     std::array<engine::Text*, kForceCount> forceTexts_{};
     engine::GameObject* secondaryOption = nullptr;
     engine::Text* missilesHeld_ = nullptr;
+    // What each choice button holds, over the choice.
+    engine::Text* targetHeading_ = nullptr;
+    engine::Text* actionHeading_ = nullptr;
+    engine::Text* quantityHeading_ = nullptr;
     engine::GameObject* army_status1 = nullptr;
     engine::GameObject* army_status2 = nullptr;
     engine::Image* menuIcon = nullptr;
