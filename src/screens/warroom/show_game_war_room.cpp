@@ -20,6 +20,7 @@
 #include "screens/start/menu_select_country.h"
 #include "screens/warroom/show_game_war_room_borders.h"
 #include "screens/warroom/war_operation.h"
+#include "screens/warroom/war_room_forces.h"
 #include "screens/warroom/war_room_window.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
@@ -37,45 +38,6 @@ constexpr std::size_t kFiguresPerPanel = showGameWarRoom::kForceCount / 2;
 
 const char* const kBordersWindowSprite = "Sprites/drawable-xxxhdpi/war102";
 const char* const kAttacksWindowSprite = "Sprites/drawable-xxxhdpi/war103";
-
-// One force figure: its text's name, its unit's key and its count in the X slot.
-struct Force {
-    const char* name;
-    const char* labelName;
-    ScreenKit::Key unit;
-    std::int64_t (*count)(const Zimo_Handler&);
-};
-
-// The fourteen figures, the first seven in the first panel.
-const Force kForces[showGameWarRoom::kForceCount] = {
-    {"troops_quantity_txt", "troops_label", &LanguageData::_troops, [](const Zimo_Handler& h) { return h.TroopsX; }},
-    {"apcs_quantity_txt", "apcs_label", &LanguageData::_GAMEDETX576,
-     [](const Zimo_Handler& h) -> std::int64_t { return h.APCsX; }},
-    {"tanks_quantity_txt", "tanks_label", &LanguageData::_GAMEDETX55,
-     [](const Zimo_Handler& h) -> std::int64_t { return h.TanksX; }},
-    {"robots_quantity_txt", "robots_label", &LanguageData::_GAMEDETX578,
-     [](const Zimo_Handler& h) -> std::int64_t { return h.RobotsX; }},
-    {"artillery_quantity_txt", "artillery_label", &LanguageData::_artillery,
-     [](const Zimo_Handler& h) -> std::int64_t { return h.ArtilleryX; }},
-    {"antiair_quantity_txt", "antiair_label", &LanguageData::_antiair,
-     [](const Zimo_Handler& h) -> std::int64_t { return h.AntiAirX; }},
-    {"ballistic_quantity_txt", "ballistic_label", &LanguageData::_GAMEDETX62,
-     [](const Zimo_Handler& h) -> std::int64_t { return h.BallisticMissilesX; }},
-    {"reserves_quantity_txt", "reserves_label", &LanguageData::_GAMEDETX218,
-     [](const Zimo_Handler& h) -> std::int64_t { return h.ReservesX; }},
-    {"helicopters_quantity_txt", "helicopters_label", &LanguageData::_helicopter,
-     [](const Zimo_Handler& h) -> std::int64_t { return h.HelicoptersX; }},
-    {"jets_quantity_txt", "jets_label", &LanguageData::_jets,
-     [](const Zimo_Handler& h) -> std::int64_t { return h.JetsX; }},
-    {"ships_quantity_txt", "ships_label", &LanguageData::_ships,
-     [](const Zimo_Handler& h) -> std::int64_t { return h.ShipsX; }},
-    {"submarines_quantity_txt", "submarines_label", &LanguageData::_submarine,
-     [](const Zimo_Handler& h) -> std::int64_t { return h.SubmarinesX; }},
-    {"aircraftcarriers_quantity_txt", "aircraftcarriers_label", &LanguageData::_GAMEDETX582,
-     [](const Zimo_Handler& h) -> std::int64_t { return h.AircraftCarriersX; }},
-    {"antiballistic_quantity_txt", "antiballistic_label", &LanguageData::_GAMEDETX63,
-     [](const Zimo_Handler& h) -> std::int64_t { return h.AntiBallisticMissilesX; }},
-};
 
 // Places a control between two fractions of its row's width, a half spacing from its neighbours.
 void between(engine::GameObject& control, float from, float to) {
@@ -216,7 +178,7 @@ void showGameWarRoom::buildForcePanels(ScreenKit& kit, engine::GameObject& area)
     // Each figure: its unit on one line, the count under it.
     const float figureHeight = kFigureLabelHeight + kFigureNumberHeight;
     for (std::size_t i = 0; i < kForceCount; ++i) {
-        const Force& f = kForces[i];
+        const WarRoomForce& f = warRoomForces()[i];
         engine::GameObject& panelObject = i < kFiguresPerPanel ? *army_status1 : *army_status2;
         const std::size_t place = i % kFiguresPerPanel;
         const float figureTop = kFigureGap + (figureHeight + kFigureGap) * static_cast<float>(place);
@@ -401,7 +363,7 @@ void showGameWarRoom::refreshChoices(const LanguageData& texts, bool spoken) {
 void showGameWarRoom::refreshForces(const LanguageData& texts, bool spoken) {
     const Zimo_Handler& h = handler();
     for (std::size_t i = 0; i < kForceCount; ++i) {
-        const Force& f = kForces[i];
+        const WarRoomForce& f = warRoomForces()[i];
         const std::int64_t count = f.count(h);
         // Troops are counted in 64 bits; the other counts format the same way.
         const std::string number = Functions::getFormatedAmountLong(count);

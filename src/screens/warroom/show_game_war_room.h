@@ -5,6 +5,7 @@
 #include <array>
 
 #include "screens/base/screen.h"
+#include "screens/warroom/war_room_forces.h"
 
 namespace engine {
 class Button;
@@ -46,7 +47,7 @@ public:
     void showWarRoomWindowTypeB();
 
     // The number of force figures the two panels show.
-    static constexpr std::size_t kForceCount = 14;
+    static constexpr std::size_t kForceCount = kWarRoomForceCount;
 
 protected:
     void buildLayout(ScreenKit& kit) override;
