@@ -242,23 +242,21 @@ void showGameWarRoom::buildBottomButtons(ScreenKit& kit, engine::GameObject& bod
 
 void showGameWarRoom::whenShown() {
     Zimo_Handler& h = handler();
+    // The first showing of a run starts on attacks without a number of missiles or a pending
+    // request, before its refresh, so its first look is of that window.
+    if (!started_) {
+        started_ = true;
+        h.windowType = WarRoomWindow::Attacks;
+        h.selectedQuantity = 0;
+        updateWarWindow = false;
+        resendAttack = false;
+    }
     popErrorShow::generalErrorShow = 0;
     popErrorShow::redirectToScreen = 0;
     h.UAVResults = 0;
     playScreenSound(OtherSound::WarRoom, true);
     h.showScreenNumber = ScreenNumber::WarRoom;
     h.selectScreenForCountryID = PickerContext::WarRoom;
-}
-
-void showGameWarRoom::firstShowing() {
-    Zimo_Handler& h = handler();
-    h.windowType = WarRoomWindow::Attacks;
-    h.selectedQuantity = 0;
-    updateWarWindow = false;
-    resendAttack = false;
-    // The showing's refresh ran before these were set: show them now.
-    h.showGameWarRoomReloadOnce = true;
-    language().updateScreenLanguage();
 }
 
 void showGameWarRoom::refresh(const LanguageData& texts) {

@@ -53,7 +53,6 @@ protected:
     void buildLayout(ScreenKit& kit) override;
     void whenShown() override;
     void refresh(const LanguageData& texts) override;
-    void firstShowing() override;
     void everyFrame() override;
     void onEscape() override { showGameMenu(); }
     void goBack() override { showGameMenu(); }
@@ -99,4 +98,5 @@ private:
     engine::GameObject* imageViewTop = nullptr;
     engine::GameObject* GoBorderWindow = nullptr;
     engine::GameObject* bordersWindowButton_ = nullptr;
+    bool started_ = false;
 };
