@@ -55,7 +55,9 @@
 #include "screens/start/show_game_world_statistics.h"
 #include "screens/technology/menu_technology_quantity_buy.h"
 #include "screens/technology/show_game_technology_screen.h"
+#include "screens/warroom/menu_select_quantity_ballistic.h"
 #include "screens/warroom/menu_select_war_action.h"
+#include "screens/warroom/show_game_war_room.h"
 #include "screens/warroom/show_game_war_room_borders.h"
 #include "screens/warroom/show_game_war_room_borders_uav.h"
 #include "screens/warroom/show_game_war_room_generals.h"
@@ -185,8 +187,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::menuSelectMultiplayerTurnTimeReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerWinConditions, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerWinConditionsReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectQuantityBallistic, &add<PlaceholderScreen>,
-                        &H::menuSelectQuantityBallisticReloadOnce, S::menuSelectMain),
+            built(S::menuSelectQuantityBallistic, &add<menuSelectQuantityBallistic>,
+                  &H::menuSelectQuantityBallisticReloadOnce, S::showGameWarRoom),
             placeholder(S::menuSelectSpyMission, &add<PlaceholderScreen>, &H::menuSelectSpyMissionReloadOnce,
                         S::menuSelectMain),
             placeholder(S::menuSelectTranslatedMessage, &add<PlaceholderScreen>,
@@ -333,7 +335,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameUnitedNationsResolutionViewReloadOnce, S::menuSelectMain),
             placeholder(S::showGameUnitedNationsVotes, &add<PlaceholderScreen>,
                         &H::showGameUnitedNationsVotesReloadOnce, S::menuSelectMain),
-            placeholder(S::showGameWarRoom, &add<PlaceholderScreen>, &H::showGameWarRoomReloadOnce, S::menuSelectMain),
+            built(S::showGameWarRoom, &add<showGameWarRoom>, &H::showGameWarRoomReloadOnce, S::menuSelectMain),
             built(S::showGameWarRoomBorders, &add<showGameWarRoomBorders>, &H::showGameWarRoomBordersReloadOnce,
                   S::showGameWarRoom),
             built(S::showGameWarRoomBordersUAV, &add<showGameWarRoomBordersUAV>,

@@ -72,8 +72,9 @@ TEST_F(ErrorPopup, CloseOpensTheReturnScreenWithItsFlagAndTheSoundPlayingOn) {
     EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameWarRoom});
     EXPECT_EQ(refreshes(ScreenId::showGameWarRoom), before + 1);
     EXPECT_EQ(game.fakes().sound->stops, stops);
+    // The war room clears both codes each time it is shown.
     EXPECT_EQ(popErrorShow::generalErrorShow, 0);
-    EXPECT_EQ(popErrorShow::redirectToScreen, 6);
+    EXPECT_EQ(popErrorShow::redirectToScreen, 0);
 }
 
 TEST_F(ErrorPopup, CloseWithoutAScreenOfItsOwnOpensTheMainScreen) {
