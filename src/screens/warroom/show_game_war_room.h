@@ -22,4 +22,9 @@ public:
     // The land masses of the two sides of the latest attack.
     static inline int LandMassX = 0;
     static inline int LandMassY = 0;
+
+protected:
+    // The screen's own layout is built with the war room; until then the class only carries the
+    // statics other screens raise.
+    void buildLayout(ScreenKit& /*kit*/) override {}
 };
