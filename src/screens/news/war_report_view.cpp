@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kTitleHeight = 300.0f, kSidesHeight = 330.0f, kFlagHeight = 170.0f;
 constexpr float kHeadingsHeight = 64.0f, kLineHeight = 72.0f;
-constexpr float kMissileHeight = 300.0f, kIndustryHeight = 130.0f, kSuperPowersHeight = 180.0f;
+constexpr float kMissileHeight = 420.0f, kIndustryHeight = 130.0f, kSuperPowersHeight = 180.0f;
 // The columns of a panel: the unit kind, the attacker's loss, the defender's.
 constexpr float kLabelColumnEnd = 0.4f, kAttackerColumnEnd = 0.7f;
 
