@@ -1,7 +1,8 @@
 #pragma once
-// What the war report shows of the war news item the war news loader read last, composed from
-// the handler's war result fields: the title, both sides, the losses of the unit kinds the action
-// involves, and the missile, industry and outside-powers lines. Texts are ready to show (plain
+// What a battle report shows, composed from the handler's war result fields: of the war news item
+// the war news loader read last, or (through the shared body) of the war room's latest attack. The
+// title, both sides, the losses of the unit kinds the action involves, and the missile, industry
+// and outside-powers lines. Texts are ready to show (plain
 // amounts and signed rebel amounts as they are, every other text prepared for display).
 #include <array>
 #include <optional>
