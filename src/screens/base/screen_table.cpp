@@ -61,6 +61,7 @@
 #include "screens/warroom/show_game_war_room_borders.h"
 #include "screens/warroom/show_game_war_room_borders_uav.h"
 #include "screens/warroom/show_game_war_room_generals.h"
+#include "screens/warroom/show_game_war_room_results.h"
 #include "screens/weapons/menu_buy_weapons_from_supplier.h"
 #include "screens/weapons/show_game_buy_weapons.h"
 #include "screens/weapons/show_game_buy_weapons_market.h"
@@ -342,8 +343,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   &H::showGameWarRoomBordersUAVReloadOnce, S::showGameSpyCenter),
             built(S::showGameWarRoomGenerals, &add<showGameWarRoomGenerals>, &H::showGameWarRoomGeneralsReloadOnce,
                   S::showGameWarRoom),
-            placeholder(S::showGameWarRoomResults, &add<PlaceholderScreen>, &H::showGameWarRoomResultsReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameWarRoomResults, &add<showGameWarRoomResults>, &H::showGameWarRoomResultsReloadOnce,
+                  S::showGameWarRoom),
             built(S::showGameWorldMissions, &add<showGameWorldMissions>, &H::showGameWorldMissionsReloadOnce,
                   S::menuSelectMain),
             built(S::showGameWorldStatistics, &add<showGameWorldStatistics>, &H::showGameWorldStatisticsReloadOnce,

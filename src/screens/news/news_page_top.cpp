@@ -8,7 +8,7 @@
 #include "engine/ui/theme.h"
 
 NewsPageTop buildNewsPageTop(ScreenKit& kit, engine::GameObject& body, float height, float portraitSide,
-                             std::function<void()> toNewsChooser) {
+                             std::function<void()> toNewsChooser, ScreenKit::Key spokenAs) {
     const engine::Theme& th = engine::theme();
     engine::GameObject& top = body.createChild("imageViewTop");
     top.rect().topBand(height, th.spacing, th.padding, th.padding);
@@ -18,6 +18,6 @@ NewsPageTop buildNewsPageTop(ScreenKit& kit, engine::GameObject& body, float hei
     auto& menuIcon = portrait.addComponent<engine::Image>();
     menuIcon.preserveAspect = true;
     portrait.addComponent<engine::Button>().onClick(std::move(toNewsChooser));
-    kit.speaks(portrait, &LanguageData::_news);
+    kit.speaks(portrait, spokenAs);
     return {top, menuIcon};
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What the war report shows of the war news item the war news loader read last, composed from
-// the handler's war result fields: the title, both sides, the losses of the unit kinds the action
-// involves, and the missile, industry and outside-powers lines. Texts are ready to show (plain
+// What a battle report shows, composed from the handler's war result fields: of the war news item
+// the war news loader read last, or (through the shared body) of the war room's latest attack. The
+// title, both sides, the losses of the unit kinds the action involves, and the missile, industry
+// and outside-powers lines. Texts are ready to show (plain
 // amounts and signed rebel amounts as they are, every other text prepared for display).
 #include <array>
 #include <optional>
@@ -9,20 +10,19 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "screens/warroom/war_results_panels.h"
 #include "text/language_data.h"
 
 class Zimo_Handler;
 
-// One unit kind's losses line: its line group, the prefix of its three texts, its label and the
-// actions whose report shows it.
-struct WarReportUnitKind {
-    const char* group;   // "warBattleTroops"
-    const char* prefix;  // "troops": troops_txt, troops_lost_attacker, troops_lost_defender
-    LanguageText LanguageData::*label;
-    std::vector<int> actions;
+// The attack a report tells of and its two sides: a war news item's WarType, PrimaryWPlayerID and
+// TargetWPlayerID, or the war room's latest attack's selectedMission, attackerID and defenderID.
+struct WarReportSubject {
+    int code = 0;
+    int attacker = 0;
+    int defender = 0;
 };
-inline constexpr std::size_t kWarReportUnitKinds = 12;
-const std::array<WarReportUnitKind, kWarReportUnitKinds>& warReportUnitKinds();
+WarReportSubject warNewsSubject(const Zimo_Handler& h);
 
 struct WarReportSide {
     std::string picture;
@@ -42,7 +42,7 @@ struct WarReport {
     bool resultsShown = true;
     WarReportSide attacker;
     WarReportSide defender;
-    std::array<WarReportLine, kWarReportUnitKinds> units;
+    std::array<WarReportLine, kWarBattlePanels> units;
 
     // The defender's lost missiles: its label, the spoken sentence or "", and the amount ("" with
     // the screen reader on, whose sentence tells it).
@@ -66,17 +66,33 @@ struct WarReport {
     std::string superPowers;
 };
 
+// The lines under a report's title sentence: S the outcome, SX the outcome and a note on the
+// attacker (hidden, or told below), X that note alone, T none.
+enum class WarTitleForm { S, SX, X, T };
+// The form both reports give an action: a stealth or commando attack is told as a hidden one only
+// when it succeeded (the war news report tells a cyber attack as SX, the battle report as X).
+WarTitleForm warTitleForm(int code, int warWin);
+
 // An attack on rebels is fought against the rebels: the defender becomes the unknown country,
 // which the report names and pictures as the rebels.
 void takeRebelsAsDefender(Zimo_Handler& h);
 
 WarReport composeWarReport(const Zimo_Handler& h, bool screenReader);
 
+// What the war news report and the war room's battle report share: all but the title and the
+// sides (the results block, its panels and lines, and the outside powers' line).
+void composeWarReportBody(const Zimo_Handler& h, const WarReportSubject& subject, bool screenReader, WarReport& report);
+
+// A country's side: the zombies in the zombies mode, else the map's flag and name; then a line
+// break and the word of the side.
+WarReportSide warReportCountrySide(const Zimo_Handler& h, int country, LanguageText LanguageData::*sideWord);
+
 // The parts composeWarReport joins.
 std::string warReportTitle(const Zimo_Handler& h);
 WarReportSide warReportAttacker(const Zimo_Handler& h);
 WarReportSide warReportDefender(const Zimo_Handler& h);
-void composeWarReportLosses(const Zimo_Handler& h, bool screenReader, WarReport& report);
+void composeWarReportLosses(const Zimo_Handler& h, const WarReportSubject& subject, bool screenReader,
+                            WarReport& report);
 std::string warReportMissileAttack(const Zimo_Handler& h);
-std::string warReportIndustry(const Zimo_Handler& h);
-std::string warReportSuperPowers(const Zimo_Handler& h);
+std::string warReportIndustry(const Zimo_Handler& h, int code);
+std::string warReportSuperPowers(const Zimo_Handler& h, int code);

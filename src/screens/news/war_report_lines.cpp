@@ -1,5 +1,4 @@
 // The war report's losses: the unit lines, the defender's lost missiles and the civilians line.
-#include <algorithm>
 #include <cstdint>
 
 #include "screens/news/war_report_content.h"
@@ -17,35 +16,11 @@ using L = LanguageData;
 using H = Zimo_Handler;
 using keytext::text;
 
-// Each unit kind's losses on both sides; troops are the 64-bit pair.
-struct LossFields {
-    int H::*x;
-    int H::*y;
-};
-constexpr std::array<LossFields, kWarReportUnitKinds> kLossFields{{
-    {nullptr, nullptr},
-    {&H::APCsLostX, &H::APCsLostY},
-    {&H::TanksLostX, &H::TanksLostY},
-    {&H::RobotsLostX, &H::RobotsLostY},
-    {&H::ArtilleryLostX, &H::ArtilleryLostY},
-    {&H::AntiAirLostX, &H::AntiAirLostY},
-    {&H::HelicoptersLostX, &H::HelicoptersLostY},
-    {&H::UAVsLostX, &H::UAVsLostY},
-    {&H::JetsLostX, &H::JetsLostY},
-    {&H::ShipsLostX, &H::ShipsLostY},
-    {&H::SubmarinesLostX, &H::SubmarinesLostY},
-    {&H::AircraftCarriersLostX, &H::AircraftCarriersLostY},
-}};
-
 const engine::Color kGained = engine::Color::rgb8(0, 255, 0, 255);
 const engine::Color kLost = engine::Color::rgb8(255, 0, 0, 255);
 
 std::string shown(const std::string& raw) {
     return Language::checkLanguageDirection(Language::GlobalLanguageVariable, raw);
-}
-
-bool among(const std::vector<int>& codes, int code) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 // "<label> <side word> <country> <amount>", as the screen reader reads a value.
@@ -54,21 +29,20 @@ std::string spokenValue(const std::string& label, int country, std::int64_t amou
                  keytext::amountLong(amount));
 }
 
-void composeUnits(const H& h, bool screenReader, WarReport& report) {
-    const auto& kinds = warReportUnitKinds();
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
+void composeUnits(const H& h, const WarReportSubject& subject, bool screenReader, WarReport& report) {
+    const auto& panels = warBattlePanels();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
         WarReportLine& line = report.units[i];
-        line.shown = among(kinds[i].actions, h.WarType);
+        line.shown = panels[i].shownFor(subject.code);
         if (!line.shown) continue;
-        const bool troops = kLossFields[i].x == nullptr;
-        const std::int64_t x = troops ? h.TroopsLostX : h.*kLossFields[i].x;
-        const std::int64_t y = troops ? h.TroopsLostY : h.*kLossFields[i].y;
-        const std::string label = text(kinds[i].label);
+        const std::int64_t x = panels[i].attacker.of(h);
+        const std::int64_t y = panels[i].defender.of(h);
+        const std::string label = text(panels[i].label);
         line.label = shown(label);
         if (screenReader) {
-            line.attacker = spokenValue(label, h.PrimaryWPlayerID, x);
-            line.defender = spokenValue(label, h.TargetWPlayerID, y);
-        } else if (troops) {
+            line.attacker = spokenValue(label, subject.attacker, x);
+            line.defender = spokenValue(label, subject.defender, y);
+        } else if (panels[i].attacker.wide != nullptr) {
             line.attacker = keytext::amountLong(x);
             line.defender = keytext::amountLong(y);
         } else {
@@ -78,15 +52,15 @@ void composeUnits(const H& h, bool screenReader, WarReport& report) {
     }
 }
 
-void composeMissilesLost(const H& h, bool screenReader, WarReport& report) {
-    report.missilesLostShown = h.WarType == A::Blackjack || h.WarType == A::StealthAttack;
+void composeMissilesLost(const H& h, const WarReportSubject& subject, bool screenReader, WarReport& report) {
+    report.missilesLostShown = warBallisticPanelShown(subject.code);
     if (!report.missilesLostShown) return;
-    const bool stealth = h.WarType == A::StealthAttack;
+    const bool stealth = subject.code == A::StealthAttack;
     const std::string label = text(stealth ? &L::_GAMEDETX63 : &L::_GAMEDETX62);
     const int lost = stealth ? h.AntiBallisticMissilesLostY : h.BallisticMissilesLostY;
     report.missilesLostLabel = shown(label);
     if (screenReader) {
-        report.missilesLostText = spokenValue(label, h.TargetWPlayerID, lost);
+        report.missilesLostText = spokenValue(label, subject.defender, lost);
         // The sentence tells the amount; none is left from an earlier report.
         report.missilesLostAmount.clear();
     } else {
@@ -95,17 +69,15 @@ void composeMissilesLost(const H& h, bool screenReader, WarReport& report) {
     }
 }
 
-void composeCivilians(const H& h, bool screenReader, WarReport& report) {
-    report.civiliansShown = among({A::MissileConventional, A::MissileChemical, A::MissileBiological, A::MissileNuclear,
-                                   A::BombCivilians, A::RebelsAttack, A::WeatherControl},
-                                  h.WarType);
+void composeCivilians(const H& h, const WarReportSubject& subject, bool screenReader, WarReport& report) {
+    report.civiliansShown = warCiviliansPanelShown(subject.code);
     if (!report.civiliansShown) return;
-    const bool zombieDefender = h.DifficultyX == Difficulty::Zombies && Map::checkZombie(h.TargetWPlayerID) == 1;
+    const bool zombieDefender = h.DifficultyX == Difficulty::Zombies && Map::checkZombie(subject.defender) == 1;
     const std::string label = text(zombieDefender ? &L::_new_update38 : &L::_GAMEDETX2);
-    const bool rebelsAttack = h.WarType == A::RebelsAttack;
+    const bool rebelsAttack = subject.code == A::RebelsAttack;
     const bool rebelsLeft = rebelsAttack && h.RebelsLeaving >= 1 && h.RebelsJoin == 0;
     const bool rebelsJoined = rebelsAttack && h.RebelsLeaving == 0 && h.RebelsJoin >= 1;
-    const std::string x = Map::CountryText(h.PrimaryWPlayerID), y = Map::CountryText(h.TargetWPlayerID);
+    const std::string x = Map::CountryText(subject.attacker), y = Map::CountryText(subject.defender);
     WarReportLine& line = report.civilians;
     line.shown = true;
     line.label = shown(label);
@@ -142,55 +114,9 @@ void composeCivilians(const H& h, bool screenReader, WarReport& report) {
 
 }  // namespace
 
-const std::array<WarReportUnitKind, kWarReportUnitKinds>& warReportUnitKinds() {
-    static const std::array<WarReportUnitKind, kWarReportUnitKinds> kinds{{
-        {"warBattleTroops",
-         "troops",
-         &L::_troops,
-         {A::MissileOnTroops, A::TotalWar, A::BombMilitary, A::ArtilleryBarrage, A::NavalAttack, A::DeepSea,
-          A::RebelsAttack, A::CommandoAttack, A::SeaInvasion, A::SwarmOfAttackDrones}},
-        {"warBattleAPCs",
-         "apcs",
-         &L::_apcs,
-         {A::TotalWar, A::BombMilitary, A::SeekAndDestroy, A::SeaInvasion, A::SwarmOfAttackDrones}},
-        {"warBattleTanks", "tanks", &L::_tanks, {A::TotalWar, A::BombMilitary, A::SeekAndDestroy, A::SeaInvasion}},
-        {"warBattleRobots",
-         "robots",
-         &L::_GAMEDETX578,
-         {A::TotalWar, A::BombMilitary, A::SeekAndDestroy, A::SeaInvasion}},
-        {"warBattleArtillery",
-         "artillery",
-         &L::_artillery,
-         {A::TotalWar, A::ArtilleryBarrage, A::SeekAndDestroy, A::SeaInvasion}},
-        {"warBattleAntiAir",
-         "antiair",
-         &L::_antiair,
-         {A::TotalWar, A::BombMilitary, A::BombIndustry, A::BombCivilians, A::BombWarheads, A::SeaInvasion}},
-        {"warBattleHelicopters", "helicopters", &L::_helicopter, {A::TotalWar, A::SeekAndDestroy, A::SeaInvasion}},
-        {"warBattleUAVs", "uavs", &L::_uavs, {A::SwarmOfAttackDrones}},
-        {"warBattleJets",
-         "jets",
-         &L::_jets,
-         {A::TotalWar, A::BombMilitary, A::BombIndustry, A::BombCivilians, A::BombWarheads, A::Blackjack,
-          A::SeaInvasion}},
-        {"warBattleShips",
-         "ships",
-         &L::_ships,
-         {A::TotalWar, A::NavalAttack, A::DeepSea, A::SeaPowerBattle, A::SeaInvasion}},
-        {"warBattleSubmarines",
-         "submarines",
-         &L::_submarine,
-         {A::TotalWar, A::StealthAttack, A::SeaPowerBattle, A::SeaInvasion}},
-        {"warBattleAircraftCarriers",
-         "aircraft_carriers",
-         &L::_GAMEDETX582,
-         {A::TotalWar, A::SeaPowerBattle, A::SeaInvasion}},
-    }};
-    return kinds;
-}
-
-void composeWarReportLosses(const Zimo_Handler& h, bool screenReader, WarReport& report) {
-    composeUnits(h, screenReader, report);
-    composeMissilesLost(h, screenReader, report);
-    composeCivilians(h, screenReader, report);
+void composeWarReportLosses(const Zimo_Handler& h, const WarReportSubject& subject, bool screenReader,
+                            WarReport& report) {
+    composeUnits(h, subject, screenReader, report);
+    composeMissilesLost(h, subject, screenReader, report);
+    composeCivilians(h, subject, screenReader, report);
 }

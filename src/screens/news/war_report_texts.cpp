@@ -44,40 +44,53 @@ void takeRebelsAsDefender(Zimo_Handler& h) {
     if (h.WarType == A::RebelsAttack) h.TargetWPlayerID = kUnknownCountry;
 }
 
-std::string warReportTitle(const Zimo_Handler& h) {
-    const std::string outcome = "\r\n" + News::AttackTextStatus(h.WarWin);
-    const std::string hidden = "\r\n" + text(&L::_new_update25);
-    const bool won = h.WarWin == 1;
-    const bool hiddenWhenWon = h.WarType == A::StealthAttack || h.WarType == A::CommandoAttack;
-    const std::string common = warNewsTitle(h, h.TechnologyType, h.BlockadeX, h.BlockadeY, h.LevelWinning);
-    if (h.LevelWinning == kAnnexingLevel) return warNewsTitle(h, h.TechnologyType, 0, 0, h.LevelWinning);
+WarTitleForm warTitleForm(int code, int warWin) {
+    const bool hiddenWhenWon = code == A::StealthAttack || code == A::CommandoAttack;
     if (among({A::MissileConventional, A::MissileChemical, A::MissileBiological, A::MissileNuclear, A::MissileOnTroops,
                A::BombMilitary, A::BombIndustry, A::BombCivilians, A::BombWarheads, A::ArtilleryBarrage,
                A::SeekAndDestroy, A::NavalAttack, A::Blackjack, A::SeaPowerBattle},
-              h.WarType) ||
-        (hiddenWhenWon && !won))
-        return common + outcome;
-    if (h.WarType == A::DeepSea || hiddenWhenWon) return common + outcome + hidden;
+              code) ||
+        (hiddenWhenWon && warWin != 1))
+        return WarTitleForm::S;
+    if (code == A::DeepSea || hiddenWhenWon || code == A::CyberAttack) return WarTitleForm::SX;
+    return WarTitleForm::T;
+}
+
+std::string warReportTitle(const Zimo_Handler& h) {
+    if (h.LevelWinning == kAnnexingLevel) return warNewsTitle(h, h.TechnologyType, 0, 0, h.LevelWinning);
+    const std::string outcome = "\r\n" + News::AttackTextStatus(h.WarWin);
+    const std::string hidden = "\r\n" + text(&L::_new_update25);
     if (h.WarType == A::CyberAttack)
         return warNewsTitle(h, h.RandomIndustrialTarget, h.BlockadeX, h.BlockadeY, h.IndustryLostY) + outcome + hidden;
+    const std::string common = warNewsTitle(h, h.TechnologyType, h.BlockadeX, h.BlockadeY, h.LevelWinning);
+    switch (warTitleForm(h.WarType, h.WarWin)) {
+        case WarTitleForm::S: return common + outcome;
+        case WarTitleForm::SX: return common + outcome + hidden;
+        case WarTitleForm::X: return common + hidden;
+        case WarTitleForm::T: break;
+    }
     return common;
 }
 
+WarReportSubject warNewsSubject(const Zimo_Handler& h) { return {h.WarType, h.PrimaryWPlayerID, h.TargetWPlayerID}; }
+
+WarReportSide warReportCountrySide(const Zimo_Handler& h, int country, LanguageText LanguageData::*sideWord) {
+    const std::string side = "\r\n" + text(sideWord);
+    if (zombie(h, country)) return {kZombiesPicture, shown(text(&L::_new_update38) + side)};
+    return {Map::CountryImageSprite(country), shown(Map::CountryText(country) + side)};
+}
+
 WarReportSide warReportAttacker(const Zimo_Handler& h) {
-    const std::string side = "\r\n" + text(&L::_attack_results23);
-    if (zombie(h, h.PrimaryWPlayerID)) return {kZombiesPicture, shown(text(&L::_new_update38) + side)};
-    if (gameNewsWarAttackerHidden(h.WarType, h.WarWin))
-        return {Map::CountryImageSprite(kUnknownCountry), shown("???" + side)};
-    return {Map::CountryImageSprite(h.PrimaryWPlayerID), shown(Map::CountryText(h.PrimaryWPlayerID) + side)};
+    if (!zombie(h, h.PrimaryWPlayerID) && gameNewsWarAttackerHidden(h.WarType, h.WarWin))
+        return {Map::CountryImageSprite(kUnknownCountry), shown("???\r\n" + text(&L::_attack_results23))};
+    return warReportCountrySide(h, h.PrimaryWPlayerID, &L::_attack_results23);
 }
 
 WarReportSide warReportDefender(const Zimo_Handler& h) {
-    const std::string side = "\r\n" + text(&L::_attack_results3);
-    if (zombie(h, h.TargetWPlayerID)) return {kZombiesPicture, shown(text(&L::_new_update38) + side)};
-    const std::string picture = Map::CountryImageSprite(h.TargetWPlayerID);
-    if (h.WarType == A::RebelsAttack)
-        return {picture, shown(text(&L::_GAMEDETX3) + "\r\n" + text(&L::_attack_results23))};
-    return {picture, shown(Map::CountryText(h.TargetWPlayerID) + side)};
+    if (!zombie(h, h.TargetWPlayerID) && h.WarType == A::RebelsAttack)
+        return {Map::CountryImageSprite(h.TargetWPlayerID),
+                shown(text(&L::_GAMEDETX3) + "\r\n" + text(&L::_attack_results23))};
+    return warReportCountrySide(h, h.TargetWPlayerID, &L::_attack_results3);
 }
 
 std::string warReportMissileAttack(const Zimo_Handler& h) {
@@ -95,37 +108,38 @@ std::string warReportMissileAttack(const Zimo_Handler& h) {
     return lines;
 }
 
-std::string warReportIndustry(const Zimo_Handler& h) {
-    if (h.WarType == A::WeatherControl && h.MoneyLostY >= 1)
+std::string warReportIndustry(const Zimo_Handler& h, int code) {
+    if (code == A::WeatherControl && h.MoneyLostY >= 1)
         return shown(text(&L::_spy_actionnews2_13) + " $" + keytext::amount(h.MoneyLostY) + " " + text(&L::_million));
     return shown(text(&L::_GAMEDETX304) + " " +
                  News::industryTypeDestroyedText(h.IndustryLostY, h.MilitaryIndustryLostY, h.BanksLostY));
 }
 
-std::string warReportSuperPowers(const Zimo_Handler& h) {
-    if (h.WarType == A::RebelsAttack && h.SuperPowerSelect >= 1)
+std::string warReportSuperPowers(const Zimo_Handler& h, int code) {
+    if (code == A::RebelsAttack && h.SuperPowerSelect >= 1)
         return shown(rebelAttackPowerName(h.SuperPowerSelect) + " " + text(&L::_GAMEDETX552));
     std::string message = News::SuperPowersNewsText(h.CiviliansLostY);
-    if (h.WarStatus == 1 && h.WarType != A::RebelsAttack) message += "\r\n" + text(&L::_GAMEDETX249);
+    if (h.WarStatus == 1 && code != A::RebelsAttack) message += "\r\n" + text(&L::_GAMEDETX249);
     return shown(message);
+}
+
+void composeWarReportBody(const Zimo_Handler& h, const WarReportSubject& subject, bool screenReader,
+                          WarReport& report) {
+    report.resultsShown = warBattleTableShown(subject.code);
+    composeWarReportLosses(h, subject, screenReader, report);
+    report.missileAttackShown = warMissileSummaryShown(subject.code);
+    if (report.missileAttackShown) report.missileAttack = warReportMissileAttack(h);
+    report.industryShown = warIndustryLineShown(h, subject.code);
+    if (report.industryShown) report.industry = warReportIndustry(h, subject.code);
+    report.superPowersShown = warOutsidePowersShown(subject.code);
+    report.superPowers = warReportSuperPowers(h, subject.code);
 }
 
 WarReport composeWarReport(const Zimo_Handler& h, bool screenReader) {
     WarReport report;
     report.title = shown(warReportTitle(h));
-    report.resultsShown = h.WarType != A::CyberAttack;
     report.attacker = warReportAttacker(h);
     report.defender = warReportDefender(h);
-    composeWarReportLosses(h, screenReader, report);
-    report.missileAttackShown =
-        among({A::MissileConventional, A::MissileChemical, A::MissileBiological, A::MissileNuclear, A::MissileOnTroops},
-              h.WarType);
-    if (report.missileAttackShown) report.missileAttack = warReportMissileAttack(h);
-    report.industryShown =
-        (h.WarType == A::WeatherControl && h.MoneyLostY > 0) ||
-        (h.WarType == A::BombIndustry && (h.IndustryLostY > 0 || h.MilitaryIndustryLostY > 0 || h.BanksLostY >= 1));
-    if (report.industryShown) report.industry = warReportIndustry(h);
-    report.superPowersShown = h.WarType != A::WeatherControl;
-    report.superPowers = warReportSuperPowers(h);
+    composeWarReportBody(h, warNewsSubject(h), screenReader, report);
     return report;
 }
