@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "screens/popups/error_messages.h"
 #include "screens/warroom/war_operation_checks.h"
@@ -124,6 +125,18 @@ TEST_F(WarBorderMove, ASeaInvasionBegunEndsWithItsMessageAndNoNewsAndStoppingItC
     EXPECT_EQ(stopped.message, M::SeaInvasionStopped);
     EXPECT_EQ(stopped.returnScreen, Ret::WarRoom);
     EXPECT_EQ(g.invasions()[kOverseas], 0);
+}
+
+// The war rule itself leaves a sea invasion to the war room: both countries keep their figures.
+TEST_F(WarBorderMove, ASeaInvasionThroughTheWarRuleKeepsBothCountriesFigures) {
+    g.player([](H& h) { h.TechSeaInvasionOptionX = 1; });
+    const auto troops = [this](int id) { return g.stats(id)[static_cast<std::size_t>(PlayerDataSlot::Troops)]; };
+    const auto before = std::pair{troops(kPlayer), troops(kOverseas)};
+
+    EXPECT_EQ(g.send(A::SeaInvasion, kOverseas).message, M::SeaInvasionBegun);
+
+    EXPECT_EQ(std::pair(troops(kPlayer), troops(kOverseas)), before);
+    EXPECT_EQ(g.invasions()[kOverseas], 1);
 }
 
 }  // namespace
