@@ -3,35 +3,23 @@
 #include "turn/computer_war_operation.h"
 
 #include "rules/diplomacy.h"
-#include "rules/war/war.h"
 #include "rules/war/war_arrays.h"
 #include "state/codes/relation_entry.h"
+#include "state/codes/war_action.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 #include "turn/pass_turn_functions.h"
 #include "turn/turn_amounts.h"
 #include "turn/war_battle_data.h"
+#include "turn/war_operation_consequences.h"
 #include "world/losing.h"
-#include "world/map.h"
 
 namespace computer_war {
 namespace {
 
 using turn_amounts::entryOf;
-using turn_amounts::setEntry;
 
 constexpr int kActive = 1;
-constexpr int kMarked = 1;
-constexpr int kBlockaded = 1;
-constexpr int kWarWon = 1;
-constexpr int kWarLost = 0;
-constexpr int kStoreCopy = 1;
-constexpr int kStoreRowArray = 0;
-// The framed country stands with the target strictly between these (war, cease-fire, hostile),
-// read from the target's row as the rule left it.
-constexpr int kFrameAbove = 0;
-constexpr int kFrameBelow = 4;
-constexpr int kPickFromSlotY = 1;
 
 bool isBorderMove(int action) {
     switch (action) {
@@ -53,21 +41,6 @@ bool killsCivilians(int action) {
 }
 
 IntArray noNewsData() { return IntArray::zeros(4); }
-
-// A successful commando action blames a third country hostile to the target: the two are at war
-// from now on, in both rows, which are stored here. False when no country qualifies.
-bool frameThirdCountry(Zimo_Handler& h) {
-    h.targetCountryFrame =
-        Map::selectRandomTargetCountry(h.attackerID, kFrameAbove, kFrameBelow, h.attackerID, kPickFromSlotY);
-    if (h.targetCountryFrame == 0) return false;
-    h.getPlayerRelationDataZ(h.targetCountryFrame);
-    setEntry(h.relationsIDY, h.targetCountryFrame, RelationEntry::AtWar);
-    setEntry(h.relationsIDZ, h.targetCountry, RelationEntry::AtWar);
-    h.updatePlayerDiplomacyY(kStoreCopy);
-    h.updatePlayerDiplomacyZ(kStoreCopy);
-    h.addDiplomacyNews(h.targetCountry, h.targetCountryFrame, kWarDeclaredNews, 0, noNewsData());
-    return true;
-}
 
 // Killing civilians by the thousand costs the attacker standing with everyone.
 void massacreCost(Zimo_Handler& h) {
@@ -99,41 +72,22 @@ void carryOut(int& landMassX, int& landMassY, const WarRule& rule) {
     if (entryOf(h.CheckActivePlayer, h.PlayerIDX) != kActive) return;
 
     const std::int64_t civiliansBefore = h.CiviliansY;
-    landMassX = Map::CountryLandMassX(h.PlayerIDX);
-    landMassY = Map::CountryLandMassY(h.targetCountry);
-
     // The turn engine launches every missile it holds.
-    const auto attacker = packAttackerArray(h, landMassX, landMassY, h.BallisticMissilesX);
-    const auto target = packTargetArray(h);
-    const WarRelationRows rows = slotRelationRows(h);
-    const auto result = rule ? rule(attacker, target, rows) : War::WarOP(attacker, target, rows);
+    const auto result = war_consequences::resolve(h, landMassX, landMassY, h.BallisticMissilesX, rule);
 
     PassTurnFunctions::resetDataWarOp();
     applyWarResult(h, result);
 
-    if (action == WarAction::SeaPowerBattle && h.BlockadeY > 0) {
-        h.getBlockadeDataOpen();
-        setEntry(h.BlockadeCountry, h.defenderID, kBlockaded);
-        h.updateBlockadeData();
-    }
+    war_consequences::blockadeAfterSeaBattle(h, action);
 
-    h.targetCountryFrame = 0;
-    bool framed = false;
-    if (action == WarAction::CommandoAttack && h.WarWin == kWarWon) {
-        framed = frameThirdCountry(h);
-        if (!framed) h.WarWin = kWarLost;
-    }
+    // The framing's declaration of war is told in the diplomacy news.
+    const bool framed = war_consequences::frameThirdCountry(h, action);
+    if (framed) h.addDiplomacyNews(h.targetCountry, h.targetCountryFrame, kWarDeclaredNews, 0, noNewsData());
 
-    h.updatePlayerCountryDataX();
-    if (!ownRebels) h.updatePlayerCountryDataY();
-    h.updatePlayerDiplomacyX(kStoreRowArray);
-    if (!ownRebels && !framed) h.updatePlayerDiplomacyY(kStoreRowArray);
+    war_consequences::storeBothSides(h, {.country = !ownRebels, .relationRow = !ownRebels && !framed});
 
-    if (!isBorderMove(action)) {
-        h.getWarOPData(h.attackerID);
-        setEntry(h.WarCIDX, h.targetCountry, kMarked);
-        h.updateWarOPData();
-    }
+    // Unlike the war room, the turn engine marks an attack on the own rebels too.
+    if (!isBorderMove(action)) war_consequences::markAttacked(h, h.attackerID, h.targetCountry);
 
     h.getPlayerRelationDataX(h.attackerID);
 

@@ -13,6 +13,8 @@ int BlockadeX = 0, BlockadeY = 0, RandomChanceForDecreaseRelations = 0, SuperPow
 int MoneyLostY = 0, InterceptedByLasers = 0, RandomIndustrialTarget = 0, GotHitByBallisticMissiles = 0,
     TargetIDAttack = 0, OwnerCode = 0;
 int ConqueredOwnedCode = 0, NewOwnerShip = 0, NewCountriesOwned = 0;
+// The relation drop the war room's latest attack cost the attacker with everyone (0, 2 or 3).
+int decreaseBy = 0;
 // The war news item read back last: its two sides, its turn and its battle data itself.
 int PrimaryWPlayerID = 0, TargetWPlayerID = 0, WarTurnNumber = 0;
 LongArray NewsData;

@@ -1,0 +1,65 @@
+#include "screens/warroom/war_border_move.h"
+
+#include "screens/popups/error_messages.h"
+#include "screens/warroom/war_operation_checks.h"
+#include "state/codes/war_action.h"
+#include "state/countries.h"
+#include "state/zimo_handler.h"
+#include "turn/turn_amounts.h"
+#include "world/borders.h"
+
+namespace war_operation {
+namespace {
+
+namespace A = WarAction;
+namespace M = WarMessage;
+using turn_amounts::setEntry;
+
+constexpr int kMarked = 1;
+constexpr int kNotInvaded = 0;
+
+// The rule's answer: player, movement, target, then the forces left at home.
+enum MoveResult { Player, Movement, Target, Troops, APCs, Tanks, Robots, Artillery };
+
+BorderMoveReport reportOf(int action) {
+    if (action == A::StopSeaInvasion) return {M::SeaInvasionStopped, ErrorReturnCode::WarRoom};
+    if (action == A::AllForcesBackFromEveryBorder)
+        return {M::ForcesBackFromEveryBorder, ErrorReturnCode::WarRoomBorders};
+    if (isSingleBorderWithdrawal(action)) return {M::ForcesBack, ErrorReturnCode::WarRoom};
+    return {M::ForcesSent, ErrorReturnCode::WarRoomBorders};
+}
+
+}  // namespace
+
+BorderMoveReport moveForces(Zimo_Handler& h) {
+    const int target = h.targetCountry;
+    h.BorderDataCX = h.BorderDataX.copy();
+    const LongArray r = Borders::updateBordersForces(h.PlayerIDX, h.selectedMission, target, h.TroopsX, h.APCsX,
+                                                     h.TanksX, h.RobotsX, h.ArtilleryX);
+    h.attackerID = static_cast<int>(r[Player]);
+    h.selectedMission = static_cast<int>(r[Movement]);
+    h.defenderID = static_cast<int>(r[Target]);
+    h.TroopsX = r[Troops];
+    h.APCsX = static_cast<int>(r[APCs]);
+    h.TanksX = static_cast<int>(r[Tanks]);
+    h.RobotsX = static_cast<int>(r[Robots]);
+    h.ArtilleryX = static_cast<int>(r[Artillery]);
+
+    h.updatePlayerCountryDataX();
+    // Slot Y was loaded before the move: stored over the player's own record it would undo it.
+    if (countries::isCountry(target) && target != h.PlayerIDX) h.updatePlayerCountryDataY();
+    h.updateBordersDataAfterWar(h.CIDX, h.BorderDataXNew);
+
+    h.checkBordersForActions = IntArray::zeros(countries::kByCountry);
+    setEntry(h.checkBordersForActions, h.PlayerIDX, kMarked);
+    if (target >= 1) setEntry(h.checkBordersForActions, target, kMarked);
+
+    const int action = h.selectedMission;
+    if (action == A::StopSeaInvasion || action == A::AllForcesBackFromEveryBorder) {
+        setEntry(h.InvadeCountryIDX, target, kNotInvaded);
+        h.updateSeaInvadeDataX();
+    }
+    return reportOf(action);
+}
+
+}  // namespace war_operation
