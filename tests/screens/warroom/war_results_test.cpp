@@ -323,7 +323,6 @@ TEST_F(WarResults, TheThreeWaysOutResetWhatEachLeaves) {
         {"ExitIcon", ScreenId::showGameWarRoom, A::RebelsAttack, 0, WarRoomWindow::Attacks, false},
         {"Escape", ScreenId::showGameWarRoom, A::RebelsAttack, 0, WarRoomWindow::Attacks, false},
         {"menuIcon", ScreenId::menuSelectMain, A::RebelsAttack, 0, WarRoomWindow::Attacks, false},
-        {"attack_rebels_btn", ScreenId::showGameWarRoom, A::RebelsAttack, 4, WarRoomWindow::BallisticMissiles, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
@@ -346,10 +345,26 @@ TEST_F(WarResults, TheThreeWaysOutResetWhatEachLeaves) {
         EXPECT_EQ(h.windowType, c.window);
         EXPECT_EQ(h.targetCountry, 9);
         EXPECT_EQ(showGameWarRoom::resendAttack, c.resend);
-        if (std::string(c.way) != "attack_rebels_btn") {
-            EXPECT_FALSE(showGameWarRoom::updateWarWindow);
-        }
+        EXPECT_FALSE(showGameWarRoom::updateWarWindow);
     }
+}
+
+TEST_F(WarResults, TheRepeatButtonHasTheWarRoomAttackTheRebelsAgainAtOnce) {
+    result(A::RebelsAttack, 1);
+    h.selectedQuantity = 4;
+    h.windowType = WarRoomWindow::BallisticMissiles;
+    showGameWarRoom::resendAttack = false;
+    const int stops = g.game.fakes().sound->stops;
+    ASSERT_TRUE(g.game.pressButton(kScreen + std::string("attack_rebels_btn")));
+    EXPECT_GT(g.game.fakes().sound->stops, stops);
+    // The war room took the request on its first frame and left at once for the new report or
+    // the pop-up that refuses the attack.
+    EXPECT_FALSE(showGameWarRoom::resendAttack);
+    EXPECT_FALSE(g.game.shows(ScreenId::showGameWarRoom));
+    EXPECT_TRUE(g.game.shows(ScreenId::popErrorShow) || g.game.shows(ScreenId::showGameWarRoomResults));
+    EXPECT_EQ(h.selectedMission, A::RebelsAttack);
+    EXPECT_EQ(h.selectedQuantity, 4);
+    EXPECT_EQ(h.windowType, WarRoomWindow::BallisticMissiles);
 }
 
 TEST_F(WarResults, WithTheScreenReaderOnFiguresAreSentencesAndTheControlsSpeak) {

@@ -14,6 +14,7 @@
 #include "screens/warroom/show_game_war_room.h"
 #include "screens/warroom/war_room_window.h"
 #include "state/codes/war_action.h"
+#include "state/countries.h"
 #include "state/functions.h"
 #include "support/fakes/fake_screen_reader.h"
 #include "support/fakes/fake_sound_source.h"
@@ -238,6 +239,22 @@ TEST(WarRoom, SendWithoutAnActionIsRefusedThroughThePopUp) {
     const auto message = composeErrorMessage(23, g.game.context().language->getLanguageText(), g.handler());
     ASSERT_TRUE(message.has_value());
     EXPECT_EQ(g.game.textOf("popErrorShow/popupText"), message->text);
+}
+
+TEST(WarRoom, ABorderMoveReportsThroughThePopUpWithItsSoundLooping) {
+    WarRoomGame g;
+    g.openWarRoom(WarRoomWindow::BorderForces);
+    g.handler().selectedMission = WarAction::AllForcesToBorder;
+    g.handler().targetCountry = countries::Iraq;
+    const std::size_t before = g.game.fakes().sound->calls.size();
+    ASSERT_TRUE(g.game.pressButton(std::string(kRoom) + "send_warop_btn"));
+    EXPECT_TRUE(g.game.shows(ScreenId::popErrorShow));
+    EXPECT_FALSE(g.game.shows(ScreenId::showGameWarRoom));
+    EXPECT_EQ(popErrorShow::redirectToScreen, ErrorReturnCode::WarRoomBorders);
+    const auto& calls = g.game.fakes().sound->calls;
+    ASSERT_GT(calls.size(), before);
+    EXPECT_EQ(calls.back().clip, "moveforces");
+    EXPECT_TRUE(calls.back().loop);
 }
 
 TEST(WarRoom, AnAttackAskedAgainRunsOnTheFirstFrame) {
