@@ -42,6 +42,7 @@
 #include "screens/settings/pop_load_game.h"
 #include "screens/settings/pop_save_game.h"
 #include "screens/settings/show_game_settings.h"
+#include "screens/spy_un/show_game_united_nations.h"
 #include "screens/start/menu_select_country.h"
 #include "screens/start/menu_select_difficulty.h"
 #include "screens/start/menu_select_scenario.h"
@@ -322,8 +323,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameStartNewMultiplayerReloadOnce, S::showGameStartScreen),
             built(S::showGameTechnologyScreen, &add<showGameTechnologyScreen>, &H::showGameTechnologyScreenReloadOnce,
                   S::menuSelectMain),
-            placeholder(S::showGameUnitedNations, &add<PlaceholderScreen>, &H::showGameUnitedNationsReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameUnitedNations, &add<showGameUnitedNations>, &H::showGameUnitedNationsReloadOnce,
+                  S::menuSelectMain),
             placeholder(S::showGameUnitedNationsList, &add<PlaceholderScreen>, &H::showGameUnitedNationsListReloadOnce,
                         S::menuSelectMain),
             placeholder(S::showGameUnitedNationsResolutionView, &add<PlaceholderScreen>,
