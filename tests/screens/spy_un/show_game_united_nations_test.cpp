@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "screens/news/news_screens_fixture.h"
 #include "screens/popups/pop_error_show.h"
+#include "screens/spy_un/un_screens_fixture.h"
 #include "state/codes/un_resolution.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
@@ -27,20 +27,13 @@ constexpr int kTarget = 3;
 
 class UnitedNationsScreen : public ::testing::Test {
 protected:
-    newsscreens::Game g;
+    unscreens::Game g;
 
     void SetUp() override { setMoney(5'000); }
 
     Zimo_Handler& h() { return g.handler(); }
-    void setMoney(int money) {
-        h().getPlayingCountryData();
-        h().MoneyX = money;
-        h().updatePlayerCountryDataX();
-    }
-    int money() {
-        h().getPlayingCountryData();
-        return h().MoneyX;
-    }
+    void setMoney(int money) { g.setMoney(money); }
+    int money() { return g.money(); }
     void show() {
         g.open(ScreenId::showGameUnitedNations);
         g.game.runFrames(1);
