@@ -23,7 +23,17 @@
 
 namespace {
 
-constexpr float kRowHeight = 170.0f, kIconSide = 130.0f, kPad = 16.0f;
+constexpr float kRowHeight = 180.0f, kIconSide = 130.0f, kPad = 16.0f;
+
+// The icon leads the row: on its left, or on its right in a right-to-left language.
+void placeIcon(engine::Image& icon, engine::Text& label) {
+    const bool rightToLeft = label.rightToLeft;
+    const float side = rightToLeft ? 1.0f : 0.0f;
+    const float offset = kPad + kIconSide / 2;
+    icon.gameObject().rect().anchorAt({side, 0.5f}, {kIconSide, kIconSide}, {rightToLeft ? -offset : offset, 0.0f});
+    const float lead = kIconSide + 2 * kPad;
+    label.gameObject().rect().stretch(rightToLeft ? kPad : lead, kPad, rightToLeft ? lead : kPad, kPad);
+}
 
 }  // namespace
 
@@ -42,13 +52,11 @@ void menuSelectUNAction::buildLayout(ScreenKit& kit) {
             row, "selectedUNTypeIcon" + n, [this](int t) { openOptionInformation(t); }, type.type);
         button.gameObject().rect().stretch();
         engine::Image& icon = kit.picture(button.gameObject(), "icon", UnitedNations::requestTypeImage(type.type));
-        icon.gameObject().rect().anchorAt({0.0f, 0.5f}, {kIconSide, kIconSide}, {kPad + kIconSide / 2, 0.0f});
         icon.raycastTarget = false;
         engine::Text& label = *button.label();
         label.gameObject().setName("selectedUNType" + n);
-        label.gameObject().rect().stretch(kIconSide + 2 * kPad, kPad, kPad, kPad);
         fittedText(label, th.button, engine::TextAlignment::MiddleLeft, true);
-        rows_.push_back({type.type, &row, &button.gameObject(), &label});
+        rows_.push_back({type.type, &row, &button.gameObject(), &label, &icon});
     }
 }
 
@@ -67,6 +75,7 @@ void menuSelectUNAction::refresh(const LanguageData& texts) {
         const std::string name = UnitedNations::requestTypeText1(r.type);
         if (speaks) setSpoken(*r.selectedUNTypeIcon, shown(name + " " + texts._GAMEDETX51.InnerText()));
         r.selectedUNType->setText(shown(name + price));
+        placeIcon(*r.icon, *r.selectedUNType);
         r.activedUNType->setActive(true);
     }
 }

@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -32,6 +33,7 @@ private:
         engine::GameObject* activedUNType;
         engine::GameObject* selectedUNTypeIcon;
         engine::Text* selectedUNType;
+        engine::Image* icon;
     };
     engine::Text* menuTitle = nullptr;
     std::vector<Row> rows_;

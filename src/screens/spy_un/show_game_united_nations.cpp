@@ -32,8 +32,8 @@ namespace {
 using L = LanguageData;
 
 constexpr float kHeaderHeight = 190.0f, kPortraitSide = 160.0f;
-constexpr float kIntroHeight = 120.0f, kHeadingHeight = 56.0f, kChoiceHeight = 150.0f, kSendHeight = 150.0f;
-constexpr float kGap = 36.0f;
+constexpr float kIntroHeight = 120.0f, kHeadingHeight = 72.0f, kChoiceHeight = 150.0f, kSendHeight = 150.0f;
+constexpr float kGap = 28.0f;
 // A pool below this is "none" (1) or not chosen (0).
 constexpr int kLeastPool = 2, kNoPool = 1;
 
