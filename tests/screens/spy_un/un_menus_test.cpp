@@ -91,7 +91,7 @@ TEST_F(UNMenus, AChoiceNeedsTheFeeInTheMoney) {
             EXPECT_TRUE(shows(ScreenId::popErrorShow));
             EXPECT_EQ(text("popErrorShow/popupText"), "GAMEDETX82");
             EXPECT_EQ(popErrorShow::redirectToScreen, 3);
-            ASSERT_TRUE(press("popErrorShow/ExitIcon") || press("popErrorShow/close"));
+            ASSERT_TRUE(press("popErrorShow/ExitIcon"));
             EXPECT_TRUE(shows(ScreenId::menuSelectUNAction));
             EXPECT_EQ(h().selectedUNType, 0);
         }
