@@ -13,6 +13,7 @@
 #include "turn/game_kind.h"
 #include "turn/pass_turn_functions.h"
 #include "turn/turn_amounts.h"
+#include "turn/un_filing.h"
 #include "turn/un_proposal_bands.h"
 #include "turn/un_resolution_ageing.h"
 #include "world/map.h"
@@ -25,14 +26,6 @@ constexpr int kZombieRecord = 999;
 constexpr int kMostStoredToFile = 1;
 constexpr int kSlotXRow = 2;                    // the map queries read relationsDataX
 constexpr int kLastMassDestructionAllowed = 1;  // custom8: 2 removes those weapons
-
-void clearResolutionFields(Zimo_Handler& h) {
-    for (int* f :
-         {&h.resolutionID, &h.unSenderID, &h.unTargetID, &h.resolutionType, &h.resolutionStatus, &h.resolutionYes,
-          &h.resolutionNo, &h.resolutionAbstain, &h.resolutionSenderBribe, &h.resolutionSenderBribeCiv,
-          &h.resolutionTargetBribe, &h.resolutionTargetBribeCiv, &h.resolutionTurnsLeft})
-        *f = 0;
-}
 
 int draw(int min, int max) { return Functions::generateNum(max, min); }
 
@@ -50,18 +43,6 @@ void senderPays(Zimo_Handler& h) {
     }
     h.MoneyX = turn_amounts::clampToInt32(std::int64_t{h.MoneyX} - paid);
     h.updatePlayerCountryDataX();
-}
-
-// The target's counter-bribe, from slot Y; a target short of money sets nothing aside.
-void targetSetsCounterBribe(Zimo_Handler& h) {
-    using namespace un_proposal;
-    h.getPlayingCountryDataY(h.targetCountry);
-    if (h.MoneyY < kMoneyForBribes) return;
-    const std::int64_t pool = std::int64_t{draw(kTargetPoolMin, kTargetPoolMax)} * (h.MoneyY / kMoneyPerBribeStep);
-    h.resolutionTargetBribe = turn_amounts::clampToInt32(pool);
-    h.resolutionTargetBribeCiv = draw(kBribePerCivMin, kBribePerCivMax);
-    h.MoneyY = turn_amounts::clampToInt32(std::int64_t{h.MoneyY} - pool);
-    h.updatePlayerCountryDataY();
 }
 
 }  // namespace
@@ -106,7 +87,7 @@ void PassTurnUN::run(int x) {
     h.resolutionTurnsLeft = turnsFor(type);
     if (type != ResolutionType::FreeHeldCountry) {
         senderPays(h);
-        if (targetAnswers(type) && countries::isCountry(h.targetCountry)) targetSetsCounterBribe(h);
+        if (targetAnswers(type)) targetSetsCounterBribe(h);
     }
 
     h.unTargetID = h.targetCountry;

@@ -42,6 +42,10 @@
 #include "screens/settings/pop_load_game.h"
 #include "screens/settings/pop_save_game.h"
 #include "screens/settings/show_game_settings.h"
+#include "screens/spy_un/menu_select_un_action.h"
+#include "screens/spy_un/menu_united_nations_bribe_civ.h"
+#include "screens/spy_un/menu_united_nations_bribe_pool.h"
+#include "screens/spy_un/show_game_united_nations.h"
 #include "screens/start/menu_select_country.h"
 #include "screens/start/menu_select_difficulty.h"
 #include "screens/start/menu_select_scenario.h"
@@ -194,16 +198,16 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::menuSelectMain),
             placeholder(S::menuSelectTranslatedMessage, &add<PlaceholderScreen>,
                         &H::menuSelectTranslatedMessageReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectUNAction, &add<PlaceholderScreen>, &H::menuSelectUNActionReloadOnce,
-                        S::menuSelectMain),
+            built(S::menuSelectUNAction, &add<menuSelectUNAction>, &H::menuSelectUNActionReloadOnce,
+                  S::showGameUnitedNations),
             built(S::menuSelectWarAction, &add<menuSelectWarAction>, &H::menuSelectWarActionReloadOnce,
                   S::showGameWarRoom),
             built(S::menuTechnologyQuantityBuy, &add<menuTechnologyQuantityBuy>,
                   &H::menuTechnologyQuantityBuyReloadOnce, S::showGameTechnologyScreen),
-            placeholder(S::menuUnitedNationsBribeCiv, &add<PlaceholderScreen>, &H::menuUnitedNationsBribeCivReloadOnce,
-                        S::menuSelectMain),
-            placeholder(S::menuUnitedNationsBribePool, &add<PlaceholderScreen>,
-                        &H::menuUnitedNationsBribePoolReloadOnce, S::menuSelectMain),
+            built(S::menuUnitedNationsBribeCiv, &add<menuUnitedNationsBribeCiv>,
+                  &H::menuUnitedNationsBribeCivReloadOnce, S::showGameUnitedNations),
+            built(S::menuUnitedNationsBribePool, &add<menuUnitedNationsBribePool>,
+                  &H::menuUnitedNationsBribePoolReloadOnce, S::showGameUnitedNations),
             built(S::popClearGameCache, &add<popClearGameCache>, &H::popClearGameCacheReloadOnce, S::showGameSettings),
             built(S::popExitGame, &add<popExitGame>, &H::popExitGameReloadOnce, S::showGameStartScreen),
             built(S::popFixGameData, &add<popFixGameData>, &H::popFixGameDataReloadOnce, S::showGameSettings),
@@ -328,8 +332,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameStartNewMultiplayerReloadOnce, S::showGameStartScreen),
             built(S::showGameTechnologyScreen, &add<showGameTechnologyScreen>, &H::showGameTechnologyScreenReloadOnce,
                   S::menuSelectMain),
-            placeholder(S::showGameUnitedNations, &add<PlaceholderScreen>, &H::showGameUnitedNationsReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameUnitedNations, &add<showGameUnitedNations>, &H::showGameUnitedNationsReloadOnce,
+                  S::menuSelectMain),
             placeholder(S::showGameUnitedNationsList, &add<PlaceholderScreen>, &H::showGameUnitedNationsListReloadOnce,
                         S::menuSelectMain),
             placeholder(S::showGameUnitedNationsResolutionView, &add<PlaceholderScreen>,

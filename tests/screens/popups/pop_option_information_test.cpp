@@ -119,6 +119,9 @@ TEST(HelpCard, SelectPerformsTheOptionWhereItsCallerWouldWithTheSoundPlayingOn) 
         Card c;
         c.handler().typeOfGamePlaying = KindOfGame::SinglePlayer;
         c.handler().gameScenario = 24;
+        // A player reaches the resolution types through the United Nations screen, whose first
+        // showing of a run clears the proposal.
+        if (k.caller == HelpCaller::UnitedNations) c.game.screenObject(ScreenId::showGameUnitedNations).setActive(true);
         c.open(k.caller, k.option, k.redirect);
         c.game.fakes().sound->play("menu.ogg", true);
         const int stops = c.game.fakes().sound->stops;
