@@ -70,7 +70,7 @@ std::optional<int> attemptMission(Zimo_Handler& h, int x, int money) {
     turn_amounts::setEntry(h.SpyCIDX, h.targetCountry, kMarked);
     h.updateSpyOPData();
 
-    if (h.SpyIndex == SpyCode::FrameOtherCountry) spy_pass::blameThirdCountry(h, x);
+    if (h.SpyIndex == SpyCode::FrameOtherCountry) spy_pass::blameThirdCountry(h, x, spy_pass::kComputerBlameBand);
     if (h.SpyIndex == SpyCode::RigElections) spy_pass::allyAfterRiggedElections(h, x);
 
     h.addSpyNews(h.attackerID, h.defenderID, h.selectedMission, h.SpyIndex, Spy::spyNewsData(h));
