@@ -42,6 +42,7 @@
 #include "screens/settings/pop_load_game.h"
 #include "screens/settings/pop_save_game.h"
 #include "screens/settings/show_game_settings.h"
+#include "screens/spy_un/show_game_spy_center.h"
 #include "screens/start/menu_select_country.h"
 #include "screens/start/menu_select_difficulty.h"
 #include "screens/start/menu_select_scenario.h"
@@ -310,8 +311,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::showGameRanksAndPower, &add<showGameRanksAndPower>, &H::showGameRanksAndPowerReloadOnce,
                   S::menuSelectMain),
             built(S::showGameSettings, &add<showGameSettings>, &H::showGameSettingsReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameSpyCenter, &add<PlaceholderScreen>, &H::showGameSpyCenterReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameSpyCenter, &add<showGameSpyCenter>, &H::showGameSpyCenterReloadOnce, S::menuSelectMain),
             placeholder(S::showGameSpyCenterResults, &add<PlaceholderScreen>, &H::showGameSpyCenterResultsReloadOnce,
                         S::menuSelectMain),
             placeholder(S::showGameStartMultiPlayerOnlineScreen, &add<showGameStartMultiPlayerOnlineScreen>,
