@@ -28,7 +28,7 @@ namespace {
 using L = LanguageData;
 
 constexpr float kHeaderHeight = 200.0f, kPortraitSide = 170.0f;
-constexpr float kExplanationHeight = 260.0f, kChoiceHeight = 330.0f, kPictureSide = 270.0f, kSendHeight = 150.0f;
+constexpr float kExplanationHeight = 220.0f, kChoiceHeight = 400.0f, kPictureSide = 320.0f, kSendHeight = 170.0f;
 
 // The picture of a target not chosen yet.
 constexpr const char* kNoTargetSprite = "Sprites/drawable-xxxhdpi/spy_target";
