@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "rules/spy/spy.h"
 #include "screens/popups/error_messages.h"
@@ -135,6 +136,30 @@ TEST_F(SpyCenterScreen, ARefusalOpensThePopUpAndKeepsTheSound) {
     ASSERT_TRUE(g.game.pressButton("popErrorShow/ExitIcon"));
     g.game.runFrames(1);
     EXPECT_TRUE(shows(ScreenId::showGameSpyCenter));
+}
+
+TEST_F(SpyCenterScreen, EachRefusalReadsAsItsMessageAndLeadsBack) {
+    const std::pair<int, const char*> table[] = {
+        {SpyRefusal::NoMission, "spywindow3"},
+        {SpyRefusal::NoTarget, "spywindow4"},
+        {SpyRefusal::NotEnoughMoney, "GAMEDETX82"},
+        {SpyRefusal::Blackout, "GAMEUPDATE1157 GAMEUPDATE1012 GAMEUPDATE1156"},
+        {SpyRefusal::UzbekGuards, "GAMEUPDATE1157 GAMEUPDATE1021 GAMEUPDATE1156"},
+        {SpyRefusal::SafeBank, "GAMEUPDATE1157 GAMEUPDATE1023 GAMEUPDATE1156"},
+        {SpyRefusal::NoUAVs, "GAMEDETX295"},
+        {SpyRefusal::AlreadySpied, "GAMEDETX232"},
+    };
+    for (auto [code, message] : table) {
+        SCOPED_TRACE(code);
+        popErrorShow::generalErrorShow = code;
+        popErrorShow::redirectToScreen = ErrorReturnCode::SpyCenter;
+        g.open(ScreenId::popErrorShow);
+        g.game.runFrames(1);
+        EXPECT_EQ(g.game.textOf("popErrorShow/popupText"), message);
+        ASSERT_TRUE(g.game.pressButton("popErrorShow/ExitIcon"));
+        g.game.runFrames(1);
+        EXPECT_TRUE(shows(ScreenId::showGameSpyCenter));
+    }
 }
 
 TEST_F(SpyCenterScreen, AMissionOfTheRuleOpensTheResultsAndStopsTheSound) {

@@ -168,6 +168,14 @@ TEST_F(SpyMissionTest, AnInfiltrationActsOnTheOwnCountryAndMayBeSentAgain) {
     EXPECT_EQ(g.news(), (std::vector<SpyNewsRow>{failed, failed}));
 }
 
+TEST_F(SpyMissionTest, AnInfiltrationWithAStoredTargetOfNoCountryActsOnTheOwnCountry) {
+    g.setStat(kPlayer, S::Rebels, 1000);
+    EXPECT_EQ(send(M::InfiltrateRebels, 99, {kChanceDraw}).end, SpyMissionEnd::Results);
+    EXPECT_EQ(h().targetCountry, kPlayer);
+    EXPECT_EQ(g.markers(), std::vector<int>(18, 0));
+    EXPECT_EQ(g.news().size(), 1u);
+}
+
 // --- the satellite and the UAVs ------------------------------------------------------------------
 
 TEST_F(SpyMissionTest, ASatelliteScoresAndPaysWithoutNewsOrMarker) {
