@@ -58,8 +58,15 @@ std::optional<int> attemptMission(Zimo_Handler& h, int x, int money) {
     h.selectedMission = band->mission;
     h.totalPrice = band->price;
     h.targetCountry = h.TargetID;
+    if (!PassTurnSpyStart::sendMission(h, x)) return std::nullopt;
+    return band->price;
+}
+
+}  // namespace
+
+bool PassTurnSpyStart::sendMission(Zimo_Handler& h, int x) {
     h.getPlayingCountryDataY(h.targetCountry);
-    if (isProtected(h) || h.CiviliansY < 1) return std::nullopt;
+    if (isProtected(h) || h.CiviliansY < 1) return false;
 
     Spy::applySpyResult(h, Spy::SpyOP(Spy::packSpyArguments(h, x, h.targetCountry, h.selectedMission, h.totalPrice)));
     h.targetCountryFrame = 0;
@@ -70,7 +77,7 @@ std::optional<int> attemptMission(Zimo_Handler& h, int x, int money) {
     turn_amounts::setEntry(h.SpyCIDX, h.targetCountry, kMarked);
     h.updateSpyOPData();
 
-    if (h.SpyIndex == SpyCode::FrameOtherCountry) spy_pass::blameThirdCountry(h, x);
+    if (h.SpyIndex == SpyCode::FrameOtherCountry) spy_pass::blameThirdCountry(h, x, spy_pass::kComputerBlameBand);
     if (h.SpyIndex == SpyCode::RigElections) spy_pass::allyAfterRiggedElections(h, x);
 
     h.addSpyNews(h.attackerID, h.defenderID, h.selectedMission, h.SpyIndex, Spy::spyNewsData(h));
@@ -80,10 +87,8 @@ std::optional<int> attemptMission(Zimo_Handler& h, int x, int money) {
         h.CiviliansY = 0;
         Losing::updateLosing(h.targetCountry, RelationEntry::LeaderAssassinated);
     }
-    return band->price;
+    return true;
 }
-
-}  // namespace
 
 void PassTurnSpyStart::run(int x) {
     Zimo_Handler& h = *Zimo_Handler::Instance;

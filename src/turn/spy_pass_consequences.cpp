@@ -11,9 +11,6 @@
 
 namespace {
 
-// The third country's relation with the target lies strictly between these.
-constexpr int kBlameAbove = 3;
-constexpr int kBlameBelow = 9;
 constexpr int kPickFromSlotY = 1;
 
 // Lowers relation level k of a row by `by`, never past war; status codes stay as they are (a
@@ -34,11 +31,11 @@ void setLevel(IntArray& row, int k, int value) {
 
 namespace spy_pass {
 
-void blameThirdCountry(Zimo_Handler& h, int x) {
+void blameThirdCountry(Zimo_Handler& h, int x, BlameBand band) {
     const int target = h.targetCountry;
     h.getPlayerRelationDataY(target);
     if (h.RPlayerIDY > 0)
-        h.targetCountryFrame = Map::selectRandomTargetCountry(x, kBlameAbove, kBlameBelow, x, kPickFromSlotY);
+        h.targetCountryFrame = Map::selectRandomTargetCountry(x, band.lowest - 1, band.highest + 1, x, kPickFromSlotY);
     const int blamed = h.targetCountryFrame;
     if (!countries::isCountry(blamed)) {
         h.SpyIndex = SpyCode::FrameOtherCountryFailed;

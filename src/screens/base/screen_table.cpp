@@ -45,6 +45,7 @@
 #include "screens/spy_un/menu_select_un_action.h"
 #include "screens/spy_un/menu_united_nations_bribe_civ.h"
 #include "screens/spy_un/menu_united_nations_bribe_pool.h"
+#include "screens/spy_un/show_game_spy_center.h"
 #include "screens/spy_un/show_game_united_nations.h"
 #include "screens/start/menu_select_country.h"
 #include "screens/start/menu_select_difficulty.h"
@@ -320,8 +321,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::showGameRanksAndPower, &add<showGameRanksAndPower>, &H::showGameRanksAndPowerReloadOnce,
                   S::menuSelectMain),
             built(S::showGameSettings, &add<showGameSettings>, &H::showGameSettingsReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameSpyCenter, &add<PlaceholderScreen>, &H::showGameSpyCenterReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameSpyCenter, &add<showGameSpyCenter>, &H::showGameSpyCenterReloadOnce, S::menuSelectMain),
             placeholder(S::showGameSpyCenterResults, &add<PlaceholderScreen>, &H::showGameSpyCenterResultsReloadOnce,
                         S::menuSelectMain),
             placeholder(S::showGameStartMultiPlayerOnlineScreen, &add<showGameStartMultiPlayerOnlineScreen>,

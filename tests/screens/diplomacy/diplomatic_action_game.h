@@ -20,6 +20,7 @@
 #include "support/fakes/scripted_random.h"
 #include "support/game_driver.h"
 #include "support/new_game.h"
+#include "support/stored_rows.h"
 
 namespace diplomacyscreens {
 
@@ -40,7 +41,7 @@ inline std::ostream& operator<<(std::ostream& os, const NewsRow& n) {
     return os << "}}";
 }
 
-struct ActionGame {
+struct ActionGame : StoredRows {
     GameDriver game;
 
     ActionGame() {
@@ -55,26 +56,11 @@ struct ActionGame {
     }
 
     Zimo_Handler& handler() { return game.handler(); }
-    Database& db() { return *handler().db; }
+    Database& db() override { return *handler().db; }
     menuSelectDiplomacyAction& menu() {
         return game.screen<menuSelectDiplomacyAction>(ScreenId::menuSelectDiplomacyAction);
     }
 
-    void setRelation(int a, int b, int level) {
-        db().getRelationsDataID(a).at(0)->RelationsCountryData[static_cast<std::size_t>(b)] = level;
-    }
-    void relate(int a, int b, int level) {
-        setRelation(a, b, level);
-        setRelation(b, a, level);
-    }
-    int relation(int a, int b) {
-        return db().getRelationsDataID(a).at(0)->RelationsCountryData[static_cast<std::size_t>(b)];
-    }
-    void setStat(int id, S s, std::int64_t value) {
-        db().getPlayerDataID(id).at(0)->PlayerData[static_cast<std::size_t>(s)] = value;
-    }
-    std::int64_t stat(int id, S s) { return db().getPlayerDataID(id).at(0)->PlayerData[static_cast<std::size_t>(s)]; }
-    int score(int id) { return db().getPlayerDataID(id).at(0)->Score; }
     // A country that fights with nothing, and one that crushes every other.
     void disarm(int id) {
         for (S s :
