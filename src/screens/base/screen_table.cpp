@@ -42,6 +42,9 @@
 #include "screens/settings/pop_load_game.h"
 #include "screens/settings/pop_save_game.h"
 #include "screens/settings/show_game_settings.h"
+#include "screens/spy_un/show_game_united_nations_list.h"
+#include "screens/spy_un/show_game_united_nations_resolution_view.h"
+#include "screens/spy_un/show_game_united_nations_votes.h"
 #include "screens/start/menu_select_country.h"
 #include "screens/start/menu_select_difficulty.h"
 #include "screens/start/menu_select_scenario.h"
@@ -324,12 +327,12 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::menuSelectMain),
             placeholder(S::showGameUnitedNations, &add<PlaceholderScreen>, &H::showGameUnitedNationsReloadOnce,
                         S::menuSelectMain),
-            placeholder(S::showGameUnitedNationsList, &add<PlaceholderScreen>, &H::showGameUnitedNationsListReloadOnce,
-                        S::menuSelectMain),
-            placeholder(S::showGameUnitedNationsResolutionView, &add<PlaceholderScreen>,
-                        &H::showGameUnitedNationsResolutionViewReloadOnce, S::menuSelectMain),
-            placeholder(S::showGameUnitedNationsVotes, &add<PlaceholderScreen>,
-                        &H::showGameUnitedNationsVotesReloadOnce, S::menuSelectMain),
+            built(S::showGameUnitedNationsList, &add<showGameUnitedNationsList>,
+                  &H::showGameUnitedNationsListReloadOnce, S::showGameUnitedNations),
+            built(S::showGameUnitedNationsResolutionView, &add<showGameUnitedNationsResolutionView>,
+                  &H::showGameUnitedNationsResolutionViewReloadOnce, S::showGameUnitedNations),
+            built(S::showGameUnitedNationsVotes, &add<showGameUnitedNationsVotes>,
+                  &H::showGameUnitedNationsVotesReloadOnce, S::showGameUnitedNations),
             placeholder(S::showGameWarRoom, &add<PlaceholderScreen>, &H::showGameWarRoomReloadOnce, S::menuSelectMain),
             built(S::showGameWarRoomBorders, &add<showGameWarRoomBorders>, &H::showGameWarRoomBordersReloadOnce,
                   S::showGameWarRoom),
