@@ -26,7 +26,8 @@
 namespace {
 
 namespace T = ResolutionType;
-constexpr float kResultsHeight = 420.0f;
+// Room for the five lines and the result line at full size in the tallest script.
+constexpr float kResultsHeight = 600.0f;
 
 bool inFavourOfTarget(int type) { return type == T::MakePeace || type == T::HelpEconomically; }
 
