@@ -47,6 +47,9 @@
 #include "screens/spy_un/menu_united_nations_bribe_pool.h"
 #include "screens/spy_un/show_game_spy_center.h"
 #include "screens/spy_un/show_game_united_nations.h"
+#include "screens/spy_un/show_game_united_nations_list.h"
+#include "screens/spy_un/show_game_united_nations_resolution_view.h"
+#include "screens/spy_un/show_game_united_nations_votes.h"
 #include "screens/start/menu_select_country.h"
 #include "screens/start/menu_select_difficulty.h"
 #include "screens/start/menu_select_scenario.h"
@@ -334,12 +337,12 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::menuSelectMain),
             built(S::showGameUnitedNations, &add<showGameUnitedNations>, &H::showGameUnitedNationsReloadOnce,
                   S::menuSelectMain),
-            placeholder(S::showGameUnitedNationsList, &add<PlaceholderScreen>, &H::showGameUnitedNationsListReloadOnce,
-                        S::menuSelectMain),
-            placeholder(S::showGameUnitedNationsResolutionView, &add<PlaceholderScreen>,
-                        &H::showGameUnitedNationsResolutionViewReloadOnce, S::menuSelectMain),
-            placeholder(S::showGameUnitedNationsVotes, &add<PlaceholderScreen>,
-                        &H::showGameUnitedNationsVotesReloadOnce, S::menuSelectMain),
+            built(S::showGameUnitedNationsList, &add<showGameUnitedNationsList>,
+                  &H::showGameUnitedNationsListReloadOnce, S::showGameUnitedNations),
+            built(S::showGameUnitedNationsResolutionView, &add<showGameUnitedNationsResolutionView>,
+                  &H::showGameUnitedNationsResolutionViewReloadOnce, S::showGameUnitedNations),
+            built(S::showGameUnitedNationsVotes, &add<showGameUnitedNationsVotes>,
+                  &H::showGameUnitedNationsVotesReloadOnce, S::showGameUnitedNations),
             built(S::showGameWarRoom, &add<showGameWarRoom>, &H::showGameWarRoomReloadOnce, S::menuSelectMain),
             built(S::showGameWarRoomBorders, &add<showGameWarRoomBorders>, &H::showGameWarRoomBordersReloadOnce,
                   S::showGameWarRoom),
