@@ -42,6 +42,7 @@
 #include "screens/settings/pop_load_game.h"
 #include "screens/settings/pop_save_game.h"
 #include "screens/settings/show_game_settings.h"
+#include "screens/spy_un/menu_select_spy_mission.h"
 #include "screens/start/menu_select_country.h"
 #include "screens/start/menu_select_difficulty.h"
 #include "screens/start/menu_select_scenario.h"
@@ -184,8 +185,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::menuSelectMultiplayerWinConditionsReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectQuantityBallistic, &add<PlaceholderScreen>,
                         &H::menuSelectQuantityBallisticReloadOnce, S::menuSelectMain),
-            placeholder(S::menuSelectSpyMission, &add<PlaceholderScreen>, &H::menuSelectSpyMissionReloadOnce,
-                        S::menuSelectMain),
+            built(S::menuSelectSpyMission, &add<menuSelectSpyMission>, &H::menuSelectSpyMissionReloadOnce,
+                  S::showGameSpyCenter),
             placeholder(S::menuSelectTranslatedMessage, &add<PlaceholderScreen>,
                         &H::menuSelectTranslatedMessageReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectUNAction, &add<PlaceholderScreen>, &H::menuSelectUNActionReloadOnce,
