@@ -43,6 +43,7 @@
 #include "screens/settings/pop_save_game.h"
 #include "screens/settings/show_game_settings.h"
 #include "screens/spy_un/menu_select_spy_mission.h"
+#include "screens/spy_un/show_game_spy_center_results.h"
 #include "screens/start/menu_select_country.h"
 #include "screens/start/menu_select_difficulty.h"
 #include "screens/start/menu_select_scenario.h"
@@ -313,8 +314,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::showGameSettings, &add<showGameSettings>, &H::showGameSettingsReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameSpyCenter, &add<PlaceholderScreen>, &H::showGameSpyCenterReloadOnce,
                         S::menuSelectMain),
-            placeholder(S::showGameSpyCenterResults, &add<PlaceholderScreen>, &H::showGameSpyCenterResultsReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameSpyCenterResults, &add<showGameSpyCenterResults>, &H::showGameSpyCenterResultsReloadOnce,
+                  S::showGameSpyCenter),
             placeholder(S::showGameStartMultiPlayerOnlineScreen, &add<showGameStartMultiPlayerOnlineScreen>,
                         &H::showGameStartMultiPlayerOnlineReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameStartMultiPlayerScreenNew, &add<PlaceholderScreen>,
