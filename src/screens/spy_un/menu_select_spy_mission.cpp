@@ -14,6 +14,7 @@
 #include "screens/popups/help_cards.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/rows/buy_list_parts.h"
+#include "screens/spy_un/line_start_icon.h"
 #include "screens/spy_un/spy_mission_entries.h"
 #include "state/save_data.h"
 #include "state/zimo_handler.h"
@@ -42,7 +43,6 @@ void menuSelectSpyMission::buildLayout(ScreenKit& kit) {
         button.gameObject().rect().sizeDelta.y = kEntryHeight;
         engine::Text& label = *button.label();
         label.gameObject().setName("selectedMission" + k);
-        label.gameObject().rect().stretch(kMarkSide + 2 * th.padding, th.buttonEdge, th.padding, th.buttonEdge);
         label.wrap = true;
         label.autoSize = true;
         label.maxSize = th.button;
@@ -50,12 +50,18 @@ void menuSelectSpyMission::buildLayout(ScreenKit& kit) {
 
         engine::Image& mark =
             kit.picture(button.gameObject(), "activedMission" + k, "Sprites/drawable-xxxhdpi/icon_greendot");
-        mark.gameObject().rect().anchorAt({0.0f, 0.5f}, {kMarkSide, kMarkSide}, {th.padding, 0.0f});
-        mark.gameObject().rect().pivot = {0.0f, 0.5f};
         mark.preserveAspect = true;
         mark.raycastTarget = false;
         entries_.push_back({&mission, &button, &label, &mark.gameObject()});
     }
+    placeMarks(false);
+}
+
+void menuSelectSpyMission::placeMarks(bool rightToLeft) {
+    rightToLeft_ = rightToLeft;
+    for (const Entry& e : entries_)
+        placeAtLineStart(*e.activedMission, e.selectedMission->gameObject(), kMarkSide, engine::theme().buttonEdge,
+                         rightToLeft);
 }
 
 void menuSelectSpyMission::whenShown() {
@@ -73,6 +79,7 @@ void menuSelectSpyMission::firstShowing() {
 void menuSelectSpyMission::refresh(const LanguageData& texts) {
     const Zimo_Handler& h = handler();
     const bool speaks = screenReaderOn();
+    if (rightToLeft_ == h.isFontLTR) placeMarks(!h.isFontLTR);
     for (const Entry& e : entries_) {
         if (speaks)
             setSpoken(e.selectedMissionIcon->gameObject(),

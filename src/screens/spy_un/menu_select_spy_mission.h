@@ -41,6 +41,10 @@ private:
         engine::GameObject* activedMission;
     };
 
+    // The marks on the side the labels' lines begin.
+    void placeMarks(bool rightToLeft);
+
     engine::Text* menuTitle = nullptr;
     std::vector<Entry> entries_;
+    bool rightToLeft_ = false;
 };

@@ -19,6 +19,7 @@
 #include "screens/base/fitted_text.h"
 #include "screens/base/screen_number.h"
 #include "screens/diplomacy/diplomacy_layout.h"
+#include "screens/spy_un/line_start_icon.h"
 #include "screens/spy_un/spy_results_texts.h"
 #include "state/codes/spy_result.h"
 #include "state/functions.h"
@@ -28,15 +29,19 @@
 namespace {
 
 constexpr float kTopHeight = 170.0f, kPortraitSide = 150.0f;
-constexpr float kCountryHeight = 240.0f, kFlagWidth = 210.0f, kFlagHeight = 140.0f, kNameHeight = 80.0f;
+constexpr float kCountryHeight = 260.0f, kFlagWidth = 210.0f, kFlagHeight = 140.0f, kNameHeight = 100.0f;
 // The revolution's lines run to four and five lines of text.
 constexpr float kFirstLineHeight = 220.0f, kSecondLineHeight = 400.0f;
-constexpr float kRowHeight = 84.0f, kRowIcon = 64.0f;
+// The heading row is taller: the Arabic face's heading lines need it.
+constexpr float kRowHeight = 84.0f, kHeadingRowHeight = 110.0f, kRowIcon = 64.0f;
 
-engine::Text& resultText(ScreenKit& kit, engine::GameObject& parent, const char* name, int size, float height) {
+// A result line wraps and shrinks inside its band; the second reads from the band's top, right
+// under the first, however few lines it has.
+engine::Text& resultText(ScreenKit& kit, engine::GameObject& parent, const char* name, int size, float height,
+                         engine::TextAlignment alignment) {
     engine::Text& text = kit.text(parent, name, size);
     text.gameObject().rect().topBand(height);
-    return fittedText(text, size, engine::TextAlignment::MiddleCenter, true);
+    return fittedText(text, size, alignment, true);
 }
 
 }  // namespace
@@ -91,8 +96,10 @@ void showGameSpyCenterResults::buildLayout(ScreenKit& kit) {
     gifPlayer = &animation.player;
     gifDataContainer = &animation.sheets;
 
-    spyText1 = &resultText(kit, list.content, "spyText1", th.heading, kFirstLineHeight);
-    spyText2 = &resultText(kit, list.content, "spyText2", th.body, kSecondLineHeight);
+    spyText1 =
+        &resultText(kit, list.content, "spyText1", th.heading, kFirstLineHeight, engine::TextAlignment::MiddleCenter);
+    spyText2 =
+        &resultText(kit, list.content, "spyText2", th.body, kSecondLineHeight, engine::TextAlignment::UpperCenter);
 
     // The intelligence list grows with the rows its result shows.
     spyIntelligenceLL = &list.content.createChild("spyIntelligenceLL");
@@ -102,22 +109,27 @@ void showGameSpyCenterResults::buildLayout(ScreenKit& kit) {
     for (int k = 0; k < kIntelligenceRows; ++k) {
         const std::string n = std::to_string(k);
         engine::GameObject& row = spyIntelligenceLL->createChild("spyIRow" + n);
-        row.rect().topBand(kRowHeight);
         const bool heading = k == 0;
+        row.rect().topBand(heading ? kHeadingRowHeight : kRowHeight);
         engine::Text& text = kit.text(row, "txt_spyI" + n, heading ? th.heading : th.body);
-        text.gameObject().rect().stretch(heading ? th.padding : kRowIcon + 2 * th.padding, 0.0f, th.padding, 0.0f);
+        text.gameObject().rect().stretch(th.padding, 0.0f, th.padding, 0.0f);
         fittedText(text, heading ? th.heading : th.body,
                    heading ? engine::TextAlignment::MiddleCenter : engine::TextAlignment::MiddleLeft, true);
         engine::Image* icon = nullptr;
         if (!heading) {
             icon = &kit.picture(row, "img_spyI" + n, "");
-            icon->gameObject().rect().anchorAt({0.0f, 0.5f}, {kRowIcon, kRowIcon}, {th.padding, 0.0f});
-            icon->gameObject().rect().pivot = {0.0f, 0.5f};
             icon->preserveAspect = true;
             icon->raycastTarget = false;
         }
         rows_.push_back({&row, &text, icon});
     }
+    placeRows(false);
+}
+
+void showGameSpyCenterResults::placeRows(bool rightToLeft) {
+    rightToLeft_ = rightToLeft;
+    for (const IntelligenceRow& row : rows_)
+        if (row.icon) placeAtLineStart(row.icon->gameObject(), row.text->gameObject(), kRowIcon, 0.0f, rightToLeft);
 }
 
 void showGameSpyCenterResults::fastScrollUp() { scrollViewCheck->rect().anchoredPosition = {0.0f, 0.0f}; }
@@ -151,6 +163,8 @@ void showGameSpyCenterResults::refresh(const LanguageData& texts) {
                           texts._million.InnerText()));
     img_country->setSprite(Map::CountryImageSprite(h.defenderID));
     txt_country->setText(shown(Map::CountryText(h.defenderID)));
+
+    if (rightToLeft_ == h.isFontLTR) placeRows(!h.isFontLTR);
 
     const SpyResultLines lines = spyResultLines(h);
     spyText1->gameObject().setActive(lines.firstShown);

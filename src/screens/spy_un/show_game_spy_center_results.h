@@ -45,6 +45,8 @@ private:
         engine::Image* icon;  // null for the heading
     };
     void showIntelligence();
+    // The rows' icons on the side their lines begin.
+    void placeRows(bool rightToLeft);
 
     engine::Text* title = nullptr;
     engine::Text* wMoney = nullptr;
@@ -61,4 +63,5 @@ private:
     GifPlayer* gifPlayer = nullptr;
     GifDataContainer* gifDataContainer = nullptr;
     SpyEconomyEstimate estimate_;
+    bool rightToLeft_ = false;
 };
