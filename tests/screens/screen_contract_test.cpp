@@ -114,10 +114,10 @@ TEST(ScreenContract, ATargetRefreshesWhileItsOpenerIsStillShown) {
     results.setActive(true);
     probe.opener = &results;
     probe.openerShown.clear();
-    game.press(engine::Key::Escape);  // Back to the in-game menu
+    game.press(engine::Key::Escape);  // Back to the spy centre
     ASSERT_FALSE(probe.openerShown.empty());
     EXPECT_TRUE(probe.openerShown.front());
-    EXPECT_TRUE(game.shows(ScreenId::menuSelectMain));
+    EXPECT_TRUE(game.shows(ScreenId::showGameSpyCenter));
     EXPECT_FALSE(results.activeInHierarchy());
 }
 
@@ -142,7 +142,7 @@ TEST(ScreenContract, OneEscapeMovesOneScreen) {
     showOnly(game, ScreenId::showGameSpyCenterResults);
     game.runFrames(1);
     game.press(engine::Key::Escape);
-    EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::menuSelectMain})
+    EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameSpyCenter})
         << "the parent shown in the frame of the press does not take the same press";
 }
 

@@ -17,6 +17,7 @@ enum : int {
     SaveGame = 16,
     LoadGame = 17,
     PassTurn = 21,
+    SpyResults = 22,
     NewsGeneral = 30,
     NewsRelations = 31,
     NewsSpy = 32,

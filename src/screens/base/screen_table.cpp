@@ -42,10 +42,12 @@
 #include "screens/settings/pop_load_game.h"
 #include "screens/settings/pop_save_game.h"
 #include "screens/settings/show_game_settings.h"
+#include "screens/spy_un/menu_select_spy_mission.h"
 #include "screens/spy_un/menu_select_un_action.h"
 #include "screens/spy_un/menu_united_nations_bribe_civ.h"
 #include "screens/spy_un/menu_united_nations_bribe_pool.h"
 #include "screens/spy_un/show_game_spy_center.h"
+#include "screens/spy_un/show_game_spy_center_results.h"
 #include "screens/spy_un/show_game_united_nations.h"
 #include "screens/spy_un/show_game_united_nations_list.h"
 #include "screens/spy_un/show_game_united_nations_resolution_view.h"
@@ -198,8 +200,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::menuSelectMultiplayerWinConditionsReloadOnce, S::showGameStartScreen),
             built(S::menuSelectQuantityBallistic, &add<menuSelectQuantityBallistic>,
                   &H::menuSelectQuantityBallisticReloadOnce, S::showGameWarRoom),
-            placeholder(S::menuSelectSpyMission, &add<PlaceholderScreen>, &H::menuSelectSpyMissionReloadOnce,
-                        S::menuSelectMain),
+            built(S::menuSelectSpyMission, &add<menuSelectSpyMission>, &H::menuSelectSpyMissionReloadOnce,
+                  S::showGameSpyCenter),
             placeholder(S::menuSelectTranslatedMessage, &add<PlaceholderScreen>,
                         &H::menuSelectTranslatedMessageReloadOnce, S::showGameStartScreen),
             built(S::menuSelectUNAction, &add<menuSelectUNAction>, &H::menuSelectUNActionReloadOnce,
@@ -325,8 +327,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::menuSelectMain),
             built(S::showGameSettings, &add<showGameSettings>, &H::showGameSettingsReloadOnce, S::showGameStartScreen),
             built(S::showGameSpyCenter, &add<showGameSpyCenter>, &H::showGameSpyCenterReloadOnce, S::menuSelectMain),
-            placeholder(S::showGameSpyCenterResults, &add<PlaceholderScreen>, &H::showGameSpyCenterResultsReloadOnce,
-                        S::menuSelectMain),
+            built(S::showGameSpyCenterResults, &add<showGameSpyCenterResults>, &H::showGameSpyCenterResultsReloadOnce,
+                  S::showGameSpyCenter),
             placeholder(S::showGameStartMultiPlayerOnlineScreen, &add<showGameStartMultiPlayerOnlineScreen>,
                         &H::showGameStartMultiPlayerOnlineReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameStartMultiPlayerScreenNew, &add<PlaceholderScreen>,

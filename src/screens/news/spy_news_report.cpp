@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "news/news.h"
-#include "state/codes/spy_result.h"
+#include "news/spy_result_details.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 #include "text/language_data.h"
@@ -24,18 +23,7 @@ bool investigateSpy(Zimo_Handler& h) {
 }
 
 std::string spyReportDetails(const Zimo_Handler& h) {
-    const int code = h.SpyOPData;
-    switch (code) {
-        case SpyCode::SabotageTechnology:
-        case SpyCode::CyberAttack: return News::GetSpyText4ByOP(code, h.SpyHitTechType, h.SpyData2, 0, 0, 0, 0, 0);
-        case SpyCode::FrameOtherCountry:
-            return News::GetSpyText4ByOP(code, h.TargetSPlayerID, h.SpyData2, 0, 0, 0, 0, 0);
-        case SpyCode::EncourageRevolution:
-        case SpyCode::EncourageRevolutionFailed:
-            return News::GetSpyText4ByOP(code, h.SpyData2, 0, h.TroopsLostY, h.APCsLostY, h.TanksLostY, h.RebelsJoin,
-                                         h.RebelsLeaving);
-        default: return News::GetSpyText4ByOP(code, h.SpyData2, 0, 0, 0, 0, 0, 0);
-    }
+    return spyDigestDetail(spyResultFigures(h, h.SpyOPData, h.SpyData2, h.SpyHitTechType, h.TargetSPlayerID));
 }
 
 std::string spyInvestigationResult(const LanguageData& texts, const Zimo_Handler& h) {
