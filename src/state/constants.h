@@ -727,24 +727,28 @@ inline constexpr int MaxTechLevelSearch = 50;
 inline constexpr int ScoreSearch = 7;
 inline constexpr int RebelsLeavingForTechLevel = 100;
 
-// --- Not read yet: for the espionage and United Nations screens (not built) ---
-// Resolutions, bribes and votes, independence, and the satellite, drone and cyber missions.
+// --- The espionage and United Nations screens ---
+// Resolutions, bribes and votes, freeing a country, and the satellite and drone missions.
 inline constexpr int sendingRequestPrice = 100;
 inline constexpr int everyCivilianGetBribe = 10;
-inline constexpr int totalAllCountriesMaxNum = 1017;
 inline constexpr int maxAidPackageCanBe = 3500;
-inline constexpr int chanceToSendUNRequest = 2;
 inline constexpr int unScoreSendRequest = 50;
 inline constexpr int unScoreVote = 10;
-inline constexpr int maxRequestsCanBeInUN = 1;
 inline constexpr int TotalGiveIndependenceTroops = 20'000;
 inline constexpr int TotalGiveIndependenceAPCs = 250;
 inline constexpr int TotalGiveIndependenceMoney = 750;
-inline constexpr int IndependenceCiviliansStay = 70;
-inline constexpr int IndependenceMinimumCiviliansNeed = 1'000'000;
 inline constexpr int SpyScoreSatellite = 5;
 inline constexpr int SpyPrecentUAVIntelligence = 20;
 inline constexpr int SpyScoreUAV = 1;
+
+// --- Not read yet: espionage and United Nations figures no rule reads ---
+// The computer's filing chance and limit, the people a freed country keeps, the cyber attack's
+// odds and score: no rule or screen reads these.
+inline constexpr int totalAllCountriesMaxNum = 1017;
+inline constexpr int chanceToSendUNRequest = 2;
+inline constexpr int maxRequestsCanBeInUN = 1;
+inline constexpr int IndependenceCiviliansStay = 70;
+inline constexpr int IndependenceMinimumCiviliansNeed = 1'000'000;
 inline constexpr int CyberAttacksCompare = 1;
 inline constexpr int CyberAttacksChancePrecentStart = 5;
 inline constexpr int CyberAttacksScore = 50;
