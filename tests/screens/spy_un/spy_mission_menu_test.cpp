@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace spyscreens;
+using namespace spyresults;
 using Shown = std::vector<ScreenId>;
 namespace M = SpyMission;
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-using namespace spyscreens;
+using namespace spyresults;
 using engine::testing::ScopedPresentationRandom;
 using Shown = std::vector<ScreenId>;
 namespace C = SpyCode;

@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace spyscreens;
+using namespace spyresults;
 namespace C = SpyCode;
 using L = LanguageData;
 

@@ -18,7 +18,7 @@
 #include "support/new_game.h"
 #include "text/language.h"
 
-namespace spyscreens {
+namespace spyresults {
 
 using engine::testing::GameDriver;
 using S = PlayerDataSlot;
@@ -64,4 +64,4 @@ inline std::string shown(const std::string& text) {
     return Language::checkLanguageDirection(Language::GlobalLanguageVariable, text);
 }
 
-}  // namespace spyscreens
+}  // namespace spyresults

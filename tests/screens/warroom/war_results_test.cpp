@@ -350,6 +350,9 @@ TEST_F(WarResults, TheThreeWaysOutResetWhatEachLeaves) {
 }
 
 TEST_F(WarResults, TheRepeatButtonHasTheWarRoomAttackTheRebelsAgainAtOnce) {
+    // The report follows an attack sent from the war room, which has had its first showing.
+    g.show(ScreenId::showGameWarRoom);
+    g.game.runFrames(1);
     result(A::RebelsAttack, 1);
     h.selectedQuantity = 4;
     h.windowType = WarRoomWindow::BallisticMissiles;
