@@ -28,7 +28,6 @@ struct Stored {
     std::vector<int> markers;
     std::vector<SpyNewsRow> news;
     std::vector<Range> draws;
-    friend bool operator==(const Stored&, const Stored&) = default;
 };
 
 // A state every mission can act on: the target holds what each mission hits, and its candidate

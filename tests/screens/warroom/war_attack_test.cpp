@@ -26,7 +26,6 @@ using H = Zimo_Handler;
 using P = PlayerDataSlot;
 
 constexpr int kNeighbour = Iraq;
-constexpr int kOverseas = Cyprus;
 
 std::int64_t stat(WarOperationGame& g, int id, P slot) { return g.stats(id)[static_cast<std::size_t>(slot)]; }
 
