@@ -128,3 +128,18 @@ LongArray Borders::updateBordersForces(int PlayerIDX, int movementType, int targ
     return LongArray(
         {PlayerIDX, movementType, targetCountry, home.troops, home.apcs, home.tanks, home.robots, home.artillery});
 }
+
+void Borders::moveSlotXForces(Zimo_Handler& h, int movementType, int targetCountry) {
+    // The rule's answer: player, movement, target, then the forces left at home.
+    enum MoveResult { Player, Movement, Target, Troops, APCs, Tanks, Robots, Artillery };
+    const LongArray r = updateBordersForces(h.PlayerIDX, movementType, targetCountry, h.TroopsX, h.APCsX, h.TanksX,
+                                            h.RobotsX, h.ArtilleryX);
+    h.attackerID = static_cast<int>(r[Player]);
+    h.selectedMission = static_cast<int>(r[Movement]);
+    h.defenderID = static_cast<int>(r[Target]);
+    h.TroopsX = r[Troops];
+    h.APCsX = static_cast<int>(r[APCs]);
+    h.TanksX = static_cast<int>(r[Tanks]);
+    h.RobotsX = static_cast<int>(r[Robots]);
+    h.ArtilleryX = static_cast<int>(r[Artillery]);
+}

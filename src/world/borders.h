@@ -27,6 +27,9 @@ public:
     // artillery.
     static LongArray updateBordersForces(int PlayerIDX, int movementType, int targetCountry, std::int64_t TroopsX,
                                          int APCsX, int TanksX, int RobotsX, int ArtilleryX);
+    // The same move of slot X's forces, its answer written back: attackerID, selectedMission,
+    // defenderID and the forces left at home in slot X. Nothing is stored.
+    static void moveSlotXForces(Zimo_Handler& h, int movementType, int targetCountry);
     // BorderDataX (zeros when newGame is 1) with the flags of the neighbours of CountryID and of
     // NewOwnerShip (a country id) set; into BorderDataXFixed.
     static void BordersOwnershipUpdate(int CountryID, int NewOwnerShip, const IntArray& BorderDataX, int newGame);

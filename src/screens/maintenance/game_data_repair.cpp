@@ -17,16 +17,7 @@ constexpr int kNoTarget = 0;
 constexpr int kStoreWorkingCopy = 1;
 
 void bringForcesHome(Zimo_Handler& h) {
-    const LongArray r = Borders::updateBordersForces(h.PlayerIDX, kAllForcesHomeFromEveryBorder, kNoTarget, h.TroopsX,
-                                                     h.APCsX, h.TanksX, h.RobotsX, h.ArtilleryX);
-    h.attackerID = static_cast<int>(r[0]);
-    h.selectedMission = static_cast<int>(r[1]);
-    h.defenderID = static_cast<int>(r[2]);
-    h.TroopsX = r[3];
-    h.APCsX = static_cast<int>(r[4]);
-    h.TanksX = static_cast<int>(r[5]);
-    h.RobotsX = static_cast<int>(r[6]);
-    h.ArtilleryX = static_cast<int>(r[7]);
+    Borders::moveSlotXForces(h, kAllForcesHomeFromEveryBorder, kNoTarget);
     h.updatePlayerCountryDataX();
     h.updateBordersDataAfterWar(h.PlayerIDX, h.BorderDataXNew);
 }

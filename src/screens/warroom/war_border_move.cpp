@@ -18,9 +18,6 @@ using turn_amounts::setEntry;
 constexpr int kMarked = 1;
 constexpr int kNotInvaded = 0;
 
-// The rule's answer: player, movement, target, then the forces left at home.
-enum MoveResult { Player, Movement, Target, Troops, APCs, Tanks, Robots, Artillery };
-
 BorderMoveReport reportOf(int action) {
     if (action == A::StopSeaInvasion) return {M::SeaInvasionStopped, ErrorReturnCode::WarRoom};
     if (action == A::AllForcesBackFromEveryBorder)
@@ -34,16 +31,7 @@ BorderMoveReport reportOf(int action) {
 BorderMoveReport moveForces(Zimo_Handler& h) {
     const int target = h.targetCountry;
     h.BorderDataCX = h.BorderDataX.copy();
-    const LongArray r = Borders::updateBordersForces(h.PlayerIDX, h.selectedMission, target, h.TroopsX, h.APCsX,
-                                                     h.TanksX, h.RobotsX, h.ArtilleryX);
-    h.attackerID = static_cast<int>(r[Player]);
-    h.selectedMission = static_cast<int>(r[Movement]);
-    h.defenderID = static_cast<int>(r[Target]);
-    h.TroopsX = r[Troops];
-    h.APCsX = static_cast<int>(r[APCs]);
-    h.TanksX = static_cast<int>(r[Tanks]);
-    h.RobotsX = static_cast<int>(r[Robots]);
-    h.ArtilleryX = static_cast<int>(r[Artillery]);
+    Borders::moveSlotXForces(h, h.selectedMission, target);
 
     h.updatePlayerCountryDataX();
     // Slot Y was loaded before the move: stored over the player's own record it would undo it.
