@@ -38,7 +38,7 @@ void Screen::onEnable() {
     kit_.resetScrolls();
     whenShown();
     // whenShown may already have moved on to another screen.
-    if (gameObject().activeInHierarchy()) language().updateScreenLanguage();
+    if (refreshesWhenShown() && gameObject().activeInHierarchy()) language().updateScreenLanguage();
     if (!shownOnce_) {
         shownOnce_ = true;
         firstShowing();
@@ -59,6 +59,14 @@ void Screen::onDisable() {
 }
 
 void Screen::goBack() { open(row().back); }
+
+bool Screen::takeRefreshRequest(bool& request) {
+    if (!request) return false;
+    request = false;
+    if (const ScreenFlag flag = row().flag) handler().*flag = true;
+    language().updateScreenLanguage();
+    return true;
+}
 
 void Screen::open(ScreenId target, Opening how) {
     if (how.stopSound) stopSound();

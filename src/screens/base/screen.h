@@ -5,7 +5,8 @@
 //   created  (onCreate)  buildLayout() makes the layout in code with the screen kit, then the
 //                        screen registers once with the language manager;
 //   shown    (onEnable)  scrolled lists back to the top, whenShown() (the screen's per-show steps,
-//                        in order), then Language::updateScreenLanguage(); at the first showing of
+//                        in order), then Language::updateScreenLanguage() unless the screen says
+//                        it rebuilds in its first frame instead (refreshesWhenShown); at the first showing of
 //                        a run firstShowing() follows, after the refresh the showing caused. All of
 //                        it runs inside the show call, so a target refreshes while its opener is
 //                        still shown;
@@ -63,6 +64,9 @@ protected:
     virtual void whenHidden() {}
     // The start screen and the waiting screen refresh at every call, without a flag.
     virtual bool refreshesAlways() const { return false; }
+    // Whether being shown asks the language manager for a refresh at once. A screen that only
+    // raises its own refresh request when shown rebuilds in its first frame instead.
+    virtual bool refreshesWhenShown() const { return true; }
     // Back: stop the sound and open the table's parent.
     virtual void goBack();
 
@@ -78,6 +82,11 @@ protected:
     void open(ScreenId target) { open(target, Opening{}); }
     // Shows a screen without hiding this one (a pop-up over it, the map).
     void showOnly(ScreenId target) const;
+
+    // A screen's own refresh request (a static or field flag other screens raise): when raised,
+    // takes it down, sets this screen's refresh flag and asks every registered screen to refresh,
+    // so this one rebuilds once. Returns whether it was raised.
+    bool takeRefreshRequest(bool& request);
 
     // Another screen's component (its statics and fields other screens write).
     template <class T>

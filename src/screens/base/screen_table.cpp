@@ -38,6 +38,10 @@
 #include "screens/popups/pop_enter_game_message.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/popups/pop_option_information.h"
+#include "screens/scenario/show_game_alliance_main.h"
+#include "screens/scenario/show_game_alliance_select_flags.h"
+#include "screens/scenario/show_game_custom_scenario_main.h"
+#include "screens/scenario/show_game_custom_scenario_relations_main.h"
 #include "screens/settings/menu_keyboard.h"
 #include "screens/settings/pop_load_game.h"
 #include "screens/settings/pop_save_game.h"
@@ -258,20 +262,20 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::popUpdateGame, &add<popUpdateGame>, &H::popUpdateGameReloadOnce, S::showGameStartScreen),
             built(S::showAchievementsScreen, &add<showAchievementsScreen>, &H::showAchievementsScreenReloadOnce,
                   S::showGameStartScreen),
-            placeholder(S::showGameAllianceMain, &add<PlaceholderScreen>, &H::showGameAllianceMainReloadOnce,
-                        S::showGameStartScreen),
-            placeholder(S::showGameAllianceSelectFlags, &add<PlaceholderScreen>,
-                        &H::showGameAllianceSelectFlagsReloadOnce, S::showGameStartScreen),
+            built(S::showGameAllianceMain, &add<showGameAllianceMain>, &H::showGameAllianceMainReloadOnce,
+                  S::showGameStartScreen),
+            built(S::showGameAllianceSelectFlags, &add<showGameAllianceSelectFlags>,
+                  &H::showGameAllianceSelectFlagsReloadOnce, S::showGameStartScreen),
             built(S::showGameBuyWeapons, &add<showGameBuyWeapons>, &H::showGameBuyWeaponsReloadOnce, S::menuSelectMain),
             built(S::showGameBuyWeaponsMarket, &add<showGameBuyWeaponsMarket>, &H::showGameBuyWeaponsMarketReloadOnce,
                   S::menuSelectMain),
             built(S::showGameBuyWeaponsSupplier, &add<showGameBuyWeaponsSupplier>,
                   &H::showGameBuyWeaponsSupplierReloadOnce, S::menuSelectMain),
             built(S::showGameCreditScreen, &add<showGameCreditScreen>, nullptr, S::showGameStartScreen),
-            placeholder(S::showGameCustomScenarioMain, &add<PlaceholderScreen>,
-                        &H::showGameCustomScenarioMainReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameCustomScenarioRelationsMain, &add<PlaceholderScreen>,
-                        &H::showGameCustomScenarioRelationsMainReloadOnce, S::showGameStartScreen),
+            built(S::showGameCustomScenarioMain, &add<showGameCustomScenarioMain>,
+                  &H::showGameCustomScenarioMainReloadOnce, S::showGameStartScreen),
+            built(S::showGameCustomScenarioRelationsMain, &add<showGameCustomScenarioRelationsMain>,
+                  &H::showGameCustomScenarioRelationsMainReloadOnce, S::showGameStartScreen),
             built(S::showGameDiplomacy, &add<showGameDiplomacy>, &H::showGameDiplomacyReloadOnce, S::menuSelectMain),
             built(S::showGameDiplomacyResults, &add<showGameDiplomacyResults>, &H::showGameDiplomacyResultsReloadOnce,
                   S::menuSelectMain),

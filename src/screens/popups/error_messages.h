@@ -15,6 +15,9 @@ class Zimo_Handler;
 // The message codes the pop-up itself raises.
 namespace ErrorMessageCode {
 inline constexpr int WebViewMissing = 88;
+// The scenario editor's: a saved slot that cannot be read back, and a save that stored nothing.
+inline constexpr int ScenarioUnreadable = 113;
+inline constexpr int ScenarioNotSaved = 114;
 }  // namespace ErrorMessageCode
 
 // The return codes: the screen a sender asks Close to open (error_messages.cpp's table).
@@ -46,6 +49,7 @@ enum : int {
     OnlineNotifications = 25,
     OnlineMessageSend = 26,
     WorldMissions = 27,
+    ScenarioEditor = 28,
 };
 }  // namespace ErrorReturnCode
 

@@ -6,8 +6,10 @@ int alliancesNumber = 0, allianceType1 = 0, allianceType2 = 0, allianceType3 = 0
 int allianceMembers1 = 0, allianceMembers2 = 0, allianceMembers3 = 0, allianceMembers4 = 0, allianceMembers5 = 0;
 std::string allianceName1, allianceName2, allianceName3, allianceName4, allianceName5;
 IntArray selectedCountriesAlliance1, selectedCountriesAlliance2, selectedCountriesAlliance3, selectedCountriesAlliance4,
-    selectedCountriesAlliance5, allianceCountries1;
-IntArray allianceCountries2, allianceCountries3, allianceCountries4, allianceCountries5;
+    selectedCountriesAlliance5;
+// The member names the editor hub lists, by alliance; never stored.
+std::vector<std::string> allianceCountries1, allianceCountries2, allianceCountries3, allianceCountries4,
+    allianceCountries5;
 // Member slots of alliances 1 to 5.
 int a1Selected1 = 0, a1Selected2 = 0, a1Selected3 = 0, a1Selected4 = 0, a1Selected5 = 0, a1Selected6 = 0;
 int a1Selected7 = 0, a1Selected8 = 0, a1Selected9 = 0, a1Selected10 = 0, a1Selected11 = 0, a1Selected12 = 0;
@@ -51,10 +53,11 @@ std::string relationsTxt7, relationsTxt8, relationsTxt9, relationsTxt10;
 IntArray selectedCountriesRelations1, selectedCountriesRelations2, selectedCountriesRelations3,
     selectedCountriesRelations4, selectedCountriesRelations5, selectedCountriesRelations6;
 IntArray selectedCountriesRelations7, selectedCountriesRelations8, selectedCountriesRelations9,
-    selectedCountriesRelations10, relationsCountries1, relationsCountries2;
-IntArray relationsCountries3, relationsCountries4, relationsCountries5, relationsCountries6, relationsCountries7,
-    relationsCountries8;
-IntArray relationsCountries9, relationsCountries10;
+    selectedCountriesRelations10;
+// The member names the editor hub lists, by group; never stored.
+std::vector<std::string> relationsCountries1, relationsCountries2, relationsCountries3, relationsCountries4,
+    relationsCountries5, relationsCountries6, relationsCountries7, relationsCountries8, relationsCountries9,
+    relationsCountries10;
 // Member slots of relation groups 1 to 10.
 int r1Selected1 = 0, r1Selected2 = 0, r1Selected3 = 0, r1Selected4 = 0, r1Selected5 = 0, r1Selected6 = 0;
 int r1Selected7 = 0, r1Selected8 = 0, r1Selected9 = 0, r1Selected10 = 0, r2Selected1 = 0, r2Selected2 = 0;

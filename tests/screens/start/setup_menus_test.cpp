@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "state/codes/kind_of_game.h"
 #include "screens/start/sandbox_options.h"
 #include "screens/start/scenario_data.h"
 #include "screens/start/setup_choices.h"
+#include "state/codes/kind_of_game.h"
 #include "state/state_fixture.h"
 
 namespace {
@@ -204,7 +204,7 @@ TEST_F(SetupMenus, TheScenarioResetEmptiesEveryAllianceAndGroupAndNothingElse) {
     handler.customScenarioSet = 1;
     handler.selectedCustomScenario = 6;
     handler.gameScenario = 100;
-    const IntArray shownMembers{1, 2, 3};
+    const std::vector<std::string> shownMembers{"Egypt", "Iran"};
     handler.allianceCountries1 = shownMembers;
 
     const IntArray oldMarks = handler.selectedCountriesAlliance1;
@@ -238,7 +238,7 @@ TEST_F(SetupMenus, TheScenarioResetEmptiesEveryAllianceAndGroupAndNothingElse) {
     EXPECT_EQ(handler.customScenarioSet, 1);
     EXPECT_EQ(handler.selectedCustomScenario, 6);
     EXPECT_EQ(handler.gameScenario, 100);
-    EXPECT_TRUE(handler.allianceCountries1.sameArrayAs(shownMembers));
+    EXPECT_EQ(handler.allianceCountries1, shownMembers);
 }
 
 }  // namespace
