@@ -26,6 +26,8 @@ public:
     static std::string selectedAIAggressiveness(int aggressiveness);
     static std::string selectedTurnTime(int turnTime);
     static std::string selectedWinConditions(int winConditions);
+    // The short form for list rows: the score rules without their second half.
+    static std::string selectedWinConditionsMin(int winConditions);
     static std::string selectedAllianceType(int type);
 
     // --- pictures and colours ------------------------------------------------------------------------

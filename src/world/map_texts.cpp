@@ -205,12 +205,17 @@ std::string Map::selectedTurnTime(int turnTime) {
 }
 
 std::string Map::selectedWinConditions(int winConditions) {
+    if (winConditions >= 7 && winConditions <= 11)
+        return selectedWinConditionsMin(winConditions) + " - " + textOf(&LanguageData::_GAMEUPDATE1288);
+    return selectedWinConditionsMin(winConditions);
+}
+
+std::string Map::selectedWinConditionsMin(int winConditions) {
     if (winConditions >= 1 && winConditions <= 5)
         return kOwnedCounts[static_cast<std::size_t>(winConditions - 1)] + textOf(&LanguageData::_GAMEUPDATE1285);
     if (winConditions == 6) return textOf(&LanguageData::_MULTIPL199) + " " + textOf(&LanguageData::_GAMEUPDATE1285);
     if (winConditions >= 7 && winConditions <= 11)
-        return kTurnCounts[static_cast<std::size_t>(winConditions - 7)] + textOf(&LanguageData::_GAMEUPDATE1287) +
-               " - " + textOf(&LanguageData::_GAMEUPDATE1288);
+        return kTurnCounts[static_cast<std::size_t>(winConditions - 7)] + textOf(&LanguageData::_GAMEUPDATE1287);
     if (winConditions == 12) return textOf(&LanguageData::_GAMEUPDATE1289);
     return textOf(&LanguageData::_select) + " " + textOf(&LanguageData::_GAMEUPDATE1284);
 }

@@ -35,8 +35,7 @@ TEST_F(MapTextsTest, CapitalsAndTheirFallback) {
 }
 
 TEST_F(MapTextsTest, MessagesWithoutATextOfTheirOwnShowTheFirst) {
-    EXPECT_EQ(Map::messageText(62), Map::messageText(0));
-    EXPECT_EQ(Map::messageText(1500), Map::messageText(0));
+    for (int id : {62, 999, 1500, 8000, -1}) EXPECT_EQ(Map::messageText(id), Map::messageText(0)) << id;
     EXPECT_NE(Map::messageText(7000), Map::messageText(0));
     EXPECT_NE(Map::messageText(61), Map::messageText(0));
 }
