@@ -18,6 +18,7 @@
 #include "state/codes/kind_of_game.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
+#include "text/language.h"
 
 namespace {
 
@@ -28,22 +29,25 @@ constexpr float kInfoHeight = 130.0f;
 constexpr float kEditorColumnHeight = 140.0f + kInfoHeight;
 constexpr const char* kLoadIcon = "Sprites/drawable-xxxhdpi/icon_multiplayer_view";
 
-// The height a wrapped text needs at its size across the given width: glyphs about 0.55 of the
-// size wide, lines 1.25 high, with a line to spare.
-float neededHeight(const std::string& text, int size, float width) {
-    if (text.empty()) return 0.0f;
-    const float glyph = 0.55f * static_cast<float>(size);
+// The height a wrapped text needs at its size across the given width, leaving out the blank
+// lines at its end (the blocks of alliances and groups not shown): glyphs about 0.55 of the size
+// wide, lines 1.6 high, and 2.2 in the taller fonts of the right-to-left scripts, with a line to
+// spare.
+float neededHeight(const engine::Text& text, float width) {
+    const std::string shownPart = text.text().substr(0, text.text().find_last_not_of("\r\n") + 1);
+    if (shownPart.empty()) return 0.0f;
+    const float size = static_cast<float>(text.fontSize);
+    const float glyph = 0.55f * size;
     float lines = 1.0f;
     std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const float lineWidth =
-            glyph * static_cast<float>(engine::utf8::codePointCount(text.substr(start, end - start)));
-        lines += std::max(1.0f, std::ceil(lineWidth / width));
+    while (start <= shownPart.size()) {
+        std::size_t end = shownPart.find('\n', start);
+        if (end == std::string::npos) end = shownPart.size();
+        const auto glyphs = engine::utf8::codePointCount(std::string_view(shownPart).substr(start, end - start));
+        lines += std::max(1.0f, std::ceil(glyph * static_cast<float>(glyphs) / width));
         start = end + 1;
     }
-    return lines * 1.25f * static_cast<float>(size);
+    return lines * (text.rightToLeft ? 2.2f : 1.6f) * size;
 }
 
 // A column of the editors' row: its button over a line that says what it edits.
@@ -138,6 +142,8 @@ void showGameCustomScenarioMain::buildLayout(ScreenKit& kit) {
     worldStatus2_txt = &kit.text(list.content, "worldStatus2_txt", th.body);
     for (engine::Text* summary : {worldStatus1_txt, worldStatus2_txt}) {
         summary->wrap = true;
+        // Only the blank lines at the end pass below the box.
+        summary->verticalOverflow = engine::VerticalOverflow::Overflow;
         summary->alignment = engine::TextAlignment::UpperLeft;
         summary->gameObject().rect().topBand(0.0f);
     }
@@ -146,6 +152,19 @@ void showGameCustomScenarioMain::buildLayout(ScreenKit& kit) {
 void showGameCustomScenarioMain::whenShown() {
     playScreenSound(kWaitingSound, true);
     updateData = true;
+    // The captions stand from the first drawn frame; the rebuild one frame later does the rest.
+    const LanguageData& texts = language().getLanguageText();
+    kit().applyTexts(texts, Language::GlobalLanguageVariable);
+    if (screenReaderOn()) kit().applySpoken(texts, Language::GlobalLanguageVariable);
+    showSaveCaption(texts);
+}
+
+void showGameCustomScenarioMain::showSaveCaption(const LanguageData& texts) {
+    // After a save or a load the control leads back instead of saving again.
+    const ScreenKit::Key caption =
+        handler().customScenarioChange == 1 ? &LanguageData::_GAMEUPDATE1570 : &LanguageData::_GAMEUPDATE1564;
+    saveScenario_txt->setText(shown(texts, caption));
+    if (screenReaderOn()) setSpoken(*saveButton_, shown(texts, caption));
 }
 
 void showGameCustomScenarioMain::refresh(const LanguageData& texts) {
@@ -158,10 +177,7 @@ void showGameCustomScenarioMain::refresh(const LanguageData& texts) {
         updateData = true;
     }
 
-    const ScreenKit::Key saveCaption =
-        h.customScenarioChange == 1 ? &LanguageData::_GAMEUPDATE1570 : &LanguageData::_GAMEUPDATE1564;
-    saveScenario_txt->setText(shown(texts, saveCaption));
-    if (screenReaderOn()) setSpoken(*saveButton_, shown(texts, saveCaption));
+    showSaveCaption(texts);
 
     const float width = ContentUpdate->worldRect().width - 2 * engine::theme().padding;
     const std::pair<engine::Text*, std::string> summaries[] = {
@@ -170,7 +186,7 @@ void showGameCustomScenarioMain::refresh(const LanguageData& texts) {
     };
     for (const auto& [text, summary] : summaries) {
         text->setText(summary);
-        text->gameObject().rect().sizeDelta.y = neededHeight(summary, text->fontSize, std::max(1.0f, width));
+        text->gameObject().rect().sizeDelta.y = neededHeight(*text, std::max(1.0f, width));
     }
 }
 

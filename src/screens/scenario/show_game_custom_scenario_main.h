@@ -48,5 +48,7 @@ protected:
     void goBack() override { goBackScreen(); }
 
 private:
+    void showSaveCaption(const LanguageData& texts);
+
     engine::GameObject* saveButton_ = nullptr;
 };

@@ -100,6 +100,16 @@ TEST_F(Hub, ShowsItsHeaderTextsAndSpokenTopControls) {
     EXPECT_EQ(game.screenReaderLabelOf(std::string(kHub) + "imageViewTopB"), "GAMEUPDATE1571");
 }
 
+TEST_F(Hub, ItsCaptionsStandFromTheShowingOnBeforeTheRebuild) {
+    game.handler().customScenarioChange = 1;
+    game.handler().showGameCustomScenarioMainReloadOnce = true;
+    game.screenObject(S::showGameCustomScenarioMain).setActive(true);
+    EXPECT_EQ(refreshes(), 0);
+    EXPECT_EQ(text("worldAlliances_txt"), "MULTIPL16");
+    EXPECT_EQ(text("goBackScreen"), "BACK");
+    EXPECT_EQ(text("saveScenario_txt"), "GAMEUPDATE1570");
+}
+
 TEST_F(Hub, ShowsTheSummaryOfTheScenarioBeingBuilt) {
     Zimo_Handler& h = game.handler();
     h.alliancesNumber = 1;
