@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
+#include "screens/scenario/show_game_custom_scenario_main.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
@@ -98,6 +99,8 @@ std::vector<ErrorMessageRow> buildMessageTable() {
         keyRow(110, &L::_GAMEUPDATE1449),
         keyRow(111, &L::_GAMEUPDATE1450),
         keyRow(112, &L::_GAMEDETX295),
+        keyRow(ErrorMessageCode::ScenarioUnreadable, &L::_scenario_unreadable),
+        keyRow(ErrorMessageCode::ScenarioNotSaved, &L::_scenario_not_saved),
 
         // The least forces of the war room's actions.
         requirement(24, 20000, &L::_GAMEDETX54),
@@ -235,6 +238,8 @@ const std::vector<ErrorReturnRow>& errorReturnTable() {
         {R::OnlineNotifications, S::menuSelectMultiplayerNotifications},
         {R::OnlineMessageSend, S::showGameMultiplayerOnlineMessageSend},
         {R::WorldMissions, S::showGameWorldMissions},
+        // The editor's hub rebuilds its summary.
+        {R::ScenarioEditor, S::showGameCustomScenarioMain, &showGameCustomScenarioMain::updateData},
     };
     return table;
 }

@@ -4,6 +4,10 @@
 // setup of the kind of game. The waiting sound loops while it is shown.
 #include "screens/base/screen.h"
 
+namespace engine {
+class Text;
+}
+
 class showGameCustomScenarioMain : public engine::ComponentOf<showGameCustomScenarioMain, Screen> {
 public:
     // Its statics are run state: a new scene starts without them.
@@ -13,9 +17,38 @@ public:
     // turns it into one refresh.
     static inline bool updateData = false;
 
+    // The controls.
+    void goBackScreen();
+    void loadAlliancesMain();
+    void loadRelationsMain();
+    void saveCustomScenario();
+    void loadCustomScenario();
+
+    engine::Text* title = nullptr;
+    engine::Text* subTitleTop = nullptr;
+    engine::Text* worldAlliances_txt = nullptr;
+    engine::Text* worldAlliancesInfo_txt = nullptr;
+    engine::Text* worldRelations_txt = nullptr;
+    engine::Text* worldRelationsInfo_txt = nullptr;
+    engine::Text* saveScenario_txt = nullptr;
+    engine::Text* loadScenario_txt = nullptr;
+    engine::Text* worldStatusInfo_txt = nullptr;
+    engine::Text* worldStatus1_txt = nullptr;
+    engine::Text* worldStatus2_txt = nullptr;
+    engine::GameObject* ContentUpdate = nullptr;
+    engine::GameObject* imageViewTopA = nullptr;
+    engine::GameObject* imageViewTopB = nullptr;
+
 protected:
     void buildLayout(ScreenKit& kit) override;
     bool refreshesWhenShown() const override { return false; }
-    void whenShown() override { updateData = true; }
+    void whenShown() override;
+    void refresh(const LanguageData& texts) override;
     void everyFrame() override { takeRefreshRequest(updateData); }
+    void goBack() override { goBackScreen(); }
+
+private:
+    void showSaveCaption(const LanguageData& texts);
+
+    engine::GameObject* saveButton_ = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/popups/error_messages.h"
+#include "screens/scenario/show_game_custom_scenario_main.h"
 #include "state/zimo_handler.h"
 #include "support/key_name_tables.h"
 #include "text/language.h"
@@ -135,6 +136,8 @@ const std::map<int, std::string>& expectedMessages() {
         {110, "GAMEUPDATE1449"},
         {111, "GAMEUPDATE1450"},
         {112, "GAMEDETX295"},
+        {113, "scenario_unreadable"},
+        {114, "scenario_not_saved"},
     };
     return m;
 }
@@ -208,14 +211,16 @@ TEST(ErrorReturns, EachReturnCodeOpensItsScreen) {
         {25, S::menuSelectMultiplayerNotifications},
         {26, S::showGameMultiplayerOnlineMessageSend},
         {27, S::showGameWorldMissions},
+        {28, S::showGameCustomScenarioMain},
     };
     for (int code = -2; code <= 30; ++code) {
         const auto it = expected.find(code);
         const ErrorReturnRow row = errorReturn(code);
         EXPECT_EQ(row.target, it == expected.end() ? S::showGameMainScreen : it->second) << "return " << code;
-        EXPECT_EQ(row.alsoSet != nullptr, code == 23) << "return " << code;
+        EXPECT_EQ(row.alsoSet != nullptr, code == 23 || code == 28) << "return " << code;
     }
     EXPECT_EQ(errorReturn(23).alsoSet, &showGameMultiplayerOnlineWorldsLobby::updateData);
+    EXPECT_EQ(errorReturn(28).alsoSet, &showGameCustomScenarioMain::updateData);
 }
 
 }  // namespace

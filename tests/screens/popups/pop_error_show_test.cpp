@@ -4,10 +4,13 @@
 
 #include "screens/base/screen.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
+#include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/popups/popup_driver.h"
 #include "screens/popups/turn_entry_world.h"
+#include "screens/scenario/show_game_custom_scenario_main.h"
 #include "state/save_manager.h"
+#include "state/zimo_handler.h"
 #include "text/language.h"
 
 namespace {
@@ -79,7 +82,7 @@ TEST_F(ErrorPopup, CloseOpensTheReturnScreenWithItsFlagAndTheSoundPlayingOn) {
 
 TEST_F(ErrorPopup, CloseWithoutAScreenOfItsOwnOpensTheMainScreen) {
     storeGame();
-    for (int returnTo : {0, 17, 28, 1000, -3}) {
+    for (int returnTo : {0, 17, 29, 1000, -3}) {
         sendError(game, 1, returnTo);
         EXPECT_TRUE(game.pressButton("popErrorShow/ExitIcon"));
         EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameMainScreen}) << returnTo;
@@ -138,10 +141,46 @@ TEST_F(ErrorPopup, TheNoticeWaitsWhileThePopupIsHidden) {
     EXPECT_FALSE(game.shows(ScreenId::popErrorShow));
 }
 
+TEST_F(ErrorPopup, CloseToTheScenarioEditorOpensTheHubWhichRebuildsInItsFirstFrame) {
+    // The account's scenario record exists, so the hub rebuilds once.
+    game.handler().addCustomScenarioRow();
+    sendError(game, ErrorMessageCode::ScenarioUnreadable, ErrorReturnCode::ScenarioEditor);
+    const int before = refreshes(ScreenId::showGameCustomScenarioMain);
+    EXPECT_TRUE(game.pressButton("popErrorShow/ExitIcon"));
+    EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameCustomScenarioMain});
+    game.runFrames(3);
+    EXPECT_EQ(refreshes(ScreenId::showGameCustomScenarioMain), before + 1);
+    EXPECT_FALSE(showGameCustomScenarioMain::updateData);
+}
+
 TEST_F(ErrorPopup, CloseSpeaksBackWithTheScreenReaderOn) {
     game.fakes().screenReader->setOn(true);
     sendError(game, 1, 6);
     EXPECT_EQ(game.screenReaderLabelOf("popErrorShow/ExitIcon"), "BACK");
+}
+
+// The scenario editor's two messages, in the shipped tables of two languages.
+TEST(ScenarioEditorMessages, ReadInTheCurrentLanguage) {
+    struct Case {
+        int langID;
+        int code;
+        std::string text;
+    };
+    const Case cases[] = {
+        {1, ErrorMessageCode::ScenarioUnreadable, "This saved scenario cannot be read. Nothing was changed."},
+        {1, ErrorMessageCode::ScenarioNotSaved, "The scenario could not be saved. Please try again."},
+        {11, ErrorMessageCode::ScenarioUnreadable,
+         "Dieses gespeicherte Szenario kann nicht gelesen werden. Es wurde nichts geändert."},
+        {11, ErrorMessageCode::ScenarioNotSaved,
+         "Das Szenario konnte nicht gespeichert werden. Bitte versuche es erneut."},
+    };
+    GameDriver game;
+    game.start();
+    for (const Case& c : cases) {
+        game.context().saves->PlayerSettings().langID = c.langID;
+        sendError(game, c.code, ErrorReturnCode::ScenarioEditor);
+        EXPECT_EQ(game.textOf("popErrorShow/popupText"), c.text) << c.langID << " " << c.code;
+    }
 }
 
 }  // namespace
