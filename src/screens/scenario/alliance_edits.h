@@ -1,0 +1,15 @@
+#pragma once
+// What the alliance dialogs store into the scenario's working fields: the name and the type of
+// the alliance being edited. Alliances are numbered 1 to 5; any other number stores nothing.
+#include <string>
+
+class Zimo_Handler;
+
+// The name exactly as given, the empty text included.
+bool setScenarioAllianceName(Zimo_Handler& handler, int alliance, const std::string& name);
+bool setScenarioAllianceType(Zimo_Handler& handler, int alliance, int type);
+
+// Whether the editor shows alliance `alliance` while the scenario sets up `alliancesNumber`.
+bool allianceRowShown(int alliancesNumber, int alliance);
+// The height of the editor's scrolled content: the header and one band per alliance shown.
+float allianceContentHeight(int alliancesNumber);
