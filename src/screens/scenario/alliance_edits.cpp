@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr float kHeaderHeight = 800.0f;
-constexpr float kAllianceHeight = 880.0f;
-
 const ScenarioAlliance* allianceOf(int alliance) {
     if (alliance < 1 || alliance > kScenarioAlliances) return nullptr;
     return &scenarioAlliances()[static_cast<std::size_t>(alliance - 1)];
@@ -36,5 +33,5 @@ bool allianceRowShown(int alliancesNumber, int alliance) {
 }
 
 float allianceContentHeight(int alliancesNumber) {
-    return kAllianceHeight * static_cast<float>(alliancesNumber) + kHeaderHeight;
+    return kAllianceBandHeight * static_cast<float>(alliancesNumber) + kAllianceHeaderHeight;
 }

@@ -11,5 +11,7 @@ bool setScenarioAllianceType(Zimo_Handler& handler, int alliance, int type);
 
 // Whether the editor shows alliance `alliance` while the scenario sets up `alliancesNumber`.
 bool allianceRowShown(int alliancesNumber, int alliance);
-// The height of the editor's scrolled content: the header and one band per alliance shown.
+// The editor's scrolled content: the header, then one band per alliance shown.
+inline constexpr float kAllianceHeaderHeight = 800.0f;
+inline constexpr float kAllianceBandHeight = 880.0f;
 float allianceContentHeight(int alliancesNumber);

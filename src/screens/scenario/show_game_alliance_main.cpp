@@ -28,8 +28,6 @@ constexpr const char* kSprites = "Sprites/drawable-xxxhdpi/";
 // What the flag picker picks for when this editor opens it: a member of an alliance.
 constexpr int kPickAllianceMember = 1;
 
-// The header takes the first 800 units of the content, each alliance band the next 880.
-constexpr float kHeaderHeight = 800.0f, kAllianceBand = 880.0f;
 constexpr float kPictureSide = 150.0f, kHeaderTop = 24.0f;
 
 void placeTop(engine::GameObject& o, float top, float height, float left, float right) {
@@ -66,8 +64,9 @@ void showGameAllianceMain::buildLayout(ScreenKit& kit) {
     for (int k = 1; k <= kScenarioAlliances; ++k) {
         AllianceRowActions own = actions;
         own.removeMember = [this, k](int slot) { removeCountryFromAlliance(k, slot); };
-        rows_[static_cast<std::size_t>(k - 1)] = buildAllianceRow(
-            kit, holder, k, kHeaderHeight + kAllianceBand * static_cast<float>(k - 1), kAllianceBand, own);
+        rows_[static_cast<std::size_t>(k - 1)] =
+            buildAllianceRow(kit, holder, k, kAllianceHeaderHeight + kAllianceBandHeight * static_cast<float>(k - 1),
+                             kAllianceBandHeight, own);
     }
 }
 
@@ -106,7 +105,7 @@ void showGameAllianceMain::buildHeader(ScreenKit& kit, engine::GameObject& conte
     top += 90.0f;
 
     engine::Text& createInfo = kit.text(content, "alliancesCreateInfo_txt", &L::_GAMEUPDATE1523, th.small);
-    placeTop(createInfo.gameObject(), top, kHeaderHeight - top - 20.0f, th.padding, th.padding);
+    placeTop(createInfo.gameObject(), top, kAllianceHeaderHeight - top - 20.0f, th.padding, th.padding);
     fittedText(createInfo, th.small, start, true);
     createInfo.color = th.textMuted;
 }
