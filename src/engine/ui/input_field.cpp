@@ -45,6 +45,9 @@ Text& makeTextChild(GameObject& parent, std::string name, Color color) {
 
 bool InputField::accepts(std::string_view candidate) const {
     if (characterLimit > 0 && utf8::codePointCount(candidate) > static_cast<std::size_t>(characterLimit)) return false;
+    // A whole code point's bytes never match inside another's, so a plain search finds it.
+    for (std::string_view refused : utf8::codePoints(refusedCharacters))
+        if (candidate.find(refused) != std::string_view::npos) return false;
     switch (contentType) {
         case ContentType::Integer: return numeric(candidate, false);
         case ContentType::Decimal: return numeric(candidate, true);

@@ -26,6 +26,8 @@ public:
 
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;  // code points; 0 for no limit
+    // Characters (in UTF-8, each a code point) that are never accepted, whatever the content type.
+    std::string refusedCharacters;
 
     const std::string& text() const { return text_; }
     // Keeps the characters that pass validation, in order; the caret goes to the end.

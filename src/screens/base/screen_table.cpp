@@ -38,6 +38,9 @@
 #include "screens/popups/pop_enter_game_message.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/popups/pop_option_information.h"
+#include "screens/scenario/menu_select_alliance_type.h"
+#include "screens/scenario/menu_select_alliances_number.h"
+#include "screens/scenario/pop_set_alliance_name.h"
 #include "screens/scenario/show_game_alliance_main.h"
 #include "screens/scenario/show_game_alliance_select_flags.h"
 #include "screens/scenario/show_game_custom_scenario_main.h"
@@ -164,10 +167,10 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::menuBuyWeaponsFromSupplier, &add<menuBuyWeaponsFromSupplier>,
                   &H::menuBuyWeaponsFromSupplierReloadOnce, S::showGameBuyWeaponsSupplier),
             built(S::menuKeyboard, &add<menuKeyboard>, &H::menuKeyboardReloadOnce, S::showGameSettings),
-            placeholder(S::menuSelectAllianceType, &add<PlaceholderScreen>, &H::menuSelectAllianceTypeReloadOnce,
-                        S::showGameStartScreen),
-            placeholder(S::menuSelectAlliancesNumber, &add<PlaceholderScreen>, &H::menuSelectAlliancesNumberReloadOnce,
-                        S::showGameStartScreen),
+            built(S::menuSelectAllianceType, &add<menuSelectAllianceType>, &H::menuSelectAllianceTypeReloadOnce,
+                  S::showGameAllianceMain),
+            built(S::menuSelectAlliancesNumber, &add<menuSelectAlliancesNumber>,
+                  &H::menuSelectAlliancesNumberReloadOnce, S::showGameAllianceMain),
             placeholder(S::menuSelectCustomScenarioLoad, &add<PlaceholderScreen>,
                         &H::menuSelectCustomScenarioLoadReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectCustomScenarioRelationsNumber, &add<PlaceholderScreen>,
@@ -255,15 +258,15 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::popSaveGame, &add<popSaveGame>, &H::popSaveGameReloadOnce, S::showGameMainScreen),
             placeholder(S::popSearchCountry, &add<PlaceholderScreen>, &H::popSearchCountryReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::popSetAllianceName, &add<PlaceholderScreen>, &H::popSetAllianceNameReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popSetAllianceName, &add<popSetAllianceName>, &H::popSetAllianceNameReloadOnce,
+                  S::showGameAllianceMain),
             placeholder(S::popSetCustomScenarioName, &add<PlaceholderScreen>, &H::popSetCustomScenarioNameReloadOnce,
                         S::showGameStartScreen),
             built(S::popUpdateGame, &add<popUpdateGame>, &H::popUpdateGameReloadOnce, S::showGameStartScreen),
             built(S::showAchievementsScreen, &add<showAchievementsScreen>, &H::showAchievementsScreenReloadOnce,
                   S::showGameStartScreen),
             built(S::showGameAllianceMain, &add<showGameAllianceMain>, &H::showGameAllianceMainReloadOnce,
-                  S::showGameStartScreen),
+                  S::showGameCustomScenarioMain),
             built(S::showGameAllianceSelectFlags, &add<showGameAllianceSelectFlags>,
                   &H::showGameAllianceSelectFlagsReloadOnce, S::showGameStartScreen),
             built(S::showGameBuyWeapons, &add<showGameBuyWeapons>, &H::showGameBuyWeaponsReloadOnce, S::menuSelectMain),

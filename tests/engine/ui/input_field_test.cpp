@@ -63,6 +63,34 @@ TEST(InputField, TypingKeepsOnlyWhatTheContentTypeAndLimitAllow) {
     }
 }
 
+TEST(InputField, RefusedCharactersAreNeverKept) {
+    struct RefusedCase {
+        const char* name;
+        const char* refused;
+        int limit;
+        const char* typed;
+        const char* kept;
+    };
+    const RefusedCase cases[] = {
+        {"a comma is dropped, the rest kept", ",", 0, "North, South,", "North South"},
+        {"several refused characters", ",;", 0, "a,b;c", "abc"},
+        {"a refused letter of another script", "é", 0, "héllo é", "hllo "},
+        {"refused before the limit counts", ",", 3, "a,b,c,d", "abc"},
+        {"nothing refused keeps commas", "", 0, "a,b", "a,b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDriver driver;
+        InputField* field = nullptr;
+        driver.loadScene([&](Scene& s) { field = &makeField(s, ContentType::Standard, c.limit); });
+        field->refusedCharacters = c.refused;
+        field->type(c.typed);
+        EXPECT_EQ(field->text(), c.kept);
+        field->setText(c.typed);
+        EXPECT_EQ(field->text(), c.kept);
+    }
+}
+
 TEST(InputField, PasswordShowsOneStarPerCharacterAndPlaceholderOnlyWhenEmpty) {
     TestDriver driver;
     InputField* field = nullptr;
