@@ -14,6 +14,7 @@
 #include "screens/base/title_bar_icon.h"
 #include "screens/popups/help_cards.h"
 #include "screens/scenario/alliance_edits.h"
+#include "screens/scenario/flag_picker.h"
 #include "screens/scenario/scenario_edits.h"
 #include "screens/scenario/show_game_alliance_select_flags.h"
 #include "screens/scenario/show_game_custom_scenario_main.h"
@@ -25,8 +26,6 @@ namespace {
 using L = LanguageData;
 
 constexpr const char* kSprites = "Sprites/drawable-xxxhdpi/";
-// What the flag picker picks for when this editor opens it: a member of an alliance.
-constexpr int kPickAllianceMember = 1;
 
 constexpr float kPictureSide = 150.0f, kHeaderTop = 24.0f;
 
@@ -203,7 +202,7 @@ void showGameAllianceMain::addCountryToAlliance(int allianceNumber) {
     stopSound();
     Zimo_Handler& h = handler();
     h.relationsSetup = 0;
-    h.typeFlagSelect = kPickAllianceMember;
+    h.typeFlagSelect = FlagPick::AllianceMember;
     h.allianceSetup = allianceNumber;
     if (allianceNumber < 1 || allianceNumber > kScenarioAlliances) return;
     const ScenarioAlliance& a = scenarioAlliances()[static_cast<std::size_t>(allianceNumber - 1)];
