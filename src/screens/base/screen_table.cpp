@@ -38,6 +38,9 @@
 #include "screens/popups/pop_enter_game_message.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/popups/pop_option_information.h"
+#include "screens/scenario/menu_select_custom_scenario_load.h"
+#include "screens/scenario/menu_select_custom_scenario_save.h"
+#include "screens/scenario/pop_set_custom_scenario_name.h"
 #include "screens/scenario/show_game_alliance_main.h"
 #include "screens/scenario/show_game_alliance_select_flags.h"
 #include "screens/scenario/show_game_custom_scenario_main.h"
@@ -168,14 +171,14 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::showGameStartScreen),
             placeholder(S::menuSelectAlliancesNumber, &add<PlaceholderScreen>, &H::menuSelectAlliancesNumberReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::menuSelectCustomScenarioLoad, &add<PlaceholderScreen>,
-                        &H::menuSelectCustomScenarioLoadReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectCustomScenarioLoad, &add<menuSelectCustomScenarioLoad>,
+                  &H::menuSelectCustomScenarioLoadReloadOnce, S::showGameCustomScenarioMain),
             placeholder(S::menuSelectCustomScenarioRelationsNumber, &add<PlaceholderScreen>,
                         &H::menuSelectCustomScenarioRelationsNumberReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectCustomScenarioRelationsType, &add<PlaceholderScreen>,
                         &H::menuSelectCustomScenarioRelationsTypeReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectCustomScenarioSave, &add<PlaceholderScreen>,
-                        &H::menuSelectCustomScenarioSaveReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectCustomScenarioSave, &add<menuSelectCustomScenarioSave>,
+                  &H::menuSelectCustomScenarioSaveReloadOnce, S::showGameCustomScenarioMain),
             built(S::menuSelectDiplomacyAction, &add<menuSelectDiplomacyAction>,
                   &H::menuSelectDiplomacyActionReloadOnce, S::showGameDiplomacy),
             built(S::menuSelectDiplomacyMain, &add<menuSelectDiplomacyMain>, &H::menuSelectDiplomacyMainReloadOnce,
@@ -257,8 +260,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::showGameStartScreen),
             placeholder(S::popSetAllianceName, &add<PlaceholderScreen>, &H::popSetAllianceNameReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::popSetCustomScenarioName, &add<PlaceholderScreen>, &H::popSetCustomScenarioNameReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popSetCustomScenarioName, &add<popSetCustomScenarioName>, &H::popSetCustomScenarioNameReloadOnce,
+                  S::showGameCustomScenarioMain),
             built(S::popUpdateGame, &add<popUpdateGame>, &H::popUpdateGameReloadOnce, S::showGameStartScreen),
             built(S::showAchievementsScreen, &add<showAchievementsScreen>, &H::showAchievementsScreenReloadOnce,
                   S::showGameStartScreen),
