@@ -10,6 +10,7 @@
 #include "screens/base/composed_button.h"
 #include "screens/scenario/editor_message.h"
 #include "screens/scenario/show_game_custom_scenario_main.h"
+#include "screens/scenario/slot_name_display.h"
 #include "screens/start/setup_choices.h"
 #include "state/zimo_handler.h"
 
@@ -35,11 +36,10 @@ void menuSelectCustomScenarioLoad::refresh(const LanguageData& texts) {
     for (int slot = 1; slot <= kScenarioSaveSlots; ++slot) {
         const auto k = static_cast<std::size_t>(slot - 1);
         const std::optional<std::string> name = savedSlotName(h, slot);
-        // A name is shown as the player typed it.
-        const std::string label = name.value_or(empty);
-        optionText_[k]->setText(label);
+        optionText_[k]->setText(name ? shownSlotName(*name) : empty);
         optionBtn_[k]->setInteractable(name.has_value());
-        if (screenReaderOn()) setSpoken(optionBtn_[k]->gameObject(), label);
+        // The screen reader reads the name in the order it was typed.
+        if (screenReaderOn()) setSpoken(optionBtn_[k]->gameObject(), name.value_or(empty));
     }
 }
 

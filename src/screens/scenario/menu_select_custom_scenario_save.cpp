@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "screens/base/composed_button.h"
 #include "screens/scenario/show_game_custom_scenario_main.h"
+#include "screens/scenario/slot_name_display.h"
 #include "state/zimo_handler.h"
 
 void menuSelectCustomScenarioSave::buildLayout(ScreenKit& kit) {
@@ -28,11 +29,11 @@ void menuSelectCustomScenarioSave::refresh(const LanguageData& texts) {
     h.getCustomScenarioInformation();
     const std::string empty = shown(texts, &LanguageData::_GAMEUPDATE1565);
     for (int slot = 1; slot <= kScenarioSaveSlots; ++slot) {
-        // A name is shown as the player typed it.
-        const std::string label = savedSlotName(h, slot).value_or(empty);
+        const std::optional<std::string> name = savedSlotName(h, slot);
         engine::Text& text = *optionText_[static_cast<std::size_t>(slot - 1)];
-        text.setText(label);
-        if (screenReaderOn()) setSpoken(*text.gameObject().parent(), label);
+        text.setText(name ? shownSlotName(*name) : empty);
+        // The screen reader reads the name in the order it was typed.
+        if (screenReaderOn()) setSpoken(*text.gameObject().parent(), name.value_or(empty));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "screens/popups/pop_error_show.h"
 #include "screens/scenario/menu_select_custom_scenario_load.h"
 #include "screens/scenario/pop_set_custom_scenario_name.h"
+#include "screens/scenario/slot_name_display.h"
 #include "screens/start/setup_choices.h"
 #include "state/codes/kind_of_game.h"
 #include "state/database.h"
@@ -24,6 +25,7 @@
 #include "state/save_data.h"
 #include "support/fakes/fake_screen_reader.h"
 #include "support/game_driver.h"
+#include "text/rtl_shaper.h"
 
 namespace {
 
@@ -132,6 +134,13 @@ TEST_F(SaveAndLoadScreens, TheSaveMenuShowsEverySlotAsStoredAndEachCanBeChosen) 
         EXPECT_TRUE(game.isInteractable(saveOption(slot)));
         EXPECT_EQ(game.buttonArgument(saveOption(slot)), slot);
     }
+}
+
+TEST(SlotNameDisplay, OnlyANameInARightToLeftScriptIsPutInDisplayOrder) {
+    for (const std::string name : {"", "Spring, 1990 ", "东方联盟 Северный союз 🌍"})
+        EXPECT_EQ(shownSlotName(name), name);
+    EXPECT_EQ(shownSlotName("حلف"), shapeRightToLeft("حلف"));
+    EXPECT_NE(shownSlotName("حلف"), "حلف");
 }
 
 TEST_F(SaveAndLoadScreens, ChoosingSlotFourOpensTheDialogWithItsLastName) {
