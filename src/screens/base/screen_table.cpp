@@ -40,7 +40,10 @@
 #include "screens/popups/pop_option_information.h"
 #include "screens/scenario/menu_select_alliance_type.h"
 #include "screens/scenario/menu_select_alliances_number.h"
+#include "screens/scenario/menu_select_custom_scenario_load.h"
+#include "screens/scenario/menu_select_custom_scenario_save.h"
 #include "screens/scenario/pop_set_alliance_name.h"
+#include "screens/scenario/pop_set_custom_scenario_name.h"
 #include "screens/scenario/show_game_alliance_main.h"
 #include "screens/scenario/show_game_alliance_select_flags.h"
 #include "screens/scenario/show_game_custom_scenario_main.h"
@@ -171,14 +174,14 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameAllianceMain),
             built(S::menuSelectAlliancesNumber, &add<menuSelectAlliancesNumber>,
                   &H::menuSelectAlliancesNumberReloadOnce, S::showGameAllianceMain),
-            placeholder(S::menuSelectCustomScenarioLoad, &add<PlaceholderScreen>,
-                        &H::menuSelectCustomScenarioLoadReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectCustomScenarioLoad, &add<menuSelectCustomScenarioLoad>,
+                  &H::menuSelectCustomScenarioLoadReloadOnce, S::showGameCustomScenarioMain),
             placeholder(S::menuSelectCustomScenarioRelationsNumber, &add<PlaceholderScreen>,
                         &H::menuSelectCustomScenarioRelationsNumberReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectCustomScenarioRelationsType, &add<PlaceholderScreen>,
                         &H::menuSelectCustomScenarioRelationsTypeReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectCustomScenarioSave, &add<PlaceholderScreen>,
-                        &H::menuSelectCustomScenarioSaveReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectCustomScenarioSave, &add<menuSelectCustomScenarioSave>,
+                  &H::menuSelectCustomScenarioSaveReloadOnce, S::showGameCustomScenarioMain),
             built(S::menuSelectDiplomacyAction, &add<menuSelectDiplomacyAction>,
                   &H::menuSelectDiplomacyActionReloadOnce, S::showGameDiplomacy),
             built(S::menuSelectDiplomacyMain, &add<menuSelectDiplomacyMain>, &H::menuSelectDiplomacyMainReloadOnce,
@@ -260,8 +263,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::showGameStartScreen),
             built(S::popSetAllianceName, &add<popSetAllianceName>, &H::popSetAllianceNameReloadOnce,
                   S::showGameAllianceMain),
-            placeholder(S::popSetCustomScenarioName, &add<PlaceholderScreen>, &H::popSetCustomScenarioNameReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popSetCustomScenarioName, &add<popSetCustomScenarioName>, &H::popSetCustomScenarioNameReloadOnce,
+                  S::showGameCustomScenarioMain),
             built(S::popUpdateGame, &add<popUpdateGame>, &H::popUpdateGameReloadOnce, S::showGameStartScreen),
             built(S::showAchievementsScreen, &add<showAchievementsScreen>, &H::showAchievementsScreenReloadOnce,
                   S::showGameStartScreen),

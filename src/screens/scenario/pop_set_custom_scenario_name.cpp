@@ -1,0 +1,112 @@
+#include "screens/scenario/pop_set_custom_scenario_name.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/text.h"
+#include "engine/ui/theme.h"
+#include "screens/base/message_popup.h"
+#include "screens/scenario/editor_message.h"
+#include "screens/scenario/scenario_slots.h"
+#include "screens/scenario/show_game_custom_scenario_main.h"
+#include "state/codes/kind_of_game.h"
+#include "state/zimo_handler.h"
+
+namespace {
+
+constexpr float kPanelHeight = 900.0f;
+constexpr float kTitleBand = 120.0f;
+constexpr float kInputHeight = 130.0f;
+constexpr float kButtonWidth = 380.0f;
+
+}  // namespace
+
+void popSetCustomScenarioName::buildLayout(ScreenKit& kit) {
+    const engine::Theme& th = engine::theme();
+    MessagePopup popup = messagePopup(kit, gameObject(), &LanguageData::_GAMEUPDATE1566,
+                                      {"messageScenarioName", "closeTxt", kPanelHeight}, [this] { goBackButton(); });
+    kit.bind(popup.popup.message, &LanguageData::_GAMEUPDATE1568);
+    // The message keeps above the name, the name above the buttons.
+    const float inputBottom = th.buttonHeight + 2 * th.padding;
+    popup.popup.message.gameObject().rect().stretch(th.padding, inputBottom + kInputHeight + th.padding, th.padding,
+                                                    kTitleBand + 2 * th.padding);
+
+    engine::InputField& input = engine::kit::inputField(popup.popup.panel, "scenarioNameInputField", "");
+    engine::RectTransform& field = input.gameObject().rect();
+    field.anchorMin = {0.0f, 0.0f};
+    field.anchorMax = {1.0f, 0.0f};
+    field.pivot = {0.5f, 0.0f};
+    field.sizeDelta = {-2 * th.padding, kInputHeight};
+    field.anchoredPosition = {0.0f, inputBottom};
+    // Darker than the panel, so the field shows where to type.
+    input.gameObject().getComponent<engine::Image>()->color = th.background;
+    input.characterLimit = kScenarioNameCharacters;
+    ScreenKit::localized(*input.textComponent());
+    ScreenKit::localized(*input.placeholder());
+    // The hint is the field's placeholder, which the field finds by its name.
+    kit.bind(*input.placeholder(), &LanguageData::_GAMEUPDATE1567);
+    kit.speaks(input.gameObject(), &LanguageData::_GAMEUPDATE1567);
+    scenarioNameInputField = &input;
+
+    close_ = &popup.close.gameObject();
+    engine::Button& confirm =
+        kit.button(popup.popup.buttons, "UpdateData", &LanguageData::_GAMEUPDATE1569, [this] { UpdateData(); });
+    confirm.label()->gameObject().setName("popupUpdateText");
+    confirm_ = &confirm.gameObject();
+    placeButtons(false);
+}
+
+void popSetCustomScenarioName::whenShown() {
+    scenarioNameInputField->setText("");
+    redirect = false;
+}
+
+void popSetCustomScenarioName::refresh(const LanguageData& /*texts*/) {
+    Zimo_Handler& h = handler();
+    // The name the slot holds, to keep or to retype; nothing for a slot never saved.
+    if (h.selectedCustomScenario >= 1 && h.selectedCustomScenario <= kScenarioSaveSlots)
+        scenarioNameInputField->setText(storedSlotName(h, h.selectedCustomScenario));
+    if (rightToLeft_ == h.isFontLTR) placeButtons(!h.isFontLTR);
+}
+
+void popSetCustomScenarioName::everyFrame() {
+    if (redirect) leaveAfterSave();
+}
+
+void popSetCustomScenarioName::UpdateData() {
+    Zimo_Handler& h = handler();
+    // The name is stored beside the slot string, so it is kept exactly as typed.
+    if (saveScenarioToSlot(h, h.selectedCustomScenario, scenarioNameInputField->text())) {
+        redirect = true;
+        return;
+    }
+    raiseEditorMessage(ErrorMessageCode::ScenarioNotSaved);
+    open(ScreenId::popErrorShow);
+}
+
+void popSetCustomScenarioName::goBackButton() {
+    showGameCustomScenarioMain::updateData = true;
+    open(ScreenId::showGameCustomScenarioMain);
+}
+
+void popSetCustomScenarioName::leaveAfterSave() {
+    redirect = false;
+    Zimo_Handler& h = handler();
+    keepScenarioForSetup(h);
+    // Only the single-player and hot-seat setups are left for here; anything else starts over.
+    switch (h.typeOfGamePlaying) {
+        case KindOfGame::SinglePlayer: open(ScreenId::showGameStartNewSinglePlayer); break;
+        case KindOfGame::HotSeat: open(ScreenId::showGameStartNewMultiplayer); break;
+        default: open(ScreenId::showGameStartScreen); break;
+    }
+}
+
+// Close comes first in the reading order, confirm last.
+void popSetCustomScenarioName::placeButtons(bool rightToLeft) {
+    rightToLeft_ = rightToLeft;
+    const engine::Vec2 size{kButtonWidth, engine::theme().buttonHeight};
+    close_->rect().anchorAt({rightToLeft ? 0.75f : 0.25f, 0.5f}, size);
+    confirm_->rect().anchorAt({rightToLeft ? 0.25f : 0.75f, 0.5f}, size);
+}
