@@ -275,7 +275,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::showGameCustomScenarioMain, &add<showGameCustomScenarioMain>,
                   &H::showGameCustomScenarioMainReloadOnce, S::showGameStartScreen),
             built(S::showGameCustomScenarioRelationsMain, &add<showGameCustomScenarioRelationsMain>,
-                  &H::showGameCustomScenarioRelationsMainReloadOnce, S::showGameStartScreen),
+                  &H::showGameCustomScenarioRelationsMainReloadOnce, S::showGameCustomScenarioMain),
             built(S::showGameDiplomacy, &add<showGameDiplomacy>, &H::showGameDiplomacyReloadOnce, S::menuSelectMain),
             built(S::showGameDiplomacyResults, &add<showGameDiplomacyResults>, &H::showGameDiplomacyResultsReloadOnce,
                   S::menuSelectMain),
