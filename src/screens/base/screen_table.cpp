@@ -38,6 +38,8 @@
 #include "screens/popups/pop_enter_game_message.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/popups/pop_option_information.h"
+#include "screens/scenario/menu_select_custom_scenario_relations_number.h"
+#include "screens/scenario/menu_select_custom_scenario_relations_type.h"
 #include "screens/scenario/show_game_alliance_main.h"
 #include "screens/scenario/show_game_alliance_select_flags.h"
 #include "screens/scenario/show_game_custom_scenario_main.h"
@@ -170,10 +172,10 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::showGameStartScreen),
             placeholder(S::menuSelectCustomScenarioLoad, &add<PlaceholderScreen>,
                         &H::menuSelectCustomScenarioLoadReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectCustomScenarioRelationsNumber, &add<PlaceholderScreen>,
-                        &H::menuSelectCustomScenarioRelationsNumberReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectCustomScenarioRelationsType, &add<PlaceholderScreen>,
-                        &H::menuSelectCustomScenarioRelationsTypeReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectCustomScenarioRelationsNumber, &add<menuSelectCustomScenarioRelationsNumber>,
+                  &H::menuSelectCustomScenarioRelationsNumberReloadOnce, S::showGameCustomScenarioRelationsMain),
+            built(S::menuSelectCustomScenarioRelationsType, &add<menuSelectCustomScenarioRelationsType>,
+                  &H::menuSelectCustomScenarioRelationsTypeReloadOnce, S::showGameCustomScenarioRelationsMain),
             placeholder(S::menuSelectCustomScenarioSave, &add<PlaceholderScreen>,
                         &H::menuSelectCustomScenarioSaveReloadOnce, S::showGameStartScreen),
             built(S::menuSelectDiplomacyAction, &add<menuSelectDiplomacyAction>,
