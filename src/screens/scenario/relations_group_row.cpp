@@ -19,13 +19,14 @@ constexpr const char* kNoTarget = "Sprites/drawable-xxxhdpi/un_target";
 // Inside a row band: the summary line, the band of controls, then two lines of five members.
 constexpr float kBandGap = 20.0f;  // between two rows, part of each row's 500
 constexpr float kInset = 16.0f;
-constexpr float kSummaryHeight = 60.0f;
+constexpr float kControlGap = 20.0f;
+constexpr float kSummaryHeight = 64.0f;  // room for the tall lines of the Arabic script
 constexpr float kControlsTop = kInset + kSummaryHeight + 8.0f;
-constexpr float kControlsHeight = 130.0f;
+constexpr float kControlsHeight = 100.0f;
 constexpr float kMembersTop = kControlsTop + kControlsHeight + 12.0f;
 constexpr int kCellsPerLine = 5;
 constexpr float kCellHeight = 132.0f;
-constexpr float kNameHeight = 38.0f;
+constexpr float kNameHeight = 58.0f;  // two lines of a long name
 constexpr float kMarkSide = 44.0f;
 
 // Places an object across the fraction [from, to] of its parent's width, `top` below its top.
@@ -43,7 +44,7 @@ void addTargetControl(RelationsGroupRow& row, engine::GameObject& band, int grou
     const engine::Theme& th = engine::theme();
     const std::string k = std::to_string(group);
     row.target = &composedButton(band, "targetCountry" + k, actions.target, group);
-    placeAcross(row.target->gameObject(), 0.0f, 0.44f, 0.0f, kControlsHeight, kBandGap);
+    placeAcross(row.target->gameObject(), 0.0f, 0.44f, 0.0f, kControlsHeight, kControlGap);
     row.target->label()->gameObject().setActive(false);
 
     engine::GameObject& icon = row.target->gameObject().createChild("targetCountry" + k + "_icon");
@@ -66,7 +67,7 @@ engine::Button& addLabelledControl(ScreenKit& kit, engine::GameObject& band, std
                                    float to) {
     const engine::Theme& th = engine::theme();
     engine::Button& b = kit.button(band, std::move(name), caption, action, group);
-    placeAcross(b.gameObject(), from, to, 0.0f, kControlsHeight, kBandGap);
+    placeAcross(b.gameObject(), from, to, 0.0f, kControlsHeight, kControlGap);
     engine::Text& label = *b.label();
     label.gameObject().setName(std::move(labelName));
     fittedText(label, th.small, engine::TextAlignment::MiddleCenter, true);
@@ -113,7 +114,7 @@ RelationsMemberCell addMemberCell(engine::GameObject& members, int group, int sl
     engine::GameObject& name = cell.showTxt->createChild("r" + k + "FlagTxt" + n);
     name.rect().stretch();
     cell.txt = &fittedText(ScreenKit::localized(name.addComponent<engine::Text>()), th.small * 3 / 4,
-                           engine::TextAlignment::MiddleCenter);
+                           engine::TextAlignment::MiddleCenter, true);
     cell.txt->color = th.text;
     return cell;
 }
@@ -132,8 +133,8 @@ RelationsGroupRow buildRelationsGroupRow(ScreenKit& kit, engine::GameObject& she
     background.color = group % 2 == 0 ? th.listRowEven : th.listRowOdd;
     background.raycastTarget = false;  // drags between the controls scroll the content
 
-    row.summary =
-        &fittedText(kit.text(*row.row, "relationsTxt" + k, th.body), th.body, engine::TextAlignment::MiddleCenter);
+    row.summary = &fittedText(kit.text(*row.row, "relationsTxt" + k, th.body), th.body,
+                              engine::TextAlignment::MiddleCenter, true);
     row.summary->gameObject().rect().topBand(kSummaryHeight, kInset, kInset, kInset);
     row.summary->color = th.accent;
 

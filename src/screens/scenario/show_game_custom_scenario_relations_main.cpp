@@ -57,12 +57,13 @@ void Self::buildLayout(ScreenKit& kit) {
     imageInfoTop = &info.gameObject();
 
     engine::kit::ScrollList list = kit.scrollList(frame.body, "scrollViewCheck");
-    ContentUpdate = &list.content;
-    ContentUpdate->setName("ContentUpdate");
-    // The content is as tall as its bottom padding: the header and the rows stand on one sheet
-    // of no height of its own, each at its place from the top.
-    auto& layout = *ContentUpdate->getComponent<engine::VerticalLayout>();
-    layout.paddingTop = 0.0f;
+    auto& scrolled = *list.content.getComponent<engine::VerticalLayout>();
+    scrolled.paddingTop = scrolled.paddingBottom = 0.0f;
+    // The scrolled content holds one block as tall as its bottom padding: the header and the
+    // rows stand on a sheet of no height of its own, each at its place from the top.
+    ContentUpdate = &list.content.createChild("ContentUpdate");
+    ContentUpdate->rect().topBand(kRelationsHeaderHeight);
+    auto& layout = ContentUpdate->addComponent<engine::VerticalLayout>();
     layout.paddingBottom = kRelationsHeaderHeight;
     engine::GameObject& sheet = ContentUpdate->createChild("Sheet");
     sheet.rect().topBand(0.0f);
@@ -104,10 +105,10 @@ void Self::buildHeader(ScreenKit& kit, engine::GameObject& sheet) {
         &headerText(kit, sheet, "relationsNumberInfo_txt", &L::_GAMEUPDATE1536, th.small, 375.0f, 110.0f, true);
     relationsNumberInfo_txt->color = th.textMuted;
     relationsUpdate_txt =
-        &headerText(kit, sheet, "relationsUpdate_txt", &L::_GAMEUPDATE1537, th.heading, 510.0f, 80.0f, false);
+        &headerText(kit, sheet, "relationsUpdate_txt", &L::_GAMEUPDATE1537, th.heading, 500.0f, 110.0f, true);
     relationsUpdate_txt->color = th.accent;
     relationsUpdateInfo_txt =
-        &headerText(kit, sheet, "relationsUpdateInfo_txt", &L::_GAMEUPDATE1538, th.small, 600.0f, 170.0f, true);
+        &headerText(kit, sheet, "relationsUpdateInfo_txt", &L::_GAMEUPDATE1538, th.small, 620.0f, 160.0f, true);
     relationsUpdateInfo_txt->color = th.textMuted;
 }
 
