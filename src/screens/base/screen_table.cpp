@@ -41,6 +41,8 @@
 #include "screens/scenario/menu_select_alliance_type.h"
 #include "screens/scenario/menu_select_alliances_number.h"
 #include "screens/scenario/menu_select_custom_scenario_load.h"
+#include "screens/scenario/menu_select_custom_scenario_relations_number.h"
+#include "screens/scenario/menu_select_custom_scenario_relations_type.h"
 #include "screens/scenario/menu_select_custom_scenario_save.h"
 #include "screens/scenario/pop_set_alliance_name.h"
 #include "screens/scenario/pop_set_custom_scenario_name.h"
@@ -176,10 +178,10 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   &H::menuSelectAlliancesNumberReloadOnce, S::showGameAllianceMain),
             built(S::menuSelectCustomScenarioLoad, &add<menuSelectCustomScenarioLoad>,
                   &H::menuSelectCustomScenarioLoadReloadOnce, S::showGameCustomScenarioMain),
-            placeholder(S::menuSelectCustomScenarioRelationsNumber, &add<PlaceholderScreen>,
-                        &H::menuSelectCustomScenarioRelationsNumberReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectCustomScenarioRelationsType, &add<PlaceholderScreen>,
-                        &H::menuSelectCustomScenarioRelationsTypeReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectCustomScenarioRelationsNumber, &add<menuSelectCustomScenarioRelationsNumber>,
+                  &H::menuSelectCustomScenarioRelationsNumberReloadOnce, S::showGameCustomScenarioRelationsMain),
+            built(S::menuSelectCustomScenarioRelationsType, &add<menuSelectCustomScenarioRelationsType>,
+                  &H::menuSelectCustomScenarioRelationsTypeReloadOnce, S::showGameCustomScenarioRelationsMain),
             built(S::menuSelectCustomScenarioSave, &add<menuSelectCustomScenarioSave>,
                   &H::menuSelectCustomScenarioSaveReloadOnce, S::showGameCustomScenarioMain),
             built(S::menuSelectDiplomacyAction, &add<menuSelectDiplomacyAction>,
@@ -281,7 +283,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::showGameCustomScenarioMain, &add<showGameCustomScenarioMain>,
                   &H::showGameCustomScenarioMainReloadOnce, S::showGameStartScreen),
             built(S::showGameCustomScenarioRelationsMain, &add<showGameCustomScenarioRelationsMain>,
-                  &H::showGameCustomScenarioRelationsMainReloadOnce, S::showGameStartScreen),
+                  &H::showGameCustomScenarioRelationsMainReloadOnce, S::showGameCustomScenarioMain),
             built(S::showGameDiplomacy, &add<showGameDiplomacy>, &H::showGameDiplomacyReloadOnce, S::menuSelectMain),
             built(S::showGameDiplomacyResults, &add<showGameDiplomacyResults>, &H::showGameDiplomacyResultsReloadOnce,
                   S::menuSelectMain),
