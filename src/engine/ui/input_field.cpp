@@ -97,8 +97,8 @@ void InputField::backspace() {
 void InputField::setCaretPosition(std::size_t position) { caret_ = std::min(position, utf8::codePointCount(text_)); }
 
 std::string InputField::displayText() const {
-    if (contentType != ContentType::Password) return text_;
-    return std::string(utf8::codePointCount(text_), '*');
+    if (contentType == ContentType::Password) return std::string(utf8::codePointCount(text_), '*');
+    return displayShaper ? displayShaper(text_) : text_;
 }
 
 bool InputField::focused() const { return engine().events().focused() == this; }

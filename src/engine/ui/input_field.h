@@ -26,6 +26,9 @@ public:
 
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;  // code points; 0 for no limit
+    // How the typed text is shown (a right-to-left script is put into display order by the
+    // game's text layer); the text itself stays as typed. Empty: shown as typed.
+    std::function<std::string(const std::string&)> displayShaper;
     // Characters (in UTF-8, each a code point) that are never accepted, whatever the content type.
     std::string refusedCharacters;
 

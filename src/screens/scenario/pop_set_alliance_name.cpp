@@ -53,7 +53,7 @@ void popSetAllianceName::buildLayout(ScreenKit& kit) {
     ScreenKit::localized(*input.textComponent());
     ScreenKit::localized(*input.placeholder());
     // The field keeps the name as typed; what it shows is put in the language's reading order.
-    input.onValueChanged([&input](const std::string& typed) { input.textComponent()->setText(shown(typed)); });
+    input.displayShaper = [](const std::string& typed) { return shown(typed); };
     InputField_alliance_name = &input;
 
     engine::Button& close = kit.button(popup.buttons, "goBackButton", &L::_close, [this] { goBackButton(); });

@@ -43,6 +43,8 @@ void popSetCustomScenarioName::buildLayout(ScreenKit& kit) {
     // Darker than the panel, so the field shows where to type.
     input.gameObject().getComponent<engine::Image>()->color = th.background;
     input.characterLimit = kScenarioNameCharacters;
+    // The field keeps the name as typed; what it shows is put in the language's reading order.
+    input.displayShaper = [](const std::string& typed) { return shown(typed); };
     ScreenKit::localized(*input.textComponent());
     ScreenKit::localized(*input.placeholder());
     // The hint is the field's placeholder, which the field finds by its name.

@@ -109,6 +109,20 @@ TEST(InputField, PasswordShowsOneStarPerCharacterAndPlaceholderOnlyWhenEmpty) {
     EXPECT_TRUE(driver.isVisible("Field/Placeholder"));
 }
 
+TEST(InputField, AShaperChangesOnlyWhatIsShownWhileTheTextStaysAsTyped) {
+    TestDriver driver;
+    InputField* field = nullptr;
+    driver.loadScene([&](Scene& s) { field = &makeField(s, ContentType::Standard); });
+    field->displayShaper = [](const std::string& typed) { return std::string(typed.rbegin(), typed.rend()); };
+    field->type("abc");
+    EXPECT_EQ(field->text(), "abc");
+    EXPECT_EQ(driver.textOf("Field/Text"), "cba");
+    field->backspace();
+    EXPECT_EQ(driver.textOf("Field/Text"), "ba") << "every change is shown through it";
+    field->setText("xy");
+    EXPECT_EQ(driver.textOf("Field/Text"), "yx");
+}
+
 TEST(InputField, BackspaceAndCaretWorkInCodePoints) {
     TestDriver driver;
     InputField* field = nullptr;
