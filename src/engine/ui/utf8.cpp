@@ -9,14 +9,22 @@ bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 // Whether the whole sequence s[i, i + n) is the shortest form of a scalar value (no surrogate,
 // nothing above U+10FFFF).
 bool isScalarSequence(std::string_view s, std::size_t i, std::size_t n) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    char32_t cp = n == 2 ? (byte(0) & 0x1F) : n == 3 ? (byte(0) & 0x0F) : (byte(0) & 0x07);
-    for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (byte(k) & 0x3F);
+    const char32_t cp = codePointValue(s.substr(i, n));
     static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
     return cp >= kLeast[n] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
 }
 
 }  // namespace
+
+char32_t codePointValue(std::string_view sequence) {
+    const std::size_t n = sequence.size();
+    auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(sequence[k])); };
+    if (n == 0) return 0;
+    if (n == 1) return byte(0);
+    char32_t cp = n == 2 ? (byte(0) & 0x1F) : n == 3 ? (byte(0) & 0x0F) : (byte(0) & 0x07);
+    for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (byte(k) & 0x3F);
+    return cp;
+}
 
 std::size_t sequenceLength(std::string_view s, std::size_t i) {
     auto lead = static_cast<unsigned char>(s[i]);

@@ -11,6 +11,8 @@ namespace engine::utf8 {
 // Length in bytes of the sequence starting at s[i] (1 for a malformed byte).
 std::size_t sequenceLength(std::string_view s, std::size_t i);
 std::size_t codePointCount(std::string_view s);
+// The value of one code point's sequence (as codePoints gives it); a lone byte reads as itself.
+char32_t codePointValue(std::string_view sequence);
 // The string split into its code points.
 std::vector<std::string_view> codePoints(std::string_view s);
 // Byte offset of the code point at `index`; s.size() when index is at or past the end.

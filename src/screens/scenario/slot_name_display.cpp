@@ -8,16 +8,9 @@
 
 namespace {
 
-char32_t codePointOf(std::string_view c) {
-    const auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(c[i])); };
-    if (c.size() == 2) return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
-    if (c.size() == 3) return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-    return 0;
-}
-
 // Hebrew, Arabic, Syriac, Thaana and their presentation forms.
 bool isRightToLeftLetter(std::string_view c) {
-    const char32_t p = codePointOf(c);
+    const char32_t p = engine::utf8::codePointValue(c);
     return (p >= 0x0590 && p <= 0x08FF) || (p >= 0xFB1D && p <= 0xFDFF) || (p >= 0xFE70 && p <= 0xFEFF);
 }
 
