@@ -16,6 +16,9 @@ std::string SpyArray;
 int SpyID = 0, investigateSpyActivated = 0, investigateSpySuccess = 0;
 // Messages between seats.
 int mID = 0, mSenderID = 0, mReceiverID = 0, mMessage = 0, mCountry = 0;
+// The hot-seat messages screen: its mode (1 read, 2 write), the seat a reply answers, the
+// country of the seat on turn and the receiver its title names.
+int messageTypeX = 0, checkPlayerID = 0, playingCountryID = 0, receiverIDX = 0;
 // Achievements: the owner and ten earned flags.
 int AUser = 0, achievement1 = 0, achievement2 = 0, achievement3 = 0, achievement4 = 0, achievement5 = 0;
 int achievement6 = 0, achievement7 = 0, achievement8 = 0, achievement9 = 0, achievement10 = 0;

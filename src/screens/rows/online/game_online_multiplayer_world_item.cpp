@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "screens/base/screen_kit.h"
+#include "screens/base/seat_colours.h"
 #include "screens/rows/online/world_option_texts.h"
 #include "screens/rows/row_pair.h"
 #include "screens/rows/row_steps.h"
@@ -17,8 +18,8 @@ constexpr std::string_view kOpen = "0/0", kPlayersTotal = "0/1/0", kPlayersJoine
                            kTurnTime = "0/4/0", kScenario = "0/5/0", kWinConditions = "0/6/0", kJoinBacking = "0/7/0",
                            kJoin = "0/7/1", kPasswordMark = "0/7/2", kWmdMark = "0/7/4", kUnitedNationsMark = "0/7/6",
                            kWorldNumber = "0/7/7";
-constexpr engine::Color kOpenColor = engine::Color::rgb8(1, 103, 53);
-constexpr engine::Color kFullColor = engine::Color::rgb8(137, 0, 42);
+constexpr engine::Color kOpenColor = kSeatReadyColour;
+constexpr engine::Color kFullColor = kSeatNotReadyColour;
 constexpr std::string_view kNoJoin = "---";
 
 std::string keyShown(ScreenKit::Key key) { return rowsteps::shown(rowsteps::keyText(key)); }
