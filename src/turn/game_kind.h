@@ -2,6 +2,8 @@
 // Kinds of game (typeOfGamePlaying) and the seat families the turn engine walks.
 #include <array>
 
+#include "multiplayer/multiplayer_codes.h"
+#include "multiplayer/multiplayer_seat_table.h"
 #include "state/codes/kind_of_game.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
@@ -13,9 +15,9 @@ namespace turn {
 inline constexpr int kSinglePlayer = KindOfGame::SinglePlayer;
 inline constexpr int kHotSeat = KindOfGame::HotSeat;
 inline constexpr int kOnline = KindOfGame::Online;
-inline constexpr int kSeats = 8;
-inline constexpr int kSeatLost = 1;
-inline constexpr int kSeatPlaying = 0;
+inline constexpr int kSeats = multiplayer::kSeats;
+inline constexpr int kSeatLost = SeatStatus::Lost;
+inline constexpr int kSeatPlaying = SeatStatus::InPlay;
 
 inline bool isSeatGame(const Zimo_Handler& h) {
     return h.typeOfGamePlaying == kHotSeat || h.typeOfGamePlaying == kOnline;
@@ -24,14 +26,6 @@ inline bool isSeatGame(const Zimo_Handler& h) {
 // Entry k of a per-country array, 0 when k is no index of it (an absent or short array).
 using turn_amounts::entryOf;
 inline bool hasEntry(const IntArray& a, int k) { return k >= 0 && static_cast<std::size_t>(k) < a.size(); }
-
-// The online player number of each seat, seats 1 to 8.
-inline const std::array<int Zimo_Handler::*, kSeats>& playerIDFields() {
-    static const std::array<int Zimo_Handler::*, kSeats> fields{
-        &Zimo_Handler::playerID1, &Zimo_Handler::playerID2, &Zimo_Handler::playerID3, &Zimo_Handler::playerID4,
-        &Zimo_Handler::playerID5, &Zimo_Handler::playerID6, &Zimo_Handler::playerID7, &Zimo_Handler::playerID8};
-    return fields;
-}
 
 // Seat statuses 1 to 8 in seat order.
 inline std::array<int, kSeats> seatStatuses(const Zimo_Handler& h) {

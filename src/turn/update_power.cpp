@@ -40,7 +40,7 @@ void closeDeadCountry(Zimo_Handler& h, int x) {
         if (h.countrySelect(seat) != x || h.playerStatus(seat) != turn::kSeatPlaying) continue;
         h.playerStatus(seat) = turn::kSeatLost;
         if (h.typeOfGamePlaying == turn::kOnline) {
-            h.selectedPlayerID = h.*turn::playerIDFields()[static_cast<std::size_t>(seat - 1)];
+            h.selectedPlayerID = h.*multiplayer::seat(seat).playerID;
             h.selectedPlayerStatus = turn::kSeatLost;
         }
         break;
