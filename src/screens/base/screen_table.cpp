@@ -66,11 +66,15 @@
 #include "screens/spy_un/show_game_united_nations_votes.h"
 #include "screens/start/menu_select_country.h"
 #include "screens/start/menu_select_difficulty.h"
+#include "screens/start/menu_select_human_selection.h"
 #include "screens/start/menu_select_scenario.h"
+#include "screens/start/pop_multiplayer_continue.h"
 #include "screens/start/pop_single_player_continue.h"
 #include "screens/start/sandbox_menus.h"
 #include "screens/start/show_game_loading.h"
+#include "screens/start/show_game_start_multi_player_screen_new.h"
 #include "screens/start/show_game_start_new_loading.h"
+#include "screens/start/show_game_start_new_multiplayer.h"
 #include "screens/start/show_game_start_new_single_player.h"
 #include "screens/start/show_game_start_screen.h"
 #include "screens/start/show_game_start_single_player_screen.h"
@@ -190,8 +194,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameDiplomacy),
             built(S::menuSelectDiplomacyNews, &add<menuSelectDiplomacyNews>, &H::menuSelectDiplomacyNewsReloadOnce,
                   S::showGameNewsRelations),
-            placeholder(S::menuSelectHumanSelection, &add<PlaceholderScreen>, &H::menuSelectHumanSelectionReloadOnce,
-                        S::showGameStartScreen),
+            built(S::menuSelectHumanSelection, &add<menuSelectHumanSelection>, &H::menuSelectHumanSelectionReloadOnce,
+                  S::showGameStartNewMultiplayer),
             built(S::menuSelectImproveRelations, &add<menuSelectImproveRelations>,
                   &H::menuSelectImproveRelationsReloadOnce, S::showGameMainScreen),
             placeholder(S::menuSelectMultiplayerFriendsFilters, &add<PlaceholderScreen>,
@@ -240,8 +244,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::popMultiplayerCheckPlayerInfoReloadOnce, S::showGameStartScreen),
             placeholder(S::popMultiplayerContactAllow, &add<PlaceholderScreen>,
                         &H::popMultiplayerContactAllowReloadOnce, S::showGameStartScreen),
-            placeholder(S::popMultiplayerContinue, &add<PlaceholderScreen>, &H::popMultiplayerContinueReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popMultiplayerContinue, &add<popMultiplayerContinue>, &H::popMultiplayerContinueReloadOnce,
+                  S::showGameStartScreen),
             placeholder(S::popMultiplayerDeleteWorld, &add<PlaceholderScreen>, &H::popMultiplayerDeleteWorldReloadOnce,
                         S::showGameStartScreen),
             placeholder(S::popMultiplayerJoinWorldWithPassword, &add<PlaceholderScreen>,
@@ -343,10 +347,10 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameSpyCenter),
             placeholder(S::showGameStartMultiPlayerOnlineScreen, &add<showGameStartMultiPlayerOnlineScreen>,
                         &H::showGameStartMultiPlayerOnlineReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameStartMultiPlayerScreenNew, &add<PlaceholderScreen>,
-                        &H::showGameStartMultiPlayerScreenReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameStartNewMultiplayer, &add<PlaceholderScreen>,
-                        &H::showGameStartNewMultiplayerReloadOnce, S::showGameStartScreen),
+            built(S::showGameStartMultiPlayerScreenNew, &add<showGameStartMultiPlayerScreenNew>,
+                  &H::showGameStartMultiPlayerScreenReloadOnce, S::showGameStartScreen),
+            built(S::showGameStartNewMultiplayer, &add<showGameStartNewMultiplayer>,
+                  &H::showGameStartNewMultiplayerReloadOnce, S::showGameStartScreen),
             built(S::showGameTechnologyScreen, &add<showGameTechnologyScreen>, &H::showGameTechnologyScreenReloadOnce,
                   S::menuSelectMain),
             built(S::showGameUnitedNations, &add<showGameUnitedNations>, &H::showGameUnitedNationsReloadOnce,

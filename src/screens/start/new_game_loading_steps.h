@@ -21,7 +21,7 @@ enum class NewGameRoute {
 // game's turn are taken afresh (renewGeneralNews).
 NewGameRoute takeNewGameRoute(Zimo_Handler& handler, int& progress);
 
-// A load left with Back: the registration chain and the statuses it waits on are cleared and
-// every reply still on its way is dropped, so that a later single-player game is neither uploaded
-// nor replaced by a stale world.
+// A load left with Back, and the start of every new game set up on this device: the registration
+// chain and the statuses it waits on are cleared and every reply still on its way is dropped, so
+// that a later game is neither uploaded nor replaced by a stale world.
 void abandonOnlineGameRegistration(Zimo_Handler& handler);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "screens/start/new_game_loading_steps.h"
 #include "state/codes/difficulty.h"
 #include "state/countries.h"
 #include "state/database.h"
-#include "state/server_requests.h"
 #include "state/zimo_handler.h"
 
 namespace {
@@ -101,7 +101,5 @@ SetupCheck checkSinglePlayerSetup(const Zimo_Handler& handler) {
 
 void startSinglePlayerGame(Zimo_Handler& handler, Database& db) {
     db.emptyPlayersData();
-    handler.createGameStep1 = handler.createGameStep2 = handler.createGameStep3 = handler.createGameStep4 = false;
-    handler.checkGameStatus = handler.createGameStatus = handler.getGameDataStatus = 0;
-    if (handler.server) handler.server->dropPendingReplies();
+    abandonOnlineGameRegistration(handler);
 }

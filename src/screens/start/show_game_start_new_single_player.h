@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screens/base/screen.h"
+#include "screens/base/setup_form.h"
 #include "screens/start/new_game_setup.h"
 
 namespace engine {
@@ -46,20 +47,12 @@ protected:
     void firstShowing() override;
 
 private:
-    struct Row {
-        engine::GameObject* row = nullptr;
-        engine::Text* caption = nullptr;  // null for a row whose text says it all
-        engine::Text* value = nullptr;
-    };
-    Row formRow(ScreenKit& kit, engine::GameObject& parent, const char* rowName, const char* operation,
-                ScreenKit::Key caption, const char* valueName, void (showGameStartNewSinglePlayer::*action)());
+    using Row = SetupFormRow;
+    Row formRow(ScreenKit& kit, const char* rowName, const char* operation, ScreenKit::Key caption,
+                const char* valueName, void (showGameStartNewSinglePlayer::*action)());
     void setRow(const Row& row, const std::string& value) const;
-    // Right-to-left languages read the rows from the right: caption, value and arrow swap sides.
-    void mirrorRows();
 
-    engine::GameObject* scrollViewCheck_ = nullptr;
-    std::vector<engine::GameObject*> faces_;
-    bool mirrored_ = false;
+    SetupForm form_;
     engine::Image* countryFlag_ = nullptr;
     Row country_, difficulty_, scenario_, aggressiveness_, money_, massDestruction_, unitedNations_;
     std::array<Row, kBudgetShares> budgets_{};
