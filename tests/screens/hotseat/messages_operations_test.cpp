@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "messages_seats.h"
 #include "screens/hotseat/hot_seat_messages.h"
 #include "state/countries.h"
 #include "state/state_fixture.h"
+#include "support/hot_seat_seats.h"
 #include "world/map.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "engine/core/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "messages_seats.h"
 #include "screens/base/screen_table.h"
 #include "screens/hotseat/hot_seat_messages.h"
 #include "screens/hotseat/show_game_multiplayer_messages.h"
@@ -19,6 +18,7 @@
 #include "screens/rows/game_messages_row.h"
 #include "state/countries.h"
 #include "support/game_driver.h"
+#include "support/hot_seat_seats.h"
 #include "world/canned_messages.h"
 
 namespace {
