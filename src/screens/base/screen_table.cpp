@@ -14,6 +14,9 @@
 #include "screens/end/show_achievements_screen.h"
 #include "screens/end/show_game_end.h"
 #include "screens/end/show_game_high_score.h"
+#include "screens/hotseat/menu_select_translated_message.h"
+#include "screens/hotseat/pop_message_sent.h"
+#include "screens/hotseat/show_game_multiplayer_messages.h"
 #include "screens/ingame/menu_select_main.h"
 #include "screens/ingame/menu_select_news.h"
 #include "screens/ingame/menu_select_region_screen.h"
@@ -218,8 +221,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   &H::menuSelectQuantityBallisticReloadOnce, S::showGameWarRoom),
             built(S::menuSelectSpyMission, &add<menuSelectSpyMission>, &H::menuSelectSpyMissionReloadOnce,
                   S::showGameSpyCenter),
-            placeholder(S::menuSelectTranslatedMessage, &add<PlaceholderScreen>,
-                        &H::menuSelectTranslatedMessageReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectTranslatedMessage, &add<menuSelectTranslatedMessage>,
+                  &H::menuSelectTranslatedMessageReloadOnce, S::showGameMultiplayerMessages),
             built(S::menuSelectUNAction, &add<menuSelectUNAction>, &H::menuSelectUNActionReloadOnce,
                   S::showGameUnitedNations),
             built(S::menuSelectWarAction, &add<menuSelectWarAction>, &H::menuSelectWarActionReloadOnce,
@@ -234,8 +237,7 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::popExitGame, &add<popExitGame>, &H::popExitGameReloadOnce, S::showGameStartScreen),
             built(S::popFixGameData, &add<popFixGameData>, &H::popFixGameDataReloadOnce, S::showGameSettings),
             built(S::popLoadGame, &add<popLoadGame>, &H::popLoadGameReloadOnce, S::showGameMainScreen),
-            placeholder(S::popMessageSent, &add<PlaceholderScreen>, &H::popMessageSentReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popMessageSent, &add<popMessageSent>, &H::popMessageSentReloadOnce, S::showGameMultiplayerLobby),
             built(S::popMilitaryAssistance, &add<popMilitaryAssistance>, &H::popMilitaryAssistanceReloadOnce,
                   S::showGameDiplomacy),
             placeholder(S::popMultiplayerCallDraw, &add<PlaceholderScreen>, &H::popMultiplayerCallDrawReloadOnce,
@@ -301,8 +303,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameMultiplayerCountriesSelectReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerLobby, &add<PlaceholderScreen>, &H::showGameMultiplayerLobbyReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerMessages, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerMessagesReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerMessages, &add<showGameMultiplayerMessages>,
+                  &H::showGameMultiplayerMessagesReloadOnce, S::showGameMultiplayerLobby),
             placeholder(S::showGameMultiplayerOnlineCountriesSelect, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineCountriesSelectReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineCreateWorld, &add<PlaceholderScreen>,
