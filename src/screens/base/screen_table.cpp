@@ -14,6 +14,7 @@
 #include "screens/end/show_achievements_screen.h"
 #include "screens/end/show_game_end.h"
 #include "screens/end/show_game_high_score.h"
+#include "screens/hotseat/show_game_multiplayer_countries_select.h"
 #include "screens/ingame/menu_select_main.h"
 #include "screens/ingame/menu_select_news.h"
 #include "screens/ingame/menu_select_region_screen.h"
@@ -293,8 +294,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameStartScreen),
             placeholder(S::showGameInformation, &add<PlaceholderScreen>, &H::showGameInformationReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerCountriesSelect, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerCountriesSelectReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerCountriesSelect, &add<showGameMultiplayerCountriesSelect>,
+                  &H::showGameMultiplayerCountriesSelectReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerLobby, &add<PlaceholderScreen>, &H::showGameMultiplayerLobbyReloadOnce,
                         S::showGameStartScreen),
             placeholder(S::showGameMultiplayerMessages, &add<PlaceholderScreen>,
