@@ -15,6 +15,7 @@
 #include "screens/end/show_game_end.h"
 #include "screens/end/show_game_high_score.h"
 #include "screens/hotseat/show_game_multiplayer_countries_select.h"
+#include "screens/hotseat/show_game_multiplayer_lobby.h"
 #include "screens/ingame/menu_select_main.h"
 #include "screens/ingame/menu_select_news.h"
 #include "screens/ingame/menu_select_region_screen.h"
@@ -296,8 +297,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::showGameStartScreen),
             built(S::showGameMultiplayerCountriesSelect, &add<showGameMultiplayerCountriesSelect>,
                   &H::showGameMultiplayerCountriesSelectReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerLobby, &add<PlaceholderScreen>, &H::showGameMultiplayerLobbyReloadOnce,
-                        S::showGameStartScreen),
+            built(S::showGameMultiplayerLobby, &add<showGameMultiplayerLobby>, &H::showGameMultiplayerLobbyReloadOnce,
+                  S::showGameStartScreen),
             placeholder(S::showGameMultiplayerMessages, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerMessagesReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineCountriesSelect, &add<PlaceholderScreen>,

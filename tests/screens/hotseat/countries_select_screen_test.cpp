@@ -153,6 +153,7 @@ TEST_F(HotSeatCountriesSelect, TheStartHandsTheSeatsToTheLoadingScreenWhichOpens
     Database& db = *game.context().db;
     EXPECT_EQ(db.getPlayerDataID(Syria).at(0)->IsPlayer, 1);
     EXPECT_EQ(db.getPlayerDataID(Iran).at(0)->IsPlayer, 2);
+    EXPECT_EQ(game.textOf("showGameMultiplayerLobby/readyPlayer_txt1"), "MULTIPL135");
 }
 
 TEST_F(HotSeatCountriesSelect, TheStatisticsButtonNeedsADeviceOf8000Megabytes) {
