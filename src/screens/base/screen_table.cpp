@@ -16,6 +16,8 @@
 #include "screens/end/show_game_high_score.h"
 #include "screens/hotseat/menu_select_translated_message.h"
 #include "screens/hotseat/pop_message_sent.h"
+#include "screens/hotseat/show_game_multiplayer_countries_select.h"
+#include "screens/hotseat/show_game_multiplayer_lobby.h"
 #include "screens/hotseat/show_game_multiplayer_messages.h"
 #include "screens/ingame/menu_select_main.h"
 #include "screens/ingame/menu_select_news.h"
@@ -299,10 +301,10 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameStartScreen),
             placeholder(S::showGameInformation, &add<PlaceholderScreen>, &H::showGameInformationReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerCountriesSelect, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerCountriesSelectReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerLobby, &add<PlaceholderScreen>, &H::showGameMultiplayerLobbyReloadOnce,
-                        S::showGameStartScreen),
+            built(S::showGameMultiplayerCountriesSelect, &add<showGameMultiplayerCountriesSelect>,
+                  &H::showGameMultiplayerCountriesSelectReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerLobby, &add<showGameMultiplayerLobby>, &H::showGameMultiplayerLobbyReloadOnce,
+                  S::showGameStartScreen),
             built(S::showGameMultiplayerMessages, &add<showGameMultiplayerMessages>,
                   &H::showGameMultiplayerMessagesReloadOnce, S::showGameMultiplayerLobby),
             placeholder(S::showGameMultiplayerOnlineCountriesSelect, &add<PlaceholderScreen>,

@@ -1,0 +1,66 @@
+#pragma once
+// What the hot-seat screens share: a band of buttons at the bottom with the seats' list above it,
+// and one row per seat, seats 1 to 8, each opening with the seat's number and holding a status
+// cell (a coloured fill with a dot and a word), built in left-to-right order and turned round for
+// right-to-left languages.
+#include <string>
+
+#include "engine/core/math.h"
+#include "screens/base/screen_kit.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace seatrows {
+
+inline constexpr int kSeats = 8;
+// The seats whose rows always show; the others show while the game has that many seats.
+inline constexpr int kAlwaysShownSeats = 2;
+
+// Whether the row of seat `seat` (1 to 8) shows in a game of `playersPlaying` seats.
+bool seatRowShown(int playersPlaying, int seat);
+
+// A band across the bottom of the screen's body for its buttons, `height` high.
+engine::GameObject& buttonBand(engine::GameObject& body, float height);
+// The seats' scrolled list ("scrollViewCheck") in its own area of the body, which the screen
+// places between its texts and its band.
+struct SeatList {
+    engine::GameObject& area;
+    engine::GameObject& content;
+};
+SeatList seatList(ScreenKit& kit, engine::GameObject& body);
+
+// The row of seat `seat` ("TRplayer1" …) across the list, with the list's row background.
+engine::GameObject& seatRowRoot(engine::GameObject& list, int seat, float height);
+// The seat's number at the row's leading edge, from `left`.
+engine::Text& seatNumber(ScreenKit& kit, engine::GameObject& row, int seat, float left, float width, float height);
+
+// The status cell: fill, dot and text under their own names, the fill's top-left corner `left`,
+// `top` inside the row.
+struct StatusCell {
+    engine::GameObject* fill = nullptr;
+    engine::Image* dot = nullptr;
+    engine::Text* text = nullptr;
+};
+struct StatusCellNames {
+    std::string fill;
+    std::string dot;
+    std::string text;
+};
+StatusCell statusCell(ScreenKit& kit, engine::GameObject& row, const StatusCellNames& names, float left, float top,
+                      float width, float height);
+// Paints the cell: its fill's colour, its dot ("icon_greendot" …, in the sprite folder) and its
+// word, already prepared for display.
+void paintStatus(const StatusCell& cell, engine::Color fill, const std::string& dotSprite, const std::string& text);
+
+// A sprite of the game's picture folder by its name.
+std::string sprite(const std::string& name);
+
+// Turns the row round: every element below it takes the mirrored place in its parent, so the
+// row reads from the other side (the texts mirror their own alignment).
+void mirrorRow(engine::GameObject& row);
+
+}  // namespace seatrows
