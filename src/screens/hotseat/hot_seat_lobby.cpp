@@ -11,16 +11,10 @@
 
 namespace {
 
-// The messages screen's modes (Zimo_Handler::messageTypeX).
-constexpr int kReadMessages = 1;
-constexpr int kWriteMessage = 2;
-
 bool isSeat(int seat) { return seat >= 1 && seat <= multiplayer::kSeats; }
 
 int statusOf(const Zimo_Handler& h, int seat) { return h.*multiplayer::seat(seat).playerStatus; }
 int countryOf(const Zimo_Handler& h, int seat) { return isSeat(seat) ? h.*multiplayer::seat(seat).countrySelect : 0; }
-
-void clearMessage(Zimo_Handler& h) { h.mSenderID = h.mReceiverID = h.mCountry = h.mMessage = 0; }
 
 }  // namespace
 
@@ -57,19 +51,6 @@ bool lobbyPassesTurnOn(const Zimo_Handler& h, bool turnActivated) {
 
 bool seatMayPlay(const Zimo_Handler& h, int seat) {
     return isSeat(seat) && seat == h.playerTurn && statusOf(h, seat) == SeatStatus::InPlay;
-}
-
-void addressMessageToSeat(Zimo_Handler& h, int seat) {
-    clearMessage(h);
-    h.getTblHotSeatPlayersData();
-    h.mReceiverID = countryOf(h, seat);
-    h.mSenderID = countryOf(h, h.playerTurn);
-    h.messageTypeX = kWriteMessage;
-}
-
-void openInbox(Zimo_Handler& h) {
-    clearMessage(h);
-    h.messageTypeX = kReadMessages;
 }
 
 LobbyFigures lobbyFigures(const Zimo_Handler& h, Database& db) {

@@ -40,11 +40,8 @@ bool lobbyPassesTurnOn(const Zimo_Handler& handler, bool turnActivated);
 // The play button of seat `seat` acts: it is the seat on turn and in play.
 bool seatMayPlay(const Zimo_Handler& handler, int seat);
 
-// A seat's message button: a message from the seat on turn to seat `seat` (receiver 0 for a
-// number outside 1 to 8), written on the messages screen.
-void addressMessageToSeat(Zimo_Handler& handler, int seat);
-// The messages button: the inbox of the seat on turn, nothing being written.
-void openInbox(Zimo_Handler& handler);
+// A seat's message button and the messages button open the messages screen through
+// writeMessageToSeat and openInbox (hot_seat_messages.h).
 
 // The game's figures the lobby shows.
 struct LobbyFigures {

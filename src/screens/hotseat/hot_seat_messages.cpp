@@ -59,10 +59,14 @@ void loadMessageSeats(Zimo_Handler& h) {
     h.receiverIDX = h.mReceiverID;
 }
 
-void readMessages(Zimo_Handler& h) {
-    h.checkPlayerID = 0;
+void openInbox(Zimo_Handler& h) {
     clearMessageFields(h);
     h.messageTypeX = MessageMode::Read;
+}
+
+void readMessages(Zimo_Handler& h) {
+    h.checkPlayerID = 0;
+    openInbox(h);
 }
 
 void writeMessageToSeat(Zimo_Handler& h, int seat) {

@@ -58,7 +58,9 @@ int seatCountry(const Zimo_Handler& h, int seat);
 // Loads the seats from the hot-seat record and notes the reader (the seat on turn's country) and
 // the receiver the title names.
 void loadMessageSeats(Zimo_Handler& h);
-// The read button: the inbox of the seat on turn, nothing being written.
+// The lobby's messages button: the inbox of the seat on turn, nothing being written.
+void openInbox(Zimo_Handler& h);
+// The messages screen's read button: as openInbox, and no reply is pending.
 void readMessages(Zimo_Handler& h);
 // A reply or a seat's message button: a new message from the seat on turn to seat `seat`'s
 // country; no receiver for a seat outside 1 to 8.

@@ -13,6 +13,7 @@
 #include "screens/base/fitted_text.h"
 #include "screens/base/seat_colours.h"
 #include "screens/hotseat/hot_seat_lobby.h"
+#include "screens/hotseat/hot_seat_messages.h"
 #include "screens/rows/game_row_parts.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
@@ -195,7 +196,7 @@ void Self::startPlay(int playClick) {
 }
 
 void Self::sendMessagePlayer(int checkPlayerID) {
-    addressMessageToSeat(handler(), checkPlayerID);
+    writeMessageToSeat(handler(), checkPlayerID);
     open(ScreenId::showGameMultiplayerMessages);
 }
 

@@ -11,6 +11,7 @@
 
 #include "multiplayer/multiplayer_seat_table.h"
 #include "screens/hotseat/hot_seat_game.h"
+#include "screens/hotseat/hot_seat_messages.h"
 #include "state/countries.h"
 #include "state/records/hot_seat_records.h"
 #include "state/state_fixture.h"
@@ -149,7 +150,7 @@ TEST_F(HotSeatLobbyRules, AMessageButtonAddressesItsSeatFromTheSeatOnTurn) {
         handler.mMessage = 3000;
         handler.mCountry = Iran;
         handler.playerTurn = 1;  // stale: the record says seat 2
-        addressMessageToSeat(handler, c.seat);
+        writeMessageToSeat(handler, c.seat);
         EXPECT_EQ(handler.mReceiverID, c.receiver);
         EXPECT_EQ(handler.mSenderID, Egypt);
         EXPECT_EQ(handler.mMessage, 0);

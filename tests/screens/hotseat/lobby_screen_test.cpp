@@ -174,7 +174,9 @@ TEST_F(HotSeatLobbyScreen, OnlyAWaitingSeatCanBeWrittenTo) {
     openLobby();
     game.handler().mMessage = 3000;
     ASSERT_TRUE(game.pressButton(on("checkMessages")));
-    EXPECT_TRUE(game.shows(ScreenId::showGameMultiplayerMessages));
+    // The inbox of the seat on turn is empty, so the messages screen hands over to its notice.
+    EXPECT_TRUE(game.shows(ScreenId::popErrorShow));
+    EXPECT_EQ(game.textOf("popErrorShow/popupText"), "MULTIPL142");
     EXPECT_EQ(game.handler().messageTypeX, 1);
     EXPECT_EQ(game.handler().mMessage + game.handler().mSenderID + game.handler().mReceiverID, 0);
 }
