@@ -10,6 +10,8 @@ packages=(
   nlohmann-json3-dev
   zlib1g-dev
   libssl-dev
+  libcurl4-openssl-dev ca-certificates
+  libcpp-httplib-dev libsqlite3-dev
   libpugixml-dev libfribidi-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev libfontconfig-dev libharfbuzz-dev
   fonts-noto-core fonts-noto-cjk fonts-noto-ui-core xvfb xauth
