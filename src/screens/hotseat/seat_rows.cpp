@@ -6,8 +6,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "screens/base/fitted_text.h"
+#include "screens/base/mirror_placement.h"
 #include "screens/rows/game_row_parts.h"
-#include "screens/scenario/relations_group_row.h"
 
 namespace seatrows {
 

@@ -9,6 +9,7 @@
 #include "engine/ui/theme.h"
 #include "screens/base/composed_button.h"
 #include "screens/base/fitted_text.h"
+#include "screens/base/mirror_placement.h"
 
 namespace {
 
@@ -151,15 +152,6 @@ RelationsGroupRow buildRelationsGroupRow(ScreenKit& kit, engine::GameObject& she
     for (int slot = 1; slot <= kGroupSlots; ++slot)
         row.cells[static_cast<std::size_t>(slot - 1)] = addMemberCell(members, group, slot, actions);
     return row;
-}
-
-void mirrorPlacement(engine::GameObject& object) {
-    engine::RectTransform& r = object.rect();
-    const engine::Vec2 min = r.anchorMin, max = r.anchorMax;
-    r.anchorMin.x = 1.0f - max.x;
-    r.anchorMax.x = 1.0f - min.x;
-    r.pivot.x = 1.0f - r.pivot.x;
-    r.anchoredPosition.x = -r.anchoredPosition.x;
 }
 
 void mirrorRelationsGroupRow(const RelationsGroupRow& row) {

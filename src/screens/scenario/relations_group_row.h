@@ -53,5 +53,3 @@ RelationsGroupRow buildRelationsGroupRow(ScreenKit& kit, engine::GameObject& she
 // Swaps left and right in the row: its controls and member cells then run the other way, for
 // the right-to-left languages.
 void mirrorRelationsGroupRow(const RelationsGroupRow& row);
-// Swaps left and right in one object's placement inside its parent.
-void mirrorPlacement(engine::GameObject& object);

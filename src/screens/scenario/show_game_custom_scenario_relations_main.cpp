@@ -12,6 +12,7 @@
 #include "rules/diplomacy.h"
 #include "screens/base/composed_button.h"
 #include "screens/base/fitted_text.h"
+#include "screens/base/mirror_placement.h"
 #include "screens/base/title_bar_icon.h"
 #include "screens/popups/help_cards.h"
 #include "screens/scenario/scenario_edits.h"

@@ -1,0 +1,12 @@
+#include "screens/base/mirror_placement.h"
+
+#include "engine/core/game_object.h"
+
+void mirrorPlacement(engine::GameObject& object) {
+    engine::RectTransform& r = object.rect();
+    const engine::Vec2 min = r.anchorMin, max = r.anchorMax;
+    r.anchorMin.x = 1.0f - max.x;
+    r.anchorMax.x = 1.0f - min.x;
+    r.pivot.x = 1.0f - r.pivot.x;
+    r.anchoredPosition.x = -r.anchoredPosition.x;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Right-to-left layouts built in code: a row laid out from the left is mirrored object by object.
+namespace engine {
+class GameObject;
+}
+
+// Swaps left and right in one object's placement inside its parent.
+void mirrorPlacement(engine::GameObject& object);
