@@ -41,18 +41,17 @@ ServerIdentity makeLoopbackIdentity() {
     X509* cert = identity.certificate.get();
     if (!identity.key || !cert) return {};
     X509_NAME* name = X509_get_subject_name(cert);
-    bool built = X509_set_version(cert, 2) == 1 && randomSerial(cert) &&
-                 X509_gmtime_adj(X509_getm_notBefore(cert), -60) != nullptr &&
-                 X509_gmtime_adj(X509_getm_notAfter(cert), 24L * 60 * 60) != nullptr &&
-                 X509_set_pubkey(cert, identity.key.get()) == 1 &&
-                 X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                            reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0) == 1 &&
-                 X509_set_issuer_name(cert, name) == 1 &&
-                 addExtension(cert, NID_basic_constraints, "critical,CA:TRUE") &&
-                 addExtension(cert, NID_subject_key_identifier, "hash") &&
-                 addExtension(cert, NID_ext_key_usage, "serverAuth") &&
-                 addExtension(cert, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost") &&
-                 X509_sign(cert, identity.key.get(), EVP_sha256()) > 0;
+    bool built =
+        X509_set_version(cert, 2) == 1 && randomSerial(cert) &&
+        X509_gmtime_adj(X509_getm_notBefore(cert), -60) != nullptr &&
+        X509_gmtime_adj(X509_getm_notAfter(cert), 24L * 60 * 60) != nullptr &&
+        X509_set_pubkey(cert, identity.key.get()) == 1 &&
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1,
+                                   -1, 0) == 1 &&
+        X509_set_issuer_name(cert, name) == 1 && addExtension(cert, NID_basic_constraints, "critical,CA:TRUE") &&
+        addExtension(cert, NID_subject_key_identifier, "hash") && addExtension(cert, NID_ext_key_usage, "serverAuth") &&
+        addExtension(cert, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost") &&
+        X509_sign(cert, identity.key.get(), EVP_sha256()) > 0;
     if (!built) return {};
     return identity;
 }

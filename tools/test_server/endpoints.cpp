@@ -102,16 +102,17 @@ void installControl(httplib::Server& server, ServerParts parts) {
 void installRoutes(httplib::Server& server, ServerParts parts) {
     server.Get(kVersionCheckPath, [parts](const httplib::Request& request, httplib::Response& response) {
         answerGameRequest(parts, request, response, false, [&](const std::optional<Fault>& fault) {
-            ordered_json top{{"success", 1}, {"gameVersion", kNewestGameVersion}, {"countryCode", kLoopbackCountryCode}};
+            ordered_json top{
+                {"success", 1}, {"gameVersion", kNewestGameVersion}, {"countryCode", kLoopbackCountryCode}};
             return composeReply(std::move(top), nullptr, parts.secrets, fault);
         });
     });
     server.Post(kConnectPath, [parts](const httplib::Request& request, httplib::Response& response) {
         answerGameRequest(parts, request, response, true, [&](const std::optional<Fault>& fault) {
             bool made = false;
-            Account account = parts.store.accountForDevice(request.get_param_value("deviceUniqueID"),
-                                                           request.get_param_value("nickname"),
-                                                           intField(request, "langID"), made);
+            Account account =
+                parts.store.accountForDevice(request.get_param_value("deviceUniqueID"),
+                                             request.get_param_value("nickname"), intField(request, "langID"), made);
             ordered_json payload = connectPayload(account, parts.store.figures());
             ordered_json top{{"success", made ? kConnectNewAccount : kConnectKnownAccount}};
             return composeReply(std::move(top), &payload, parts.secrets, fault);

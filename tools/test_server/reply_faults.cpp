@@ -82,8 +82,9 @@ Reply composeReply(ordered_json top, const ordered_json* payload, const CipherSe
     if (kind == FaultKind::http500) {
         reply.httpStatus = 500;
         reply.contentType = "text/html";
-        reply.body = "<html><head><title>500 Internal Server Error</title></head>"
-                     "<body><h1>Internal Server Error</h1></body></html>";
+        reply.body =
+            "<html><head><title>500 Internal Server Error</title></head>"
+            "<body><h1>Internal Server Error</h1></body></html>";
         return reply;
     }
     if (kind == FaultKind::malformedJson) {
@@ -91,7 +92,7 @@ Reply composeReply(ordered_json top, const ordered_json* payload, const CipherSe
         return reply;
     }
     ordered_json shownPayload = payload ? *payload : ordered_json();
-    if (kind == FaultKind::emptyStrictKey) emptyFirstNumber(payload ? shownPayload : top);
+    if (kind == FaultKind::emptyStrictKey && payload) emptyFirstNumber(shownPayload);
     if (kind == FaultKind::hugeTotal) {
         setTotals(top);
         if (payload) setTotals(shownPayload);

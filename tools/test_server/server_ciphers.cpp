@@ -33,7 +33,8 @@ std::string cbcEncipher(const EVP_CIPHER* cipher, std::string_view key, std::str
     if (!ctx || EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, keyBytes, ivBytes) != 1 ||
         EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1 ||
         EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &written,
-                          reinterpret_cast<const unsigned char*>(padded.data()), static_cast<int>(padded.size())) != 1 ||
+                          reinterpret_cast<const unsigned char*>(padded.data()),
+                          static_cast<int>(padded.size())) != 1 ||
         EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + written, &last) != 1) {
         throw std::runtime_error("cipher failed");
     }
@@ -55,7 +56,8 @@ std::optional<std::string> fromBase64(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+        bool letter =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
         bool padding = c == '=' && i + 2 >= text.size() && (i + 1 == text.size() || text.back() == '=');
         if (!letter && !padding) return std::nullopt;
     }
@@ -91,7 +93,8 @@ std::string expectedAccessField(const CipherSecrets& secrets) {
 
 std::string encipherReply(std::string_view text, const CipherSecrets& secrets) {
     unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(secrets.serverPassword.data()), secrets.serverPassword.size(), digest);
+    SHA256(reinterpret_cast<const unsigned char*>(secrets.serverPassword.data()), secrets.serverPassword.size(),
+           digest);
     std::string key(reinterpret_cast<const char*>(digest), sizeof digest);
     return toBase64(cbcEncipher(EVP_aes_256_cbc(), key, secrets.replyIV, text));
 }

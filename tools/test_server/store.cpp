@@ -99,8 +99,7 @@ std::optional<Account> Store::findAccount(const std::string& deviceId) {
     return account;
 }
 
-Account Store::accountForDevice(const std::string& deviceId, const std::string& nickname, int languageId,
-                                bool& made) {
+Account Store::accountForDevice(const std::string& deviceId, const std::string& nickname, int languageId, bool& made) {
     std::lock_guard guard(lock_);
     made = false;
     if (!findAccount(deviceId)) {
