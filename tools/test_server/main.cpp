@@ -5,9 +5,11 @@
 // Reads the clients' secrets from the configuration file, makes a fresh self-signed certificate
 // for 127.0.0.1 and localhost and writes it to the certificate path, binds a free port of
 // 127.0.0.1 and prints "port <n>" as its one line on standard output. Runs until SIGTERM or SIGINT,
-// when it lets every held reply go and stops. Nothing secret is printed.
+// when it lets every held reply go and stops; it also gets SIGTERM when the process that started
+// it ends. Nothing secret is printed.
 #include <httplib.h>
 #include <signal.h>
+#include <sys/prctl.h>
 
 #include <cstdio>
 #include <iostream>
@@ -39,6 +41,8 @@ std::map<std::string, std::string> options(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A server lives no longer than what started it, so a test that crashes leaves none behind.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     auto args = options(argc, argv);
     if (argc != 7 || !args.contains("--config") || !args.contains("--certificate") || !args.contains("--database")) {
         return fail("usage: kestrion-test-server --config <kestrion.json> --certificate <out.pem> --database <file>");

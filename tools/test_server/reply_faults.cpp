@@ -35,8 +35,8 @@ std::string envelope(const std::string& text, std::uint32_t statedLength) {
 
 std::string envelope(const std::string& text) { return envelope(text, static_cast<std::uint32_t>(text.size())); }
 
-// A document shaped as a game state whose values cannot hold: a state check refuses it.
-constexpr const char* kStateFailingItsCheck = R"({"ListCountry":[{"CountryID":-1}],"ListRelations":[]})";
+// A game state whose one country row has an id outside the countries: the state check refuses it.
+constexpr const char* kStateFailingItsCheck = R"({"tblCountry":[{"PlayerID":99}]})";
 
 void corruptData(ordered_json& top, FaultKind kind) {
     if (!top.contains("data")) return;
