@@ -256,28 +256,32 @@ TEST_F(TestServer, StoppingLetsHeldRepliesGoAndEndsCleanly) {
     pending.get();
 }
 
-// Vectors of `openssl enc` with the fixed test keys (input zero-padded by hand, as the ciphers do):
-//   printf 'abcdefghijkl\0\0\0\0' | openssl enc -aes-128-cbc -nopad
-//       -K $(printf 0123456789abcdef | xxd -p) -iv $(printf fedcba9876543210 | xxd -p) | base64
-//   printf '{"uID":7}\0\0\0\0\0\0\0' | openssl enc -aes-256-cbc -nopad
-//       -K $(printf passwordabc | openssl dgst -sha256 -hex | cut -d' ' -f2)
-//       -iv 000102030405060708090a0b0c0d0e0f | base64
-// (each command one line; the access field is the first vector's bytes as hexadecimal)
+// The fixed test settings the client's cipher tests use too, so both sides answer the same
+// vectors. They come from the openssl command line over the input zero-padded by hand:
+//   request: printf 'testAccess24\0\0\0\0' | openssl enc -aes-128-cbc -nopad
+//              -K $(printf test-request-key | xxd -p) -iv $(printf test-request-iv0 | xxd -p) | base64
+//   reply:   printf '{"uID":7,"nickname":"Tester"}\0\0\0' | openssl enc -aes-256-cbc -nopad
+//              -K $(printf replySecret | openssl dgst -sha256 -hex | awk '{print $NF}')
+//              -iv 0f1e2d3c4b5a69788796a5b4c3d2e1f0 | base64
+// (each command one line)
 TEST(TestServerCiphers, AgreeWithFixedVectors) {
-    test_server::CipherSecrets secrets{"abcdefghijkl", "0123456789abcdef", "fedcba9876543210", "passwordabc",
-                                       hexBytes("000102030405060708090a0b0c0d0e0f")};
+    test_server::CipherSecrets secrets{"testAccess24", "test-request-key", "test-request-iv0", "replySecret",
+                                       hexBytes("0f1e2d3c4b5a69788796a5b4c3d2e1f0")};
     struct Case {
         const char* text;
         const char* base64;
     };
-    for (const Case& c : {Case{"abcdefghijkl", "c7uCQRkjZFvLfVCX+7Edww=="},
-                          // a whole block gets no padding
-                          Case{"0123456789abcdef", "ZXXPazdHnZIVM3/5dn/nhg=="}}) {
+    for (const Case& c : {Case{"testAccess24", "Y3qCeQkGU1SU/qGPBUKc6g=="},
+                          Case{"0123456789abcdef", "nRKh7nPf+Bihcj7yg4LFsQ=="},  // a whole block gets no padding
+                          Case{"0123456789abcdefg", "nRKh7nPf+Bihcj7yg4LFsTllj3dt9Lqrc8orFhIqrUk="}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(test_server::toBase64(test_server::encipherRequest(c.text, secrets)), c.base64);
     }
-    EXPECT_EQ(test_server::expectedAccessField(secrets), "73bb82411923645bcb7d5097fbb11dc3");
-    EXPECT_EQ(test_server::encipherReply(R"({"uID":7})", secrets), "Si05iCB5KzA9kw03btSVGA==");
+    // Cipher bytes 63 7a 82 79 09 06 53 54 94 fe a1 8f 05 42 9c ea: 09, 06 and 05 take three digits.
+    EXPECT_EQ(test_server::expectedAccessField(secrets), "637a8279009006535494fea18f005429cea");
+    EXPECT_EQ(test_server::encipherReply(R"({"uID":7,"nickname":"Tester"})", secrets),
+              "ChffLBoYgkRdbbhoV2SnHQB/DKhFIiOOr1LbgpPCN7E=");
+    EXPECT_EQ(test_server::encipherReply("{\"n\":\"caf\xC3\xA9\"}", secrets), "JoSzgodyoCyB+zfR1vZDNg==");
     EXPECT_EQ(test_server::clientHexLayout(std::string("\x00\x01\x10\xff", 4)), "00000110ff");
     EXPECT_EQ(test_server::clientHexLayout(""), "");
 }
