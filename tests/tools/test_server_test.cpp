@@ -8,8 +8,13 @@
 #include <openssl/sha.h>
 #include <openssl/x509v3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <memory>
@@ -28,6 +33,7 @@ constexpr const char* kVersionPath = "/sp/android_multiplayer_version_check.php"
 constexpr const char* kConnectPath = "/sp/android_multiplayer_connect.php";
 // The server's own refusal codes.
 constexpr int kAccessRefused = 40;
+constexpr int kDeviceMissing = 41;
 constexpr int kNotServedYet = 50;
 
 std::string hexBytes(const std::string& hex) {
@@ -140,6 +146,7 @@ TEST_F(TestServer, RefusesRequestsWithoutTheAccessCode) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(json(connect("device-a", c.field)), (nlohmann::json{{"success", kAccessRefused}}));
     }
+    EXPECT_EQ(json(connect("", right)), (nlohmann::json{{"success", kDeviceMissing}})) << "no device id";
     EXPECT_EQ(json(connect("device-a", right))["success"], 2) << "the right field is accepted";
 }
 
@@ -254,6 +261,29 @@ TEST_F(TestServer, StoppingLetsHeldRepliesGoAndEndsCleanly) {
     waitForHeld(server, 1);
     EXPECT_EQ(server.stop(), 0);
     pending.get();
+}
+
+TEST(TestServerStart, AMalformedSecretStopsItNamingTheSettingButNotTheValue) {
+    auto folder = std::filesystem::temp_directory_path() / ("kestrion-test-server-bad-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "kestrion.json")
+        << R"({"server.baKey":"shortSecret","cipher.secretKey":"0123456789abcdef",)"
+           R"("cipher.IV":"fedcba9876543210","cipher.serverPassword":"passwordabc",)"
+           R"("cipher.replyIV":"000102030405060708090a0b0c0d0e0f"})";
+    std::string command = std::string(KESTRION_TEST_SERVER_PROGRAM) + " --config " +
+                          (folder / "kestrion.json").string() + " --certificate " + (folder / "c.pem").string() +
+                          " --database " + (folder / "s.sqlite").string() + " 2>&1";
+    std::FILE* output = popen(command.c_str(), "r");
+    ASSERT_NE(output, nullptr);
+    std::string printed;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, output)) printed += buffer;
+    int status = pclose(output);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(printed.find("\"server.baKey\" must be 12 ASCII characters"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("shortSecret"), std::string::npos);
+    EXPECT_EQ(printed.find("port"), std::string::npos);
 }
 
 // The fixed test settings the client's cipher tests use too, so both sides answer the same
