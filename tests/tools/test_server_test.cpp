@@ -241,16 +241,20 @@ void waitForHeld(const TestServerProcess& server, int count) {
     while (server.heldReplies() != count) std::this_thread::yield();
 }
 
-TEST_F(TestServer, AHeldReplyWaitsUntilReleased) {
+TEST_F(TestServer, HeldRepliesWaitUntilReleased) {
     ASSERT_TRUE(server.running());
-    ASSERT_TRUE(server.setFault(kVersionPath, "hold", 1));
-    auto pending = std::async(std::launch::async, [&] { return json(client()->Get(kVersionPath)); });
-    waitForHeld(server, 1);
-    EXPECT_EQ(pending.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    constexpr int kHeld = 10;
+    ASSERT_TRUE(server.setFault(kVersionPath, "hold", kHeld));
+    std::vector<std::future<nlohmann::json>> pending;
+    for (int i = 0; i < kHeld; ++i) {
+        pending.push_back(std::async(std::launch::async, [&] { return json(client()->Get(kVersionPath)); }));
+    }
+    waitForHeld(server, kHeld);
+    for (auto& reply : pending) EXPECT_EQ(reply.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     // Other requests are answered meanwhile.
     EXPECT_EQ(json(client()->Get(kVersionPath))["success"], 1);
     ASSERT_TRUE(server.releaseHeldReplies());
-    EXPECT_EQ(pending.get()["success"], 1);
+    for (auto& reply : pending) EXPECT_EQ(reply.get()["success"], 1);
     EXPECT_EQ(server.heldReplies(), 0);
 }
 

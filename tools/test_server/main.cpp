@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -26,6 +27,9 @@ namespace {
 // Bodies up to this size are read: a game-data upload of the largest state the game sends, as a
 // percent-encoded form.
 constexpr std::size_t kLargestRequestBody = 96u << 20;
+// Each held reply keeps one thread of the pool waiting: enough threads that the tests' holds never
+// leave a control call (the release among them) without one.
+constexpr std::size_t kAnsweringThreads = 32;
 
 int fail(const std::string& why) {
     std::cerr << "kestrion-test-server: " << why << "\n";
@@ -71,6 +75,8 @@ int main(int argc, char** argv) {
         httplib::SSLServer server(identity.certificate.get(), identity.key.get());
         if (!server.is_valid()) return fail("the TLS server cannot start");
         server.set_payload_max_length(kLargestRequestBody);
+        // The library takes ownership of the queue it is handed.
+        server.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kAnsweringThreads).release(); };
         server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
             response.status = 500;
             response.set_content("internal error", "text/plain");
