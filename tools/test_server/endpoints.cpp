@@ -1,0 +1,131 @@
+#include "endpoints.h"
+
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+
+#include <nlohmann/json.hpp>
+
+#include "reply_faults.h"
+
+namespace test_server {
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr const char* kVersionCheckPath = "/sp/android_multiplayer_version_check.php";
+constexpr const char* kConnectPath = "/sp/android_multiplayer_connect.php";
+
+int intField(const httplib::Request& request, const char* name) {
+    try {
+        return std::stoi(request.get_param_value(name));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void send(const httplib::Request& request, httplib::Response& response, const Reply& reply) {
+    if (reply.drop) {
+        // Closing the socket under the library makes its own answer fail: the client sees the
+        // connection end without a byte of reply.
+        if (request.ssl) ::shutdown(SSL_get_fd(request.ssl), SHUT_RDWR);
+        return;
+    }
+    response.status = reply.httpStatus;
+    response.set_content(reply.body, reply.contentType.c_str());
+}
+
+ordered_json connectPayload(const Account& account, const ServerFigures& figures) {
+    return ordered_json{{"uID", account.id},
+                        {"wins", account.wins},
+                        {"losts", account.losts},
+                        {"draws", account.draws},
+                        {"score", account.score},
+                        {"rank", account.rank},
+                        {"inLobby", account.inLobby},
+                        {"nickname", account.nickname},
+                        {"contactAllow", account.contactAllow},
+                        {"contactOption", account.contactOption},
+                        {"numFriends", account.numFriends},
+                        {"reputation", account.reputation},
+                        {"totalPlayers", figures.totalPlayers},
+                        {"totalActiveGames", figures.totalActiveGames}};
+}
+
+// One request of the game: its fault is taken when it has been read, a hold waits here, and the
+// access code is checked before the route's own answer.
+template <typename Answer>
+void answerGameRequest(ServerParts parts, const httplib::Request& request, httplib::Response& response,
+                       bool checksAccess, Answer answer) {
+    std::optional<Fault> fault = parts.faults.take(request.path);
+    if (fault && fault->kind == FaultKind::hold) parts.holds.wait();
+    if (checksAccess) {
+        if (request.get_param_value("cSecretKey") != expectedAccessField(parts.secrets)) {
+            send(request, response, composeReply({{"success", kAccessRefused}}, nullptr, parts.secrets, fault));
+            return;
+        }
+        if (request.get_param_value("deviceUniqueID").empty()) {
+            send(request, response, composeReply({{"success", kDeviceMissing}}, nullptr, parts.secrets, fault));
+            return;
+        }
+    }
+    send(request, response, answer(fault));
+}
+
+void installControl(httplib::Server& server, ServerParts parts) {
+    // POST /control/fault with form fields path, count, kind and (for refuse) code.
+    server.Post("/control/fault", [parts](const httplib::Request& request, httplib::Response& response) {
+        auto kind = faultKindNamed(request.get_param_value("kind"));
+        std::string path = request.get_param_value("path");
+        if (!kind || path.empty()) {
+            response.status = 400;
+            response.set_content("unknown fault kind or no path", "text/plain");
+            return;
+        }
+        parts.faults.set(path, Fault{*kind, intField(request, "code")}, intField(request, "count"));
+        response.set_content("ok", "text/plain");
+    });
+    server.Post("/control/clear", [parts](const httplib::Request&, httplib::Response& response) {
+        parts.faults.clear();
+        response.set_content("ok", "text/plain");
+    });
+    server.Post("/control/release", [parts](const httplib::Request&, httplib::Response& response) {
+        parts.holds.release();
+        response.set_content("ok", "text/plain");
+    });
+    server.Get("/control/held", [parts](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::to_string(parts.holds.held()), "text/plain");
+    });
+}
+
+}  // namespace
+
+void installRoutes(httplib::Server& server, ServerParts parts) {
+    server.Get(kVersionCheckPath, [parts](const httplib::Request& request, httplib::Response& response) {
+        answerGameRequest(parts, request, response, false, [&](const std::optional<Fault>& fault) {
+            ordered_json top{
+                {"success", 1}, {"gameVersion", kNewestGameVersion}, {"countryCode", kLoopbackCountryCode}};
+            return composeReply(std::move(top), nullptr, parts.secrets, fault);
+        });
+    });
+    server.Post(kConnectPath, [parts](const httplib::Request& request, httplib::Response& response) {
+        answerGameRequest(parts, request, response, true, [&](const std::optional<Fault>& fault) {
+            bool made = false;
+            Account account =
+                parts.store.accountForDevice(request.get_param_value("deviceUniqueID"),
+                                             request.get_param_value("nickname"), intField(request, "langID"), made);
+            ordered_json payload = connectPayload(account, parts.store.figures());
+            ordered_json top{{"success", made ? kConnectNewAccount : kConnectKnownAccount}};
+            return composeReply(std::move(top), &payload, parts.secrets, fault);
+        });
+    });
+    auto notServedYet = [parts](const httplib::Request& request, httplib::Response& response) {
+        answerGameRequest(parts, request, response, true, [&](const std::optional<Fault>& fault) {
+            return composeReply({{"success", kNotServedYet}}, nullptr, parts.secrets, fault);
+        });
+    };
+    server.Post(R"(/sp/.*)", notServedYet);
+    server.Get(R"(/sp/.*)", notServedYet);
+    installControl(server, parts);
+}
+
+}  // namespace test_server
