@@ -2,27 +2,22 @@
 
 #include <openssl/evp.h>
 
-#include <cstdint>
-#include <memory>
+#include <algorithm>
+#include <array>
 #include <optional>
-#include <vector>
 
+#include "net/mcrypt_settings.h"
 #include "state/base64.h"
 #include "state/config_keys.h"
 
+using mcrypt_settings::AesKey;
+using mcrypt_settings::kAesBlock;
+using mcrypt_settings::settings;
+
 namespace {
 
-constexpr std::size_t kAesBlock = 16;
-
-struct LocalCipher {
-    std::string key;
-    std::string iv;
-};
-
-std::optional<LocalCipher>& localCipher() {
-    static std::optional<LocalCipher> cipher;
-    return cipher;
-}
+constexpr std::size_t kServerPasswordLength = 11;
+constexpr std::size_t kAccessCodeLength = 12;
 
 bool isAscii(std::string_view text) {
     for (char c : text) {
@@ -31,18 +26,70 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
-// A 16-character ASCII setting, or nothing (logged by name only).
-std::optional<std::string> blockSetting(const Configuration& config, std::string_view key, engine::DebugLog& log) {
+// A text setting that passes its check, or nothing: a log line names the setting and the form it
+// must have, never its value.
+template <typename Check>
+std::optional<std::string> checkedSetting(const Configuration& config, std::string_view key, std::string_view form,
+                                          engine::DebugLog& log, Check passes) {
     auto value = config.findText(key);
-    if (!value) {
+    if (!value && !config.has(key)) {
         log.error("cipher: setting \"" + std::string(key) + "\" is missing");
         return std::nullopt;
     }
-    if (value->size() != kAesBlock || !isAscii(*value)) {
-        log.error("cipher: setting \"" + std::string(key) + "\" must be 16 ASCII characters");
+    if (!value || !passes(*value)) {
+        log.error("cipher: setting \"" + std::string(key) + "\" must be " + std::string(form));
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<std::string> asciiSetting(const Configuration& config, std::string_view key, std::size_t length,
+                                        engine::DebugLog& log) {
+    return checkedSetting(config, key, std::to_string(length) + " ASCII characters", log,
+                          [length](const std::string& value) { return value.size() == length && isAscii(value); });
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// 32 hexadecimal digits as their 16 bytes, or nothing (logged by name only).
+std::optional<std::string> hexBlockSetting(const Configuration& config, std::string_view key, engine::DebugLog& log) {
+    auto digits = checkedSetting(config, key, "32 hexadecimal digits", log, [](const std::string& value) {
+        return value.size() == 2 * kAesBlock &&
+               std::all_of(value.begin(), value.end(), [](char c) { return hexDigit(c) >= 0; });
+    });
+    if (!digits) return std::nullopt;
+    std::string bytes;
+    for (std::size_t i = 0; i < digits->size(); i += 2) {
+        bytes.push_back(static_cast<char>(hexDigit((*digits)[i]) * 16 + hexDigit((*digits)[i + 1])));
+    }
+    return bytes;
+}
+
+// A cipher whose key and IV are two settings of 16 ASCII characters; both are checked and logged.
+std::optional<AesKey> blockCipherSettings(const Configuration& config, std::string_view keyName,
+                                          std::string_view ivName, engine::DebugLog& log) {
+    auto key = asciiSetting(config, keyName, kAesBlock, log);
+    auto iv = asciiSetting(config, ivName, kAesBlock, log);
+    if (!key || !iv) return std::nullopt;
+    return AesKey{std::move(*key), std::move(*iv)};
+}
+
+// The reply cipher is AES-256: its key is the SHA-256 digest of the password's bytes.
+std::optional<AesKey> replyCipherSettings(const Configuration& config, engine::DebugLog& log) {
+    auto password = asciiSetting(config, ConfigKeys::serverPassword, kServerPasswordLength, log);
+    auto iv = hexBlockSetting(config, ConfigKeys::replyIV, log);
+    if (!password || !iv) return std::nullopt;
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int digestLength = 0;
+    if (EVP_Digest(password->data(), password->size(), digest.data(), &digestLength, EVP_sha256(), nullptr) != 1) {
+        return std::nullopt;
+    }
+    return AesKey{std::string(reinterpret_cast<const char*>(digest.data()), digestLength), std::move(*iv)};
 }
 
 // Each UTF-8 character outside ASCII becomes one "?", as does each byte that isn't UTF-8.
@@ -73,45 +120,23 @@ std::string asciiBytes(std::string_view text) {
     return out;
 }
 
-struct CipherContextFree {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-
 }  // namespace
 
 bool MCrypt::configure(const Configuration& config, engine::DebugLog& log) {
-    auto key = blockSetting(config, ConfigKeys::localKey, log);
-    auto iv = blockSetting(config, ConfigKeys::localIV, log);
-    if (!key || !iv) {
-        localCipher().reset();
-        return false;
-    }
-    localCipher() = LocalCipher{std::move(*key), std::move(*iv)};
-    return true;
+    auto& s = settings();
+    s = {};
+    s.local = blockCipherSettings(config, ConfigKeys::localKey, ConfigKeys::localIV, log);
+    s.request = blockCipherSettings(config, ConfigKeys::secretKey, ConfigKeys::IV, log);
+    s.reply = replyCipherSettings(config, log);
+    s.accessCode = asciiSetting(config, ConfigKeys::baKey, kAccessCodeLength, log);
+    return s.local && s.request && s.reply && s.accessCode;
 }
 
-void MCrypt::reset() { localCipher().reset(); }
+void MCrypt::reset() { settings() = {}; }
 
 std::string MCrypt::EncryptLocal(std::string_view text) {
-    const auto& cipher = localCipher();
-    if (!cipher) return {};
-    const std::string plain = asciiBytes(text);
-
-    std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) return {};
-    const auto* key = reinterpret_cast<const unsigned char*>(cipher->key.data());
-    const auto* iv = reinterpret_cast<const unsigned char*>(cipher->iv.data());
-    // PKCS7 padding is EVP's default.
-    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key, iv) != 1) return {};
-
-    std::vector<unsigned char> out(plain.size() + kAesBlock);
-    int length = 0;
-    int tail = 0;
-    if (EVP_EncryptUpdate(ctx.get(), out.data(), &length, reinterpret_cast<const unsigned char*>(plain.data()),
-                          static_cast<int>(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), out.data() + length, &tail) != 1) {
-        return {};
-    }
-    out.resize(static_cast<std::size_t>(length + tail));
-    return encodeBase64(std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
+    const auto& local = settings().local;
+    if (!local) return {};
+    auto cipher = mcrypt_settings::aesCbc(*local, asciiBytes(text), true, true);
+    return cipher ? encodeBase64(*cipher) : std::string{};
 }

@@ -297,7 +297,9 @@ protected:
         ASSERT_TRUE(config.setShipped(R"({"cipher.localKey": "0123456789abcdef",
                                           "cipher.localIV": "fedcba9876543210"})",
                                       "test"));
-        ASSERT_TRUE(MCrypt::configure(config, log));
+        // Only the local cipher, which the fingerprint uses: the server's settings are left missing.
+        MCrypt::configure(config, log);
+        ASSERT_FALSE(MCrypt::EncryptLocal("").empty());
     }
     void TearDown() override { MCrypt::reset(); }
     RecordingLog log;
