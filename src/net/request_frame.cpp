@@ -105,25 +105,24 @@ void RequestFrame::start(const RequestDefinition& request) {
 void RequestFrame::notServed(std::string_view name) { unserved_.emplace_back(name); }
 
 void RequestFrame::poll() {
-    for (const RequestDefinition* request : std::exchange(unsent_, {}))
-        failToConnect(*request, "not sent: the server client's settings are not usable");
-    for (const std::string& name : std::exchange(unserved_, {})) {
-        log_.debug(name + ": Error: not sent: this client does not send the request yet");
-        context_.handler.serverCallErrorCheck = true;
-    }
-    std::vector<TransferResult> results;
     try {
-        results = transport_.poll();
+        for (const RequestDefinition* request : std::exchange(unsent_, {}))
+            failToConnect(*request, "not sent: the server client's settings are not usable");
+        for (const std::string& name : std::exchange(unserved_, {})) {
+            log_.debug(name + ": Error: not sent: this client does not send the request yet");
+            context_.handler.serverCallErrorCheck = true;
+        }
+        for (const TransferResult& result : transport_.poll()) {
+            auto found = inFlight_.find(result.id);
+            if (found == inFlight_.end()) continue;  // dropped
+            const RequestDefinition& request = *found->second;
+            inFlight_.erase(found);
+            read(request, result);
+        }
     } catch (const std::exception&) {
-        log_.error("server client: the transport failed while polling");
-        return;
-    }
-    for (const TransferResult& result : results) {
-        auto found = inFlight_.find(result.id);
-        if (found == inFlight_.end()) continue;  // dropped
-        const RequestDefinition& request = *found->second;
-        inFlight_.erase(found);
-        read(request, result);
+        // Out of memory, in effect: the replies read so far stay; those not read yet are lost, and
+        // their screens keep waiting as for a reply that never came.
+        log_.error("server client: polling the requests failed");
     }
 }
 
