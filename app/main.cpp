@@ -15,6 +15,8 @@
 #include "engine/services/desktop_application.h"
 #include "engine/services/desktop_share_sheet.h"
 #include "engine/services/services.h"
+#include "net/online_client.h"
+#include "screens/base/screen_context.h"
 #include "screens/game_scene.h"
 #include "state/random.h"
 
@@ -65,6 +67,15 @@ void seedFromCommandLine(int argc, char** argv, engine::DebugLog& log) {
 
 void registerScenes(engine::Engine& eng) { eng.registerScene(0, "Main", buildGameScene); }
 
+// The windowed game talks to the game server; a headless run keeps the recorder and sends nothing.
+void connectGameServer(engine::Engine& eng) {
+    GameScene* game = eng.scene() ? gameSceneOf(*eng.scene()) : nullptr;
+    if (!game) return;
+    ScreenContext& context = game->context();
+    game->useServer(net::makeOnlineClient(*context.config,
+                                          {*context.handler, context.saves, &eng.services().application()}, eng.log()));
+}
+
 int runHeadless(int argc, char** argv, long frames) {
     engine::Engine eng(engine::makeDesktopServices(engine::dataFolderOptionsFromCommandLine(argc, argv)),
                        std::make_unique<engine::HeadlessBackend>(), std::make_unique<engine::FixedFrameClock>(),
@@ -109,6 +120,7 @@ int runWindowed(int argc, char** argv, bool fullScreen) {
     seedFromCommandLine(argc, argv, eng.log());
     registerScenes(eng);
     eng.loadScene(0);
+    connectGameServer(eng);
     return eng.run();
 }
 

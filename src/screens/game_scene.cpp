@@ -39,6 +39,8 @@ ScreenContext& GameScene::context() { return state_->context; }
 
 ServerRequests& GameScene::server() { return *state_->server; }
 
+void GameScene::onUpdate() { state_->server->poll(); }
+
 void GameScene::useServer(std::unique_ptr<ServerRequests> server) {
     state_->server = std::move(server);
     if (state_->context.handler) state_->context.handler->server = state_->server.get();

@@ -5,6 +5,11 @@
 // created hidden, in table order, which is the order the screens register with the language
 // manager and so of every refresh. The map lies beneath the main screen, as its first child, and
 // shows with it. The language manager's first-frame step shows the start screen, once.
+//
+// The server requests' replies are read at one fixed point of the frame: this component's update,
+// which polls the requests first thing. Its object comes right after the handler, ahead of the
+// language manager and the screens, and the scene updates its objects in that order, so every
+// screen's update of a frame sees the fields of the replies that came before it, whole.
 #include <memory>
 
 #include "engine/core/component.h"
@@ -19,6 +24,9 @@ class ServerRequests;
 class GameScene : public engine::ComponentOf<GameScene> {
 public:
     explicit GameScene(engine::Engine& engine);
+
+    // Reads the server requests' replies (see above).
+    void onUpdate() override;
 
     ScreenContext& context();
     // The requests the screens start; a recorder until the server client runs.

@@ -14,6 +14,8 @@ inline constexpr std::string_view startYear = "game.startYear";
 // characters) every request sends enciphered.
 inline constexpr std::string_view serverBaseAddress = "server.baseAddress";
 inline constexpr std::string_view baKey = "server.baKey";
+// A PEM file of the certificates the server client trusts; empty: the system's store.
+inline constexpr std::string_view trustedCertificates = "server.trustedCertificates";
 
 // Cipher settings shared with the server: the request cipher's key and IV (16 ASCII characters
 // each), the reply cipher's password (11 ASCII characters) and IV (32 hexadecimal digits), and the

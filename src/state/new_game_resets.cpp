@@ -13,7 +13,7 @@ void resetMultiplayerData(Zimo_Handler& handler) {
     for (int seat = 1; seat <= 8; ++seat) {
         handler.countrySelect(seat) = 0;
         handler.playerStatus(seat) = 0;
-        handler.playerScore(seat) = 0;
+        handler.playerScoreOfSeat(seat) = 0;
     }
 }
 

@@ -9,10 +9,16 @@
 class ServerRequests {
 public:
     virtual ~ServerRequests() = default;
+    // The version check and the connect request of the online hub.
+    virtual void versionCheck() = 0;
+    virtual void connect() = 0;
     // The game check, game create and game data requests of a new online game.
     virtual void checkGame() = 0;
     virtual void createGame() = 0;
     virtual void getGameData() = 0;
+    // Reads the replies that have come, each in one go; called once per frame before the screens
+    // update (the game scene does it first thing in its frame).
+    virtual void poll() {}
     // Forgets every request still waiting for its reply: a reply that comes later changes nothing.
     virtual void dropPendingReplies() = 0;
 };
@@ -20,6 +26,8 @@ public:
 // Records what was asked and never answers: the stand-in until the server client runs.
 class RecordingServerRequests : public ServerRequests {
 public:
+    void versionCheck() override { asked.emplace_back("versionCheck"); }
+    void connect() override { asked.emplace_back("connect"); }
     void checkGame() override { asked.emplace_back("checkGame"); }
     void createGame() override { asked.emplace_back("createGame"); }
     void getGameData() override { asked.emplace_back("getGameData"); }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -18,6 +19,7 @@
 #include "state/records/account_records.h"
 #include "state/records/country_records.h"
 #include "state/records/sandbox_record.h"
+#include "state/reply_unused.h"
 #include "state/shared_array.h"
 
 class Database;
@@ -138,6 +140,11 @@ public:
     void PostGameMultiplayerCheckGame();
     void PostGameMultiplayerCreateGame();
     void PostGameMultiplayerGetGameData();
+    // The version check (clears checkForGameVersion too; reply: gameVersionStatus, gameVersion,
+    // countryCode) and the connect request (reply: multiplayerCheckStatus, the profile, uID).
+    // Each clears serverCallErrorCheck and its request's reason for an unused reply.
+    void GetGameVersionData();
+    void PostGameMultiplayerConnect();
 
     // --- country slots X, Y, T --------------------------------------------------------------------
     // Clears the slot, then loads the country row PID into it; X and Y also set their power.
@@ -247,7 +254,7 @@ public:
     // --- numbered families, walked in loops (n counts from 1) -------------------------------------------
     int& countrySelect(int seat);
     int& playerStatus(int seat);
-    int& playerScore(int seat);
+    int& playerScoreOfSeat(int seat);
     int& achievement(int n);
     int& missionStatus(int n);
     int& missionCompleted(int n);

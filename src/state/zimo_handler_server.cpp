@@ -17,3 +17,16 @@ void Zimo_Handler::PostGameMultiplayerGetGameData() {
     if (db) db->emptyPlayersData();
     if (server) server->getGameData();
 }
+
+void Zimo_Handler::GetGameVersionData() {
+    serverCallErrorCheck = false;
+    checkForGameVersion = false;
+    gameVersionUnused = ReplyUnused::none;
+    if (server) server->versionCheck();
+}
+
+void Zimo_Handler::PostGameMultiplayerConnect() {
+    serverCallErrorCheck = false;
+    multiplayerCheckUnused = ReplyUnused::none;
+    if (server) server->connect();
+}

@@ -306,7 +306,7 @@ const std::array<int H::*, 8>& Zimo_Handler::playerScoreFields() {
     return fields;
 }
 
-int& Zimo_Handler::playerScore(int n) { return this->*playerScoreFields().at(static_cast<std::size_t>(n - 1)); }
+int& Zimo_Handler::playerScoreOfSeat(int n) { return this->*playerScoreFields().at(static_cast<std::size_t>(n - 1)); }
 
 const std::array<int H::*, 10>& Zimo_Handler::achievementFields() {
     static const std::array<int H::*, 10> fields{&H::achievement1, &H::achievement2, &H::achievement3, &H::achievement4,

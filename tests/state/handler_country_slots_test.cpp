@@ -234,7 +234,7 @@ TEST_F(CountrySlotsTest, HotSeatRowGoesBackAsItCame) {
     for (int seat = 1; seat <= 8; ++seat) {
         handler.countrySelect(seat) = seat + 1;
         handler.playerStatus(seat) = seat % 2;
-        handler.playerScore(seat) = seat * 100;
+        handler.playerScoreOfSeat(seat) = seat * 100;
     }
     db.addHotSeatPlayersData(std::make_shared<TblHotSeatPlayers>());
     game().tblHotSeatPlayers.front()->hotSeatID = 1;
@@ -247,7 +247,7 @@ TEST_F(CountrySlotsTest, HotSeatRowGoesBackAsItCame) {
     for (int seat = 1; seat <= 8; ++seat) {
         EXPECT_EQ(other.countrySelect(seat), seat + 1);
         EXPECT_EQ(other.playerStatus(seat), seat % 2);
-        EXPECT_EQ(other.playerScore(seat), seat * 100);
+        EXPECT_EQ(other.playerScoreOfSeat(seat), seat * 100);
     }
 }
 

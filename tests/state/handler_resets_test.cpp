@@ -39,7 +39,7 @@ TEST_F(ResetsTest, MultiplayerResetZeroesTheModeAndSeatFields) {
     handler.gameTurnTime = 60;
     handler.typeOfGamePlaying = 2;
     for (int seat = 1; seat <= 8; ++seat)
-        handler.countrySelect(seat) = handler.playerStatus(seat) = handler.playerScore(seat) = seat;
+        handler.countrySelect(seat) = handler.playerStatus(seat) = handler.playerScoreOfSeat(seat) = seat;
     Functions::resetMultiplayerData(handler);
     for (int v : {handler.selectedDifficultyDone, handler.hotSeatID, handler.playersJoined, handler.AIPlayersSelect,
                   handler.playersPlaying, handler.playerTurn, handler.gameTurnNumber, handler.gameTurnTime})
@@ -47,7 +47,7 @@ TEST_F(ResetsTest, MultiplayerResetZeroesTheModeAndSeatFields) {
     for (int seat = 1; seat <= 8; ++seat) {
         EXPECT_EQ(handler.countrySelect(seat), 0);
         EXPECT_EQ(handler.playerStatus(seat), 0);
-        EXPECT_EQ(handler.playerScore(seat), 0);
+        EXPECT_EQ(handler.playerScoreOfSeat(seat), 0);
     }
     EXPECT_EQ(handler.typeOfGamePlaying, 2);  // not a seat field
 }

@@ -8,27 +8,9 @@ namespace {
 
 // One pass over the text, outside strings: how deep its brackets nest, at most maxDepth + 1.
 bool nestsWithin(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > maxDepth) return false;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return true;
+    bool within = true;
+    walkJsonBrackets(text, [&](int depth, std::size_t) { return within = depth <= maxDepth; });
+    return within;
 }
 
 }  // namespace

@@ -16,6 +16,34 @@ struct JsonReadLimits {
     int maxDepth = 16;  // the deepest text the game reads, the state document, nests five levels
 };
 
+// Walks the brackets of JSON text outside its strings, in order: step(depth, offset) after each
+// opening bracket (the depth it opens) and each closing one (the depth it returns to). The walk
+// stops when step answers false.
+template <typename Step>
+void walkJsonBrackets(std::string_view text, Step step) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (!step(++depth, at)) return;
+        } else if (c == '}' || c == ']') {
+            if (!step(--depth, at)) return;
+        }
+    }
+}
+
 // Why text is beyond limits (too large, nested too deep), or nothing when it is within them.
 std::optional<std::string> jsonLimitExceeded(std::string_view text, const JsonReadLimits& limits = {});
 

@@ -7,6 +7,8 @@ int createWorldStatus = 0, getGameDataStatus = 0, updateGameDataStatus = 0, mult
     gameVersionStatus = 0, worldSearchStatus = 0;
 int worldContinuePlayStatus = 0, worldsHistoryStatus = 0, playersListStatus = 0, createGameStatus = 0;
 int checkGameStatus = 0;
+// Beside each status: why the request's last reply went unused; its starter clears it.
+ReplyUnused gameVersionUnused = ReplyUnused::none, multiplayerCheckUnused = ReplyUnused::none;
 // The steps of registering a new online game with the server, advanced by the loading screen;
 // the lobby sends the game state when it opens with sendGameDataToServer set.
 bool createGameStep1 = false, createGameStep2 = false, createGameStep3 = false, createGameStep4 = false;
@@ -15,6 +17,11 @@ bool sendGameDataToServer = false;
 bool serverCallErrorCheck = false, checkForGameVersion = false, updateSearchDefaultScreen = false,
      updateSearchByScenarioScreen = false, updateSearchByHumansScreen = false, continueToPlay = false;
 bool continueTheGame = false, loadEndData = false;
+// The player's own profile as the connect reply gives it (the card fields too: a screen opening a
+// player card copies that player's values here), and the server's two figures.
+int playerWins = 0, playerLosts = 0, playerDraws = 0, playerScore = 0, playerRank = 0, playerInLobby = 0;
+int playerContactAllow = 0, playerNumFriends = 0, playerReputation = 0;
+std::string nickname, contactOption;
 // World profile.
 int worldID = 0, creatorUID = 0, worldAIAggressiveness = 0, worldTurnTime = 0, worldScenario = 0,
     worldWinConditions = 0;

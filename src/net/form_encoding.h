@@ -1,0 +1,16 @@
+#pragma once
+// The body of a form post: name=value pairs joined by "&", every byte outside the unreserved
+// characters (letters, digits, "-", ".", "_", "~") written as %XX, so a Base64 "+" or "/" and
+// any UTF-8 byte arrive as they were.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/transport.h"
+
+namespace net {
+
+std::string percentEncode(std::string_view text);
+std::string encodeForm(const std::vector<FormField>& form);
+
+}  // namespace net

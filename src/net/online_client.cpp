@@ -1,0 +1,37 @@
+#include "net/online_client.h"
+
+#include "net/curl_transport.h"
+#include "net/mcrypt.h"
+#include "net/profile_requests.h"
+#include "state/config_keys.h"
+#include "state/configuration.h"
+#include "state/zimo_handler.h"
+
+namespace net {
+
+OnlineClient::OnlineClient(std::unique_ptr<Transport> transport, RequestContext context, ServerSettings settings,
+                           RequestCiphers ciphers, engine::DebugLog& log)
+    : transport_(std::move(transport)), frame_(*transport_, context, std::move(settings), std::move(ciphers), log),
+      log_(log) {}
+
+void OnlineClient::versionCheck() { frame_.start(versionCheckRequest()); }
+void OnlineClient::connect() { frame_.start(connectRequest()); }
+
+// The game requests come with their readers; until then a screen waiting on them is told the
+// server could not be reached rather than left waiting.
+void OnlineClient::checkGame() { frame_.notServed("android_multiplayer_game_check.php"); }
+void OnlineClient::createGame() { frame_.notServed("android_multiplayer_game_create.php"); }
+void OnlineClient::getGameData() { frame_.notServed("android_multiplayer_game_get_data.php"); }
+
+void OnlineClient::dropPendingReplies() { frame_.dropPending(); }
+void OnlineClient::poll() { frame_.poll(); }
+
+std::unique_ptr<OnlineClient> makeOnlineClient(const Configuration& config, RequestContext context,
+                                               engine::DebugLog& log) {
+    MCrypt::configure(config, log);
+    auto transport = std::make_unique<CurlTransport>(config.findText(ConfigKeys::trustedCertificates).value_or(""));
+    return std::make_unique<OnlineClient>(std::move(transport), context, ServerSettings::from(config), serverCiphers(),
+                                          log);
+}
+
+}  // namespace net

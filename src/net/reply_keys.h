@@ -1,0 +1,79 @@
+#pragma once
+// The key tables every reply reader shares: each row names a member of the reply, the mode it is
+// read in and the field it lands in. A table is read all or nothing: readKeys() reads every row
+// first and hands back the values only when every one of them read, and commitKeys() then
+// writes them, so a reply that fails part-way leaves its target as it was.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "net/read_modes.h"
+
+namespace net {
+
+template <class Target>
+struct ReplyKey {
+    std::string_view key;
+    ReadMode mode;
+    std::variant<int Target::*, std::int64_t Target::*, std::string Target::*> field;
+};
+
+// The rows, each checking that its mode fits its field. An absent text reads "" (the fields
+// hold no null text).
+template <class Target>
+constexpr ReplyKey<Target> strictKey(std::string_view key, int Target::*field) {
+    return {key, ReadMode::strict, field};
+}
+template <class Target>
+constexpr ReplyKey<Target> lenientKey(std::string_view key, int Target::*field) {
+    return {key, ReadMode::lenient, field};
+}
+template <class Target>
+constexpr ReplyKey<Target> lenient64Key(std::string_view key, std::int64_t Target::*field) {
+    return {key, ReadMode::lenient64, field};
+}
+template <class Target>
+constexpr ReplyKey<Target> textKey(std::string_view key, std::string Target::*field) {
+    return {key, ReadMode::text, field};
+}
+
+using ReadValue = std::variant<std::int32_t, std::int64_t, std::string>;
+
+// The value of one row, or nothing when a strict value fails.
+std::optional<ReadValue> readValue(const nlohmann::json& object, std::string_view key, ReadMode mode);
+
+// Every row's value in table order, or nothing with the failing key in failedKey.
+template <class Target>
+std::optional<std::vector<ReadValue>> readKeys(const nlohmann::json& object, std::span<const ReplyKey<Target>> keys,
+                                               std::string_view* failedKey = nullptr) {
+    std::vector<ReadValue> values;
+    values.reserve(keys.size());
+    for (const ReplyKey<Target>& row : keys) {
+        auto value = readValue(object, row.key, row.mode);
+        if (!value) {
+            if (failedKey) *failedKey = row.key;
+            return std::nullopt;
+        }
+        values.push_back(std::move(*value));
+    }
+    return values;
+}
+
+template <class Target>
+void commitKeys(std::span<const ReplyKey<Target>> keys, std::vector<ReadValue>& values, Target& target) {
+    for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+        std::visit(
+            [&](auto field) {
+                using Field = std::remove_reference_t<decltype(target.*field)>;
+                target.*field = std::move(std::get<Field>(values[i]));
+            },
+            keys[i].field);
+    }
+}
+
+}  // namespace net
