@@ -10,3 +10,11 @@ void mirrorPlacement(engine::GameObject& object) {
     r.pivot.x = 1.0f - r.pivot.x;
     r.anchoredPosition.x = -r.anchoredPosition.x;
 }
+
+void mirrorPlacementsWithin(engine::GameObject& root) {
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        engine::GameObject& child = *root.child(i);
+        mirrorPlacement(child);
+        mirrorPlacementsWithin(child);
+    }
+}

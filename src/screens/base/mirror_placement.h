@@ -6,3 +6,5 @@ class GameObject;
 
 // Swaps left and right in one object's placement inside its parent.
 void mirrorPlacement(engine::GameObject& object);
+// The same for every object under `root`, at every depth (root itself stays).
+void mirrorPlacementsWithin(engine::GameObject& root);

@@ -6,7 +6,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "screens/base/fitted_text.h"
-#include "screens/base/mirror_placement.h"
 #include "screens/rows/game_row_parts.h"
 
 namespace seatrows {
@@ -76,13 +75,5 @@ void paintStatus(const StatusCell& cell, engine::Color fill, const std::string& 
 }
 
 std::string sprite(const std::string& name) { return kSpriteFolder + name; }
-
-void mirrorRow(engine::GameObject& row) {
-    for (std::size_t i = 0; i < row.childCount(); ++i) {
-        engine::GameObject& child = *row.child(i);
-        mirrorPlacement(child);
-        mirrorRow(child);
-    }
-}
 
 }  // namespace seatrows

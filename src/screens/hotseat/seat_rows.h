@@ -59,8 +59,4 @@ void paintStatus(const StatusCell& cell, engine::Color fill, const std::string& 
 // A sprite of the game's picture folder by its name.
 std::string sprite(const std::string& name);
 
-// Turns the row round: every element below it takes the mirrored place in its parent, so the
-// row reads from the other side (the texts mirror their own alignment).
-void mirrorRow(engine::GameObject& row);
-
 }  // namespace seatrows

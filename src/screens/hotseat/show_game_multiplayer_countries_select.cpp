@@ -13,6 +13,7 @@
 #include "engine/ui/theme.h"
 #include "news/sound.h"
 #include "screens/base/fitted_text.h"
+#include "screens/base/mirror_placement.h"
 #include "screens/base/seat_colours.h"
 #include "screens/hotseat/hot_seat_countries_select.h"
 #include "screens/rows/game_row_parts.h"
@@ -129,7 +130,7 @@ void Self::refresh(const LanguageData& texts) {
 
     if (mirrored_ == h.isFontLTR) {
         mirrored_ = !mirrored_;
-        for (const Seat& s : seats_) seatrows::mirrorRow(*s.row);
+        for (const Seat& s : seats_) mirrorPlacementsWithin(*s.row);
     }
     for (int seat = 1; seat <= seatrows::kSeats; ++seat) {
         seats_[static_cast<std::size_t>(seat - 1)].row->setActive(seatrows::seatRowShown(h.playersPlaying, seat));

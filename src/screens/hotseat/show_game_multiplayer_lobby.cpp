@@ -11,6 +11,7 @@
 #include "engine/ui/theme.h"
 #include "news/sound.h"
 #include "screens/base/fitted_text.h"
+#include "screens/base/mirror_placement.h"
 #include "screens/base/seat_colours.h"
 #include "screens/hotseat/hot_seat_lobby.h"
 #include "screens/hotseat/hot_seat_messages.h"
@@ -146,7 +147,7 @@ void Self::refresh(const LanguageData& texts) {
 
     if (mirrored_ == h.isFontLTR) {
         mirrored_ = !mirrored_;
-        for (const Seat& s : seats_) seatrows::mirrorRow(*s.row);
+        for (const Seat& s : seats_) mirrorPlacementsWithin(*s.row);
     }
     for (int seat = 1; seat <= seatrows::kSeats; ++seat) {
         const bool rowShown = seatrows::seatRowShown(h.playersPlaying, seat);
