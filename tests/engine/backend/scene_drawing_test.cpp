@@ -154,16 +154,25 @@ TEST_F(SceneDrawing, ClickingAButtonInTheWindowRunsIt) {
         fixtureScene(s);
         s.find("ListArea")->findDeep("Item1")->getComponent<Button>()->onClick([&] { clicked = 1; });
     });
-    frame();
+    // A busy display may still deliver the window's own first events (its size, the pointer
+    // entering at some other place); let them pass, then put the pointer over the button.
+    frame(5);
     GameObject* item = engine_->scene()->find("ListArea")->findDeep("Item1");
     Vec2 p = engine_->canvas().canvasToWindow(item->worldRect().center());
     Vec2 ratio = backend_->window().pixelsPerPoint();
+    const int x = static_cast<int>(p.x / ratio.x), y = static_cast<int>(p.y / ratio.y);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = x;
+    move.motion.y = y;
+    SDL_PushEvent(&move);
+    frame();
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
         SDL_Event e{};
         e.type = type;
         e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(p.x / ratio.x);
-        e.button.y = static_cast<int>(p.y / ratio.y);
+        e.button.x = x;
+        e.button.y = y;
         SDL_PushEvent(&e);
         frame();
     }
