@@ -3,6 +3,8 @@
 #include "net/curl_transport.h"
 #include "net/mcrypt.h"
 #include "net/profile_requests.h"
+#include "net/social_requests.h"
+#include "net/world_seat_requests.h"
 #include "state/config_keys.h"
 #include "state/configuration.h"
 #include "state/zimo_handler.h"
@@ -16,6 +18,16 @@ OnlineClient::OnlineClient(std::unique_ptr<Transport> transport, RequestContext 
 
 void OnlineClient::versionCheck() { frame_.start(versionCheckRequest()); }
 void OnlineClient::connect() { frame_.start(connectRequest()); }
+void OnlineClient::updateNickname() { frame_.start(updateNicknameRequest()); }
+void OnlineClient::contactAllowStep1() { frame_.start(contactAllowStep1Request()); }
+void OnlineClient::contactAllowStep2() { frame_.start(contactAllowStep2Request()); }
+void OnlineClient::deleteWorld() { frame_.start(deleteWorldRequest()); }
+void OnlineClient::worldLeave() { frame_.start(worldLeaveRequest()); }
+void OnlineClient::worldKick() { frame_.start(worldKickRequest()); }
+void OnlineClient::friendsSendInvite() { frame_.start(friendsSendInviteRequest()); }
+void OnlineClient::friendApproved() { frame_.start(friendApprovedRequest()); }
+void OnlineClient::friendRemove() { frame_.start(friendRemoveRequest()); }
+void OnlineClient::messageSend() { frame_.start(messageSendRequest()); }
 
 // The game requests come with their readers; until then a screen waiting on them is told the
 // server could not be reached rather than left waiting.

@@ -24,6 +24,16 @@ public:
     void checkGame() override;
     void createGame() override;
     void getGameData() override;
+    void updateNickname() override;
+    void contactAllowStep1() override;
+    void contactAllowStep2() override;
+    void deleteWorld() override;
+    void worldLeave() override;
+    void worldKick() override;
+    void friendsSendInvite() override;
+    void friendApproved() override;
+    void friendRemove() override;
+    void messageSend() override;
     void dropPendingReplies() override;
     void poll() override;
 

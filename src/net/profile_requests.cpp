@@ -67,6 +67,31 @@ void connectFields(const RequestContext& context, std::vector<FormField>& form) 
 
 bool acceptedConnect(int status) { return status >= 1 && status <= 3; }
 
+// The contact permission an address given but not yet confirmed stands for.
+constexpr int kContactAddressPending = 7;
+
+void nicknameFields(const RequestContext& context, std::vector<FormField>& form) {
+    form.push_back({"nickname", context.handler.nickname});
+}
+
+void finishNickname(RequestContext& context, int status) {
+    if (status == 1) context.handler.updateNicknameScreen = true;
+}
+
+void contactStep1Fields(const RequestContext& context, std::vector<FormField>& form) {
+    form.push_back({"contactOption", context.handler.contactOption});
+}
+
+void finishContactStep1(RequestContext& context, int status) {
+    if (status != 1) return;
+    context.handler.playerContactAllow = kContactAddressPending;
+    context.handler.updateContactAllowScreen = true;
+}
+
+void contactStep2Fields(const RequestContext& context, std::vector<FormField>& form) {
+    form.push_back({"contactAllow", std::to_string(context.handler.playerContactAllow)});
+}
+
 }  // namespace
 
 std::string displayModeText(int width, int height, int refreshRate) {
@@ -95,6 +120,38 @@ const RequestDefinition& connectRequest() {
         .keysIn = ReplyKeysIn::payload,
         .readsKeys = acceptedConnect,
         .keys = kConnectKeys,
+    };
+    return request;
+}
+
+const RequestDefinition& updateNicknameRequest() {
+    static const RequestDefinition request{
+        .path = "/sp/android_multiplayer_edit_nickname.php",
+        .status = &H::updateNicknameStatus,
+        .unused = &H::updateNicknameUnused,
+        .ownFields = nicknameFields,
+        .finalStep = finishNickname,
+    };
+    return request;
+}
+
+const RequestDefinition& contactAllowStep1Request() {
+    static const RequestDefinition request{
+        .path = "/sp/android_multiplayer_notifications_contact_allow1.php",
+        .status = &H::updateContactAllowStatus1,
+        .unused = &H::updateContactAllowUnused1,
+        .ownFields = contactStep1Fields,
+        .finalStep = finishContactStep1,
+    };
+    return request;
+}
+
+const RequestDefinition& contactAllowStep2Request() {
+    static const RequestDefinition request{
+        .path = "/sp/android_multiplayer_notifications_contact_allow2.php",
+        .status = &H::updateContactAllowStatus2,
+        .unused = &H::updateContactAllowUnused2,
+        .ownFields = contactStep2Fields,
     };
     return request;
 }

@@ -16,6 +16,19 @@ public:
     virtual void checkGame() = 0;
     virtual void createGame() = 0;
     virtual void getGameData() = 0;
+    // The player's nickname and the two contact permission steps.
+    virtual void updateNickname() = 0;
+    virtual void contactAllowStep1() = 0;
+    virtual void contactAllowStep2() = 0;
+    // Deleting, leaving and kicking a seat of the current world.
+    virtual void deleteWorld() = 0;
+    virtual void worldLeave() = 0;
+    virtual void worldKick() = 0;
+    // Friendship invitation, approval and removal, and sending a canned message.
+    virtual void friendsSendInvite() = 0;
+    virtual void friendApproved() = 0;
+    virtual void friendRemove() = 0;
+    virtual void messageSend() = 0;
     // Reads the replies that have come, each in one go; called once per frame before the screens
     // update (the game scene does it first thing in its frame).
     virtual void poll() {}
@@ -31,6 +44,16 @@ public:
     void checkGame() override { asked.emplace_back("checkGame"); }
     void createGame() override { asked.emplace_back("createGame"); }
     void getGameData() override { asked.emplace_back("getGameData"); }
+    void updateNickname() override { asked.emplace_back("updateNickname"); }
+    void contactAllowStep1() override { asked.emplace_back("contactAllowStep1"); }
+    void contactAllowStep2() override { asked.emplace_back("contactAllowStep2"); }
+    void deleteWorld() override { asked.emplace_back("deleteWorld"); }
+    void worldLeave() override { asked.emplace_back("worldLeave"); }
+    void worldKick() override { asked.emplace_back("worldKick"); }
+    void friendsSendInvite() override { asked.emplace_back("friendsSendInvite"); }
+    void friendApproved() override { asked.emplace_back("friendApproved"); }
+    void friendRemove() override { asked.emplace_back("friendRemove"); }
+    void messageSend() override { asked.emplace_back("messageSend"); }
     void dropPendingReplies() override { asked.emplace_back("dropPendingReplies"); }
 
     std::vector<std::string> asked;

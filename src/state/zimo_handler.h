@@ -145,6 +145,24 @@ public:
     // Each clears serverCallErrorCheck and its request's reason for an unused reply.
     void GetGameVersionData();
     void PostGameMultiplayerConnect();
+    // The nickname change (updateNicknameStatus; accepted: updateNicknameScreen) and the two
+    // contact permission steps (updateContactAllowStatus1, accepted: playerContactAllow 7 and
+    // updateContactAllowScreen; updateContactAllowStatus2).
+    void PostGameMultiplayerUpdateNickname();
+    void PostGameMultiplayerNotificationsContactAllowStep1();
+    void PostGameMultiplayerNotificationsContactAllowStep2();
+    // Delete, leave and kick send worldID, the current world (kick also selectedPlayerKick);
+    // replies: deleteWorldStatus, worldLeaveStatus, worldKickStatus.
+    void PostGameMultiplayerDeleteWorld();
+    void PostGameMultiplayerWorldLeave();
+    void PostGameMultiplayerWorldKick();
+    // The invitation goes to selectedPlayerID, approval and removal to selectedFriendID; replies:
+    // friendsSendInviteStatus, friendsApprovedStatus, friendsRemoveStatus.
+    void PostGameMultiplayerFriendsSendInvite();
+    void PostGameMultiplayerFriendApproved();
+    void PostGameMultiplayerFriendRemove();
+    // Sends the canned message selectedMessage of selectedWorldID; reply: messageSendStatus.
+    void PostGameMultiplayerMessageSend();
 
     // --- country slots X, Y, T --------------------------------------------------------------------
     // Clears the slot, then loads the country row PID into it; X and Y also set their power.

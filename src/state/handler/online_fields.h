@@ -9,6 +9,19 @@ int worldContinuePlayStatus = 0, worldsHistoryStatus = 0, playersListStatus = 0,
 int checkGameStatus = 0;
 // Beside each status: why the request's last reply went unused; its starter clears it.
 ReplyUnused gameVersionUnused = ReplyUnused::none, multiplayerCheckUnused = ReplyUnused::none;
+// The player's profile, world membership, friendship and message requests.
+int updateNicknameStatus = 0, updateContactAllowStatus1 = 0, updateContactAllowStatus2 = 0, deleteWorldStatus = 0,
+    worldLeaveStatus = 0, worldKickStatus = 0;
+int friendsSendInviteStatus = 0, friendsApprovedStatus = 0, friendsRemoveStatus = 0, messageSendStatus = 0;
+ReplyUnused updateNicknameUnused = ReplyUnused::none, updateContactAllowUnused1 = ReplyUnused::none,
+            updateContactAllowUnused2 = ReplyUnused::none, deleteWorldUnused = ReplyUnused::none;
+ReplyUnused worldLeaveUnused = ReplyUnused::none, worldKickUnused = ReplyUnused::none,
+            friendsSendInviteUnused = ReplyUnused::none, friendsApprovedUnused = ReplyUnused::none;
+ReplyUnused friendsRemoveUnused = ReplyUnused::none, messageSendUnused = ReplyUnused::none;
+// Set by an accepted nickname change or contact step 1: the screen that asked refreshes.
+bool updateNicknameScreen = false, updateContactAllowScreen = false;
+// The seat being removed, the chosen friend row, and a message's sender and receiver.
+int selectedPlayerKick = 0, selectedFriendID = 0, selectedSenderID = 0, selectedReceiverID = 0;
 // The steps of registering a new online game with the server, advanced by the loading screen;
 // the lobby sends the game state when it opens with sendGameDataToServer set.
 bool createGameStep1 = false, createGameStep2 = false, createGameStep3 = false, createGameStep4 = false;

@@ -1,0 +1,80 @@
+#include "net/social_requests.h"
+
+#include <string>
+
+#include "state/zimo_handler.h"
+
+namespace net {
+
+namespace {
+
+using H = Zimo_Handler;
+
+void decimal(std::vector<FormField>& form, const char* name, int value) {
+    form.push_back({name, std::to_string(value)});
+}
+
+void inviteFields(const RequestContext& context, std::vector<FormField>& form) {
+    decimal(form, "invitePlayerID", context.handler.selectedPlayerID);
+}
+
+void approvedFields(const RequestContext& context, std::vector<FormField>& form) {
+    decimal(form, "approvedPlayerID", context.handler.selectedFriendID);
+}
+
+void removeFields(const RequestContext& context, std::vector<FormField>& form) {
+    decimal(form, "removePlayerID", context.handler.selectedFriendID);
+}
+
+void messageFields(const RequestContext& context, std::vector<FormField>& form) {
+    const H& h = context.handler;
+    decimal(form, "worldID", h.selectedWorldID);
+    decimal(form, "mSenderID", h.selectedSenderID);
+    decimal(form, "mReceiverID", h.selectedReceiverID);
+    decimal(form, "mMessage", h.selectedMessage);
+    decimal(form, "mCountry", h.selectedCountry);
+}
+
+}  // namespace
+
+const RequestDefinition& friendsSendInviteRequest() {
+    static const RequestDefinition request{
+        .path = "/sp/android_multiplayer_friend_send_invite.php",
+        .status = &H::friendsSendInviteStatus,
+        .unused = &H::friendsSendInviteUnused,
+        .ownFields = inviteFields,
+    };
+    return request;
+}
+
+const RequestDefinition& friendApprovedRequest() {
+    static const RequestDefinition request{
+        .path = "/sp/android_multiplayer_friend_approved.php",
+        .status = &H::friendsApprovedStatus,
+        .unused = &H::friendsApprovedUnused,
+        .ownFields = approvedFields,
+    };
+    return request;
+}
+
+const RequestDefinition& friendRemoveRequest() {
+    static const RequestDefinition request{
+        .path = "/sp/android_multiplayer_friend_remove.php",
+        .status = &H::friendsRemoveStatus,
+        .unused = &H::friendsRemoveUnused,
+        .ownFields = removeFields,
+    };
+    return request;
+}
+
+const RequestDefinition& messageSendRequest() {
+    static const RequestDefinition request{
+        .path = "/sp/android_multiplayer_message_sent.php",
+        .status = &H::messageSendStatus,
+        .unused = &H::messageSendUnused,
+        .ownFields = messageFields,
+    };
+    return request;
+}
+
+}  // namespace net
