@@ -11,7 +11,7 @@
 #include "state/zimo_handler.h"
 #include "support/fakes/fake_application.h"
 #include "support/fakes/recording_log.h"
-#include "support/fakes/scripted_transport.h"
+#include "support/fakes/scripted_client.h"
 #include "support/fakes/temp_folder.h"
 
 namespace {
@@ -21,13 +21,9 @@ using net::testing::formValue;
 class ProfileRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto scripted = std::make_unique<net::testing::ScriptedTransport>();
-        transport = scripted.get();
-        net::RequestCiphers ciphers;
-        ciphers.secretKey = [](std::string_view) { return std::optional<std::string>("00aa"); };
-        client = std::make_unique<net::OnlineClient>(std::move(scripted), net::RequestContext{handler, &saves, &app},
-                                                     net::ServerSettings{"https://server.test", "Acc3ssC0de12"},
-                                                     std::move(ciphers), log);
+        auto made = net::testing::makeScriptedClient(net::RequestContext{handler, &saves, &app}, log);
+        transport = made.transport;
+        client = std::move(made.client);
         handler.server = client.get();
     }
 

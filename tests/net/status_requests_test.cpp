@@ -9,7 +9,7 @@
 #include "net/online_client.h"
 #include "state/zimo_handler.h"
 #include "support/fakes/recording_log.h"
-#include "support/fakes/scripted_transport.h"
+#include "support/fakes/scripted_client.h"
 
 namespace {
 
@@ -104,13 +104,9 @@ const std::vector<Case>& cases() {
 class StatusRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto scripted = std::make_unique<net::testing::ScriptedTransport>();
-        transport = scripted.get();
-        net::RequestCiphers ciphers;
-        ciphers.secretKey = [](std::string_view) { return std::optional<std::string>("00aa"); };
-        client = std::make_unique<net::OnlineClient>(std::move(scripted), net::RequestContext{handler},
-                                                     net::ServerSettings{"https://server.test", "Acc3ssC0de12"},
-                                                     std::move(ciphers), log);
+        auto made = net::testing::makeScriptedClient(net::RequestContext{handler}, log);
+        transport = made.transport;
+        client = std::move(made.client);
         handler.server = client.get();
         handler.deviceUniqueID = "device-1";
         handler.externalUserID = "ext-1";
