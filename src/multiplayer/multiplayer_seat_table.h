@@ -25,6 +25,11 @@ const std::array<SeatFields, kSeats>& seatFields();
 
 inline const SeatFields& seat(int n) { return seatFields()[static_cast<std::size_t>(n - 1)]; }
 
+// Whether n numbers a seat (1 to 8).
+inline bool isSeat(int n) { return n >= 1 && n <= kSeats; }
+// The country of seat n; 0 for a number that is no seat.
+inline int countryOfSeat(const Zimo_Handler& h, int n) { return isSeat(n) ? h.*seat(n).countrySelect : 0; }
+
 // The first seat, in seat order, whose country is `country`; 0 when none holds it.
 int firstSeatHolding(const Zimo_Handler& h, int country);
 

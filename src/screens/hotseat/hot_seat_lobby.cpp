@@ -11,10 +11,9 @@
 
 namespace {
 
-bool isSeat(int seat) { return seat >= 1 && seat <= multiplayer::kSeats; }
+using multiplayer::isSeat;
 
 int statusOf(const Zimo_Handler& h, int seat) { return h.*multiplayer::seat(seat).playerStatus; }
-int countryOf(const Zimo_Handler& h, int seat) { return isSeat(seat) ? h.*multiplayer::seat(seat).countrySelect : 0; }
 
 }  // namespace
 
@@ -22,7 +21,7 @@ void prepareHotSeatLobby(Zimo_Handler& h) { h.typeOfGamePlaying = KindOfGame::Ho
 
 void reloadLobbySeats(Zimo_Handler& h) {
     h.getTblHotSeatPlayersData();
-    if (isSeat(h.playerTurn)) h.mSenderID = countryOf(h, h.playerTurn);
+    if (isSeat(h.playerTurn)) h.mSenderID = multiplayer::countryOfSeat(h, h.playerTurn);
 }
 
 bool hotSeatGameOver(const Zimo_Handler& h) {
@@ -34,7 +33,7 @@ bool hotSeatGameOver(const Zimo_Handler& h) {
 }
 
 LobbySeat lobbySeat(const Zimo_Handler& h, int seat) {
-    LobbySeat shown{.country = countryOf(h, seat)};
+    LobbySeat shown{.country = multiplayer::countryOfSeat(h, seat)};
     if (!isSeat(seat)) return shown;
     if (statusOf(h, seat) != SeatStatus::InPlay)
         shown.state = LobbySeatState::Out;

@@ -48,14 +48,9 @@ std::string messagePreview(const Zimo_Handler& h) {
     return messageWithCountry(h.mMessage, h.mCountry);
 }
 
-int seatCountry(const Zimo_Handler& h, int seat) {
-    if (seat < 1 || seat > multiplayer::kSeats) return 0;
-    return h.*multiplayer::seat(seat).countrySelect;
-}
-
 void loadMessageSeats(Zimo_Handler& h) {
     h.getTblHotSeatPlayersData();
-    h.playingCountryID = seatCountry(h, h.playerTurn);
+    h.playingCountryID = multiplayer::countryOfSeat(h, h.playerTurn);
     h.receiverIDX = h.mReceiverID;
 }
 
@@ -72,8 +67,8 @@ void readMessages(Zimo_Handler& h) {
 void writeMessageToSeat(Zimo_Handler& h, int seat) {
     clearMessageFields(h);
     h.getTblHotSeatPlayersData();
-    h.mReceiverID = seatCountry(h, seat);
-    h.mSenderID = seatCountry(h, h.playerTurn);
+    h.mReceiverID = multiplayer::countryOfSeat(h, seat);
+    h.mSenderID = multiplayer::countryOfSeat(h, h.playerTurn);
     h.messageTypeX = MessageMode::Write;
 }
 

@@ -53,8 +53,6 @@ std::string messageWithCountry(int messageID, int country);
 std::string messagePreview(const Zimo_Handler& h);
 
 // --- the messages screen ---------------------------------------------------------------------------
-// The country of seat 1 to 8; 0 for any other number.
-int seatCountry(const Zimo_Handler& h, int seat);
 // Loads the seats from the hot-seat record and notes the reader (the seat on turn's country) and
 // the receiver the title names.
 void loadMessageSeats(Zimo_Handler& h);
