@@ -29,11 +29,24 @@ void OnlineClient::friendApproved() { frame_.start(friendApprovedRequest()); }
 void OnlineClient::friendRemove() { frame_.start(friendRemoveRequest()); }
 void OnlineClient::messageSend() { frame_.start(messageSendRequest()); }
 
-// The game requests come with their readers; until then a screen waiting on them is told the
+// The requests still to come with their readers; until then a screen waiting on them is told the
 // server could not be reached rather than left waiting.
-void OnlineClient::checkGame() { frame_.notServed("android_multiplayer_game_check.php"); }
-void OnlineClient::createGame() { frame_.notServed("android_multiplayer_game_create.php"); }
-void OnlineClient::getGameData() { frame_.notServed("android_multiplayer_game_get_data.php"); }
+void OnlineClient::checkGame() { frame_.notServed("checkGame"); }
+void OnlineClient::createGame() { frame_.notServed("createGame"); }
+void OnlineClient::getGameData() { frame_.notServed("getGameData"); }
+void OnlineClient::updateGameData() { frame_.notServed("updateGameData"); }
+void OnlineClient::updatePlayerStatus() { frame_.notServed("updatePlayerStatus"); }
+void OnlineClient::createWorld() { frame_.notServed("createWorld"); }
+void OnlineClient::joinWorld() { frame_.notServed("joinWorld"); }
+void OnlineClient::reloadWorld() { frame_.notServed("reloadWorld"); }
+void OnlineClient::worldSelectCountry() { frame_.notServed("worldSelectCountry"); }
+void OnlineClient::worldRepairDuplicates() { frame_.notServed("worldRepairDuplicates"); }
+void OnlineClient::searchWorld() { frame_.notServed("searchWorld"); }
+void OnlineClient::continuePlayWorlds() { frame_.notServed("continuePlayWorlds"); }
+void OnlineClient::friendsList() { frame_.notServed("friendsList"); }
+void OnlineClient::playersList() { frame_.notServed("playersList"); }
+void OnlineClient::messagesList() { frame_.notServed("messagesList"); }
+void OnlineClient::worldsHistory() { frame_.notServed("worldsHistory"); }
 
 void OnlineClient::dropPendingReplies() { frame_.dropPending(); }
 void OnlineClient::poll() { frame_.poll(); }

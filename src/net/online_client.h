@@ -34,6 +34,19 @@ public:
     void friendApproved() override;
     void friendRemove() override;
     void messageSend() override;
+    void updateGameData() override;
+    void updatePlayerStatus() override;
+    void createWorld() override;
+    void joinWorld() override;
+    void reloadWorld() override;
+    void worldSelectCountry() override;
+    void worldRepairDuplicates() override;
+    void searchWorld() override;
+    void continuePlayWorlds() override;
+    void friendsList() override;
+    void playersList() override;
+    void messagesList() override;
+    void worldsHistory() override;
     void dropPendingReplies() override;
     void poll() override;
 

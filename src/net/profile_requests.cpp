@@ -5,8 +5,10 @@
 
 #include "engine/services/application.h"
 #include "engine/services/system_info.h"
+#include "net/screen_flags.h"
 #include "state/constants.h"
 #include "state/save_manager.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 
 namespace net {
@@ -82,10 +84,20 @@ void contactStep1Fields(const RequestContext& context, std::vector<FormField>& f
     form.push_back({"contactOption", context.handler.contactOption});
 }
 
+// A refused address tells the screen showing it to refresh, so its status text shows.
 void finishContactStep1(RequestContext& context, int status) {
-    if (status != 1) return;
+    if (status != 1) {
+        if (context.handler.showScreenNumber == ScreenNumber::ContactPopup) ContactPopupFlags::updateStatus = true;
+        if (context.handler.showScreenNumber == ScreenNumber::NotificationsMenu)
+            NotificationsMenuFlags::updateStatus = true;
+        return;
+    }
     context.handler.playerContactAllow = kContactAddressPending;
     context.handler.updateContactAllowScreen = true;
+}
+
+void finishContactStep2(RequestContext&, int status) {
+    if (status == 1) NotificationsMenuFlags::updateStatus = true;
 }
 
 void contactStep2Fields(const RequestContext& context, std::vector<FormField>& form) {
@@ -152,6 +164,7 @@ const RequestDefinition& contactAllowStep2Request() {
         .status = &H::updateContactAllowStatus2,
         .unused = &H::updateContactAllowUnused2,
         .ownFields = contactStep2Fields,
+        .finalStep = finishContactStep2,
     };
     return request;
 }

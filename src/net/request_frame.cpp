@@ -80,8 +80,15 @@ std::optional<std::string> RequestFrame::secretKey() {
 void RequestFrame::start(const RequestDefinition& request) {
     Zimo_Handler& handler = context_.handler;
     if (!usableBaseAddress()) {
-        unsent_.push_back(&request);
+        unsent_.push_back({&request, ReplyUnused::connectionFailure});
         return;
+    }
+    if (request.prepare) {
+        const ReplyUnused refused = request.prepare(context_);
+        if (refused != ReplyUnused::none) {
+            unsent_.push_back({&request, refused});
+            return;
+        }
     }
     TransferRequest transfer;
     transfer.url = settings_.baseAddress + std::string(request.path);
@@ -89,7 +96,7 @@ void RequestFrame::start(const RequestDefinition& request) {
     if (!request.plainGet) {
         auto key = secretKey();
         if (!key) {
-            unsent_.push_back(&request);
+            unsent_.push_back({&request, ReplyUnused::connectionFailure});
             return;
         }
         handler.cSecretKey = std::move(*key);
@@ -99,6 +106,7 @@ void RequestFrame::start(const RequestDefinition& request) {
         transfer.form.push_back({"externalUserID", handler.externalUserID});
         transfer.form.push_back({"externalType", std::to_string(handler.externalType)});
     }
+    if (request.posted) request.posted(context_);
     inFlight_.emplace(transport_.start(std::move(transfer)), &request);
 }
 
@@ -106,8 +114,7 @@ void RequestFrame::notServed(std::string_view name) { unserved_.emplace_back(nam
 
 void RequestFrame::poll() {
     try {
-        for (const RequestDefinition* request : std::exchange(unsent_, {}))
-            failToConnect(*request, "not sent: the server client's settings are not usable");
+        for (const Unsent& unsent : std::exchange(unsent_, {})) endUnsent(unsent);
         for (const std::string& name : std::exchange(unserved_, {})) {
             log_.debug(name + ": Error: not sent: this client does not send the request yet");
             context_.handler.serverCallErrorCheck = true;
@@ -139,6 +146,16 @@ void RequestFrame::failToConnect(const RequestDefinition& request, std::string_v
     context_.handler.*request.unused = ReplyUnused::connectionFailure;
 }
 
+void RequestFrame::endUnsent(const Unsent& unsent) {
+    if (unsent.reason == ReplyUnused::connectionFailure) {
+        failToConnect(*unsent.request, "not sent: the server client's settings are not usable");
+        return;
+    }
+    log_.debug(std::string(requestName(*unsent.request)) + ": Error: not sent: what it would send is not usable");
+    context_.handler.serverCallErrorCheck = true;
+    context_.handler.*unsent.request->unused = unsent.reason;
+}
+
 void RequestFrame::read(const RequestDefinition& request, const TransferResult& result) {
     if (!result.completed) {
         failToConnect(request, result.error);
@@ -165,6 +182,7 @@ void RequestFrame::readReply(const RequestDefinition& request, std::string_view 
     const bool readsKeys =
         request.keysIn != ReplyKeysIn::nothing && (request.readsKeys ? request.readsKeys(status) : status == 1);
     std::vector<ReadValue> values;
+    ReplyStore store;
     if (readsKeys) {
         std::optional<nlohmann::json> payload;
         const nlohmann::json* source = &*reply;
@@ -186,10 +204,22 @@ void RequestFrame::readReply(const RequestDefinition& request, std::string_view 
             return;
         }
         values = std::move(*read);
+        if (request.readRest) {
+            ReplyRest rest = request.readRest(*source, *reply, context_, status);
+            if (const ReplyUnused* refused = std::get_if<ReplyUnused>(&rest)) {
+                log_.debug(std::string(requestName(request)) +
+                           ": the rest of the reply did not read; nothing of "
+                           "the reply is stored");
+                handler.*request.unused = *refused;
+                return;
+            }
+            store = std::move(std::get<ReplyStore>(rest));
+        }
     }
     handler.*request.status = status;
     handler.*request.unused = ReplyUnused::none;
     if (readsKeys) commitKeys<Zimo_Handler>(request.keys, values, handler);
+    if (store) store(context_);
     if (request.finalStep) request.finalStep(context_, status);
 }
 

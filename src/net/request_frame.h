@@ -58,12 +58,17 @@ public:
     std::size_t inFlight() const { return inFlight_.size() + unsent_.size() + unserved_.size(); }
 
 private:
+    struct Unsent {
+        const RequestDefinition* request;
+        ReplyUnused reason;
+    };
     // The access code's form text, or nothing (the bad setting's name logged once).
     std::optional<std::string> secretKey();
     bool usableBaseAddress();
     void read(const RequestDefinition& request, const TransferResult& result);
     void readReply(const RequestDefinition& request, std::string_view body);
     void failToConnect(const RequestDefinition& request, std::string_view error);
+    void endUnsent(const Unsent& unsent);
     void reportUnusableSetting(std::string_view name);
 
     Transport& transport_;
@@ -72,7 +77,7 @@ private:
     RequestCiphers ciphers_;
     engine::DebugLog& log_;
     std::map<TransferId, const RequestDefinition*> inFlight_;
-    std::vector<const RequestDefinition*> unsent_;
+    std::vector<Unsent> unsent_;
     std::vector<std::string> unserved_;
     std::set<std::string, std::less<>> reportedSettings_;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "net/screen_flags.h"
 #include "state/zimo_handler.h"
 
 namespace net {
@@ -34,6 +35,9 @@ void messageFields(const RequestContext& context, std::vector<FormField>& form) 
     decimal(form, "mMessage", h.selectedMessage);
     decimal(form, "mCountry", h.selectedCountry);
 }
+
+// Any reply to a sent message tells the composer, which then reads the status.
+void finishMessageSend(RequestContext&, int) { MessageComposerFlags::messageSent = true; }
 
 }  // namespace
 
@@ -73,6 +77,7 @@ const RequestDefinition& messageSendRequest() {
         .status = &H::messageSendStatus,
         .unused = &H::messageSendUnused,
         .ownFields = messageFields,
+        .finalStep = finishMessageSend,
     };
     return request;
 }

@@ -16,6 +16,9 @@ public:
     virtual void checkGame() = 0;
     virtual void createGame() = 0;
     virtual void getGameData() = 0;
+    // The game state upload after a turn, and a seat's result.
+    virtual void updateGameData() = 0;
+    virtual void updatePlayerStatus() = 0;
     // The player's nickname and the two contact permission steps.
     virtual void updateNickname() = 0;
     virtual void contactAllowStep1() = 0;
@@ -24,6 +27,21 @@ public:
     virtual void deleteWorld() = 0;
     virtual void worldLeave() = 0;
     virtual void worldKick() = 0;
+    // Creating, joining and reloading a world, choosing a seat's country, and the repair of two
+    // seats holding one country.
+    virtual void createWorld() = 0;
+    virtual void joinWorld() = 0;
+    virtual void reloadWorld() = 0;
+    virtual void worldSelectCountry() = 0;
+    virtual void worldRepairDuplicates() = 0;
+    // The lists: worlds found, the player's own worlds, friends, players, a world's messages and
+    // the worlds history.
+    virtual void searchWorld() = 0;
+    virtual void continuePlayWorlds() = 0;
+    virtual void friendsList() = 0;
+    virtual void playersList() = 0;
+    virtual void messagesList() = 0;
+    virtual void worldsHistory() = 0;
     // Friendship invitation, approval and removal, and sending a canned message.
     virtual void friendsSendInvite() = 0;
     virtual void friendApproved() = 0;
@@ -54,6 +72,19 @@ public:
     void friendApproved() override { asked.emplace_back("friendApproved"); }
     void friendRemove() override { asked.emplace_back("friendRemove"); }
     void messageSend() override { asked.emplace_back("messageSend"); }
+    void updateGameData() override { asked.emplace_back("updateGameData"); }
+    void updatePlayerStatus() override { asked.emplace_back("updatePlayerStatus"); }
+    void createWorld() override { asked.emplace_back("createWorld"); }
+    void joinWorld() override { asked.emplace_back("joinWorld"); }
+    void reloadWorld() override { asked.emplace_back("reloadWorld"); }
+    void worldSelectCountry() override { asked.emplace_back("worldSelectCountry"); }
+    void worldRepairDuplicates() override { asked.emplace_back("worldRepairDuplicates"); }
+    void searchWorld() override { asked.emplace_back("searchWorld"); }
+    void continuePlayWorlds() override { asked.emplace_back("continuePlayWorlds"); }
+    void friendsList() override { asked.emplace_back("friendsList"); }
+    void playersList() override { asked.emplace_back("playersList"); }
+    void messagesList() override { asked.emplace_back("messagesList"); }
+    void worldsHistory() override { asked.emplace_back("worldsHistory"); }
     void dropPendingReplies() override { asked.emplace_back("dropPendingReplies"); }
 
     std::vector<std::string> asked;

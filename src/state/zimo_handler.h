@@ -124,6 +124,9 @@ public:
     // --- field groups ---------------------------------------------------------------------------
 #include "state/handler/country_slot_fields.h"
 #include "state/handler/online_fields.h"
+#include "state/handler/online_game_fields.h"
+#include "state/handler/online_list_fields.h"
+#include "state/handler/online_world_fields.h"
 #include "state/handler/operation_slot_fields.h"
 #include "state/handler/refresh_flags.h"
 #include "state/handler/relation_slot_fields.h"
@@ -163,6 +166,27 @@ public:
     void PostGameMultiplayerFriendRemove();
     // Sends the canned message selectedMessage of selectedWorldID; reply: messageSendStatus.
     void PostGameMultiplayerMessageSend();
+    // The world requests: create (createWorldStatus), join (worldJoinStatus), reload
+    // (worldReloadStatus), select country (worldSelectCountryStatus) and the duplicate repair
+    // (worldRepairDuplicatesStatus).
+    void PostGameMultiplayerCreateWorld();
+    void PostGameMultiplayerJoinWorld();
+    void PostGameMultiplayerReloadWorld();
+    void PostGameMultiplayerWorldSelectCountry();
+    void PostGameMultiplayerWorldRepairDuplicates();
+    // The lists: world search (worldSearchStatus), the player's own worlds
+    // (worldContinuePlayStatus), friends (friendsListStatus), players (playersListStatus), a
+    // world's messages (messagesListStatus) and the worlds history (worldsHistoryStatus).
+    void PostGameMultiplayerSearchWorld();
+    void PostGameMultiplayerContinuePlayWorlds();
+    void PostGameMultiplayerFriendsList();
+    void PostGameMultiplayerPlayersList();
+    void PostGameMultiplayerMessagesList();
+    void PostGameMultiplayerWorldsHistory();
+    // The game state upload after a turn (updateGameDataStatus) and a seat's result
+    // (updatePlayerStatus).
+    void PostGameMultiplayerUpdateGameData();
+    void PostGameMultiplayerUpdatePlayerStatus();
 
     // --- country slots X, Y, T --------------------------------------------------------------------
     // Clears the slot, then loads the country row PID into it; X and Y also set their power.

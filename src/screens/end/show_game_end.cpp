@@ -14,11 +14,11 @@
 #include "news/shipped_sheets.h"
 #include "news/sound.h"
 #include "screens/base/fitted_text.h"
-#include "screens/base/screen_number.h"
 #include "screens/end/end_outcome.h"
 #include "screens/end/end_texts.h"
 #include "state/config_keys.h"
 #include "state/configuration.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // What a choice in one of the in-game menus comes to: the screen it opens, if any, and which
 // list screen must apply its region filter again (a field on that screen, which the menu sets).
 #include "screens/base/screen_id.h"
-#include "screens/base/screen_number.h"
+#include "state/screen_number.h"
 
 struct ScreenContext;
 

@@ -1,7 +1,7 @@
 #include "screens/settings/pop_load_game.h"
 
-#include "screens/base/screen_number.h"
 #include "screens/settings/backup_game.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 
 popLoadGame::popLoadGame(ScreenContext& context, ScreenId id)

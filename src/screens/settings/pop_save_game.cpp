@@ -1,7 +1,7 @@
 #include "screens/settings/pop_save_game.h"
 
-#include "screens/base/screen_number.h"
 #include "screens/settings/backup_game.h"
+#include "state/screen_number.h"
 
 popSaveGame::popSaveGame(ScreenContext& context, ScreenId id)
     : ComponentOf(context, id, {&LanguageData::_MULTIPL159, &LanguageData::_MULTIPL165}, ScreenNumber::SaveGame) {

@@ -10,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
-#include "screens/base/screen_number.h"
 #include "screens/settings/player_settings_switches.h"
 #include "screens/settings/screen_reader_switch.h"
 #include "state/codes/kind_of_game.h"
@@ -18,6 +17,7 @@
 #include "state/configuration.h"
 #include "state/database.h"
 #include "state/save_manager.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 

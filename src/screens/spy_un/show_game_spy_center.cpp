@@ -12,7 +12,6 @@
 #include "rules/spy/spy.h"
 #include "screens/base/composed_button.h"
 #include "screens/base/fitted_text.h"
-#include "screens/base/screen_number.h"
 #include "screens/diplomacy/leader_header.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/spy_un/spy_mission.h"
@@ -20,6 +19,7 @@
 #include "screens/start/menu_select_country.h"
 #include "state/countries.h"
 #include "state/functions.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 

@@ -17,12 +17,12 @@
 #include "news/sound.h"
 #include "news/sound_manager.h"
 #include "screens/base/fitted_text.h"
-#include "screens/base/screen_number.h"
 #include "screens/diplomacy/diplomacy_layout.h"
 #include "screens/spy_un/line_start_icon.h"
 #include "screens/spy_un/spy_results_texts.h"
 #include "state/codes/spy_result.h"
 #include "state/functions.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 

@@ -1,8 +1,8 @@
 #include "screens/warroom/show_game_war_room_borders.h"
 
 #include "news/sound.h"
-#include "screens/base/screen_number.h"
 #include "screens/warroom/war_room_window.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 
 void showGameWarRoomBorders::buildLayout(ScreenKit& kit) {

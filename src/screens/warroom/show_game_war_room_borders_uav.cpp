@@ -14,8 +14,8 @@
 #include "news/shipped_sheets.h"
 #include "news/sound.h"
 #include "news/sound_manager.h"
-#include "screens/base/screen_number.h"
 #include "state/codes/spy_result.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 

@@ -12,7 +12,6 @@
 #include "news/sound.h"
 #include "news/sound_manager.h"
 #include "screens/base/fitted_text.h"
-#include "screens/base/screen_number.h"
 #include "screens/news/news_page_top.h"
 #include "screens/warroom/show_game_war_room.h"
 #include "screens/warroom/war_results_texts.h"
@@ -21,6 +20,7 @@
 #include "state/config_keys.h"
 #include "state/configuration.h"
 #include "state/functions.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 

@@ -10,11 +10,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "news/sound.h"
-#include "screens/base/screen_number.h"
 #include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/weapons/weapon_kinds.h"
 #include "state/functions.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 
 namespace {

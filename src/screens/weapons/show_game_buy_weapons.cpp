@@ -10,10 +10,10 @@
 #include "engine/ui/theme.h"
 #include "news/sound.h"
 #include "rules/economy/weapons.h"
-#include "screens/base/screen_number.h"
 #include "screens/diplomacy/leader_header.h"
 #include "screens/weapons/weapons_holdings.h"
 #include "state/functions.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 

@@ -9,9 +9,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "rules/economy/weapons.h"
-#include "screens/base/screen_number.h"
 #include "screens/diplomacy/leader_header.h"
 #include "state/functions.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 

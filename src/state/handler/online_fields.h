@@ -18,6 +18,17 @@ ReplyUnused updateNicknameUnused = ReplyUnused::none, updateContactAllowUnused1 
 ReplyUnused worldLeaveUnused = ReplyUnused::none, worldKickUnused = ReplyUnused::none,
             friendsSendInviteUnused = ReplyUnused::none, friendsApprovedUnused = ReplyUnused::none;
 ReplyUnused friendsRemoveUnused = ReplyUnused::none, messageSendUnused = ReplyUnused::none;
+// The world requests, the lists and the game exchange.
+int worldJoinStatus = 0, worldReloadStatus = 0, worldSelectCountryStatus = 0, worldRepairDuplicatesStatus = 0;
+int friendsListStatus = 0, messagesListStatus = 0, updatePlayerStatus = 0;
+ReplyUnused createWorldUnused = ReplyUnused::none, worldJoinUnused = ReplyUnused::none,
+            worldReloadUnused = ReplyUnused::none, worldSelectCountryUnused = ReplyUnused::none;
+ReplyUnused worldRepairDuplicatesUnused = ReplyUnused::none, worldSearchUnused = ReplyUnused::none,
+            worldContinuePlayUnused = ReplyUnused::none, friendsListUnused = ReplyUnused::none;
+ReplyUnused playersListUnused = ReplyUnused::none, messagesListUnused = ReplyUnused::none,
+            worldsHistoryUnused = ReplyUnused::none, checkGameUnused = ReplyUnused::none;
+ReplyUnused createGameUnused = ReplyUnused::none, getGameDataUnused = ReplyUnused::none,
+            updateGameDataUnused = ReplyUnused::none, updatePlayerStatusUnused = ReplyUnused::none;
 // Set by an accepted nickname change or contact step 1: the screen that asked refreshes.
 bool updateNicknameScreen = false, updateContactAllowScreen = false;
 // The seat being removed, the chosen friend row, and a message's sender and receiver.

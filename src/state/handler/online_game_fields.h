@@ -1,0 +1,3 @@
+// Online play: the fields of the game exchange (the game state sent to and fetched from the
+// server, and the seats' results).
+// Included inside the Zimo_Handler class body; no include guard on purpose.
