@@ -1,11 +1,12 @@
 #include "endpoints.h"
 
-#include <openssl/ssl.h>
-#include <sys/socket.h>
-
 #include <nlohmann/json.hpp>
 
+#include "game_routes.h"
 #include "reply_faults.h"
+#include "route_helpers.h"
+#include "social_routes.h"
+#include "world_routes.h"
 
 namespace test_server {
 namespace {
@@ -14,25 +15,6 @@ using nlohmann::ordered_json;
 
 constexpr const char* kVersionCheckPath = "/sp/android_multiplayer_version_check.php";
 constexpr const char* kConnectPath = "/sp/android_multiplayer_connect.php";
-
-int intField(const httplib::Request& request, const char* name) {
-    try {
-        return std::stoi(request.get_param_value(name));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-void send(const httplib::Request& request, httplib::Response& response, const Reply& reply) {
-    if (reply.drop) {
-        // Closing the socket under the library makes its own answer fail: the client sees the
-        // connection end without a byte of reply.
-        if (request.ssl) ::shutdown(SSL_get_fd(request.ssl), SHUT_RDWR);
-        return;
-    }
-    response.status = reply.httpStatus;
-    response.set_content(reply.body, reply.contentType.c_str());
-}
 
 ordered_json connectPayload(const Account& account, const ServerFigures& figures) {
     return ordered_json{{"uID", account.id},
@@ -49,26 +31,6 @@ ordered_json connectPayload(const Account& account, const ServerFigures& figures
                         {"reputation", account.reputation},
                         {"totalPlayers", figures.totalPlayers},
                         {"totalActiveGames", figures.totalActiveGames}};
-}
-
-// One request of the game: its fault is taken when it has been read, a hold waits here, and the
-// access code is checked before the route's own answer.
-template <typename Answer>
-void answerGameRequest(ServerParts parts, const httplib::Request& request, httplib::Response& response,
-                       bool checksAccess, Answer answer) {
-    std::optional<Fault> fault = parts.faults.take(request.path);
-    if (fault && fault->kind == FaultKind::hold) parts.holds.wait();
-    if (checksAccess) {
-        if (request.get_param_value("cSecretKey") != expectedAccessField(parts.secrets)) {
-            send(request, response, composeReply({{"success", kAccessRefused}}, nullptr, parts.secrets, fault));
-            return;
-        }
-        if (request.get_param_value("deviceUniqueID").empty()) {
-            send(request, response, composeReply({{"success", kDeviceMissing}}, nullptr, parts.secrets, fault));
-            return;
-        }
-    }
-    send(request, response, answer(fault));
 }
 
 void installControl(httplib::Server& server, ServerParts parts) {
@@ -118,6 +80,10 @@ void installRoutes(httplib::Server& server, ServerParts parts) {
             return composeReply(std::move(top), &payload, parts.secrets, fault);
         });
     });
+    installWorldRoutes(server, parts);
+    installGameRoutes(server, parts);
+    installSocialRoutes(server, parts);
+    // Registered last: the library takes the first route that matches.
     auto notServedYet = [parts](const httplib::Request& request, httplib::Response& response) {
         answerGameRequest(parts, request, response, true, [&](const std::optional<Fault>& fault) {
             return composeReply({{"success", kNotServedYet}}, nullptr, parts.secrets, fault);

@@ -1,8 +1,8 @@
 #include "store.h"
 
-#include <memory>
 #include <stdexcept>
 
+#include "sql.h"
 #include "store_schema.h"
 
 namespace test_server {
@@ -10,40 +10,6 @@ namespace {
 
 // The id the history rows use as their draw mark: no account gets it.
 constexpr int kReservedAccountId = 4;
-
-struct StatementFinalize {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalize>;
-
-Statement prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        throw std::runtime_error(std::string("SQL refused: ") + sqlite3_errmsg(db));
-    }
-    return Statement(statement);
-}
-
-void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-std::string columnText(sqlite3_stmt* statement, int column) {
-    const auto* text = sqlite3_column_text(statement, column);
-    return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
-}
-
-void stepDone(sqlite3* db, sqlite3_stmt* statement) {
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        throw std::runtime_error(std::string("SQL step failed: ") + sqlite3_errmsg(db));
-    }
-}
-
-int singleInt(sqlite3* db, const char* sql) {
-    Statement statement = prepare(db, sql);
-    if (sqlite3_step(statement.get()) != SQLITE_ROW) throw std::runtime_error("SQL gave no row");
-    return sqlite3_column_int(statement.get(), 0);
-}
 
 }  // namespace
 
@@ -119,6 +85,14 @@ Account Store::accountForDevice(const std::string& deviceId, const std::string& 
         stepDone(db_, update.get());
     }
     return *findAccount(deviceId);
+}
+
+std::optional<int> Store::accountIdOfDevice(const std::string& deviceId) {
+    std::lock_guard guard(lock_);
+    Statement statement = prepare(db_, "SELECT id FROM accounts WHERE device_id = ?1");
+    bindText(statement.get(), 1, deviceId);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
+    return sqlite3_column_int(statement.get(), 0);
 }
 
 ServerFigures Store::figures() {

@@ -43,6 +43,16 @@ public:
     // from 1 and skip 4, which the history rows use as their draw mark.
     Account accountForDevice(const std::string& deviceId, const std::string& nickname, int languageId, bool& made);
     ServerFigures figures();
+    // The account id of a known device; nothing for a device that never connected.
+    std::optional<int> accountIdOfDevice(const std::string& deviceId);
+
+    // Runs work(connection) under the store's lock; what work returns is returned. The store's
+    // kin (the world and social records) are written this way.
+    template <typename Work>
+    decltype(auto) locked(Work&& work) {
+        std::lock_guard guard(lock_);
+        return work(db_);
+    }
 
 private:
     void execute(const char* sql);

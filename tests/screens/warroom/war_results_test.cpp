@@ -19,12 +19,12 @@
 #include "news/gif_player.h"
 #include "news/news.h"
 #include "news/sound.h"
-#include "screens/base/screen_number.h"
 #include "screens/ingame/in_game_fixture.h"
 #include "screens/news/war_news_loader.h"
 #include "screens/warroom/show_game_war_room.h"
 #include "screens/warroom/war_room_window.h"
 #include "state/codes/war_action.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 

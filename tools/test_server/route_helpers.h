@@ -1,0 +1,39 @@
+#pragma once
+// What every route of the game's requests shares: reading a form field, sending a composed reply
+// (or dropping the connection), and the frame of one request (its fault, a hold, the access check).
+#include <httplib.h>
+
+#include <optional>
+#include <string>
+
+#include "endpoints.h"
+#include "reply_faults.h"
+
+namespace test_server {
+
+// The form field as a decimal integer; 0 when absent or not a number.
+int intField(const httplib::Request& request, const char* name);
+
+void send(const httplib::Request& request, httplib::Response& response, const Reply& reply);
+
+// One request of the game: its fault is taken when it has been read, a hold waits here, and the
+// access code is checked before the route's own answer.
+template <typename Answer>
+inline void answerGameRequest(ServerParts parts, const httplib::Request& request, httplib::Response& response,
+                              bool checksAccess, Answer answer) {
+    std::optional<Fault> fault = parts.faults.take(request.path);
+    if (fault && fault->kind == FaultKind::hold) parts.holds.wait();
+    if (checksAccess) {
+        if (request.get_param_value("cSecretKey") != expectedAccessField(parts.secrets)) {
+            send(request, response, composeReply({{"success", kAccessRefused}}, nullptr, parts.secrets, fault));
+            return;
+        }
+        if (request.get_param_value("deviceUniqueID").empty()) {
+            send(request, response, composeReply({{"success", kDeviceMissing}}, nullptr, parts.secrets, fault));
+            return;
+        }
+    }
+    send(request, response, answer(fault));
+}
+
+}  // namespace test_server
