@@ -121,6 +121,32 @@ TEST_F(OnlineClientAgainstTheServer, AnUntrustedCertificateOrAPlainAddressIsACon
     }
 }
 
+// A server whose certificate is trusted but names another host is refused all the same: the host
+// name check stays on.
+TEST(OnlineClientAgainstAnotherName, ACertificateForAnotherNameIsAConnectionFailure) {
+    testing_support::TestServerProcess server("game.example.test");
+    ASSERT_TRUE(server.running());
+    engine::testing::TempFolder folder;
+    engine::testing::RecordingLog log;
+    SaveManager saves{folder.path(), log};
+    Configuration config = Configuration::loadFile(shippedConfiguration(), server.folder(), log);
+    Zimo_Handler handler;
+    handler.deviceUniqueID = "device-one";
+    auto client = net::makeOnlineClient(config, net::RequestContext{handler, &saves, nullptr}, log);
+    handler.server = client.get();
+    handler.PostGameMultiplayerConnect();
+    for (int round = 0; round < kPollRounds && !handler.serverCallErrorCheck && handler.multiplayerCheckStatus == 0;
+         ++round) {
+        client->poll();
+        std::this_thread::sleep_for(kPollPause);
+    }
+    EXPECT_TRUE(handler.serverCallErrorCheck);
+    EXPECT_EQ(handler.multiplayerCheckStatus, 0);
+    EXPECT_EQ(handler.multiplayerCheckUnused, ReplyUnused::connectionFailure);
+    EXPECT_EQ(handler.uID, 0);
+    MCrypt::reset();
+}
+
 TEST_F(OnlineClientAgainstTheServer, ARefusedOrUnreadableReplyChangesNothing) {
     auto c = client();
     handler.deviceUniqueID = "device-three";

@@ -71,7 +71,8 @@ std::unique_ptr<httplib::SSLClient> verifiedClient(int port, const std::filesyst
 
 }  // namespace
 
-TestServerProcess::TestServerProcess() : folder_(makeFolder()), secrets_(drawSecrets()) {
+TestServerProcess::TestServerProcess(const std::string& certificateName)
+    : folder_(makeFolder()), secrets_(drawSecrets()) {
     if (folder_.empty()) {
         ADD_FAILURE() << "cannot make the test server's folder";
         return;
@@ -93,9 +94,15 @@ TestServerProcess::TestServerProcess() : folder_(makeFolder()), secrets_(drawSec
     std::string database = (folder_ / "server.sqlite").string();
     std::string configuration = configuration_.string();
     std::string certificate = certificate_.string();
+    std::string name = certificateName;
     std::vector<char*> argv{
         program.data(),     const_cast<char*>("--config"),   configuration.data(), const_cast<char*>("--certificate"),
-        certificate.data(), const_cast<char*>("--database"), database.data(),      nullptr};
+        certificate.data(), const_cast<char*>("--database"), database.data()};
+    if (!name.empty()) {
+        argv.push_back(const_cast<char*>("--certificate-name"));
+        argv.push_back(name.data());
+    }
+    argv.push_back(nullptr);
     pid_t pid = -1;
     int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -21,7 +21,8 @@ struct TestServerSecrets {
 class TestServerProcess {
 public:
     // Starts the server; fails the calling test (and leaves running() false) when it cannot.
-    TestServerProcess();
+    // certificateName: the one DNS name its certificate names instead of the loopback names.
+    explicit TestServerProcess(const std::string& certificateName = "");
     ~TestServerProcess();
     TestServerProcess(const TestServerProcess&) = delete;
     TestServerProcess& operator=(const TestServerProcess&) = delete;

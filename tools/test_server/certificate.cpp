@@ -34,7 +34,7 @@ bool randomSerial(X509* cert) {
 
 }  // namespace
 
-ServerIdentity makeLoopbackIdentity() {
+static ServerIdentity makeIdentity(const std::string& commonName, const std::string& altNames) {
     ServerIdentity identity;
     identity.key.reset(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
     identity.certificate.reset(X509_new());
@@ -46,15 +46,19 @@ ServerIdentity makeLoopbackIdentity() {
         X509_gmtime_adj(X509_getm_notBefore(cert), -60) != nullptr &&
         X509_gmtime_adj(X509_getm_notAfter(cert), 24L * 60 * 60) != nullptr &&
         X509_set_pubkey(cert, identity.key.get()) == 1 &&
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1,
-                                   -1, 0) == 1 &&
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()),
+                                   -1, -1, 0) == 1 &&
         X509_set_issuer_name(cert, name) == 1 && addExtension(cert, NID_basic_constraints, "critical,CA:TRUE") &&
         addExtension(cert, NID_subject_key_identifier, "hash") && addExtension(cert, NID_ext_key_usage, "serverAuth") &&
-        addExtension(cert, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost") &&
+        addExtension(cert, NID_subject_alt_name, altNames.c_str()) &&
         X509_sign(cert, identity.key.get(), EVP_sha256()) > 0;
     if (!built) return {};
     return identity;
 }
+
+ServerIdentity makeLoopbackIdentity() { return makeIdentity("localhost", "IP:127.0.0.1,DNS:localhost"); }
+
+ServerIdentity makeIdentityNaming(const std::string& otherName) { return makeIdentity(otherName, "DNS:" + otherName); }
 
 bool writeCertificatePem(X509* certificate, const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "w");

@@ -24,6 +24,8 @@ struct ServerIdentity {
 // A fresh key and a certificate naming IP 127.0.0.1 and DNS localhost, valid from a minute ago for
 // a day. Empty pointers when OpenSSL fails.
 ServerIdentity makeLoopbackIdentity();
+// The same for DNS otherName alone: a certificate a client reaching 127.0.0.1 must refuse.
+ServerIdentity makeIdentityNaming(const std::string& otherName);
 
 // Writes the certificate (not the key) as PEM; false when the file cannot be written.
 bool writeCertificatePem(X509* certificate, const std::string& path);

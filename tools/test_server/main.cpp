@@ -48,13 +48,18 @@ int main(int argc, char** argv) {
     // A server lives no longer than what started it, so a test that crashes leaves none behind.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     auto args = options(argc, argv);
-    if (argc != 7 || !args.contains("--config") || !args.contains("--certificate") || !args.contains("--database")) {
-        return fail("usage: kestrion-test-server --config <kestrion.json> --certificate <out.pem> --database <file>");
+    const bool named = args.contains("--certificate-name");
+    if (argc != (named ? 9 : 7) || !args.contains("--config") || !args.contains("--certificate") ||
+        !args.contains("--database")) {
+        return fail(
+            "usage: kestrion-test-server --config <kestrion.json> --certificate <out.pem> --database <file>"
+            " [--certificate-name <dns name>]");
     }
     std::string error;
     auto secrets = test_server::readSecrets(args["--config"], error);
     if (!secrets) return fail(error);
-    test_server::ServerIdentity identity = test_server::makeLoopbackIdentity();
+    test_server::ServerIdentity identity =
+        named ? test_server::makeIdentityNaming(args["--certificate-name"]) : test_server::makeLoopbackIdentity();
     if (!identity.certificate) return fail("cannot make the certificate");
     if (!test_server::writeCertificatePem(identity.certificate.get(), args["--certificate"])) {
         return fail("cannot write the certificate file");
