@@ -17,6 +17,7 @@
 #include "state/zimo_handler.h"
 #include "support/fakes/recording_log.h"
 #include "support/fakes/temp_folder.h"
+#include "support/online_device.h"
 #include "support/test_server_process.h"
 
 namespace {
@@ -126,24 +127,11 @@ TEST_F(OnlineClientAgainstTheServer, AnUntrustedCertificateOrAPlainAddressIsACon
 TEST(OnlineClientAgainstAnotherName, ACertificateForAnotherNameIsAConnectionFailure) {
     testing_support::TestServerProcess server("game.example.test");
     ASSERT_TRUE(server.running());
-    engine::testing::TempFolder folder;
-    engine::testing::RecordingLog log;
-    SaveManager saves{folder.path(), log};
-    Configuration config = Configuration::loadFile(shippedConfiguration(), server.folder(), log);
-    Zimo_Handler handler;
-    handler.deviceUniqueID = "device-one";
-    auto client = net::makeOnlineClient(config, net::RequestContext{handler, &saves, nullptr}, log);
-    handler.server = client.get();
-    handler.PostGameMultiplayerConnect();
-    for (int round = 0; round < kPollRounds && !handler.serverCallErrorCheck && handler.multiplayerCheckStatus == 0;
-         ++round) {
-        client->poll();
-        std::this_thread::sleep_for(kPollPause);
-    }
-    EXPECT_TRUE(handler.serverCallErrorCheck);
-    EXPECT_EQ(handler.multiplayerCheckStatus, 0);
-    EXPECT_EQ(handler.multiplayerCheckUnused, ReplyUnused::connectionFailure);
-    EXPECT_EQ(handler.uID, 0);
+    testing_support::OnlineDevice device(server, "device-one");
+    EXPECT_EQ(device.connect(), 0);
+    EXPECT_TRUE(device.handler.serverCallErrorCheck);
+    EXPECT_EQ(device.handler.multiplayerCheckUnused, ReplyUnused::connectionFailure);
+    EXPECT_EQ(device.handler.uID, 0);
     MCrypt::reset();
 }
 
