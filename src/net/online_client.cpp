@@ -4,6 +4,7 @@
 #include "net/mcrypt.h"
 #include "net/profile_requests.h"
 #include "net/social_requests.h"
+#include "net/world_list_requests.h"
 #include "net/world_requests.h"
 #include "net/world_seat_requests.h"
 #include "state/config_keys.h"
@@ -42,8 +43,8 @@ void OnlineClient::joinWorld() { frame_.start(joinWorldRequest()); }
 void OnlineClient::reloadWorld() { frame_.start(reloadWorldRequest()); }
 void OnlineClient::worldSelectCountry() { frame_.start(worldSelectCountryRequest()); }
 void OnlineClient::worldRepairDuplicates() { frame_.start(worldRepairDuplicatesRequest()); }
-void OnlineClient::searchWorld() { frame_.notServed("searchWorld"); }
-void OnlineClient::continuePlayWorlds() { frame_.notServed("continuePlayWorlds"); }
+void OnlineClient::searchWorld() { frame_.start(searchWorldRequest()); }
+void OnlineClient::continuePlayWorlds() { frame_.start(continuePlayWorldsRequest()); }
 void OnlineClient::friendsList() { frame_.notServed("friendsList"); }
 void OnlineClient::playersList() { frame_.notServed("playersList"); }
 void OnlineClient::messagesList() { frame_.notServed("messagesList"); }
