@@ -216,7 +216,7 @@ TEST_F(SocialServer, TheFriendsListFiltersAndPagesByTen) {
         std::size_t rows;
     };
     for (const Case& c : {Case{1, 1, 12, 10}, Case{1, 2, 12, 2}, Case{1, 3, 12, 0}, Case{2, 1, 11, 10},
-                          Case{2, 2, 11, 1}, Case{3, 1, 1, 1}, Case{1, 0, 12, 10}}) {
+                          Case{2, 2, 11, 1}, Case{3, 1, 1, 1}, Case{1, 0, 12, 10}, Case{1, INT_MAX, 12, 0}}) {
         SCOPED_TRACE("filter " + std::to_string(c.filter) + " page " + std::to_string(c.page));
         auto page =
             list(kFriends, "device-a", {{"filterOption", std::to_string(c.filter)}, {"cPage", std::to_string(c.page)}});

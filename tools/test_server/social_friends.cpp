@@ -99,7 +99,7 @@ Answer friendsList(sqlite3* db, int actor, int filter, int page) {
     sqlite3_bind_int(statement.get(), 1, actor);
     sqlite3_bind_int(statement.get(), 2, state);
     sqlite3_bind_int(statement.get(), 3, kPageSize);
-    sqlite3_bind_int(statement.get(), 4, pageOffset(page, kPageSize));
+    sqlite3_bind_int64(statement.get(), 4, pageOffset(page, kPageSize));
     ordered_json rows = ordered_json::array();
     while (sqlite3_step(statement.get()) == SQLITE_ROW) {
         int friendId = sqlite3_column_int(statement.get(), 1);
@@ -117,7 +117,7 @@ Answer playersList(sqlite3* db, int actor, int filter, int page) {
     int total = singleInt(db, "SELECT COUNT(*) FROM accounts");
     Statement statement = prepare(db, rankingOrder(filter));
     sqlite3_bind_int(statement.get(), 1, kPageSize);
-    sqlite3_bind_int(statement.get(), 2, pageOffset(page, kPageSize));
+    sqlite3_bind_int64(statement.get(), 2, pageOffset(page, kPageSize));
     ordered_json rows = ordered_json::array();
     while (sqlite3_step(statement.get()) == SQLITE_ROW) {
         ordered_json row = ordered_json::object();

@@ -48,7 +48,7 @@ Answer worldsHistory(sqlite3* db, int actor, int page) {
                 " ORDER BY h.ended_at DESC, w.id DESC LIMIT ?2 OFFSET ?3");
     sqlite3_bind_int(statement.get(), 1, actor);
     sqlite3_bind_int(statement.get(), 2, kPageSize);
-    sqlite3_bind_int(statement.get(), 3, pageOffset(page, kPageSize));
+    sqlite3_bind_int64(statement.get(), 3, pageOffset(page, kPageSize));
     sqlite3_stmt* row = statement.get();
     ordered_json worlds = ordered_json::array();
     while (sqlite3_step(row) == SQLITE_ROW) {

@@ -102,7 +102,7 @@ Answer messagesList(sqlite3* db, int actor, int worldId, int filter, int page) {
     sqlite3_bind_int(statement.get(), 2, actor);
     sqlite3_bind_int(statement.get(), 3, state);
     sqlite3_bind_int(statement.get(), 4, kPageSize);
-    sqlite3_bind_int(statement.get(), 5, pageOffset(page, kPageSize));
+    sqlite3_bind_int64(statement.get(), 5, pageOffset(page, kPageSize));
     ordered_json rows = ordered_json::array();
     sqlite3_stmt* row = statement.get();
     while (sqlite3_step(row) == SQLITE_ROW) {

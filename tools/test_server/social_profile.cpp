@@ -111,7 +111,9 @@ void addSeatProfile(ordered_json& row, int seat, int country, int seatScore, con
     row["playerReputation" + n] = p.reputation;
 }
 
-int pageOffset(int page, int pageSize) { return (std::max(page, 1) - 1) * pageSize; }
+std::int64_t pageOffset(int page, int pageSize) {
+    return (static_cast<std::int64_t>(std::max(page, 1)) - 1) * pageSize;
+}
 
 ordered_json pagePayload(const char* totalKey, int total, const char* arrayKey, ordered_json rows) {
     if (!rows.is_array()) rows = ordered_json::array();

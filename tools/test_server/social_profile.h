@@ -3,6 +3,7 @@
 // the paging every list shares.
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -37,8 +38,9 @@ void addPlayerProfile(nlohmann::ordered_json& row, const Profile& profile);
 // A world's seat block: every key ends in the seat number, the seat's country and world score in it.
 void addSeatProfile(nlohmann::ordered_json& row, int seat, int country, int seatScore, const Profile& profile);
 
-// A page of rows from 1 (a page below 1 is the first).
-int pageOffset(int page, int pageSize);
+// The first row of a page counted from 1 (a page below 1 is the first); 64 bits, since the page
+// is the client's number.
+std::int64_t pageOffset(int page, int pageSize);
 // {"<totalKey>": total, "howManyShowingNow": n, "<arrayKey>": rows}
 nlohmann::ordered_json pagePayload(const char* totalKey, int total, const char* arrayKey, nlohmann::ordered_json rows);
 
