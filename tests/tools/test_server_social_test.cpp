@@ -126,14 +126,21 @@ TEST_F(SocialServer, AContactAddressWaitsForItsConfirmationBeforeAnOptionIsTaken
     connect("device-a");
     connect("device-b");
     EXPECT_EQ(code(kContact2, "device-a", {{"contactAllow", "2"}}), 2) << "no address yet";
-    for (const char* bad : {"", "no-at-sign", "@example.org", "a@b", "a b@example.org", "a@@example.org"}) {
-        SCOPED_TRACE(bad);
-        EXPECT_EQ(code(kContact1, "device-a", {{"contactOption", bad}}), 2);
+    // Addresses stay out of the test's output: each case is named instead.
+    struct Bad {
+        const char* name;
+        const char* address;
+    };
+    for (const Bad& bad : {Bad{"empty", ""}, Bad{"no at sign", "no-at-sign"}, Bad{"no local part", "@example.org"},
+                           Bad{"a domain without a dot", "a@b"}, Bad{"a blank", "a b@example.org"},
+                           Bad{"two at signs", "a@@example.org"}}) {
+        SCOPED_TRACE(bad.name);
+        EXPECT_EQ(code(kContact1, "device-a", {{"contactOption", bad.address}}), 2);
     }
     EXPECT_EQ(code(kContact1, "device-a", {{"contactOption", "a@example.org"}}), 1);
     auto pending = profile("device-a");
     EXPECT_EQ(pending["contactAllow"], 7);
-    EXPECT_EQ(pending["contactOption"], "a@example.org");
+    EXPECT_TRUE(pending["contactOption"] == "a@example.org") << "the address as registered";
     EXPECT_EQ(code(kContact2, "device-a", {{"contactAllow", "2"}}), 2) << "not confirmed yet";
     EXPECT_EQ(code(kContact1, "device-b", {{"contactOption", "A@Example.org"}}), 3) << "another account's";
     EXPECT_EQ(code(kContact1, "device-new", {{"contactOption", "n@example.org"}}), 4);
@@ -451,10 +458,14 @@ TEST_F(SocialServer, TheHistoryListsFinishedWorldsFiveAPageNewestFirst) {
     EXPECT_EQ(code(kHistory, "device-new", {{"cPage", "1"}}), kUnknownAccount);
 }
 
+std::string addressOf(const std::string& device) { return device + "@example.org"; }
+// Whether text holds what, told without printing either.
+bool holds(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
 TEST_F(SocialServer, NoReplyCarriesAnotherPlayersContactAddress) {
     int a = connect("device-a"), b = connect("device-b");
     for (const char* device : {"device-a", "device-b"}) {
-        ASSERT_EQ(code(kContact1, device, {{"contactOption", std::string(device) + "@example.org"}}), 1);
+        ASSERT_EQ(code(kContact1, device, {{"contactOption", addressOf(device)}}), 1);
     }
     ASSERT_EQ(code(kInvite, "device-a", {{"invitePlayerID", std::to_string(b)}}), 1);
     ASSERT_EQ(code(kApprove, "device-b", {{"approvedPlayerID", std::to_string(a)}}), 1);
@@ -480,10 +491,10 @@ TEST_F(SocialServer, NoReplyCarriesAnotherPlayersContactAddress) {
                           Case{kHistory, {{"cPage", "1"}}}}) {
         SCOPED_TRACE(c.path);
         auto text = list(c.path, "device-b", c.form).dump();
-        EXPECT_EQ(text.find("device-a@example.org"), std::string::npos) << "another's address";
-        EXPECT_NE(text.find("ontactOption"), std::string::npos) << "the key is there";
+        EXPECT_FALSE(holds(text, addressOf("device-a"))) << "another's address";
+        EXPECT_TRUE(holds(text, "ontactOption")) << "the key is there";
         if (c.path == kPlayers || c.path == kHistory) {
-            EXPECT_NE(text.find("device-b@example.org"), std::string::npos) << "one's own row keeps one's own";
+            EXPECT_TRUE(holds(text, addressOf("device-b"))) << "one's own row keeps one's own";
         }
     }
 }
