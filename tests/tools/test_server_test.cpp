@@ -3,9 +3,7 @@
 // held replies, and its ciphers against fixed vectors.
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <openssl/evp.h>
 #include <openssl/pem.h>
-#include <openssl/sha.h>
 #include <openssl/x509v3.h>
 
 #include <sys/wait.h>
@@ -24,6 +22,7 @@
 
 #include "support/test_server_process.h"
 #include "test_server/server_ciphers.h"
+#include "tools/test_server_client.h"
 
 namespace {
 
@@ -36,52 +35,14 @@ constexpr int kAccessRefused = 40;
 constexpr int kDeviceMissing = 41;
 constexpr int kNotServedYet = 50;
 
-std::string hexBytes(const std::string& hex) {
-    std::string bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    return bytes;
-}
-
-test_server::CipherSecrets cipherSecrets(const TestServerProcess& server) {
-    const auto& s = server.secrets();
-    return {s.accessCode, s.secretKey, s.iv, s.serverPassword, hexBytes(s.replyIVHex)};
-}
-
-// The reply cipher undone the way a client does: every byte kept, padding included.
-std::optional<std::string> decipherReply(const std::string& base64, const test_server::CipherSecrets& secrets) {
-    auto bytes = test_server::fromBase64(base64);
-    if (!bytes || bytes->size() % 16 != 0) return std::nullopt;
-    unsigned char key[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(secrets.serverPassword.data()), secrets.serverPassword.size(), key);
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    std::string out(bytes->size() + 16, '\0');
-    int written = 0;
-    int last = 0;
-    EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key,
-                       reinterpret_cast<const unsigned char*>(secrets.replyIV.data()));
-    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
-    EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &written,
-                      reinterpret_cast<const unsigned char*>(bytes->data()), static_cast<int>(bytes->size()));
-    EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + written, &last);
-    out.resize(static_cast<std::size_t>(written + last));
-    return out;
-}
-
-nlohmann::ordered_json payloadOf(const nlohmann::json& reply, const test_server::CipherSecrets& secrets) {
-    auto text = decipherReply(reply.at("user").get<std::string>(), secrets);
-    if (!text) return nullptr;
-    text->erase(text->find_last_not_of('\0') + 1);
-    return nlohmann::ordered_json::parse(*text, nullptr, false);
-}
+using test_server_client::cipherSecrets;
+using test_server_client::hexBytes;
+using test_server_client::payloadOf;
 
 class TestServer : public ::testing::Test {
 protected:
     std::unique_ptr<httplib::SSLClient> client(const std::string& host = "127.0.0.1") const {
-        auto https = std::make_unique<httplib::SSLClient>(host, server.port());
-        https->set_ca_cert_path(server.certificatePath().string());
-        https->enable_server_certificate_verification(true);
-        return https;
+        return test_server_client::verifiedClient(server, host);
     }
     httplib::Result connect(const std::string& device, const std::string& accessField) const {
         httplib::Params form{{"deviceUniqueID", device},  {"cSecretKey", accessField}, {"langID", "1"},
@@ -92,9 +53,7 @@ protected:
     httplib::Result connect(const std::string& device) const {
         return connect(device, test_server::expectedAccessField(cipherSecrets(server)));
     }
-    static nlohmann::json json(const httplib::Result& result) {
-        return result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
-    }
+    static nlohmann::json json(const httplib::Result& result) { return test_server_client::json(result); }
 
     TestServerProcess server;
 };

@@ -1,9 +1,107 @@
 #include "social_routes.h"
 
+#include <functional>
+#include <utility>
+
 #include "route_helpers.h"
+#include "social_store.h"
 
 namespace test_server {
+namespace {
 
-void installSocialRoutes(httplib::Server&, ServerParts) {}
+using nlohmann::ordered_json;
+using social::Answer;
+
+// The work of one route for the asking device's account, run under the store's lock.
+using AccountWork = std::function<Answer(sqlite3*, int actor, const httplib::Request&)>;
+
+// Every route of this kind answers for the device's account; a device that never connected gets
+// unknownAccount, the code whose message fits on the screen that asked.
+void serve(httplib::Server& server, ServerParts parts, const char* path, int unknownAccount, AccountWork work) {
+    server.Post(path, [parts, unknownAccount, work = std::move(work)](const httplib::Request& request,
+                                                                      httplib::Response& response) {
+        answerGameRequest(parts, request, response, true, [&](const std::optional<Fault>& fault) {
+            Answer answer{unknownAccount, {}};
+            if (auto actor = parts.store.accountIdOfDevice(request.get_param_value("deviceUniqueID"))) {
+                answer = parts.store.locked([&](sqlite3* db) { return work(db, *actor, request); });
+            }
+            const ordered_json* payload = answer.payload ? &*answer.payload : nullptr;
+            return composeReply({{"success", answer.code}}, payload, parts.secrets, fault);
+        });
+    });
+}
+
+void installProfileRoutes(httplib::Server& server, ServerParts parts) {
+    serve(server, parts, "/sp/android_multiplayer_edit_nickname.php", social::kNicknameUnknownAccount,
+          [](sqlite3* db, int actor, const httplib::Request& request) {
+              return social::changeNickname(db, actor, request.get_param_value("nickname"));
+          });
+    serve(server, parts, "/sp/android_multiplayer_notifications_contact_allow1.php", social::kContactUnknownAccount,
+          [](sqlite3* db, int actor, const httplib::Request& request) {
+              return social::registerContactAddress(db, actor, request.get_param_value("contactOption"));
+          });
+    serve(server, parts, "/sp/android_multiplayer_notifications_contact_allow2.php", social::kContactUnknownAccount,
+          [](sqlite3* db, int actor, const httplib::Request& request) {
+              return social::chooseContactOption(db, actor, intField(request, "contactAllow"));
+          });
+    // The link of the confirmation mail, which no test can follow: form field "deviceUniqueID".
+    server.Post("/control/confirmContact", [parts](const httplib::Request& request, httplib::Response& response) {
+        auto actor = parts.store.accountIdOfDevice(request.get_param_value("deviceUniqueID"));
+        bool confirmed =
+            actor && parts.store.locked([&](sqlite3* db) { return social::confirmContactAddress(db, *actor); });
+        response.status = confirmed ? 200 : 404;
+        response.set_content(confirmed ? "ok" : "no address awaiting confirmation", "text/plain");
+    });
+}
+
+void installFriendRoutes(httplib::Server& server, ServerParts parts) {
+    serve(server, parts, "/sp/android_multiplayer_friend_send_invite.php", social::kUnknownAccount,
+          [](sqlite3* db, int actor, const httplib::Request& request) {
+              return social::inviteFriend(db, actor, intField(request, "invitePlayerID"));
+          });
+    serve(server, parts, "/sp/android_multiplayer_friend_approved.php", social::kUnknownAccount,
+          [](sqlite3* db, int actor, const httplib::Request& request) {
+              return social::approveFriend(db, actor, intField(request, "approvedPlayerID"));
+          });
+    serve(server, parts, "/sp/android_multiplayer_friend_remove.php", social::kUnknownAccount,
+          [](sqlite3* db, int actor, const httplib::Request& request) {
+              return social::removeFriend(db, actor, intField(request, "removePlayerID"));
+          });
+    serve(server, parts, "/sp/android_multiplayer_friend_list_get.php", social::kUnknownAccount,
+          [](sqlite3* db, int actor, const httplib::Request& request) {
+              return social::friendsList(db, actor, intField(request, "filterOption"), intField(request, "cPage"));
+          });
+    serve(server, parts, "/sp/android_multiplayer_players_list_get.php", social::kUnknownAccount,
+          [](sqlite3* db, int actor, const httplib::Request& request) {
+              return social::playersList(db, actor, intField(request, "filterOption"), intField(request, "cPage"));
+          });
+}
+
+void installWorldSocialRoutes(httplib::Server& server, ServerParts parts) {
+    serve(server, parts, "/sp/android_multiplayer_message_sent.php", social::kMessageRefused,
+          [](sqlite3* db, int actor, const httplib::Request& request) {
+              social::SentMessage message{intField(request, "worldID"), intField(request, "mSenderID"),
+                                          intField(request, "mReceiverID"), intField(request, "mMessage"),
+                                          intField(request, "mCountry")};
+              return social::sendMessage(db, actor, message);
+          });
+    serve(server, parts, "/sp/android_multiplayer_messages_get.php", social::kUnknownAccount,
+          [](sqlite3* db, int actor, const httplib::Request& request) {
+              return social::messagesList(db, actor, intField(request, "worldID"), intField(request, "filterOption"),
+                                          intField(request, "cPage"));
+          });
+    serve(server, parts, "/sp/android_multiplayer_game_load_history.php", social::kUnknownAccount,
+          [](sqlite3* db, int actor, const httplib::Request& request) {
+              return social::worldsHistory(db, actor, intField(request, "cPage"));
+          });
+}
+
+}  // namespace
+
+void installSocialRoutes(httplib::Server& server, ServerParts parts) {
+    installProfileRoutes(server, parts);
+    installFriendRoutes(server, parts);
+    installWorldSocialRoutes(server, parts);
+}
 
 }  // namespace test_server

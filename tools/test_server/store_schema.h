@@ -88,7 +88,10 @@ CREATE TABLE IF NOT EXISTS messages (
     receiver_id INTEGER NOT NULL,
     message_id INTEGER NOT NULL,
     country INTEGER NOT NULL DEFAULT 0,
-    sent_at INTEGER NOT NULL
+    sent_at INTEGER NOT NULL,
+    sender_country INTEGER NOT NULL DEFAULT 0,
+    receiver_country INTEGER NOT NULL DEFAULT 0,
+    turn_number INTEGER NOT NULL DEFAULT 0
 );
 CREATE TABLE IF NOT EXISTS clock (
     id INTEGER PRIMARY KEY CHECK (id = 1),
