@@ -1,6 +1,7 @@
 #include "net/online_client.h"
 
 #include "net/curl_transport.h"
+#include "net/list_requests.h"
 #include "net/mcrypt.h"
 #include "net/profile_requests.h"
 #include "net/social_requests.h"
@@ -43,10 +44,10 @@ void OnlineClient::worldSelectCountry() { frame_.notServed("worldSelectCountry")
 void OnlineClient::worldRepairDuplicates() { frame_.notServed("worldRepairDuplicates"); }
 void OnlineClient::searchWorld() { frame_.notServed("searchWorld"); }
 void OnlineClient::continuePlayWorlds() { frame_.notServed("continuePlayWorlds"); }
-void OnlineClient::friendsList() { frame_.notServed("friendsList"); }
-void OnlineClient::playersList() { frame_.notServed("playersList"); }
-void OnlineClient::messagesList() { frame_.notServed("messagesList"); }
-void OnlineClient::worldsHistory() { frame_.notServed("worldsHistory"); }
+void OnlineClient::friendsList() { frame_.start(friendsListRequest()); }
+void OnlineClient::playersList() { frame_.start(playersListRequest()); }
+void OnlineClient::messagesList() { frame_.start(messagesListRequest()); }
+void OnlineClient::worldsHistory() { frame_.start(worldsHistoryRequest()); }
 
 void OnlineClient::dropPendingReplies() { frame_.dropPending(); }
 void OnlineClient::poll() { frame_.poll(); }
