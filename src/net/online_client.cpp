@@ -1,6 +1,7 @@
 #include "net/online_client.h"
 
 #include "net/curl_transport.h"
+#include "net/list_requests.h"
 #include "net/mcrypt.h"
 #include "net/profile_requests.h"
 #include "net/social_requests.h"
@@ -23,13 +24,24 @@ void OnlineClient::connect() { frame_.start(connectRequest()); }
 void OnlineClient::updateNickname() { frame_.start(updateNicknameRequest()); }
 void OnlineClient::contactAllowStep1() { frame_.start(contactAllowStep1Request()); }
 void OnlineClient::contactAllowStep2() { frame_.start(contactAllowStep2Request()); }
+void OnlineClient::createWorld() { frame_.start(createWorldRequest()); }
+void OnlineClient::joinWorld() { frame_.start(joinWorldRequest()); }
+void OnlineClient::reloadWorld() { frame_.start(reloadWorldRequest()); }
+void OnlineClient::worldSelectCountry() { frame_.start(worldSelectCountryRequest()); }
+void OnlineClient::worldRepairDuplicates() { frame_.start(worldRepairDuplicatesRequest()); }
 void OnlineClient::deleteWorld() { frame_.start(deleteWorldRequest()); }
 void OnlineClient::worldLeave() { frame_.start(worldLeaveRequest()); }
 void OnlineClient::worldKick() { frame_.start(worldKickRequest()); }
+void OnlineClient::searchWorld() { frame_.start(searchWorldRequest()); }
+void OnlineClient::continuePlayWorlds() { frame_.start(continuePlayWorldsRequest()); }
+void OnlineClient::friendsList() { frame_.start(friendsListRequest()); }
 void OnlineClient::friendsSendInvite() { frame_.start(friendsSendInviteRequest()); }
 void OnlineClient::friendApproved() { frame_.start(friendApprovedRequest()); }
 void OnlineClient::friendRemove() { frame_.start(friendRemoveRequest()); }
+void OnlineClient::playersList() { frame_.start(playersListRequest()); }
+void OnlineClient::messagesList() { frame_.start(messagesListRequest()); }
 void OnlineClient::messageSend() { frame_.start(messageSendRequest()); }
+void OnlineClient::worldsHistory() { frame_.start(worldsHistoryRequest()); }
 
 // The requests still to come with their readers; until then a screen waiting on them is told the
 // server could not be reached rather than left waiting.
@@ -38,17 +50,6 @@ void OnlineClient::createGame() { frame_.notServed("createGame"); }
 void OnlineClient::getGameData() { frame_.notServed("getGameData"); }
 void OnlineClient::updateGameData() { frame_.notServed("updateGameData"); }
 void OnlineClient::updatePlayerStatus() { frame_.notServed("updatePlayerStatus"); }
-void OnlineClient::createWorld() { frame_.start(createWorldRequest()); }
-void OnlineClient::joinWorld() { frame_.start(joinWorldRequest()); }
-void OnlineClient::reloadWorld() { frame_.start(reloadWorldRequest()); }
-void OnlineClient::worldSelectCountry() { frame_.start(worldSelectCountryRequest()); }
-void OnlineClient::worldRepairDuplicates() { frame_.start(worldRepairDuplicatesRequest()); }
-void OnlineClient::searchWorld() { frame_.start(searchWorldRequest()); }
-void OnlineClient::continuePlayWorlds() { frame_.start(continuePlayWorldsRequest()); }
-void OnlineClient::friendsList() { frame_.notServed("friendsList"); }
-void OnlineClient::playersList() { frame_.notServed("playersList"); }
-void OnlineClient::messagesList() { frame_.notServed("messagesList"); }
-void OnlineClient::worldsHistory() { frame_.notServed("worldsHistory"); }
 
 void OnlineClient::dropPendingReplies() { frame_.dropPending(); }
 void OnlineClient::poll() { frame_.poll(); }
