@@ -4,7 +4,9 @@
 // the world.
 #include <gtest/gtest.h>
 
+#include "multiplayer/multiplayer_codes.h"
 #include "server_players.h"
+#include "state/countries.h"
 
 namespace {
 
@@ -13,8 +15,8 @@ using testing_support::TestServerProcess;
 
 // Turn-time code 1: five minutes.
 constexpr int kTurnSeconds = 300;
-constexpr int kWinner = 3;
-constexpr int kLost = 1;
+constexpr int kWinner = SeatStatus::Winner;
+constexpr int kLost = SeatStatus::Lost;
 
 // Envelopes as a device would upload them; the server keeps them as given.
 const std::string kFirstEnvelope = "H4sIAAAAAAAA/first+state/==";
@@ -68,8 +70,14 @@ protected:
         ASSERT_EQ(guest.post(kJoin, worldForm(world, {{"worldPassword", ""}})).success(), 1);
     }
     void chooseCountries() {
-        ASSERT_EQ(creator.post(kSelectCountry, worldForm(world, {{"selectedCountry", "1"}})).success(), 1);
-        ASSERT_EQ(guest.post(kSelectCountry, worldForm(world, {{"selectedCountry", "2"}})).success(), 1);
+        ASSERT_EQ(
+            creator.post(kSelectCountry, worldForm(world, {{"selectedCountry", std::to_string(countries::Egypt)}}))
+                .success(),
+            1);
+        ASSERT_EQ(
+            guest.post(kSelectCountry, worldForm(world, {{"selectedCountry", std::to_string(countries::Palestine)}}))
+                .success(),
+            1);
     }
     void startGame() {
         chooseCountries();
@@ -108,7 +116,7 @@ TEST_F(ServerGame, TheCreatorStartsAndEachSeatOnTurnUploadsWhatTheOtherFetches) 
         EXPECT_EQ(fetched.payload["gamePlayTime"], kTurnSeconds);
         EXPECT_EQ(fetched.payload["playersPlaying"], 2);
         EXPECT_EQ(fetched.payload["playerID1"], creator.id());
-        EXPECT_EQ(fetched.payload["countrySelect2"], 2);
+        EXPECT_EQ(fetched.payload["countrySelect2"], countries::Palestine);
     }
 
     EXPECT_EQ(guest.post(kUpdateData, uploadForm(world, kSecondEnvelope)).success(), 9) << "not the seat on turn";

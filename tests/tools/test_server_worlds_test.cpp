@@ -7,14 +7,15 @@
 #include <iterator>
 
 #include "server_players.h"
+#include "state/countries.h"
 
 namespace {
 
 using namespace server_players;  // the players, the request paths and their forms
 using testing_support::TestServerProcess;
 
-constexpr int kEgypt = 1;
-constexpr int kIran = 3;
+constexpr int kEgypt = countries::Egypt;
+constexpr int kIran = countries::Iran;
 
 struct NewWorld {
     int humans = 2;
@@ -109,7 +110,10 @@ TEST_F(ServerWorlds, TwoDevicesCreateJoinAndChooseDistinctCountries) {
     ASSERT_EQ(chosen.success(), 1);
     EXPECT_EQ(chosen.payload["countrySelect1"], kEgypt);
     EXPECT_EQ(chosen.payload["countrySelect2"], kIran);
-    EXPECT_EQ(guest.post(kSelectCountry, worldForm(world, {{"selectedCountry", "18"}})).success(), 5);
+    EXPECT_EQ(
+        guest.post(kSelectCountry, worldForm(world, {{"selectedCountry", std::to_string(countries::kLastCountry + 1)}}))
+            .success(),
+        5);
 
     // The repair sends every seat: only the sender's own seat follows it.
     Form repair = worldForm(world);
@@ -158,7 +162,8 @@ TEST_F(ServerWorlds, RefusalsCarryTheCodesTheirScreensShow) {
         {"join a world again", guest, kJoin, worldForm(world), 5},
         {"join a full world", stranger, kJoin, worldForm(full), 2},
         {"reload by a stranger", stranger, kReload, worldForm(world), 3},
-        {"a country for a stranger", stranger, kSelectCountry, worldForm(world, {{"selectedCountry", "2"}}), 3},
+        {"a country for a stranger", stranger, kSelectCountry,
+         worldForm(world, {{"selectedCountry", std::to_string(countries::Palestine)}}), 3},
         {"kick by a non-creator", guest, kKick, worldForm(world, {{"playerIDKick", std::to_string(creator.id())}}), 3},
         {"kick a player who is not there", creator, kKick,
          worldForm(world, {{"playerIDKick", std::to_string(stranger.id())}}), 5},

@@ -72,16 +72,16 @@ std::vector<SeatRow> seatsOf(sqlite3* db, int worldId) {
 // seat (a new turn number). The seat itself when no other plays.
 std::pair<int, bool> nextPlayingSeat(const std::vector<SeatRow>& seats, int seat) {
     for (const SeatRow& s : seats) {
-        if (s.seat > seat && s.status == seat_status::kPlaying) return {s.seat, false};
+        if (s.seat > seat && s.status == SeatStatus::InPlay) return {s.seat, false};
     }
     for (const SeatRow& s : seats) {
-        if (s.seat <= seat && s.status == seat_status::kPlaying) return {s.seat, true};
+        if (s.seat <= seat && s.status == SeatStatus::InPlay) return {s.seat, true};
     }
     return {seat, true};
 }
 
 bool anyPlaying(const std::vector<SeatRow>& seats) {
-    return std::any_of(seats.begin(), seats.end(), [](const SeatRow& s) { return s.status == seat_status::kPlaying; });
+    return std::any_of(seats.begin(), seats.end(), [](const SeatRow& s) { return s.status == SeatStatus::InPlay; });
 }
 
 // Hands the turn on from the seat on turn, from the given moment.
@@ -126,18 +126,17 @@ void applyClock(sqlite3* db, int worldId) {
 void endWhenDecided(sqlite3* db, int worldId, int conquests) {
     std::vector<SeatRow> seats = seatsOf(db, worldId);
     auto winner =
-        std::find_if(seats.begin(), seats.end(), [](const SeatRow& s) { return s.status == seat_status::kWinner; });
-    bool draw =
-        std::any_of(seats.begin(), seats.end(), [](const SeatRow& s) { return s.status == seat_status::kDraw; });
+        std::find_if(seats.begin(), seats.end(), [](const SeatRow& s) { return s.status == SeatStatus::Winner; });
+    bool draw = std::any_of(seats.begin(), seats.end(), [](const SeatRow& s) { return s.status == SeatStatus::Draw; });
     if (winner == seats.end() && anyPlaying(seats)) return;
     int winnerId = winner != seats.end() ? winner->account : (draw ? kDrawMark : 0);
     runWith(db, "UPDATE worlds SET ended = 1, winner_id = ?2, winner_conquests = ?3 WHERE id = ?1",
             {worldId, winnerId, winner != seats.end() ? conquests : 0});
     int now = clockNow(db);
     for (const SeatRow& s : seats) {
-        const char* result = s.status == seat_status::kWinner ? "UPDATE accounts SET wins = wins + 1 WHERE id = ?1"
-                             : s.status == seat_status::kDraw ? "UPDATE accounts SET draws = draws + 1 WHERE id = ?1"
-                                                              : "UPDATE accounts SET losts = losts + 1 WHERE id = ?1";
+        const char* result = s.status == SeatStatus::Winner ? "UPDATE accounts SET wins = wins + 1 WHERE id = ?1"
+                             : s.status == SeatStatus::Draw ? "UPDATE accounts SET draws = draws + 1 WHERE id = ?1"
+                                                            : "UPDATE accounts SET losts = losts + 1 WHERE id = ?1";
         runWith(db, result, {s.account});
         runWith(db,
                 "INSERT OR REPLACE INTO history (world_id, account_id, seat, status, ended_at)"
@@ -284,7 +283,7 @@ Outcome updateGameData(sqlite3* db, int account, int worldId, const UploadedTurn
     // The uploader's turn may have put seats out of play; a status once set stays.
     for (int s = 1; s <= kSeatCount; ++s) {
         int status = turn.statuses[static_cast<std::size_t>(s - 1)];
-        if (status > seat_status::kPlaying && status <= seat_status::kDraw) {
+        if (status > SeatStatus::InPlay && status <= SeatStatus::Draw) {
             runWith(db, "UPDATE seats SET status = ?3 WHERE world_id = ?1 AND seat = ?2 AND status = 0",
                     {worldId, s, status});
         }
@@ -306,7 +305,7 @@ Outcome updatePlayerStatus(sqlite3* db, int account, int worldId, const StatusRe
     if (!seatOf(db, worldId, account)) return {game_refusal::kNotMember, {}, {}};
     auto seat = seatOf(db, worldId, report.player);
     if (!seat) return {game_refusal::kNoSuchPlayer, {}, {}};
-    if (report.status <= seat_status::kPlaying || report.status > seat_status::kDraw) {
+    if (report.status <= SeatStatus::InPlay || report.status > SeatStatus::Draw) {
         return {game_refusal::kNoSuchStatus, {}, {}};
     }
     Transaction transaction(db);

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "../../src/multiplayer/multiplayer_codes.h"
 #include "world_store.h"
 
 namespace test_server {
@@ -27,15 +28,6 @@ inline constexpr int kNoGameData = 10;
 inline constexpr int kNoSuchPlayer = 11;
 inline constexpr int kNoSuchStatus = 12;
 }  // namespace game_refusal
-
-// A seat's status, as the game keeps it.
-namespace seat_status {
-inline constexpr int kPlaying = 0;
-inline constexpr int kLost = 1;
-inline constexpr int kOut = 2;
-inline constexpr int kWinner = 3;
-inline constexpr int kDraw = 4;
-}  // namespace seat_status
 
 // The winner id of a world that ended in a draw: the mark no account gets.
 inline constexpr int kDrawMark = 4;
