@@ -143,7 +143,7 @@ TEST_F(TestServer, PathsNotServedYetAnswerTheirOwnRefusal) {
     ASSERT_TRUE(server.running());
     httplib::Params form{{"deviceUniqueID", "device-a"},
                          {"cSecretKey", test_server::expectedAccessField(cipherSecrets(server))}};
-    auto result = client()->Post("/sp/android_multiplayer_world_create.php", form);
+    auto result = client()->Post("/sp/android_multiplayer_no_such_request.php", form);
     EXPECT_EQ(json(result), (nlohmann::json{{"success", kNotServedYet}}));
 }
 

@@ -41,7 +41,8 @@ CREATE TABLE IF NOT EXISTS worlds (
     last_enter_time INTEGER NOT NULL DEFAULT 0,
     winner_id INTEGER NOT NULL DEFAULT 0,
     winner_conquests INTEGER NOT NULL DEFAULT 0,
-    ended INTEGER NOT NULL DEFAULT 0
+    ended INTEGER NOT NULL DEFAULT 0,
+    created_at INTEGER NOT NULL DEFAULT 0
 );
 CREATE TABLE IF NOT EXISTS seats (
     world_id INTEGER NOT NULL REFERENCES worlds(id) ON DELETE CASCADE,
@@ -98,6 +99,7 @@ CREATE TABLE IF NOT EXISTS clock (
     now INTEGER NOT NULL
 );
 INSERT OR IGNORE INTO clock (id, now) VALUES (1, 0);
+CREATE UNIQUE INDEX IF NOT EXISTS seats_account ON seats(world_id, account_id);
 )sql";
 
 }  // namespace test_server
