@@ -520,4 +520,15 @@ TEST_F(SocialServer, AHugeTotalFaultReachesEveryListsTotal) {
     }
 }
 
+// A list's counts are read leniently, so the fault empties the first number of its first row.
+TEST_F(SocialServer, AnEmptyStrictKeyFaultEmptiesAListsFirstRowAndLeavesItsCounts) {
+    connect("device-a");
+    ASSERT_TRUE(server.setFault(kPlayers, "emptyStrictKey", 1));
+    auto page = list(kPlayers, "device-a", {{"filterOption", "1"}, {"cPage", "1"}});
+    EXPECT_EQ(page["totalPlayers"], 1);
+    EXPECT_EQ(page["howManyShowingNow"], 1);
+    EXPECT_EQ(page["PlayersData"][0]["playerID"], "");
+    EXPECT_EQ(page["PlayersData"][0]["playerWins"], 0) << "one key only";
+}
+
 }  // namespace

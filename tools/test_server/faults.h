@@ -16,7 +16,7 @@ enum class FaultKind {
     http500,           // HTTP 500 with an HTML page
     malformedJson,     // a body the JSON reader rejects
     noSuccess,         // the reply without its "success" member
-    emptyStrictKey,    // the payload's first number member as ""
+    emptyStrictKey,    // the payload's first strict number as "" (a list's: its first row's)
     userNotBase64,     // "user" holds characters outside Base64
     userNotBlocks,     // "user" deciphers to 15 bytes: not a whole block
     hugeTotal,         // every member named total… holds 2147483647

@@ -56,13 +56,23 @@ void setTotals(ordered_json& object) {
     }
 }
 
-void emptyFirstNumber(ordered_json& object) {
+// A list's counts are read leniently, so an empty one would read 0, not fail: the strict key
+// of a list is the first number of its first row.
+bool isListCount(const std::string& key) { return key.starts_with("total") || key == "howManyShowingNow"; }
+
+bool emptyFirstNumber(ordered_json& object) {
     for (auto& [key, value] : object.items()) {
-        if (value.is_number()) {
+        if (value.is_number() && !isListCount(key)) {
             value = "";
-            return;
+            return true;
+        }
+        if (value.is_array()) {
+            for (ordered_json& row : value) {
+                if (row.is_object() && emptyFirstNumber(row)) return true;
+            }
         }
     }
+    return false;
 }
 
 }  // namespace
