@@ -72,6 +72,8 @@ struct RequestDefinition {
                           int status) = nullptr;
     // Runs after a stored reply, in the same resumption.
     void (*finalStep)(RequestContext& context, int status) = nullptr;
+    // Runs for every reply that came, stored or not (never after a connection failure), last.
+    void (*replyArrived)(RequestContext& context) = nullptr;
 };
 
 }  // namespace net

@@ -170,6 +170,7 @@ void RequestFrame::read(const RequestDefinition& request, const TransferResult& 
         log_.error(std::string(requestName(request)) + ": the reply could not be read");
         context_.handler.*request.unused = ReplyUnused::unusableReply;
     }
+    if (request.replyArrived) request.replyArrived(context_);
 }
 
 void RequestFrame::readReply(const RequestDefinition& request, std::string_view body) {

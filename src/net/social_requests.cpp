@@ -36,8 +36,9 @@ void messageFields(const RequestContext& context, std::vector<FormField>& form) 
     decimal(form, "mCountry", h.selectedCountry);
 }
 
-// Any reply to a sent message tells the composer, which then reads the status.
-void finishMessageSend(RequestContext&, int) { MessageComposerFlags::messageSent = true; }
+// Any reply to a sent message tells the composer, which then reads the status: one that could
+// not be read leaves the status as the composer set it, and the composer stays open.
+void noteMessageReply(RequestContext&) { MessageComposerFlags::messageSent = true; }
 
 }  // namespace
 
@@ -77,7 +78,7 @@ const RequestDefinition& messageSendRequest() {
         .status = &H::messageSendStatus,
         .unused = &H::messageSendUnused,
         .ownFields = messageFields,
-        .finalStep = finishMessageSend,
+        .replyArrived = noteMessageReply,
     };
     return request;
 }
