@@ -1,6 +1,7 @@
 #include "net/online_client.h"
 
 #include "net/curl_transport.h"
+#include "net/game_exchange_requests.h"
 #include "net/mcrypt.h"
 #include "net/profile_requests.h"
 #include "net/social_requests.h"
@@ -31,11 +32,11 @@ void OnlineClient::messageSend() { frame_.start(messageSendRequest()); }
 
 // The requests still to come with their readers; until then a screen waiting on them is told the
 // server could not be reached rather than left waiting.
-void OnlineClient::checkGame() { frame_.notServed("checkGame"); }
-void OnlineClient::createGame() { frame_.notServed("createGame"); }
-void OnlineClient::getGameData() { frame_.notServed("getGameData"); }
-void OnlineClient::updateGameData() { frame_.notServed("updateGameData"); }
-void OnlineClient::updatePlayerStatus() { frame_.notServed("updatePlayerStatus"); }
+void OnlineClient::checkGame() { frame_.start(checkGameRequest()); }
+void OnlineClient::createGame() { frame_.start(createGameRequest()); }
+void OnlineClient::getGameData() { frame_.start(getGameDataRequest()); }
+void OnlineClient::updateGameData() { frame_.start(updateGameDataRequest()); }
+void OnlineClient::updatePlayerStatus() { frame_.start(updatePlayerStatusRequest()); }
 void OnlineClient::createWorld() { frame_.notServed("createWorld"); }
 void OnlineClient::joinWorld() { frame_.notServed("joinWorld"); }
 void OnlineClient::reloadWorld() { frame_.notServed("reloadWorld"); }
