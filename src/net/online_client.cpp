@@ -5,6 +5,8 @@
 #include "net/mcrypt.h"
 #include "net/profile_requests.h"
 #include "net/social_requests.h"
+#include "net/world_list_requests.h"
+#include "net/world_requests.h"
 #include "net/world_seat_requests.h"
 #include "state/config_keys.h"
 #include "state/configuration.h"
@@ -37,13 +39,13 @@ void OnlineClient::createGame() { frame_.start(createGameRequest()); }
 void OnlineClient::getGameData() { frame_.start(getGameDataRequest()); }
 void OnlineClient::updateGameData() { frame_.start(updateGameDataRequest()); }
 void OnlineClient::updatePlayerStatus() { frame_.start(updatePlayerStatusRequest()); }
-void OnlineClient::createWorld() { frame_.notServed("createWorld"); }
-void OnlineClient::joinWorld() { frame_.notServed("joinWorld"); }
-void OnlineClient::reloadWorld() { frame_.notServed("reloadWorld"); }
-void OnlineClient::worldSelectCountry() { frame_.notServed("worldSelectCountry"); }
-void OnlineClient::worldRepairDuplicates() { frame_.notServed("worldRepairDuplicates"); }
-void OnlineClient::searchWorld() { frame_.notServed("searchWorld"); }
-void OnlineClient::continuePlayWorlds() { frame_.notServed("continuePlayWorlds"); }
+void OnlineClient::createWorld() { frame_.start(createWorldRequest()); }
+void OnlineClient::joinWorld() { frame_.start(joinWorldRequest()); }
+void OnlineClient::reloadWorld() { frame_.start(reloadWorldRequest()); }
+void OnlineClient::worldSelectCountry() { frame_.start(worldSelectCountryRequest()); }
+void OnlineClient::worldRepairDuplicates() { frame_.start(worldRepairDuplicatesRequest()); }
+void OnlineClient::searchWorld() { frame_.start(searchWorldRequest()); }
+void OnlineClient::continuePlayWorlds() { frame_.start(continuePlayWorldsRequest()); }
 void OnlineClient::friendsList() { frame_.notServed("friendsList"); }
 void OnlineClient::playersList() { frame_.notServed("playersList"); }
 void OnlineClient::messagesList() { frame_.notServed("messagesList"); }

@@ -22,7 +22,8 @@ class Zimo_Handler;
 class SaveManager;
 namespace engine {
 class ApplicationService;
-}
+class DebugLog;
+}  // namespace engine
 
 namespace net {
 
@@ -31,6 +32,7 @@ struct RequestContext {
     Zimo_Handler& handler;
     SaveManager* saves = nullptr;                     // null: no settings record to read or write
     const engine::ApplicationService* app = nullptr;  // null: no screen to describe
+    engine::DebugLog* log = nullptr;                  // the frame's log, for a request's own diagnostics
 };
 
 using HandlerKey = ReplyKey<Zimo_Handler>;

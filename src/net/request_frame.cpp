@@ -48,7 +48,9 @@ std::string_view requestName(const RequestDefinition& request) {
 RequestFrame::RequestFrame(Transport& transport, RequestContext context, ServerSettings settings,
                            RequestCiphers ciphers, engine::DebugLog& log)
     : transport_(transport), context_(context), settings_(std::move(settings)), ciphers_(std::move(ciphers)),
-      log_(log) {}
+      log_(log) {
+    context_.log = &log_;
+}
 
 void RequestFrame::reportUnusableSetting(std::string_view name) {
     if (reportedSettings_.contains(name)) return;
