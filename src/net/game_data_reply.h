@@ -9,7 +9,8 @@
 
 namespace net {
 
-// The payload's 169 keys in reading order.
+// The payload's keys in reading order: the turn data, the seat blocks as the world record reads
+// them (other players' contact texts left out: they are not kept), the two counts.
 std::span<const HandlerKey> gameDataPayloadKeys();
 
 // The game state of the reply, ready to replace the running game; unusableGameData when "data"

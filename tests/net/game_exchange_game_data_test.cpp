@@ -126,7 +126,8 @@ protected:
 
 TEST(GameDataPayloadKeys, AreTheTurnDataTheEightSeatsAndTheTwoCounts) {
     const auto keys = net::gameDataPayloadKeys();
-    ASSERT_EQ(keys.size(), 169u);
+    // The eight contact texts are not read: other players' addresses are not kept.
+    ASSERT_EQ(keys.size(), 169u - 8u);
     EXPECT_EQ(keys[0].key, "worldID");
     EXPECT_EQ(keys[13].key, "totalSkips");
     EXPECT_EQ(keys[14].key, "playerSkipCheck1");
@@ -134,10 +135,10 @@ TEST(GameDataPayloadKeys, AreTheTurnDataTheEightSeatsAndTheTwoCounts) {
     EXPECT_EQ(keys[30].key, "initiateTurn");
     EXPECT_EQ(keys[38].key, "playerStatus8");
     EXPECT_EQ(keys[39].key, "playerID1");
-    EXPECT_EQ(keys[55].key, "playerID2");
-    EXPECT_EQ(keys[166].key, "playerReputation8");
-    EXPECT_EQ(keys[167].key, "totalMessages");
-    EXPECT_EQ(keys[168].key, "gameStatus");
+    EXPECT_EQ(keys[54].key, "playerID2");
+    EXPECT_EQ(keys[158].key, "playerReputation8");
+    EXPECT_EQ(keys[159].key, "totalMessages");
+    EXPECT_EQ(keys[160].key, "gameStatus");
     std::set<std::string_view> names;
     for (const auto& row : keys) names.insert(row.key);
     EXPECT_EQ(names.size(), keys.size());
@@ -147,6 +148,7 @@ TEST(GameDataPayloadKeys, AreTheTurnDataTheEightSeatsAndTheTwoCounts) {
 
 TEST_F(GameDataTest, AFetchStoresTheWholeReplyAndPlaysTheFetchedGame) {
     const GameStateData fetched = markedGame(2);
+    handler.playerContactOption1 = "earlier@example.test";
     fetch(gameDataReply(fullPayload(), envelopeOf(fetched)));
     EXPECT_EQ(handler.getGameDataStatus, 1);
     EXPECT_EQ(handler.getGameDataUnused, ReplyUnused::none);
