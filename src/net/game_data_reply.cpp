@@ -85,15 +85,20 @@ PayloadKeyTable::PayloadKeyTable() {
     strict("gameStatus", &H::gameStatus);
 }
 
-// Replaces the running game by the fetched state, which has already passed every check the save
-// manager makes, and writes the save file.
-void loadFetchedGameState(RequestContext& context, std::string& stateText) {
+// The fetched state, read and checked: its text and what it reads as.
+struct FetchedGame {
+    std::string text;
+    GameStateData state;
+};
+
+// Replaces the running game by the fetched state and writes the save file. Should the file not
+// be written, the fetched game is played all the same (the save manager logs why), and the next
+// save writes it.
+void loadFetchedGame(RequestContext& context, FetchedGame& fetched) {
     H& handler = context.handler;
     clearSeatContactTexts(handler);
-    handler.gameData = std::move(stateText);
-    // Should the file not be written, the fetched game is played all the same (the save manager
-    // logs why), and the next save writes it.
-    context.saves->LoadOnline(handler);
+    handler.gameData = std::move(fetched.text);
+    context.saves->loadCheckedOnlineGame(std::move(fetched.state));
 }
 
 }  // namespace
@@ -114,12 +119,14 @@ ReplyRest readFetchedGameState(const nlohmann::json&, const nlohmann::json& repl
     if (!envelope) return unusable("the reply carries none");
     auto stateText = CompressString::Decompress(*envelope);
     if (!stateText) return unusable("it is not a game-data envelope");
-    GameStateData received;
+    // Read and checked as the save manager reads and checks a received state, once: the store
+    // step only puts it in place.
+    auto fetched = std::make_shared<FetchedGame>();
     std::string unquoted;  // a parser's message may quote the state; it is dropped unread
-    if (!parseGameState(*stateText, received, unquoted)) return unusable("it is not a game state");
-    if (auto problem = findUnusableGameState(received)) return unusable("it is damaged (" + *problem + ")");
-    auto kept = std::make_shared<std::string>(std::move(*stateText));
-    return ReplyStore([kept](RequestContext& storing) { loadFetchedGameState(storing, *kept); });
+    if (!parseGameState(*stateText, fetched->state, unquoted)) return unusable("it is not a game state");
+    if (auto problem = findUnusableGameState(fetched->state)) return unusable("it is damaged (" + *problem + ")");
+    fetched->text = std::move(*stateText);
+    return ReplyStore([fetched](RequestContext& storing) { loadFetchedGame(storing, *fetched); });
 }
 
 }  // namespace net
