@@ -19,6 +19,7 @@
 #include "screens/base/screen_context.h"
 #include "screens/game_scene.h"
 #include "state/random.h"
+#include "turn/server_player_status_sender.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ int runWindowed(int argc, char** argv, bool fullScreen) {
     registerScenes(eng);
     eng.loadScene(0);
     connectGameServer(eng);
+    const ServerPlayerStatusSender statusReports;  // removed again before the engine goes
     return eng.run();
 }
 

@@ -1,6 +1,7 @@
 #include "net/online_client.h"
 
 #include "net/curl_transport.h"
+#include "net/game_exchange_requests.h"
 #include "net/list_requests.h"
 #include "net/mcrypt.h"
 #include "net/profile_requests.h"
@@ -42,14 +43,11 @@ void OnlineClient::playersList() { frame_.start(playersListRequest()); }
 void OnlineClient::messagesList() { frame_.start(messagesListRequest()); }
 void OnlineClient::messageSend() { frame_.start(messageSendRequest()); }
 void OnlineClient::worldsHistory() { frame_.start(worldsHistoryRequest()); }
-
-// The requests still to come with their readers; until then a screen waiting on them is told the
-// server could not be reached rather than left waiting.
-void OnlineClient::checkGame() { frame_.notServed("checkGame"); }
-void OnlineClient::createGame() { frame_.notServed("createGame"); }
-void OnlineClient::getGameData() { frame_.notServed("getGameData"); }
-void OnlineClient::updateGameData() { frame_.notServed("updateGameData"); }
-void OnlineClient::updatePlayerStatus() { frame_.notServed("updatePlayerStatus"); }
+void OnlineClient::checkGame() { frame_.start(checkGameRequest()); }
+void OnlineClient::createGame() { frame_.start(createGameRequest()); }
+void OnlineClient::getGameData() { frame_.start(getGameDataRequest()); }
+void OnlineClient::updateGameData() { frame_.start(updateGameDataRequest()); }
+void OnlineClient::updatePlayerStatus() { frame_.start(updatePlayerStatusRequest()); }
 
 void OnlineClient::dropPendingReplies() { frame_.dropPending(); }
 void OnlineClient::poll() { frame_.poll(); }

@@ -146,14 +146,20 @@ LoadOnlineResult SaveManager::LoadOnline(Zimo_Handler& handler) {
     GameStateData received;
     std::string error;
     if (!parseGameState(handler.gameData, received, error)) {
+        // The parser's message may quote the state, which is not for the log.
+        log_.error("the received game state cannot be read");
         lastError_ = "the received game state cannot be read (" + error + ")";
     } else if (auto problem = findUnusableGameState(received)) {
         lastError_ = "the received game state is damaged (" + *problem + ")";
+        log_.error(lastError_);
     } else {
-        emptyPerGameTables(game());
-        game() = std::move(received);
-        return Save() ? LoadOnlineResult::Loaded : LoadOnlineResult::LoadedNotSaved;
+        return loadCheckedOnlineGame(std::move(received));
     }
-    log_.error(lastError_);
     return LoadOnlineResult::Refused;
+}
+
+LoadOnlineResult SaveManager::loadCheckedOnlineGame(GameStateData received) {
+    emptyPerGameTables(game());
+    game() = std::move(received);
+    return Save() ? LoadOnlineResult::Loaded : LoadOnlineResult::LoadedNotSaved;
 }

@@ -62,6 +62,9 @@ public:
     // Replaces the running game by the one in handler.gameData, once it has been read and
     // checked, and saves. A text that fails changes nothing.
     LoadOnlineResult LoadOnline(Zimo_Handler& handler);
+    // The same for a state already read and checked as LoadOnline reads and checks it (the
+    // server client does so before it stores anything of a reply): never refused.
+    LoadOnlineResult loadCheckedOnlineGame(GameStateData received);
 
     // Set when the file found at start could not be used; cleared by the screen that showed it.
     const std::optional<UnreadableSaveNotice>& unreadableSaveNotice() const { return notice_; }

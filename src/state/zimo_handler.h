@@ -138,8 +138,8 @@ public:
 
     // --- server requests of a new online game ---------------------------------------------------
     // Each clears serverCallErrorCheck and starts its request; the reply sets checkGameStatus,
-    // createGameStatus or getGameDataStatus. The game data request first empties the running
-    // game's tables.
+    // createGameStatus or getGameDataStatus. The game data request replaces the running game
+    // only with a fetched state that has read in full.
     void PostGameMultiplayerCheckGame();
     void PostGameMultiplayerCreateGame();
     void PostGameMultiplayerGetGameData();

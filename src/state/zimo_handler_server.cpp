@@ -1,4 +1,3 @@
-#include "state/database.h"
 #include "state/server_requests.h"
 #include "state/zimo_handler.h"
 
@@ -20,8 +19,9 @@ void Zimo_Handler::PostGameMultiplayerCreateGame() {
     startRequest(*this, createGameUnused, &ServerRequests::createGame);
 }
 
+// The running game stays until a fetched state has read in full and passed its checks: a fetch
+// that fails leaves the game to play on, instead of an empty one.
 void Zimo_Handler::PostGameMultiplayerGetGameData() {
-    if (db) db->emptyPlayersData();
     startRequest(*this, getGameDataUnused, &ServerRequests::getGameData);
 }
 

@@ -355,12 +355,14 @@ TEST_F(RequestFrameTest, UnusableSettingsSendNothingAndFailToConnectNamingTheSet
     }
 }
 
-TEST_F(RequestFrameTest, TheGameRequestsNotSentYetFailToConnect) {
-    handler.PostGameMultiplayerCheckGame();
+TEST_F(RequestFrameTest, ARequestNotServedYetFailsToConnect) {
+    ScriptedTransport unserving;
+    net::RequestFrame frame(unserving, net::RequestContext{handler}, {kBase, kAccessCode}, testCiphers(), log);
+    frame.notServed("someRequest");
     EXPECT_FALSE(handler.serverCallErrorCheck);
-    client->poll();
+    frame.poll();
     EXPECT_TRUE(handler.serverCallErrorCheck);
-    EXPECT_TRUE(transport->started.empty());
+    EXPECT_TRUE(unserving.started.empty());
 }
 
 TEST_F(RequestFrameTest, NoSecretReachesTheLog) {
