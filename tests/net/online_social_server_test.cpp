@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "multiplayer/multiplayer_codes.h"
 #include "net/mcrypt.h"
 #include "net/screen_flags.h"
 #include "state/countries.h"
@@ -35,6 +36,9 @@ constexpr int kInvitationReceived = 3;
 constexpr int kEveryFriendship = 1;
 constexpr int kInvitationsReceived = 2;
 constexpr int kInvitationsSent = 3;
+
+// A drawn world's winner in the history: no account bears this id.
+constexpr int kDrawMark = 4;
 
 // A list page holds this many rows.
 constexpr int kPlayersPage = 10;
@@ -152,6 +156,26 @@ protected:
         h.selectedCountry = country;
         net::MessageComposerFlags::messageSent = false;
         return from.request(&H::PostGameMultiplayerMessageSend, &H::messageSendStatus, &H::messageSendUnused);
+    }
+
+    static int startGame(OnlineDevice& creator, int world) {
+        creator.handler.selectedWorldID = world;
+        return creator.request(&H::PostGameMultiplayerCreateGame, &H::createGameStatus, &H::createGameUnused);
+    }
+    // Reports a seat's status as the game lobby and its pop-ups do.
+    static int reportStatus(OnlineDevice& device, int world, int player, int status, int conquests = 0) {
+        H& h = device.handler;
+        h.selectedWorldID = world;
+        h.selectedPlayerID = player;
+        h.selectedPlayerStatus = status;
+        h.conquestCountry = conquests;
+        return device.request(&H::PostGameMultiplayerUpdatePlayerStatus, &H::updatePlayerStatus,
+                              &H::updatePlayerStatusUnused);
+    }
+    // The creator starts the world's game and reports his own seat the winner, which ends the world.
+    static void endWithWinner(OnlineDevice& creator, int world, int conquests) {
+        ASSERT_EQ(startGame(creator, world), 1);
+        ASSERT_EQ(reportStatus(creator, world, creator.handler.uID, SeatStatus::Winner, conquests), 1);
     }
 
     void expectNoSecretInAnyLog() const {
@@ -373,6 +397,77 @@ TEST_F(OnlineSocialAgainstTheServer, AMessageBetweenTwoSeatsReachesTheReceiversL
     EXPECT_TRUE(outsider.db.getMultiplayerMessagesData().empty());
 }
 
+TEST_F(OnlineSocialAgainstTheServer, AnEndedWorldIsInTheHistoryOfEachSeatWithItsSeats) {
+    OnlineDevice& a = connectedDevice("a");
+    OnlineDevice& b = connectedDevice("b");
+    contactAddresses = {"winner.5c1e7a@mail.example.org"};
+    ASSERT_EQ(giveContactAddress(a, contactAddresses[0]), 1);
+    const int world = twoSeatWorld(a, b, countries::Egypt, countries::Iraq);
+    ASSERT_EQ(historyList(b), 1);
+    EXPECT_EQ(b.handler.totalWorlds, 0) << "nothing has ended yet";
+    EXPECT_TRUE(b.db.getMultiplayerHistoryData().empty());
+
+    constexpr int kConquests = 3;
+    endWithWinner(a, world, kConquests);
+    EXPECT_EQ(a.connect(), 1);
+    EXPECT_EQ(a.handler.playerWins, 1);
+    EXPECT_EQ(b.connect(), 1);
+    EXPECT_EQ(b.handler.playerLosts, 1);
+
+    for (OnlineDevice* device : {&a, &b}) {
+        SCOPED_TRACE(device == &a ? "the winner's history" : "the loser's history");
+        H& h = device->handler;
+        // The rows go into the table alone: the current world's seats stay as they were.
+        h.playerID1 = 0;
+        h.countrySelect2 = 0;
+        net::HistoryLobbyFlags::clearData = false;
+        ASSERT_EQ(historyList(*device), 1);
+        EXPECT_TRUE(net::HistoryLobbyFlags::clearData);
+        EXPECT_EQ(h.totalWorlds, 1);
+        EXPECT_EQ(h.addedWorldIDToList, IntArray({0}));
+        EXPECT_EQ(h.playerID1, 0);
+        EXPECT_EQ(h.countrySelect2, 0);
+        const auto rows = device->db.getMultiplayerHistoryData();
+        ASSERT_EQ(rows.size(), 1u);
+        const TblMultiplayerHistory& row = *rows[0];
+        EXPECT_EQ(row.worldID, world);
+        EXPECT_EQ(row.creatorUID, a.handler.uID);
+        EXPECT_EQ(row.playersTotal, 2);
+        EXPECT_EQ(row.playersJoined, 2);
+        EXPECT_EQ(row.worldWinner, a.handler.uID);
+        EXPECT_EQ(row.winnerConquests, kConquests);
+        EXPECT_EQ(row.worldPassword, 0);
+        EXPECT_EQ(row.playerID1, a.handler.uID);
+        EXPECT_EQ(row.countrySelect1, countries::Egypt);
+        EXPECT_EQ(row.nickname1, a.handler.nickname);
+        EXPECT_EQ(row.playerWins1, 1);
+        EXPECT_EQ(row.playerContactAllow1, 7);
+        EXPECT_EQ(row.playerID2, b.handler.uID);
+        EXPECT_EQ(row.countrySelect2, countries::Iraq);
+        EXPECT_EQ(row.nickname2, b.handler.nickname);
+        EXPECT_EQ(row.playerLosts2, 1);
+        EXPECT_EQ(row.playerID3, 0) << "an empty seat";
+        EXPECT_EQ(row.playerContactOption1, "") << "the winner's own address included";
+        EXPECT_EQ(row.playerContactOption2, "");
+        EXPECT_EQ(row.gameStarted, 1);
+    }
+
+    // A drawn world shows the draw mark as its winner and its game state, newest first.
+    const int drawn = twoSeatWorld(a, b, countries::Oman, countries::Qatar);
+    ASSERT_EQ(startGame(a, drawn), 1);
+    ASSERT_EQ(reportStatus(a, drawn, a.handler.uID, SeatStatus::Draw), 1);
+    ASSERT_EQ(reportStatus(a, drawn, b.handler.uID, SeatStatus::Draw), 1);
+    ASSERT_EQ(historyList(b), 1);
+    EXPECT_EQ(b.handler.totalWorlds, 2);
+    const auto rows = b.db.getMultiplayerHistoryData();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->worldID, drawn);
+    EXPECT_EQ(rows[0]->worldWinner, kDrawMark);
+    EXPECT_EQ(rows[0]->gameStarted, kDrawMark);
+    EXPECT_EQ(rows[0]->playerDraws2, 1);
+    EXPECT_EQ(rows[1]->worldID, world);
+}
+
 // The faults a reply can carry, what the status field holds afterwards and why the reply went unused.
 struct FaultCase {
     const char* kind;
@@ -438,6 +533,7 @@ TEST_F(OnlineSocialAgainstTheServer, AFaultOnAListLeavesItsStatusTotalRowsAndSho
     const int world = twoSeatWorld(a, b, countries::Egypt, countries::Iraq);
     ASSERT_EQ(sendMessage(b, a, world, kPlainMessage, 0), 1);
     ASSERT_EQ(invite(a, b.handler.uID), 1);
+    endWithWinner(a, world, 1);
     a.handler.selectedWorldID = world;
     a.handler.filterOption = 1;
     a.handler.cPage = 1;
@@ -452,6 +548,9 @@ TEST_F(OnlineSocialAgainstTheServer, AFaultOnAListLeavesItsStatusTotalRowsAndSho
         {"messages", "/sp/android_multiplayer_messages_get.php", &H::PostGameMultiplayerMessagesList,
          &H::messagesListStatus, &H::messagesListUnused, &H::totalMessages, &H::addedFriendIDToList,
          idsOf(&Database::getMultiplayerMessagesData, &TblMultiplayerMessages::mID)},
+        {"history", "/sp/android_multiplayer_game_load_history.php", &H::PostGameMultiplayerWorldsHistory,
+         &H::worldsHistoryStatus, &H::worldsHistoryUnused, &H::totalWorlds, &H::addedWorldIDToList,
+         idsOf(&Database::getMultiplayerHistoryData, &TblMultiplayerHistory::worldID)},
     };
     H& h = a.handler;
     for (const ListRequest& list : lists) {
