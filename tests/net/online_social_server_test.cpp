@@ -37,6 +37,9 @@ constexpr int kEveryFriendship = 1;
 constexpr int kInvitationsReceived = 2;
 constexpr int kInvitationsSent = 3;
 
+// A player's contact permission while his address awaits its confirmation.
+constexpr int kAddressAwaitingConfirmation = 7;
+
 // A drawn world's winner in the history: no account bears this id.
 constexpr int kDrawMark = 4;
 
@@ -90,9 +93,9 @@ protected:
         return device.request(&H::PostGameMultiplayerFriendsSendInvite, &H::friendsSendInviteStatus,
                               &H::friendsSendInviteUnused);
     }
-    static int friendsList(OnlineDevice& device, int filter, int page = 1) {
+    static int friendsList(OnlineDevice& device, int filter) {
         device.handler.filterOption = filter;
-        device.handler.cPage = page;
+        device.handler.cPage = 1;
         return device.request(&H::PostGameMultiplayerFriendsList, &H::friendsListStatus, &H::friendsListUnused);
     }
     static int playersList(OnlineDevice& device, int page) {
@@ -119,7 +122,7 @@ protected:
 
     // A world of two seats made through the game's own requests: the creator creates it, the
     // guest joins it, and each takes a country. The world's id.
-    int twoSeatWorld(OnlineDevice& creator, OnlineDevice& guest, int creatorCountry, int guestCountry) {
+    static int twoSeatWorld(OnlineDevice& creator, OnlineDevice& guest, int creatorCountry, int guestCountry) {
         H& c = creator.handler;
         c.playersPlaying = 2;
         c.AIPlayersSelect = 3;
@@ -224,7 +227,7 @@ TEST_F(OnlineSocialAgainstTheServer, TheNicknameAndTheContactAddressChangeOnTheS
     // Step 1: the address waits for its confirmation; the same address from another account is refused.
     contactAddresses = {"falcon.5c1e7a@mail.example.org"};
     EXPECT_EQ(giveContactAddress(a, contactAddresses[0]), 1);
-    EXPECT_EQ(a.handler.playerContactAllow, 7);
+    EXPECT_EQ(a.handler.playerContactAllow, kAddressAwaitingConfirmation);
     EXPECT_TRUE(a.handler.updateContactAllowScreen);
     EXPECT_EQ(giveContactAddress(b, contactAddresses[0]), 3);
     EXPECT_EQ(b.handler.playerContactAllow, 0);
@@ -289,7 +292,7 @@ TEST_F(OnlineSocialAgainstTheServer, AFriendshipGoesFromInvitationToFriendsAndIs
         expectList(k);
     const auto inviter = friendRow(b, aId);
     ASSERT_NE(inviter, nullptr);
-    EXPECT_EQ(inviter->friendContactAllow, 7) << "the inviter's address awaits confirmation";
+    EXPECT_EQ(inviter->friendContactAllow, kAddressAwaitingConfirmation);
 
     b.handler.selectedFriendID = aId;
     EXPECT_EQ(b.request(&H::PostGameMultiplayerFriendApproved, &H::friendsApprovedStatus, &H::friendsApprovedUnused),
@@ -336,7 +339,7 @@ TEST_F(OnlineSocialAgainstTheServer, ThePlayersListPagesTheRankingTenAtATime) {
     // Every score is 0 yet, so the ranking is by id: the two first accounts lead.
     EXPECT_EQ(rows[0]->playerID, a.handler.uID);
     EXPECT_EQ(rows[0]->playerNickname, a.handler.nickname);
-    EXPECT_EQ(rows[0]->playerContactAllow, 7);
+    EXPECT_EQ(rows[0]->playerContactAllow, kAddressAwaitingConfirmation);
     EXPECT_EQ(rows[1]->playerID, b.handler.uID);
     EXPECT_EQ(rows[1]->playerAreFriends, kInvitationSent);
     for (const auto& row : rows) {
@@ -441,7 +444,7 @@ TEST_F(OnlineSocialAgainstTheServer, AnEndedWorldIsInTheHistoryOfEachSeatWithIts
         EXPECT_EQ(row.countrySelect1, countries::Egypt);
         EXPECT_EQ(row.nickname1, a.handler.nickname);
         EXPECT_EQ(row.playerWins1, 1);
-        EXPECT_EQ(row.playerContactAllow1, 7);
+        EXPECT_EQ(row.playerContactAllow1, kAddressAwaitingConfirmation);
         EXPECT_EQ(row.playerID2, b.handler.uID);
         EXPECT_EQ(row.countrySelect2, countries::Iraq);
         EXPECT_EQ(row.nickname2, b.handler.nickname);
