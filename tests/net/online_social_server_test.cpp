@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -475,7 +476,7 @@ TEST_F(OnlineSocialAgainstTheServer, AnEndedWorldIsInTheHistoryOfEachSeatWithIts
 struct FaultCase {
     const char* kind;
     int code = 0;  // the refusal's code
-    enum class Status { keptAsSet, zero, refusalCode } status = Status::keptAsSet;
+    enum class Status { keptAsSet, zero, refusalCode, done } status = Status::keptAsSet;
     ReplyUnused reason = ReplyUnused::unusableReply;
 };
 
@@ -505,6 +506,7 @@ int expectedStatus(const FaultCase& fault) {
         case FaultCase::Status::keptAsSet: return kCallersStatus;
         case FaultCase::Status::zero: return 0;
         case FaultCase::Status::refusalCode: return fault.code;
+        case FaultCase::Status::done: return 1;
     }
     return kCallersStatus;
 }
@@ -596,13 +598,17 @@ TEST_F(OnlineSocialAgainstTheServer, AnyReplyToASentMessageReachesTheComposerAnd
     h.selectedMessage = kPlainMessage;
     h.selectedCountry = 0;
     using S = FaultCase::Status;
-    // The send reads "success" alone, so the faults of a payload do not touch it.
     const FaultCase faults[] = {
         {"drop", 0, S::keptAsSet, ReplyUnused::connectionFailure},
         {"http500"},
         {"malformedJson"},
         {"noSuccess", 0, S::zero, ReplyUnused::none},
         {"refuse", 2, S::refusalCode, ReplyUnused::none},  // the sender's messages of this turn are spent
+        // The send reads "success" alone, so the faults of a payload do not touch it.
+        {"emptyStrictKey", 0, S::done, ReplyUnused::none},
+        {"userNotBase64", 0, S::done, ReplyUnused::none},
+        {"userNotBlocks", 0, S::done, ReplyUnused::none},
+        {"hugeTotal", 0, S::done, ReplyUnused::none},
     };
     for (const FaultCase& fault : faults) {
         SCOPED_TRACE(fault.kind);
@@ -616,6 +622,10 @@ TEST_F(OnlineSocialAgainstTheServer, AnyReplyToASentMessageReachesTheComposerAnd
         EXPECT_EQ(net::MessageComposerFlags::messageSent, fault.reason != ReplyUnused::connectionFailure);
         EXPECT_EQ(h.serverCallErrorCheck, fault.reason == ReplyUnused::connectionFailure);
     }
+    // The server stored every one of them, its reply spoilt or not: a send whose reply was lost may
+    // well have been delivered.
+    ASSERT_EQ(messagesList(b, world), 1);
+    EXPECT_EQ(b.handler.totalMessages, static_cast<int>(std::size(faults)));
 }
 
 }  // namespace
