@@ -181,7 +181,15 @@ void RequestFrame::readReply(const RequestDefinition& request, std::string_view 
         handler.*request.unused = ReplyUnused::unusableReply;
         return;
     }
-    const int status = readLenient(member(*reply, Zimo_Handler::TAG_SUCCESS));
+    // A reply without its status would leave the waiting screen waiting for good: it is one the
+    // request cannot read.
+    const nlohmann::json* success = member(*reply, Zimo_Handler::TAG_SUCCESS);
+    if (!success || success->is_null()) {
+        log_.debug(std::string(requestName(request)) + ": the reply has no status");
+        handler.*request.unused = ReplyUnused::unusableReply;
+        return;
+    }
+    const int status = readLenient(success);
     const bool readsKeys =
         request.keysIn != ReplyKeysIn::nothing && (request.readsKeys ? request.readsKeys(status) : status == 1);
     std::vector<ReadValue> values;

@@ -3,10 +3,10 @@
 // enciphered, the form in its fixed order) and hands it to the transport; poll(), once per frame,
 // reads each completed reply in one go:
 //   - connection failure: a log line, serverCallErrorCheck set, the status field untouched;
-//   - otherwise "success" is read leniently; where the request reads further, every key of its
-//     table is read first, and only when all of them read are the status, the fields and the
-//     final step written. A reply that cannot be read leaves the status and every field as they
-//     were.
+//   - otherwise "success" is read leniently (a reply without it cannot be read); where the
+//     request reads further, every key of its table is read first, and only when all of them
+//     read are the status, the fields and the final step written. A reply that cannot be read
+//     leaves the status and every field as they were.
 // Either way the request's reason field tells why a reply went unused. Nothing of a form, a key
 // or a payload is written to the log.
 #include <cstdint>

@@ -476,7 +476,7 @@ TEST_F(OnlineSocialAgainstTheServer, AnEndedWorldIsInTheHistoryOfEachSeatWithIts
 struct FaultCase {
     const char* kind;
     int code = 0;  // the refusal's code
-    enum class Status { keptAsSet, zero, refusalCode, done } status = Status::keptAsSet;
+    enum class Status { keptAsSet, refusalCode, done } status = Status::keptAsSet;
     ReplyUnused reason = ReplyUnused::unusableReply;
 };
 
@@ -491,7 +491,7 @@ const std::vector<FaultCase>& replyFaults() {
         {"drop", 0, S::keptAsSet, ReplyUnused::connectionFailure},
         {"http500"},
         {"malformedJson"},
-        {"noSuccess", 0, S::zero, ReplyUnused::none},  // "success" read leniently: 0
+        {"noSuccess"},  // without its status the reply is not one the request can read
         {"emptyStrictKey"},
         {"userNotBase64"},
         {"userNotBlocks"},
@@ -504,7 +504,6 @@ const std::vector<FaultCase>& replyFaults() {
 int expectedStatus(const FaultCase& fault) {
     switch (fault.status) {
         case FaultCase::Status::keptAsSet: return kCallersStatus;
-        case FaultCase::Status::zero: return 0;
         case FaultCase::Status::refusalCode: return fault.code;
         case FaultCase::Status::done: return 1;
     }
@@ -602,7 +601,7 @@ TEST_F(OnlineSocialAgainstTheServer, AnyReplyToASentMessageReachesTheComposerAnd
         {"drop", 0, S::keptAsSet, ReplyUnused::connectionFailure},
         {"http500"},
         {"malformedJson"},
-        {"noSuccess", 0, S::zero, ReplyUnused::none},
+        {"noSuccess"},
         {"refuse", 2, S::refusalCode, ReplyUnused::none},  // the sender's messages of this turn are spent
         // The send reads "success" alone, so the faults of a payload do not touch it.
         {"emptyStrictKey", 0, S::done, ReplyUnused::none},

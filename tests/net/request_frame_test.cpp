@@ -93,32 +93,36 @@ protected:
     std::unique_ptr<net::OnlineClient> client;
 };
 
+// A reply without a status is not one the request can read: its status field keeps the caller's
+// value, so the waiting screen learns of it rather than waiting on.
 TEST_F(RequestFrameTest, SuccessIsReadLenientlyIntoTheStatusField) {
+    constexpr int kCallers = -100;
     struct Case {
         const char* body;
         int status;
+        ReplyUnused reason = ReplyUnused::none;
     };
     const Case cases[] = {
         {R"({"success":"1"})", 1},
         {R"({"success":1})", 1},
         {R"({"success":"2.9"})", 2},
         {R"({"success":"yes"})", 0},
-        {R"({})", 0},
-        {R"({"success":null})", 0},
         {R"({"success":"-4"})", -4},
         {R"({"success":"1e1"})", 10},
         {R"({"success":"99999999999"})", std::numeric_limits<int>::max()},
-        {R"([1,2])", 0},
-        {R"("text")", 0},
+        {R"({})", kCallers, ReplyUnused::unusableReply},
+        {R"({"success":null})", kCallers, ReplyUnused::unusableReply},
+        {R"([1,2])", kCallers, ReplyUnused::unusableReply},
+        {R"("text")", kCallers, ReplyUnused::unusableReply},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        handler.gameVersionStatus = -100;
+        handler.gameVersionStatus = kCallers;
         handler.GetGameVersionData();
         transport->answer(transport->lastId(), c.body);
         client->poll();
         EXPECT_EQ(handler.gameVersionStatus, c.status);
-        EXPECT_EQ(handler.gameVersionUnused, ReplyUnused::none);
+        EXPECT_EQ(handler.gameVersionUnused, c.reason);
         EXPECT_FALSE(handler.serverCallErrorCheck);
     }
 }
