@@ -12,15 +12,13 @@
 
 #include "game_exchange_fixture.h"
 #include "state/base64.h"
+#include "support/fakes/posted_form.h"
 
 namespace {
 
-using net::testing::formValue;
+using net::testing::OwnField;
 
-struct OwnField {
-    const char* name;
-    const char* value;  // null: the game-data envelope
-};
+using net::testing::formValue;
 
 struct Case {
     const char* path;
@@ -89,12 +87,6 @@ void fillHandler(Zimo_Handler& h) {
     h.conquestCountry = 9;
 }
 
-std::vector<std::string> fieldNames(const net::TransferRequest& request) {
-    std::vector<std::string> names;
-    for (const net::FormField& field : request.form) names.push_back(field.name);
-    return names;
-}
-
 class GameExchangeRequestsTest : public net::testing::GameExchangeTest {
 protected:
     void SetUp() override {
@@ -108,16 +100,12 @@ TEST_F(GameExchangeRequestsTest, EachPostsItsOwnFieldsBetweenTheFixedOnes) {
         SCOPED_TRACE(c.path);
         (handler.*c.start)();
         const net::TransferRequest& request = transport->last().request;
-        EXPECT_EQ(request.url, std::string("https://server.test") + c.path);
-        EXPECT_TRUE(request.post);
-        std::vector<std::string> expected{"deviceUniqueID", "cSecretKey"};
-        for (const OwnField& field : c.fields) expected.emplace_back(field.name);
-        expected.insert(expected.end(), {"externalUserID", "externalType"});
-        EXPECT_EQ(fieldNames(request), expected);
+        net::testing::expectPostedForm(request, c.path, c.fields);
+        // A field without a value of its own carries the game-data envelope.
         for (const OwnField& field : c.fields) {
-            ASSERT_NE(formValue(request, field.name), nullptr) << field.name;
-            EXPECT_EQ(*formValue(request, field.name), field.value ? field.value : handler.encryptedGameData)
-                << field.name;
+            if (!field.value) {
+                EXPECT_EQ(*formValue(request, field.name), handler.encryptedGameData) << field.name;
+            }
         }
     }
 }

@@ -19,11 +19,14 @@
 #include "state/records/online_records.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
+#include "support/fakes/posted_form.h"
 #include "support/fakes/recording_log.h"
 #include "support/fakes/scripted_client.h"
 #include "support/fakes/temp_folder.h"
 
 namespace {
+
+using net::testing::OwnField;
 
 using H = Zimo_Handler;
 using net::testing::formValue;
@@ -138,11 +141,6 @@ void expectHistoryRow(const TblMultiplayerHistory& row, int id) {
 }
 
 // --- the four lists as one table ------------------------------------------------------------
-
-struct OwnField {
-    const char* name;
-    const char* value;
-};
 
 struct ListCase {
     const char* name;
@@ -346,16 +344,7 @@ TEST_F(ListRequestsTest, EachPostsItsOwnFieldsBetweenTheFixedOnes) {
     for (const ListCase& list : lists()) {
         SCOPED_TRACE(list.name);
         (handler.*list.start)();
-        const net::TransferRequest& request = transport->last().request;
-        EXPECT_EQ(request.url, std::string("https://server.test") + list.path);
-        EXPECT_TRUE(request.post);
-        std::vector<std::string> names;
-        for (const net::FormField& field : request.form) names.push_back(field.name);
-        std::vector<std::string> expected{"deviceUniqueID", "cSecretKey"};
-        for (const OwnField& field : list.fields) expected.emplace_back(field.name);
-        expected.insert(expected.end(), {"externalUserID", "externalType"});
-        EXPECT_EQ(names, expected);
-        for (const OwnField& field : list.fields) EXPECT_EQ(*formValue(request, field.name), field.value) << field.name;
+        net::testing::expectPostedForm(transport->last().request, list.path, list.fields);
     }
 }
 

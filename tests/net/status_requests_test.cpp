@@ -8,17 +8,15 @@
 
 #include "net/online_client.h"
 #include "state/zimo_handler.h"
+#include "support/fakes/posted_form.h"
 #include "support/fakes/recording_log.h"
 #include "support/fakes/scripted_client.h"
 
 namespace {
 
-using net::testing::formValue;
+using net::testing::OwnField;
 
-struct OwnField {
-    const char* name;
-    const char* value;
-};
+using net::testing::formValue;
 
 struct Case {
     const char* path;
@@ -131,18 +129,7 @@ TEST_F(StatusRequestsTest, EachPostsItsOwnFieldsBetweenTheFixedOnes) {
         SCOPED_TRACE(c.path);
         (handler.*c.start)();
         const net::TransferRequest& request = transport->last().request;
-        EXPECT_EQ(request.url, std::string("https://server.test") + c.path);
-        EXPECT_TRUE(request.post);
-        std::vector<std::string> names;
-        for (const net::FormField& field : request.form) names.push_back(field.name);
-        std::vector<std::string> expected{"deviceUniqueID", "cSecretKey"};
-        for (const OwnField& field : c.fields) expected.emplace_back(field.name);
-        expected.insert(expected.end(), {"externalUserID", "externalType"});
-        EXPECT_EQ(names, expected);
-        for (const OwnField& field : c.fields) {
-            ASSERT_NE(formValue(request, field.name), nullptr) << field.name;
-            EXPECT_EQ(*formValue(request, field.name), field.value) << field.name;
-        }
+        net::testing::expectPostedForm(request, c.path, c.fields);
         EXPECT_EQ(*formValue(request, "deviceUniqueID"), "device-1");
         EXPECT_EQ(*formValue(request, "externalUserID"), "ext-1");
         EXPECT_EQ(*formValue(request, "externalType"), "2");

@@ -12,6 +12,7 @@
 
 #include "net/online_client.h"
 #include "state/zimo_handler.h"
+#include "support/fakes/posted_form.h"
 #include "support/fakes/recording_log.h"
 #include "support/fakes/scripted_client.h"
 
@@ -130,13 +131,6 @@ inline void fillRecordFields(Zimo_Handler& h) {
     for (std::size_t i = 0; i < ints.size(); ++i) h.*ints[i].field = 50 + static_cast<int>(i);
     for (const RecordTextField& f : recordTextFields()) h.*f.field = "old " + f.key;
     h.playersPlaying = 3;
-}
-
-// The names of a request's form fields in order.
-inline std::vector<std::string> formNames(const TransferRequest& request) {
-    std::vector<std::string> names;
-    for (const FormField& field : request.form) names.push_back(field.name);
-    return names;
 }
 
 // A handler whose starters reach a client over the scripted transport.

@@ -13,13 +13,10 @@
 
 namespace {
 
+using net::testing::OwnField;
+
 using H = Zimo_Handler;
 using net::testing::formValue;
-
-struct OwnField {
-    const char* name;
-    const char* value;
-};
 
 enum class Step { none, countdown, redraw };
 
@@ -122,17 +119,7 @@ TEST_F(WorldRequestsTest, EachPostsItsOwnFieldsBetweenTheFixedOnes) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.path);
         (handler.*c.start)();
-        const net::TransferRequest& request = transport->last().request;
-        EXPECT_EQ(request.url, std::string("https://server.test") + c.path);
-        EXPECT_TRUE(request.post);
-        std::vector<std::string> expected{"deviceUniqueID", "cSecretKey"};
-        for (const OwnField& field : c.fields) expected.emplace_back(field.name);
-        expected.insert(expected.end(), {"externalUserID", "externalType"});
-        EXPECT_EQ(net::testing::formNames(request), expected);
-        for (const OwnField& field : c.fields) {
-            SCOPED_TRACE(field.name);
-            EXPECT_EQ(*formValue(request, field.name), field.value);
-        }
+        net::testing::expectPostedForm(transport->last().request, c.path, c.fields);
     }
 }
 
