@@ -316,11 +316,11 @@ TEST_F(OnlineWorldAgainstTheServer, AFaultedReplyChangesNothingButARefusalSetsTh
         ReplyUnused reason;
         int status = kUntouched;
     };
-    // An absent "success" reads 0, the waiting value, and nothing else of the reply is read. An
-    // HTML page is a reply, not a failure to connect.
+    // A reply without "success" is one the request cannot read. An HTML page is a reply, not a
+    // failure to connect.
     const std::vector<Kind> bare{
         {"drop", ReplyUnused::connectionFailure},      {"http500", ReplyUnused::unusableReply},
-        {"malformedJson", ReplyUnused::unusableReply}, {"noSuccess", ReplyUnused::none, 0},
+        {"malformedJson", ReplyUnused::unusableReply}, {"noSuccess", ReplyUnused::unusableReply},
         {"refuse", ReplyUnused::none, kRefusal},
     };
     const std::vector<Kind> payload{

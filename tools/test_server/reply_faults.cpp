@@ -75,18 +75,6 @@ bool emptyFirstNumber(ordered_json& object) {
     return false;
 }
 
-// The value a client reads strictly: a list's totals are read leniently, so in a list the first
-// number of its first element, which is the element's id; elsewhere the payload's first number.
-void emptyFirstStrictNumber(ordered_json& object) {
-    for (auto& [key, value] : object.items()) {
-        if (value.is_array() && !value.empty() && value.front().is_object()) {
-            emptyFirstNumber(value.front());
-            return;
-        }
-    }
-    emptyFirstNumber(object);
-}
-
 }  // namespace
 
 Reply composeReply(ordered_json top, const ordered_json* payload, const CipherSecrets& secrets,
@@ -114,7 +102,7 @@ Reply composeReply(ordered_json top, const ordered_json* payload, const CipherSe
         return reply;
     }
     ordered_json shownPayload = payload ? *payload : ordered_json();
-    if (kind == FaultKind::emptyStrictKey && payload) emptyFirstStrictNumber(shownPayload);
+    if (kind == FaultKind::emptyStrictKey && payload) emptyFirstNumber(shownPayload);
     if (kind == FaultKind::hugeTotal) {
         setTotals(top);
         if (payload) setTotals(shownPayload);
