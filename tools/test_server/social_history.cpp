@@ -3,6 +3,7 @@
 #include "social_profile.h"
 #include "social_store.h"
 #include "sql.h"
+#include "world_store.h"
 
 namespace test_server::social {
 namespace {
@@ -54,22 +55,12 @@ Answer worldsHistory(sqlite3* db, int actor, int page) {
     while (sqlite3_step(row) == SQLITE_ROW) {
         bool drawn = sqlite3_column_int(row, 16) == kSeatDrew || sqlite3_column_int(row, 13) == kDrawMark;
         int worldId = sqlite3_column_int(row, 0);
-        ordered_json world{{"worldID", worldId},
-                           {"creatorUID", sqlite3_column_int(row, 1)},
-                           {"worldAIAggressiveness", sqlite3_column_int(row, 2)},
-                           {"worldTurnTime", sqlite3_column_int(row, 3)},
-                           {"worldScenario", sqlite3_column_int(row, 4)},
-                           {"worldWinConditions", sqlite3_column_int(row, 5)},
-                           {"worldRemoveWMD", sqlite3_column_int(row, 6)},
-                           {"worldRemoveUnitedNations", sqlite3_column_int(row, 7)},
-                           {"worldPassword", sqlite3_column_int(row, 8)},
-                           {"playersTotal", sqlite3_column_int(row, 9)},
-                           {"playersJoined", sqlite3_column_int(row, 10)},
-                           {"gameStarted", drawn ? kSeatDrew : sqlite3_column_int(row, 11)},
-                           {"worldLastTurnNum", sqlite3_column_int(row, 12)},
-                           {"worldWinner", drawn ? kDrawMark : sqlite3_column_int(row, 13)},
-                           {"winnerConquests", sqlite3_column_int(row, 14)},
-                           {"worldTime", sqlite3_column_int(row, 15)}};
+        ordered_json world = ordered_json::object();
+        putWorldValues(row, kWorldKeys.size(), world);
+        if (drawn) {
+            world["gameStarted"] = kSeatDrew;
+            world["worldWinner"] = kDrawMark;
+        }
         addSeats(db, world, worldId, actor);
         worlds.push_back(std::move(world));
     }

@@ -111,17 +111,8 @@ Outcome withRecord(sqlite3* db, int worldId, int account) { return {kDone, world
 
 // A world row of the lists: the first twelve world values and whether account plays there.
 ordered_json listRow(sqlite3_stmt* row, bool withStarted) {
-    ordered_json element{{"worldID", sqlite3_column_int(row, 0)},
-                         {"creatorUID", sqlite3_column_int(row, 1)},
-                         {"worldAIAggressiveness", sqlite3_column_int(row, 2)},
-                         {"worldTurnTime", sqlite3_column_int(row, 3)},
-                         {"worldScenario", sqlite3_column_int(row, 4)},
-                         {"worldWinConditions", sqlite3_column_int(row, 5)},
-                         {"worldRemoveWMD", sqlite3_column_int(row, 6)},
-                         {"worldRemoveUnitedNations", sqlite3_column_int(row, 7)},
-                         {"worldPassword", sqlite3_column_int(row, 8)},
-                         {"playersTotal", sqlite3_column_int(row, 9)},
-                         {"playersJoined", sqlite3_column_int(row, 10)}};
+    ordered_json element = ordered_json::object();
+    putWorldValues(row, kListedWorldValues, element);
     if (withStarted) element["gameStarted"] = sqlite3_column_int(row, 11);
     element["playerPlayingInTheWorld"] = sqlite3_column_int(row, 12);
     return element;
@@ -226,6 +217,11 @@ void appendSeatBlocks(sqlite3* db, int worldId, int account, ordered_json& into)
     }
 }
 
+void putWorldValues(sqlite3_stmt* row, std::size_t count, ordered_json& into) {
+    for (std::size_t column = 0; column < count && column < kWorldKeys.size(); ++column)
+        into[kWorldKeys[column]] = sqlite3_column_int(row, static_cast<int>(column));
+}
+
 ordered_json worldRecord(sqlite3* db, int worldId, int account) {
     Statement statement = prepare(db,
                                   "SELECT id, creator_id, ai_aggressiveness, turn_time, scenario, win_conditions,"
@@ -235,13 +231,7 @@ ordered_json worldRecord(sqlite3* db, int worldId, int account) {
     sqlite3_bind_int(statement.get(), 1, worldId);
     ordered_json record = ordered_json::object();
     if (sqlite3_step(statement.get()) != SQLITE_ROW) return record;
-    constexpr std::string_view kKeys[] = {
-        "worldID",          "creatorUID",         "worldAIAggressiveness", "worldTurnTime",
-        "worldScenario",    "worldWinConditions", "worldRemoveWMD",        "worldRemoveUnitedNations",
-        "worldPassword",    "playersTotal",       "playersJoined",         "gameStarted",
-        "worldLastTurnNum", "worldWinner",        "winnerConquests",       "worldTime"};
-    int column = 0;
-    for (std::string_view key : kKeys) record[std::string(key)] = sqlite3_column_int(statement.get(), column++);
+    putWorldValues(statement.get(), kWorldKeys.size(), record);
     appendSeatBlocks(db, worldId, account, record);
     return record;
 }

@@ -99,6 +99,17 @@ struct SearchCriteria {
 
 // The world reply record of worldId as account sees it: sixteen world values, eight seat blocks.
 nlohmann::ordered_json worldRecord(sqlite3* db, int worldId, int account);
+
+// The sixteen world values of a world record in their order; the lists carry the first eleven.
+inline constexpr std::array<const char*, 16> kWorldKeys{
+    "worldID",          "creatorUID",         "worldAIAggressiveness", "worldTurnTime",
+    "worldScenario",    "worldWinConditions", "worldRemoveWMD",        "worldRemoveUnitedNations",
+    "worldPassword",    "playersTotal",       "playersJoined",         "gameStarted",
+    "worldLastTurnNum", "worldWinner",        "winnerConquests",       "worldTime"};
+inline constexpr std::size_t kListedWorldValues = 11;
+
+// The first count world values from the columns 0 to count - 1 of row, selected in that order.
+void putWorldValues(sqlite3_stmt* row, std::size_t count, nlohmann::ordered_json& into);
 // The eight seat blocks alone, seat 1 first, appended to into.
 void appendSeatBlocks(sqlite3* db, int worldId, int account, nlohmann::ordered_json& into);
 
