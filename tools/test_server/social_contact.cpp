@@ -13,9 +13,8 @@ constexpr std::size_t kNicknameShortest = 3;  // letters and digits
 constexpr std::size_t kNicknameLongest = 20;
 constexpr std::size_t kAddressLongest = 254;
 
-// The contact states of an account: no address, an address awaiting its confirmation, and the
+// The contact states of an account beyond none (0): an address awaiting its confirmation, and the
 // notification options of a confirmed address.
-constexpr int kNoAddress = 0;
 constexpr int kAwaitingConfirmation = 7;
 constexpr int kFirstContactOption = 1;
 constexpr int kLastContactOption = 4;
