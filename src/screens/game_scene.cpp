@@ -6,8 +6,10 @@
 #include "map/control_map.h"
 #include "map/generate_ui_mesh.h"
 #include "news/sound_manager.h"
+#include "screens/base/advert_controller.h"
 #include "screens/base/screen_table.h"
 #include "screens/maintenance/screenshot_manager.h"
+#include "screens/news/show_game_news_economy.h"
 #include "screens/start/show_game_start_screen.h"
 #include "state/configuration.h"
 #include "state/database.h"
@@ -114,4 +116,8 @@ void buildGameScene(engine::Scene& scene) {
     auto* picker = context.object(ScreenId::menuSelectLanguage)->getComponent<menuSelectLanguage>();
     picker->showGameStartScreen = start;
     picker->startScreenReloadScreen = &start->getComponent<showGameStartScreen>()->reloadScreen;
+
+    // After the screens, so an advert a screen asks for in a frame is served in that frame.
+    root.createChild("AdvertController").addComponent<AdvertController>().newsPageReload =
+        &showGameNewsEconomy::reloadScreen;
 }

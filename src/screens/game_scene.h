@@ -3,8 +3,8 @@
 // record store, configuration, the server requests and what every screen reaches); the language
 // manager; the sound player; the screenshot key; and under "Screens" one object per row of the screen table, each
 // created hidden, in table order, which is the order the screens register with the language
-// manager and so of every refresh. The map lies beneath the main screen, as its first child, and
-// shows with it. The language manager's first-frame step shows the start screen, once.
+// manager and so of every refresh; last, the advert controller. The map lies beneath the main
+// screen, as its first child, and shows with it. The language manager's first-frame step shows the start screen, once.
 //
 // The server requests' replies are read at one fixed point of the frame: this component's update,
 // which polls the requests first thing. Its object comes right after the handler, ahead of the

@@ -541,6 +541,7 @@ TEST(DesktopServices, KeepStateInTheDataFolderAcrossRuns) {
     Services services = makeDesktopServices(options);
     EXPECT_EQ(services.preferences().getInt("wins", 0), 3);
     EXPECT_EQ(services.deviceId().id(), id);
+    EXPECT_FALSE(services.adverts().servesAdverts());
     EXPECT_FALSE(services.adverts().isLoaded());
     EXPECT_TRUE(services.permissions().has("notifications"));
     EXPECT_NE(readFile(temp / "data" / FileDebugLog::kFileName).find("warning: first run\n"), std::string::npos);

@@ -8,6 +8,9 @@
 void startTurnShowing(Zimo_Handler& h) {
     h.showingAds = false;
     h.requestInterstitial = false;
+    // The advert of the turn just ended is no longer due: left up, it would be requested again
+    // while the turn passes, on a turn that may have none.
+    h.showAds = false;
     h.updateMapUI = false;
     h.updateGameDataStatus = 0;
     h.showScreenNumber = ScreenNumber::PassTurn;

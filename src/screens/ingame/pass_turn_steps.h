@@ -4,7 +4,7 @@
 // The screen runs the turn engine, shows its progress and opens what these say.
 class Zimo_Handler;
 
-// Each showing: no advert pending, the map not yet recoloured, no online update reply, and the
+// Each showing: no advert due or pending, the map not yet recoloured, no online update reply, and the
 // screen's number.
 void startTurnShowing(Zimo_Handler& handler);
 

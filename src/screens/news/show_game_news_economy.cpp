@@ -8,8 +8,10 @@
 #include "screens/ingame/menu_choice.h"
 #include "screens/ingame/region_filter.h"
 #include "screens/news/economy_news_list.h"
+#include "screens/news/news_adverts.h"
 #include "screens/start/country_picker_rows.h"
 #include "state/database.h"
+#include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 #include "world/borders.h"
@@ -34,6 +36,9 @@ void showGameNewsEconomy::whenShown() {
         playNoNews();
     }
     startRoutine(activateBordersFix());
+    markAdvertDue(h);
+    // Asked on the next frame, once the controller has had a frame to request the advert.
+    askForAdvertNextFrame_ = true;
     h.VerifyScreen = ScreenNumber::NewsEconomy;
     h.showScreenNumber = ScreenNumber::NewsEconomy;
 }
@@ -50,6 +55,15 @@ void showGameNewsEconomy::refresh(const LanguageData& texts) { refreshFrame(text
 
 void showGameNewsEconomy::everyFrame() {
     Zimo_Handler& h = handler();
+    if (askForAdvertNextFrame_) {
+        askForAdvertNextFrame_ = false;
+        if (!h.showingAds) askForAdvert(h, saves().PlayerSettings());
+    }
+    if (reloadScreen) {
+        reloadScreen = false;
+        h.showGameNewsEconomyReloadOnce = true;
+        language().updateScreenLanguage();
+    }
     if (h.selectedRegionDone > 0 && !runRegion) {
         // A filter newly chosen: filled now, and once more through the showing's request.
         runRegion = true;

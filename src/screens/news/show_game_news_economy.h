@@ -12,13 +12,19 @@
 class showGameNewsEconomy : public engine::ComponentOf<showGameNewsEconomy, NewsPageFrame> {
 public:
     // Its statics are run state: a new scene starts without them.
-    showGameNewsEconomy(ScreenContext& context, ScreenId id) : ComponentOf(context, id) { updateData = false; }
+    showGameNewsEconomy(ScreenContext& context, ScreenId id) : ComponentOf(context, id) {
+        updateData = false;
+        reloadScreen = false;
+    }
 
     // Set once the list holds the region now chosen; whoever changes the filter clears it, and the
     // next frame fills the list again.
     bool runRegion = true;
     // A fill request: raised at every showing, taken down by the fill.
     static inline bool updateData = false;
+    // A refresh request of the texts, taken on the next frame (the advert controller raises it
+    // when an advert failed to load).
+    static inline bool reloadScreen = false;
 
     // The news indicator of this showing (economyNewsIndicator).
     int economyNews = 0;
@@ -49,4 +55,5 @@ protected:
 
 private:
     engine::GameObject* GameNewsEconomyItem_ = nullptr;
+    bool askForAdvertNextFrame_ = false;
 };

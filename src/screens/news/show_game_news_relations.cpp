@@ -5,8 +5,10 @@
 #include "engine/ui/text.h"
 #include "screens/ingame/menu_choice.h"
 #include "screens/ingame/region_filter.h"
+#include "screens/news/news_adverts.h"
 #include "screens/news/relations_news_items.h"
 #include "state/database.h"
+#include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 #include "world/create_regions_in_db.h"
@@ -37,6 +39,7 @@ void showGameNewsRelations::whenShown() {
     updateData = true;
     h.VerifyScreen = ScreenNumber::NewsRelations;
     h.showScreenNumber = ScreenNumber::NewsRelations;
+    if (relationsNews != 0) askForAdvert(h, saves().PlayerSettings());
 }
 
 void showGameNewsRelations::refresh(const LanguageData& texts) {

@@ -4,6 +4,7 @@
 // be shown as the turn-entry pop-up shows it after a new game.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -23,7 +24,9 @@ inline constexpr int kDifficulty = 2;
 struct InGame {
     GameDriver game;
 
-    InGame() {
+    // `beforeStart` sets the fakes up before the scene loads.
+    explicit InGame(const std::function<void(engine::testing::FakeServices&)>& beforeStart = {}) {
+        if (beforeStart) beforeStart(game.fakes());
         game.start(GameDriver::Texts::KeyNames);
         seedRandomStreams(1);
         Zimo_Handler& h = handler();

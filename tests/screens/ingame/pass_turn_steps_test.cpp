@@ -12,11 +12,11 @@ namespace {
 
 TEST(PassTurnSteps, EachShowingClearsTheAdvertMapAndUpdateState) {
     Zimo_Handler h;
-    h.showingAds = h.requestInterstitial = h.updateMapUI = true;
+    h.showingAds = h.requestInterstitial = h.showAds = h.updateMapUI = true;
     h.updateGameDataStatus = 4;
     h.showScreenNumber = 1;
     startTurnShowing(h);
-    EXPECT_FALSE(h.showingAds || h.requestInterstitial || h.updateMapUI);
+    EXPECT_FALSE(h.showingAds || h.requestInterstitial || h.showAds || h.updateMapUI);
     EXPECT_EQ(h.updateGameDataStatus, 0);
     EXPECT_EQ(h.showScreenNumber, 21);
 }

@@ -24,6 +24,7 @@
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/save_manager.h"
+#include "support/fakes/fake_adverts.h"
 #include "world/map.h"
 
 namespace {
@@ -135,6 +136,20 @@ TEST_F(RelationsNewsPage, WithoutNewsShowsTheNoNewsViewItsSoundAndAnimation) {
     EXPECT_EQ(Page::countRelationsNews, 0);
     EXPECT_EQ(h.showScreenNumber, 31);
     EXPECT_EQ(h.VerifyScreen, 31);
+}
+
+TEST_F(RelationsNewsPage, AsksForTheTurnsAdvertOnlyWithNewsToShow) {
+    engine::testing::FakeAdverts& adverts = *g.game.fakes().adverts;
+    h.showAds = true;
+    g.game.context().saves->PlayerSettings().buy = 0;
+    g.game.runFrames(1);  // the advert is requested
+    adverts.makeLoaded();
+    openWith(RegionCode::EveryCountry, 0);
+    EXPECT_EQ(adverts.showCalls, 0) << "no news";
+
+    addProposal(1, Egypt, 0);
+    openWith(RegionCode::EveryCountry, 0);
+    EXPECT_EQ(adverts.shows, 1);
 }
 
 TEST_F(RelationsNewsPage, EveryCountryViewListsItemsWithACountryOfTheMapOnceByActingCountry) {

@@ -57,7 +57,8 @@ TEST_F(TurnEntryPopup, LaterTurnShowsTheSummaryAndAsksForAnAdvertWhenDue) {
     EXPECT_EQ(message(),
               "united_nations_74\r\nMULTIPL16: 0\r\nGAMEDETX153: 1\r\nunited_nations_70: 0\r\nmultiplayer518: 0\r\n"
               "united_nations_71: 0\r\nunited_nations_72: 0\r\n");
-    EXPECT_TRUE(game.handler().showingAds);
+    // The ask reached the advert controller, which had no advert loaded yet.
+    EXPECT_TRUE(game.fakes().log->contains("Interstitial ad is not ready yet.(3)"));
 }
 
 TEST_F(TurnEntryPopup, TheTurnsStepsRunAtEveryShowingEvenWithoutTheFlag) {
