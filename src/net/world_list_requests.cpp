@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/services/debug_log.h"
+#include "net/list_cache.h"
 #include "net/list_reading.h"
 #include "net/screen_flags.h"
 #include "state/database.h"
@@ -56,12 +57,6 @@ void searchFields(const RequestContext& context, std::vector<FormField>& form) {
     for (const auto& [name, value] : criteria) form.push_back({name, std::to_string(value)});
 }
 
-// The lobby drops its row views at once and rebuilds them when the reply is in.
-void clearLobby(RequestContext&) {
-    WorldsLobbyFlags::updateData = true;
-    WorldsLobbyFlags::clearData = true;
-}
-
 ReplyRest readWorlds(const nlohmann::json& payload, std::span<const WorldKey> keys) {
     auto list = readList<W>(payload, Zimo_Handler::TAG_TOTALWORLDS, Zimo_Handler::TAG_WORLDSDATA, keys);
     if (!list) return ReplyUnused::unusableReply;
@@ -100,7 +95,7 @@ const RequestDefinition& searchWorldRequest() {
         .status = &H::worldSearchStatus,
         .unused = &H::worldSearchUnused,
         .ownFields = searchFields,
-        .posted = clearLobby,
+        .posted = refreshLobby<WorldsLobbyFlags>,
         .keysIn = ReplyKeysIn::payload,
         .readRest = readSearchRows,
     };
@@ -112,7 +107,7 @@ const RequestDefinition& continuePlayWorldsRequest() {
         .path = "/sp/android_multiplayer_worlds_continue_play.php",
         .status = &H::worldContinuePlayStatus,
         .unused = &H::worldContinuePlayUnused,
-        .posted = clearLobby,
+        .posted = refreshLobby<WorldsLobbyFlags>,
         .keysIn = ReplyKeysIn::payload,
         .readRest = readContinuePlayRows,
         .finalStep = reportContinuePlayProblem,

@@ -25,9 +25,7 @@ namespace {
 constexpr int kPollRounds = 2000;
 constexpr auto kPollPause = std::chrono::milliseconds(5);
 
-std::filesystem::path shippedConfiguration() {
-    return std::filesystem::path(KESTRION_SOURCE_ASSETS) / "text" / "config" / "kestrion.json";
-}
+using testing_support::shippedConfiguration;
 
 class OnlineClientAgainstTheServer : public ::testing::Test {
 protected:
