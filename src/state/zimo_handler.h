@@ -123,6 +123,7 @@ public:
 
     // --- field groups ---------------------------------------------------------------------------
 #include "state/handler/country_slot_fields.h"
+#include "state/handler/online_card_fields.h"
 #include "state/handler/online_fields.h"
 #include "state/handler/online_game_fields.h"
 #include "state/handler/online_list_fields.h"

@@ -7,6 +7,7 @@
 #include "news/sound.h"
 #include "news/sound_manager.h"
 #include "screens/base/screen_table.h"
+#include "screens/popups/pop_error_show.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
@@ -78,6 +79,12 @@ void Screen::open(ScreenId target, Opening how) {
     }
     if (engine::GameObject* object = context_->object(target)) object->setActive(true);
     gameObject().setActive(false);
+}
+
+void Screen::showErrorMessage(int message, int returnCode) {
+    popErrorShow::generalErrorShow = message;
+    popErrorShow::redirectToScreen = returnCode;
+    open(ScreenId::popErrorShow);
 }
 
 void Screen::showOnly(ScreenId target) const {

@@ -80,6 +80,9 @@ protected:
     // Opening this screen itself only refreshes it.
     void open(ScreenId target, Opening how);
     void open(ScreenId target) { open(target, Opening{}); }
+    // Shows `message` (a message code) in the error pop-up, whose Close opens the screen of
+    // `returnCode` (ErrorReturnCode), and hides this screen.
+    void showErrorMessage(int message, int returnCode);
     // Shows a screen without hiding this one (a pop-up over it, the map).
     void showOnly(ScreenId target) const;
 

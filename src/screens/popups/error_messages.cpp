@@ -229,17 +229,27 @@ const std::vector<ErrorReturnRow>& errorReturnTable() {
         {R::Technology, S::showGameTechnologyScreen},
         {R::WarRoomBorders, S::showGameWarRoomBorders},
         {R::MilitaryAssistance, S::popMilitaryAssistance},
-        {R::OnlineCreateWorld, S::showGameMultiplayerOnlineCreateWorld},
-        {R::OnlineHub, S::showGameStartMultiPlayerOnlineScreen},
+        {R::OnlineCreateWorld, S::showGameMultiplayerOnlineCreateWorld, nullptr, true},
+        {R::OnlineHub, S::showGameStartMultiPlayerOnlineScreen, nullptr, true},
         // The lobby loads its worlds again.
         {R::OnlineWorldsLobby, S::showGameMultiplayerOnlineWorldsLobby,
-         &showGameMultiplayerOnlineWorldsLobby::updateData},
-        {R::OnlineCountriesSelect, S::showGameMultiplayerOnlineCountriesSelect},
-        {R::OnlineNotifications, S::menuSelectMultiplayerNotifications},
-        {R::OnlineMessageSend, S::showGameMultiplayerOnlineMessageSend},
+         &showGameMultiplayerOnlineWorldsLobby::updateData, true},
+        {R::OnlineCountriesSelect, S::showGameMultiplayerOnlineCountriesSelect, nullptr, true},
+        {R::OnlineNotifications, S::menuSelectMultiplayerNotifications, nullptr, true},
+        {R::OnlineMessageSend, S::showGameMultiplayerOnlineMessageSend, nullptr, true},
         {R::WorldMissions, S::showGameWorldMissions},
         // The editor's hub rebuilds its summary.
         {R::ScenarioEditor, S::showGameCustomScenarioMain, &showGameCustomScenarioMain::updateData},
+        {R::OnlineGameLobby, S::showGameMultiplayerOnlineGameLobby, nullptr, true},
+        {R::OnlineEndLobby, S::showGameMultiplayerOnlineEndLobby, nullptr, true},
+        {R::OnlineHistoryLobby, S::showGameMultiplayerOnlineHistoryLobby, nullptr, true},
+        {R::OnlineFriendsLobby, S::showGameMultiplayerOnlineFriendsLobby, nullptr, true},
+        {R::OnlinePlayersLobby, S::showGameMultiplayerOnlinePlayersLobby, nullptr, true},
+        {R::OnlineMessagesLobby, S::showGameMultiplayerOnlineMessagesLobby, nullptr, true},
+        {R::OnlineSettings, S::showGameMultiplayerOnlineSettings, nullptr, true},
+        {R::OnlinePlayerCard, S::popMultiplayerCheckPlayerInfo, nullptr, true},
+        {R::OnlineUpdateNickname, S::popMultiplayerUpdateNickname, nullptr, true},
+        {R::OnlineContactAllow, S::popMultiplayerContactAllow, nullptr, true},
     };
     return table;
 }

@@ -50,6 +50,19 @@ enum : int {
     OnlineMessageSend = 26,
     WorldMissions = 27,
     ScenarioEditor = 28,
+    // The online screens that wait on a request of their own and show its faults.
+    OnlineGameLobby = 29,
+    OnlineEndLobby = 30,
+    OnlineHistoryLobby = 31,
+    OnlineFriendsLobby = 32,
+    OnlinePlayersLobby = 33,
+    OnlineMessagesLobby = 34,
+    OnlineSettings = 35,
+    OnlinePlayerCard = 36,
+    OnlineUpdateNickname = 37,
+    OnlineContactAllow = 38,
+    // Codes above this one (and 0) open the main screen.
+    Last = OnlineContactAllow,
 };
 }  // namespace ErrorReturnCode
 
@@ -92,6 +105,9 @@ struct ErrorReturnRow {
     ScreenId target = ScreenId::showGameMainScreen;
     // A static flag of the target raised before it opens; null for none.
     bool* alsoSet = nullptr;
+    // Escape returns there too: the online screens come back to where the player was waiting,
+    // never to the main screen of a game that may not be theirs.
+    bool escapeReturns = false;
 };
 
 // Every return code with a screen of its own, in code order.

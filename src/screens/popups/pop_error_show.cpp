@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
-#include "screens/popups/error_messages.h"
 #include "screens/base/message_popup.h"
+#include "screens/popups/error_messages.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
@@ -45,6 +45,10 @@ void popErrorShow::everyFrame() {
 }
 
 void popErrorShow::onEscape() {
+    if (errorReturn(redirectToScreen).escapeReturns) {
+        redirectTo();
+        return;
+    }
     generalErrorShow = 0;
     redirectToScreen = 0;
     // Refusals of a setup or of the online screens come before any game is stored; the main

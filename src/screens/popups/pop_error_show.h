@@ -2,7 +2,7 @@
 // The one pop-up through which every screen reports a refused action, a failed request or a
 // notice. The sender writes the message code and the return code, sets the pop-up's refresh
 // flag, shows it and hides itself; Close opens the screen of the return code, Escape the main
-// screen.
+// screen (or, for an online screen's return code, that screen, as Close does).
 #include "screens/base/screen.h"
 
 namespace engine {

@@ -41,8 +41,8 @@ bool sendGameDataToServer = false;
 bool serverCallErrorCheck = false, checkForGameVersion = false, updateSearchDefaultScreen = false,
      updateSearchByScenarioScreen = false, updateSearchByHumansScreen = false, continueToPlay = false;
 bool continueTheGame = false, loadEndData = false;
-// The player's own profile as the connect reply gives it (the card fields too: a screen opening a
-// player card copies that player's values here), and the server's two figures.
+// The player's own profile as the connect reply gives it (the player card has fields of its own),
+// and the server's two figures.
 int playerWins = 0, playerLosts = 0, playerDraws = 0, playerScore = 0, playerRank = 0, playerInLobby = 0;
 int playerContactAllow = 0, playerNumFriends = 0, playerReputation = 0;
 std::string nickname, contactOption;

@@ -212,12 +212,25 @@ TEST(ErrorReturns, EachReturnCodeOpensItsScreen) {
         {26, S::showGameMultiplayerOnlineMessageSend},
         {27, S::showGameWorldMissions},
         {28, S::showGameCustomScenarioMain},
+        {29, S::showGameMultiplayerOnlineGameLobby},
+        {30, S::showGameMultiplayerOnlineEndLobby},
+        {31, S::showGameMultiplayerOnlineHistoryLobby},
+        {32, S::showGameMultiplayerOnlineFriendsLobby},
+        {33, S::showGameMultiplayerOnlinePlayersLobby},
+        {34, S::showGameMultiplayerOnlineMessagesLobby},
+        {35, S::showGameMultiplayerOnlineSettings},
+        {36, S::popMultiplayerCheckPlayerInfo},
+        {37, S::popMultiplayerUpdateNickname},
+        {38, S::popMultiplayerContactAllow},
     };
-    for (int code = -2; code <= 30; ++code) {
+    for (int code = -2; code <= 40; ++code) {
         const auto it = expected.find(code);
         const ErrorReturnRow row = errorReturn(code);
         EXPECT_EQ(row.target, it == expected.end() ? S::showGameMainScreen : it->second) << "return " << code;
         EXPECT_EQ(row.alsoSet != nullptr, code == 23 || code == 28) << "return " << code;
+        // The online screens take Escape back to where the player was waiting.
+        const bool online = (code >= 21 && code <= 26) || (code >= 29 && code <= 38);
+        EXPECT_EQ(row.escapeReturns, online) << "return " << code;
     }
     EXPECT_EQ(errorReturn(23).alsoSet, &showGameMultiplayerOnlineWorldsLobby::updateData);
     EXPECT_EQ(errorReturn(28).alsoSet, &showGameCustomScenarioMain::updateData);

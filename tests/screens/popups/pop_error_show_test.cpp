@@ -82,7 +82,7 @@ TEST_F(ErrorPopup, CloseOpensTheReturnScreenWithItsFlagAndTheSoundPlayingOn) {
 
 TEST_F(ErrorPopup, CloseWithoutAScreenOfItsOwnOpensTheMainScreen) {
     storeGame();
-    for (int returnTo : {0, 17, 29, 1000, -3}) {
+    for (int returnTo : {0, 17, 39, 1000, -3}) {
         sendError(game, 1, returnTo);
         EXPECT_TRUE(game.pressButton("popErrorShow/ExitIcon"));
         EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameMainScreen}) << returnTo;
@@ -119,6 +119,25 @@ TEST_F(ErrorPopup, EscapeWithNoGameStoredOpensTheStartScreen) {
     game.press(engine::Key::Escape);
     EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameStartScreen});
     EXPECT_EQ(popErrorShow::redirectToScreen, 0);
+}
+
+TEST_F(ErrorPopup, EscapeFromAnOnlineScreensMessageReturnsThereLikeClose) {
+    storeGame();  // a game of another kind may be in the tables: Escape never leads into it
+    const std::pair<int, ScreenId> returns[] = {
+        {ErrorReturnCode::OnlineHub, ScreenId::showGameStartMultiPlayerOnlineScreen},
+        {ErrorReturnCode::OnlineWorldsLobby, ScreenId::showGameMultiplayerOnlineWorldsLobby},
+        {ErrorReturnCode::OnlineGameLobby, ScreenId::showGameMultiplayerOnlineGameLobby},
+        {ErrorReturnCode::OnlineContactAllow, ScreenId::popMultiplayerContactAllow},
+    };
+    for (const auto& [returnTo, screen] : returns) {
+        SCOPED_TRACE(returnTo);
+        showGameMultiplayerOnlineWorldsLobby::updateData = false;
+        sendError(game, 68, returnTo);
+        game.press(engine::Key::Escape);
+        EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{screen});
+        EXPECT_EQ(popErrorShow::redirectToScreen, returnTo);
+        EXPECT_EQ(showGameMultiplayerOnlineWorldsLobby::updateData, returnTo == ErrorReturnCode::OnlineWorldsLobby);
+    }
 }
 
 TEST_F(ErrorPopup, TheWebViewNoticeReplacesTheMessageAndLeadsToTheStartScreen) {
