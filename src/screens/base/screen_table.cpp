@@ -38,6 +38,7 @@
 #include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
+#include "screens/online/show_game_multiplayer_online_end_lobby.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -311,8 +312,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameMultiplayerOnlineCountriesSelectReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineCreateWorld, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineCreateWorldReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineEndLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineEndLobby, &add<showGameMultiplayerOnlineEndLobby>,
+                  &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineFriendsLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineGameLobby, &add<PlaceholderScreen>,
