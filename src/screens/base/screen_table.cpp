@@ -39,6 +39,7 @@
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
 #include "screens/online/show_game_multiplayer_online_end_lobby.h"
+#include "screens/online/show_game_multiplayer_online_history_lobby.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -318,8 +319,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineGameLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineGameLobbyReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineHistoryLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineHistoryLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineHistoryLobby, &add<showGameMultiplayerOnlineHistoryLobby>,
+                  &H::showGameMultiplayerOnlineHistoryLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineJoinWorld, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineJoinWorldReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineMessageSend, &add<PlaceholderScreen>,
