@@ -114,6 +114,17 @@ TEST_F(EndLobbyScreen, ASeatButtonOpensThePlayerCardOnThatSeatsProfile) {
     EXPECT_EQ(h.playerInfoScreenReturn, 2);
 }
 
+TEST_F(EndLobbyScreen, WithTheScreenReaderOnASeatButtonReadsThePlayersProfile) {
+    game.fakes().screenReader->on = true;
+    handler().playerFromCountry2 = 45;
+    handler().playerRank2 = 1450;
+    handler().playerScore2 = 600;
+    open();
+    EXPECT_EQ(game.screenReaderLabelOf(seatPart("playerDataAB", 2)),
+              "MULTIPL193: Second\r\nGAMEDETX695: " + Multiplayer::CountryTextOnline(45) +
+                  "\r\nMULTIPL194: 1,450\r\nGAMEUPDATE1347: " + Multiplayer::getSkills(600));
+}
+
 TEST_F(EndLobbyScreen, BackLeadsToTheHistoryForAWorldOfTheHistoryAndToTheHubOtherwise) {
     struct Case {
         bool loadEndData;

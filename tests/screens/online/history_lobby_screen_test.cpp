@@ -289,6 +289,7 @@ TEST_F(HistoryLobbyScreen, AWonFourSeatWorldListedFirstAwardsAndReportsAchieveme
     EXPECT_EQ(handler().achievement(9), 1);
     EXPECT_EQ(handler().achievement(10), 0) << "the won eight-seat world listed second gives nothing now";
     EXPECT_GE(services.signInCalls, 1);
+    EXPECT_TRUE(game.logContains("Auth status: SignedIn"));
 }
 
 TEST_F(HistoryLobbyScreen, WithoutTheGameServicesNoAchievementIsExamined) {
