@@ -38,6 +38,8 @@
 #include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
+#include "screens/online/show_game_multiplayer_online_end_lobby.h"
+#include "screens/online/show_game_multiplayer_online_history_lobby.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -311,14 +313,14 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameMultiplayerOnlineCountriesSelectReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineCreateWorld, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineCreateWorldReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineEndLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineEndLobby, &add<showGameMultiplayerOnlineEndLobby>,
+                  &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineFriendsLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineGameLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineGameLobbyReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineHistoryLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineHistoryLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineHistoryLobby, &add<showGameMultiplayerOnlineHistoryLobby>,
+                  &H::showGameMultiplayerOnlineHistoryLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineJoinWorld, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineJoinWorldReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineMessageSend, &add<PlaceholderScreen>,
