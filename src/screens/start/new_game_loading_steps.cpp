@@ -107,3 +107,8 @@ void abandonOnlineGameRegistration(Zimo_Handler& h) {
     h.checkGameStatus = h.createGameStatus = h.getGameDataStatus = 0;
     if (h.server) h.server->dropPendingReplies();
 }
+
+void abandonOnlineGameRegistration(Zimo_Handler& h, OnlineGameRegistration& registration) {
+    endRegistration(h, registration);
+    abandonOnlineGameRegistration(h);
+}

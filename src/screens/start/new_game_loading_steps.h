@@ -38,3 +38,5 @@ NewGameRoute takeNewGameRoute(Zimo_Handler& handler, int& progress);
 // chain and the statuses it waits on are cleared and every reply still on its way is dropped, so
 // that a later game is neither uploaded nor replaced by a stale world.
 void abandonOnlineGameRegistration(Zimo_Handler& handler);
+// The same from the loading screen, which also puts back a world it had cleared for a fetch.
+void abandonOnlineGameRegistration(Zimo_Handler& handler, OnlineGameRegistration& registration);

@@ -55,7 +55,7 @@ void showGameStartNewLoading::everyFrame() {
 
 void showGameStartNewLoading::back() {
     if (!countedBackActs(handler(), kWaitingScreenBackPresses)) return;
-    abandonOnlineGameRegistration(handler());
+    abandonOnlineGameRegistration(handler(), registration_);
     open(ScreenId::showGameStartScreen);
 }
 

@@ -190,6 +190,23 @@ TEST_F(OnlineRegistration, BackClearsTheChainAndDropsTheRepliesOnTheirWay) {
     EXPECT_EQ(server.asked.size(), 1u);
 }
 
+TEST_F(OnlineRegistration, BackDuringTheFetchPutsTheWorldBack) {
+    h.worldID = 41;
+    h.countrySelect1 = 5;
+    h.createGameStep1 = true;
+    advance(kBuilt);
+    h.checkGameStatus = 2;
+    advance(kBuilt);
+    h.createGameStatus = 1;
+    advance(kBuilt);
+    ASSERT_EQ(h.worldID, 0);
+    abandonOnlineGameRegistration(h, registration);
+    EXPECT_EQ(h.worldID, 41);
+    EXPECT_EQ(h.countrySelect1, 5);
+    EXPECT_FALSE(h.createGameStep3);
+    EXPECT_EQ(server.asked.back(), "dropPendingReplies");
+}
+
 TEST(NewGameRoute, ByKindOnceTheProgressIsExactlyComplete) {
     struct Case {
         int type, progress;
