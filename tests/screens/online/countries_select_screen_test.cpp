@@ -212,6 +212,26 @@ TEST_F(OnlineCountriesSelect, TheCreatorsStartHandsTheWorldToTheLoadingChain) {
     EXPECT_EQ(asked(), std::vector<std::string>{"checkGame"}) << "no reply on its way is dropped";
 }
 
+TEST_F(OnlineCountriesSelect, TheLoadingChainChecksCreatesFetchesAndOpensTheGameLobby) {
+    world(2, kCreator);
+    h().countrySelect2 = Turkey;
+    open();
+    ASSERT_TRUE(game.pressButton(on("startOnlineGameBtn")));
+    game.runFrames(3);  // the game is built meanwhile
+    EXPECT_EQ(asked(), std::vector<std::string>{"checkGame"});
+    h().checkGameStatus = 2;
+    game.runFrames(1);
+    EXPECT_EQ(asked().back(), "createGame");
+    h().createGameStatus = 1;
+    game.runFrames(1);
+    EXPECT_EQ(asked().back(), "getGameData");
+    EXPECT_TRUE(game.shows(ScreenId::showGameStartNewLoading));
+    h().getGameDataStatus = 1;
+    game.runFrames(2);
+    EXPECT_TRUE(game.shows(ScreenId::showGameMultiplayerOnlineGameLobby));
+    EXPECT_EQ(asked().size(), 3u);
+}
+
 TEST_F(OnlineCountriesSelect, ALoadingChainFaultReturnsToTheHub) {
     world(2, kCreator);
     h().countrySelect2 = Turkey;
