@@ -38,6 +38,9 @@
 #include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
+#include "screens/online/pop_multiplayer_delete_world.h"
+#include "screens/online/pop_multiplayer_leave_world.h"
+#include "screens/online/show_game_multiplayer_online_countries_select.h"
 #include "screens/online/show_game_multiplayer_online_end_lobby.h"
 #include "screens/online/show_game_multiplayer_online_history_lobby.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
@@ -252,12 +255,12 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::popMultiplayerContactAllowReloadOnce, S::showGameStartScreen),
             built(S::popMultiplayerContinue, &add<popMultiplayerContinue>, &H::popMultiplayerContinueReloadOnce,
                   S::showGameStartScreen),
-            placeholder(S::popMultiplayerDeleteWorld, &add<PlaceholderScreen>, &H::popMultiplayerDeleteWorldReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popMultiplayerDeleteWorld, &add<popMultiplayerDeleteWorld>,
+                  &H::popMultiplayerDeleteWorldReloadOnce, S::showGameMultiplayerOnlineCountriesSelect),
             placeholder(S::popMultiplayerJoinWorldWithPassword, &add<PlaceholderScreen>,
                         &H::popMultiplayerJoinWorldWithPasswordReloadOnce, S::showGameStartScreen),
-            placeholder(S::popMultiplayerLeaveWorld, &add<PlaceholderScreen>, &H::popMultiplayerLeaveWorldReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popMultiplayerLeaveWorld, &add<popMultiplayerLeaveWorld>, &H::popMultiplayerLeaveWorldReloadOnce,
+                  S::showGameMultiplayerOnlineCountriesSelect),
             placeholder(S::popMultiplayerSearchByWorldID, &add<PlaceholderScreen>,
                         &H::popMultiplayerSearchByWorldIDReloadOnce, S::showGameStartScreen),
             placeholder(S::popMultiplayerSearchWorldByPlayerID, &add<PlaceholderScreen>,
@@ -309,8 +312,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameStartScreen),
             built(S::showGameMultiplayerMessages, &add<showGameMultiplayerMessages>,
                   &H::showGameMultiplayerMessagesReloadOnce, S::showGameMultiplayerLobby),
-            placeholder(S::showGameMultiplayerOnlineCountriesSelect, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineCountriesSelectReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineCountriesSelect, &add<showGameMultiplayerOnlineCountriesSelect>,
+                  &H::showGameMultiplayerOnlineCountriesSelectReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineCreateWorld, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineCreateWorldReloadOnce, S::showGameStartScreen),
             built(S::showGameMultiplayerOnlineEndLobby, &add<showGameMultiplayerOnlineEndLobby>,
