@@ -38,6 +38,9 @@
 #include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
+#include "screens/online/menu_select_multiplayer_messages_filters.h"
+#include "screens/online/show_game_multiplayer_online_message_send.h"
+#include "screens/online/show_game_multiplayer_online_messages_lobby.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -207,8 +210,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::menuSelectMultiplayerFriendsFiltersReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerFriendsOptions, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerFriendsOptionsReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerMessagesFilters, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerMessagesFiltersReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectMultiplayerMessagesFilters, &add<menuSelectMultiplayerMessagesFilters>,
+                  &H::menuSelectMultiplayerMessagesFiltersReloadOnce, S::showGameMultiplayerOnlineMessagesLobby),
             placeholder(S::menuSelectMultiplayerNotifications, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerNotificationsReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerPlayersFilters, &add<PlaceholderScreen>,
@@ -321,10 +324,10 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameMultiplayerOnlineHistoryLobbyReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineJoinWorld, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineJoinWorldReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineMessageSend, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineMessageSendReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineMessagesLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineMessagesLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineMessageSend, &add<showGameMultiplayerOnlineMessageSend>,
+                  &H::showGameMultiplayerOnlineMessageSendReloadOnce, S::showGameMultiplayerOnlineMessagesLobby),
+            built(S::showGameMultiplayerOnlineMessagesLobby, &add<showGameMultiplayerOnlineMessagesLobby>,
+                  &H::showGameMultiplayerOnlineMessagesLobbyReloadOnce, S::showGameMultiplayerOnlineGameLobby),
             placeholder(S::showGameMultiplayerOnlinePlayersLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlinePlayersLobbyReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineSettings, &add<PlaceholderScreen>,
