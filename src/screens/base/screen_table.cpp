@@ -38,7 +38,10 @@
 #include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
+#include "screens/online/menu_select_multiplayer_friends_filters.h"
+#include "screens/online/menu_select_multiplayer_friends_options.h"
 #include "screens/online/menu_select_multiplayer_messages_filters.h"
+#include "screens/online/show_game_multiplayer_online_friends_lobby.h"
 #include "screens/online/show_game_multiplayer_online_message_send.h"
 #include "screens/online/show_game_multiplayer_online_messages_lobby.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
@@ -206,10 +209,10 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameStartNewMultiplayer),
             built(S::menuSelectImproveRelations, &add<menuSelectImproveRelations>,
                   &H::menuSelectImproveRelationsReloadOnce, S::showGameMainScreen),
-            placeholder(S::menuSelectMultiplayerFriendsFilters, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerFriendsFiltersReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerFriendsOptions, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerFriendsOptionsReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectMultiplayerFriendsFilters, &add<menuSelectMultiplayerFriendsFilters>,
+                  &H::menuSelectMultiplayerFriendsFiltersReloadOnce, S::showGameMultiplayerOnlineFriendsLobby),
+            built(S::menuSelectMultiplayerFriendsOptions, &add<menuSelectMultiplayerFriendsOptions>,
+                  &H::menuSelectMultiplayerFriendsOptionsReloadOnce, S::showGameMultiplayerOnlineFriendsLobby),
             built(S::menuSelectMultiplayerMessagesFilters, &add<menuSelectMultiplayerMessagesFilters>,
                   &H::menuSelectMultiplayerMessagesFiltersReloadOnce, S::showGameMultiplayerOnlineMessagesLobby),
             placeholder(S::menuSelectMultiplayerNotifications, &add<PlaceholderScreen>,
@@ -316,8 +319,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameMultiplayerOnlineCreateWorldReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineEndLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineFriendsLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineFriendsLobby, &add<showGameMultiplayerOnlineFriendsLobby>,
+                  &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce, S::showGameMultiplayerOnlineSettings),
             placeholder(S::showGameMultiplayerOnlineGameLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineGameLobbyReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineHistoryLobby, &add<PlaceholderScreen>,
