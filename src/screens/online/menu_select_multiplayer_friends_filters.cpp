@@ -6,14 +6,16 @@
 #include "screens/popups/error_messages.h"
 #include "state/zimo_handler.h"
 
-ListMenuRequest menuSelectMultiplayerFriendsFilters::listRequest() {
+ListMenuRequest friendsListMenuRequest(bool& awaiting) {
     return {.status = &Zimo_Handler::friendsListStatus,
             .unused = &Zimo_Handler::friendsListUnused,
-            .awaiting = &loadFriendsList,
+            .awaiting = &awaiting,
             .lobbyUpdateData = &showGameMultiplayerOnlineFriendsLobby::updateData,
             .lobby = ScreenId::showGameMultiplayerOnlineFriendsLobby,
             .returnCode = ErrorReturnCode::OnlineFriendsLobby};
 }
+
+ListMenuRequest menuSelectMultiplayerFriendsFilters::listRequest() { return friendsListMenuRequest(loadFriendsList); }
 
 void menuSelectMultiplayerFriendsFilters::buildLayout(ScreenKit& kit) {
     using L = LanguageData;

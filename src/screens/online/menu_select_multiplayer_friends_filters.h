@@ -3,6 +3,9 @@
 // same page of it and, once it has come, goes back to the friends lobby.
 #include "screens/online/online_list_menu.h"
 
+// What the menus over the friends list wait for: its list, `awaiting` being the menu's flag.
+ListMenuRequest friendsListMenuRequest(bool& awaiting);
+
 class menuSelectMultiplayerFriendsFilters
     : public engine::ComponentOf<menuSelectMultiplayerFriendsFilters, OnlineListMenu> {
 public:

@@ -4,8 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "screens/online/friends_lobby_operations.h"
+#include "screens/online/menu_select_multiplayer_friends_filters.h"
 #include "screens/online/request_outcome.h"
-#include "screens/online/show_game_multiplayer_online_friends_lobby.h"
 #include "screens/popups/error_messages.h"
 #include "state/zimo_handler.h"
 
@@ -15,14 +15,7 @@ using L = LanguageData;
 
 }  // namespace
 
-ListMenuRequest menuSelectMultiplayerFriendsOptions::listRequest() {
-    return {.status = &Zimo_Handler::friendsListStatus,
-            .unused = &Zimo_Handler::friendsListUnused,
-            .awaiting = &loadFriendsList,
-            .lobbyUpdateData = &showGameMultiplayerOnlineFriendsLobby::updateData,
-            .lobby = ScreenId::showGameMultiplayerOnlineFriendsLobby,
-            .returnCode = ErrorReturnCode::OnlineFriendsLobby};
-}
+ListMenuRequest menuSelectMultiplayerFriendsOptions::listRequest() { return friendsListMenuRequest(loadFriendsList); }
 
 void menuSelectMultiplayerFriendsOptions::buildLayout(ScreenKit& kit) {
     // The title joins two keys and the removal's text goes by the friendship: the refresh sets them.

@@ -14,6 +14,7 @@
 #include "online_screens_fixture.h"
 #include "screens/online/friends_lobby_operations.h"
 #include "screens/online/menu_select_multiplayer_friends_options.h"
+#include "screens/online/show_game_multiplayer_online_friends_lobby.h"
 #include "screens/popups/error_messages.h"
 #include "state/records/online_records.h"
 #include "text/language.h"
@@ -75,6 +76,11 @@ protected:
     }
     std::string option(int n) { return std::string(kOptionsName) + "/selectedOption" + std::to_string(n); }
 };
+
+TEST_F(FriendsLobby, TheFlagsTheListRaisesAreTheLobbysOwn) {
+    EXPECT_EQ(&showGameMultiplayerOnlineFriendsLobby::updateData, &net::FriendsLobbyFlags::updateData);
+    EXPECT_EQ(&showGameMultiplayerOnlineFriendsLobby::clearData, &net::FriendsLobbyFlags::clearData);
+}
 
 TEST_F(FriendsLobby, ARowShowsTheFriendsStanding) {
     const LanguageData& texts = game.context().language->getLanguageText();

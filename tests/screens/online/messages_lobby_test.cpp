@@ -14,6 +14,7 @@
 #include "screens/online/messages_lobby_operations.h"
 #include "screens/online/online_list_pages.h"
 #include "screens/online/player_card_return.h"
+#include "screens/online/show_game_multiplayer_online_message_send.h"
 #include "screens/online/show_game_multiplayer_online_messages_lobby.h"
 #include "screens/popups/error_messages.h"
 #include "state/countries.h"
@@ -95,6 +96,12 @@ protected:
     }
     std::size_t shownRows() { return rows(kLobby).size(); }
 };
+
+TEST_F(MessagesLobby, TheFlagsTheRepliesRaiseAreTheScreensOwn) {
+    EXPECT_EQ(&showGameMultiplayerOnlineMessagesLobby::updateData, &net::MessagesLobbyFlags::updateData);
+    EXPECT_EQ(&showGameMultiplayerOnlineMessagesLobby::clearData, &net::MessagesLobbyFlags::clearData);
+    EXPECT_EQ(&showGameMultiplayerOnlineMessageSend::messageSent, &net::MessageComposerFlags::messageSent);
+}
 
 TEST_F(MessagesLobby, ThePagingButtonsFollowTheTotalAndThePage) {
     struct Case {
