@@ -38,11 +38,17 @@
 #include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
+#include "screens/online/menu_select_multiplayer_friends_filters.h"
+#include "screens/online/menu_select_multiplayer_friends_options.h"
+#include "screens/online/menu_select_multiplayer_messages_filters.h"
 #include "screens/online/pop_multiplayer_delete_world.h"
 #include "screens/online/pop_multiplayer_leave_world.h"
 #include "screens/online/show_game_multiplayer_online_countries_select.h"
 #include "screens/online/show_game_multiplayer_online_end_lobby.h"
+#include "screens/online/show_game_multiplayer_online_friends_lobby.h"
 #include "screens/online/show_game_multiplayer_online_history_lobby.h"
+#include "screens/online/show_game_multiplayer_online_message_send.h"
+#include "screens/online/show_game_multiplayer_online_messages_lobby.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -208,12 +214,12 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameStartNewMultiplayer),
             built(S::menuSelectImproveRelations, &add<menuSelectImproveRelations>,
                   &H::menuSelectImproveRelationsReloadOnce, S::showGameMainScreen),
-            placeholder(S::menuSelectMultiplayerFriendsFilters, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerFriendsFiltersReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerFriendsOptions, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerFriendsOptionsReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerMessagesFilters, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerMessagesFiltersReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectMultiplayerFriendsFilters, &add<menuSelectMultiplayerFriendsFilters>,
+                  &H::menuSelectMultiplayerFriendsFiltersReloadOnce, S::showGameMultiplayerOnlineFriendsLobby),
+            built(S::menuSelectMultiplayerFriendsOptions, &add<menuSelectMultiplayerFriendsOptions>,
+                  &H::menuSelectMultiplayerFriendsOptionsReloadOnce, S::showGameMultiplayerOnlineFriendsLobby),
+            built(S::menuSelectMultiplayerMessagesFilters, &add<menuSelectMultiplayerMessagesFilters>,
+                  &H::menuSelectMultiplayerMessagesFiltersReloadOnce, S::showGameMultiplayerOnlineMessagesLobby),
             placeholder(S::menuSelectMultiplayerNotifications, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerNotificationsReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerPlayersFilters, &add<PlaceholderScreen>,
@@ -318,18 +324,18 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameMultiplayerOnlineCreateWorldReloadOnce, S::showGameStartScreen),
             built(S::showGameMultiplayerOnlineEndLobby, &add<showGameMultiplayerOnlineEndLobby>,
                   &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
-            placeholder(S::showGameMultiplayerOnlineFriendsLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineFriendsLobby, &add<showGameMultiplayerOnlineFriendsLobby>,
+                  &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce, S::showGameMultiplayerOnlineSettings),
             placeholder(S::showGameMultiplayerOnlineGameLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineGameLobbyReloadOnce, S::showGameStartScreen),
             built(S::showGameMultiplayerOnlineHistoryLobby, &add<showGameMultiplayerOnlineHistoryLobby>,
                   &H::showGameMultiplayerOnlineHistoryLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineJoinWorld, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineJoinWorldReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineMessageSend, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineMessageSendReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineMessagesLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineMessagesLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineMessageSend, &add<showGameMultiplayerOnlineMessageSend>,
+                  &H::showGameMultiplayerOnlineMessageSendReloadOnce, S::showGameMultiplayerOnlineMessagesLobby),
+            built(S::showGameMultiplayerOnlineMessagesLobby, &add<showGameMultiplayerOnlineMessagesLobby>,
+                  &H::showGameMultiplayerOnlineMessagesLobbyReloadOnce, S::showGameMultiplayerOnlineGameLobby),
             placeholder(S::showGameMultiplayerOnlinePlayersLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlinePlayersLobbyReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineSettings, &add<PlaceholderScreen>,
