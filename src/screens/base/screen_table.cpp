@@ -38,6 +38,9 @@
 #include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
+#include "screens/online/menu_select_multiplayer_players_filters.h"
+#include "screens/online/pop_multiplayer_check_player_info.h"
+#include "screens/online/show_game_multiplayer_online_players_lobby.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -211,8 +214,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::menuSelectMultiplayerMessagesFiltersReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerNotifications, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerNotificationsReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerPlayersFilters, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerPlayersFiltersReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectMultiplayerPlayersFilters, &add<menuSelectMultiplayerPlayersFilters>,
+                  &H::menuSelectMultiplayerPlayersFiltersReloadOnce, S::showGameMultiplayerOnlinePlayersLobby),
             placeholder(S::menuSelectMultiplayerSearchWorldsOptions, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerSearchWorldsOptionsReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerTurnTime, &add<PlaceholderScreen>,
@@ -244,8 +247,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameDiplomacy),
             placeholder(S::popMultiplayerCallDraw, &add<PlaceholderScreen>, &H::popMultiplayerCallDrawReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::popMultiplayerCheckPlayerInfo, &add<PlaceholderScreen>,
-                        &H::popMultiplayerCheckPlayerInfoReloadOnce, S::showGameStartScreen),
+            built(S::popMultiplayerCheckPlayerInfo, &add<popMultiplayerCheckPlayerInfo>,
+                  &H::popMultiplayerCheckPlayerInfoReloadOnce, S::showGameMultiplayerOnlinePlayersLobby),
             placeholder(S::popMultiplayerContactAllow, &add<PlaceholderScreen>,
                         &H::popMultiplayerContactAllowReloadOnce, S::showGameStartScreen),
             built(S::popMultiplayerContinue, &add<popMultiplayerContinue>, &H::popMultiplayerContinueReloadOnce,
@@ -325,8 +328,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameMultiplayerOnlineMessageSendReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineMessagesLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineMessagesLobbyReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlinePlayersLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlinePlayersLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlinePlayersLobby, &add<showGameMultiplayerOnlinePlayersLobby>,
+                  &H::showGameMultiplayerOnlinePlayersLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineSettings, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineSettingsReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineWorldsLobby, &add<showGameMultiplayerOnlineWorldsLobby>,
