@@ -40,7 +40,9 @@
 #include "screens/news/show_game_world_missions.h"
 #include "screens/online/menu_select_multiplayer_players_filters.h"
 #include "screens/online/pop_multiplayer_check_player_info.h"
+#include "screens/online/pop_multiplayer_update_nickname.h"
 #include "screens/online/show_game_multiplayer_online_players_lobby.h"
+#include "screens/online/show_game_multiplayer_online_settings.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -267,8 +269,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::popMultiplayerSetWorldPasswordReloadOnce, S::showGameStartScreen),
             placeholder(S::popMultiplayerSurrender, &add<PlaceholderScreen>, &H::popMultiplayerSurrenderReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::popMultiplayerUpdateNickname, &add<PlaceholderScreen>,
-                        &H::popMultiplayerUpdateNicknameReloadOnce, S::showGameStartScreen),
+            built(S::popMultiplayerUpdateNickname, &add<popMultiplayerUpdateNickname>,
+                  &H::popMultiplayerUpdateNicknameReloadOnce, S::showGameMultiplayerOnlineSettings),
             built(S::popOptionInformation, &add<popOptionInformation>, &H::popOptionInformationReloadOnce,
                   S::showGameMainScreen),
             built(S::popSaveGame, &add<popSaveGame>, &H::popSaveGameReloadOnce, S::showGameMainScreen),
@@ -330,8 +332,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameMultiplayerOnlineMessagesLobbyReloadOnce, S::showGameStartScreen),
             built(S::showGameMultiplayerOnlinePlayersLobby, &add<showGameMultiplayerOnlinePlayersLobby>,
                   &H::showGameMultiplayerOnlinePlayersLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
-            placeholder(S::showGameMultiplayerOnlineSettings, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineSettingsReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineSettings, &add<showGameMultiplayerOnlineSettings>,
+                  &H::showGameMultiplayerOnlineSettingsReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineWorldsLobby, &add<showGameMultiplayerOnlineWorldsLobby>,
                         &H::showGameMultiplayerOnlineWorldsLobbyReloadOnce, S::showGameStartScreen),
             built(S::showGameNewsEconomy, &add<showGameNewsEconomy>, &H::showGameNewsEconomyReloadOnce,
