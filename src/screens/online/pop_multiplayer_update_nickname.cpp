@@ -78,7 +78,11 @@ void popMultiplayerUpdateNickname::refresh(const LanguageData& texts) {
     popTitle->setText(
         shown(texts._GAMEUPDATE1275.InnerText() + " " + texts._GAMEUPDATE1274.InnerText() + ": " + h.nickname));
     popMessage->setText(shown(nicknameMessage(h.updateNicknameStatus, texts)));
-    if (screenReaderOn()) setSpoken(InputField_nickname->gameObject(), shown(texts, &L::_GAMEUPDATE1274));
+    if (screenReaderOn()) {
+        setSpoken(InputField_nickname->gameObject(), shown(texts, &L::_GAMEUPDATE1274));
+        // Close reads as the way back, as every pop-up's exit does.
+        setSpoken(*close_, shown(texts, &L::_BACK));
+    }
 }
 
 void popMultiplayerUpdateNickname::everyFrame() {
