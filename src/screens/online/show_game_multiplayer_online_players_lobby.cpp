@@ -77,8 +77,8 @@ void showGameMultiplayerOnlinePlayersLobby::buildLayout(ScreenKit& kit) {
     animation.rect().anchorAt({0.5f, 0.5f}, {GifPlayer::kBoxSize, GifPlayer::kBoxSize});
     animation.addComponent<engine::RawImage>();
     gifPlayer = &animation.addComponent<GifPlayer>();
+    // The sheets are loaded when an empty list first needs its animation.
     gifDataContainer = &gameObject().addComponent<GifDataContainer>();
-    gifDataContainer->gifDatas = loadShippedSheets(engine().resources(), engine().log());
 
     const onlineparts::ButtonPair pages = onlineparts::bottomButtonPair(
         kit, frame.body, "Pages", {"goBackward", &L::_GAMEUPDATE1350, [this] { goBackward(); }},
@@ -99,6 +99,8 @@ void showGameMultiplayerOnlinePlayersLobby::whenShown() {
         playScreenSound(kListSound, true);
     } else {
         startRoutine(SoundManager::PlaySoundThread(std::string(war_action_detail::kNoSound), true));
+        if (gifDataContainer->gifDatas.empty())
+            gifDataContainer->gifDatas = loadShippedSheets(engine().resources(), engine().log());
         gifPlayer->gifData = gifDataContainer->firstContaining(war_action_detail::kNoSheet);
     }
     updateData = true;

@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "net/screen_flags.h"
+#include "news/gif_data.h"
+#include "news/gif_player.h"
 #include "screens/online/menu_select_multiplayer_players_filters.h"
 #include "screens/online/online_profile_screens.h"
 #include "screens/online/player_card_return.h"
@@ -118,6 +120,9 @@ TEST_F(PlayersLobby, TheTitlesNameTheListAndItsTotal) {
     EXPECT_EQ(game.textOf(at("emptyTitle")), "MULTIPL94 MULTIPL85");
     ASSERT_FALSE(game.soundsPlayed().empty());
     EXPECT_NE(game.soundsPlayed().back().find("nonews"), std::string::npos) << game.soundsPlayed().back();
+    const GifPlayer* animation = game.object(at("gifPlayer")).getComponent<GifPlayer>();
+    ASSERT_NE(animation->gifData, nullptr);
+    EXPECT_NE(animation->gifData->texture->name.find("nonews_l"), std::string::npos);
 }
 
 TEST_F(PlayersLobby, TheNextPageIsAskedForAndItsRowsReplaceTheShownOnesWhenAccepted) {
