@@ -41,14 +41,19 @@
 #include "screens/online/menu_select_multiplayer_friends_filters.h"
 #include "screens/online/menu_select_multiplayer_friends_options.h"
 #include "screens/online/menu_select_multiplayer_messages_filters.h"
+#include "screens/online/menu_select_multiplayer_players_filters.h"
+#include "screens/online/pop_multiplayer_check_player_info.h"
 #include "screens/online/pop_multiplayer_delete_world.h"
 #include "screens/online/pop_multiplayer_leave_world.h"
+#include "screens/online/pop_multiplayer_update_nickname.h"
 #include "screens/online/show_game_multiplayer_online_countries_select.h"
 #include "screens/online/show_game_multiplayer_online_end_lobby.h"
 #include "screens/online/show_game_multiplayer_online_friends_lobby.h"
 #include "screens/online/show_game_multiplayer_online_history_lobby.h"
 #include "screens/online/show_game_multiplayer_online_message_send.h"
 #include "screens/online/show_game_multiplayer_online_messages_lobby.h"
+#include "screens/online/show_game_multiplayer_online_players_lobby.h"
+#include "screens/online/show_game_multiplayer_online_settings.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -222,8 +227,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   &H::menuSelectMultiplayerMessagesFiltersReloadOnce, S::showGameMultiplayerOnlineMessagesLobby),
             placeholder(S::menuSelectMultiplayerNotifications, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerNotificationsReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerPlayersFilters, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerPlayersFiltersReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectMultiplayerPlayersFilters, &add<menuSelectMultiplayerPlayersFilters>,
+                  &H::menuSelectMultiplayerPlayersFiltersReloadOnce, S::showGameMultiplayerOnlinePlayersLobby),
             placeholder(S::menuSelectMultiplayerSearchWorldsOptions, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerSearchWorldsOptionsReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerTurnTime, &add<PlaceholderScreen>,
@@ -255,8 +260,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameDiplomacy),
             placeholder(S::popMultiplayerCallDraw, &add<PlaceholderScreen>, &H::popMultiplayerCallDrawReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::popMultiplayerCheckPlayerInfo, &add<PlaceholderScreen>,
-                        &H::popMultiplayerCheckPlayerInfoReloadOnce, S::showGameStartScreen),
+            built(S::popMultiplayerCheckPlayerInfo, &add<popMultiplayerCheckPlayerInfo>,
+                  &H::popMultiplayerCheckPlayerInfoReloadOnce, S::showGameMultiplayerOnlinePlayersLobby),
             placeholder(S::popMultiplayerContactAllow, &add<PlaceholderScreen>,
                         &H::popMultiplayerContactAllowReloadOnce, S::showGameStartScreen),
             built(S::popMultiplayerContinue, &add<popMultiplayerContinue>, &H::popMultiplayerContinueReloadOnce,
@@ -275,8 +280,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::popMultiplayerSetWorldPasswordReloadOnce, S::showGameStartScreen),
             placeholder(S::popMultiplayerSurrender, &add<PlaceholderScreen>, &H::popMultiplayerSurrenderReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::popMultiplayerUpdateNickname, &add<PlaceholderScreen>,
-                        &H::popMultiplayerUpdateNicknameReloadOnce, S::showGameStartScreen),
+            built(S::popMultiplayerUpdateNickname, &add<popMultiplayerUpdateNickname>,
+                  &H::popMultiplayerUpdateNicknameReloadOnce, S::showGameMultiplayerOnlineSettings),
             built(S::popOptionInformation, &add<popOptionInformation>, &H::popOptionInformationReloadOnce,
                   S::showGameMainScreen),
             built(S::popSaveGame, &add<popSaveGame>, &H::popSaveGameReloadOnce, S::showGameMainScreen),
@@ -336,10 +341,10 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   &H::showGameMultiplayerOnlineMessageSendReloadOnce, S::showGameMultiplayerOnlineMessagesLobby),
             built(S::showGameMultiplayerOnlineMessagesLobby, &add<showGameMultiplayerOnlineMessagesLobby>,
                   &H::showGameMultiplayerOnlineMessagesLobbyReloadOnce, S::showGameMultiplayerOnlineGameLobby),
-            placeholder(S::showGameMultiplayerOnlinePlayersLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlinePlayersLobbyReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineSettings, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineSettingsReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlinePlayersLobby, &add<showGameMultiplayerOnlinePlayersLobby>,
+                  &H::showGameMultiplayerOnlinePlayersLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
+            built(S::showGameMultiplayerOnlineSettings, &add<showGameMultiplayerOnlineSettings>,
+                  &H::showGameMultiplayerOnlineSettingsReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineWorldsLobby, &add<showGameMultiplayerOnlineWorldsLobby>,
                         &H::showGameMultiplayerOnlineWorldsLobbyReloadOnce, S::showGameStartScreen),
             built(S::showGameNewsEconomy, &add<showGameNewsEconomy>, &H::showGameNewsEconomyReloadOnce,
