@@ -49,4 +49,9 @@ struct NotificationsMenuFlags {
     static inline bool updateStatus = false;
 };
 
+// The notifications menu: its reload entry has been used since the online settings opened it.
+struct NotificationsMenuOpeningFlags {
+    static inline bool allowReloadOnce = false;
+};
+
 }  // namespace net

@@ -38,6 +38,8 @@
 #include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
+#include "screens/online/menu_select_multiplayer_notifications.h"
+#include "screens/online/pop_multiplayer_contact_allow.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -209,8 +211,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::menuSelectMultiplayerFriendsOptionsReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerMessagesFilters, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerMessagesFiltersReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerNotifications, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerNotificationsReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectMultiplayerNotifications, &add<menuSelectMultiplayerNotifications>,
+                  &H::menuSelectMultiplayerNotificationsReloadOnce, S::showGameMultiplayerOnlineSettings),
             placeholder(S::menuSelectMultiplayerPlayersFilters, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerPlayersFiltersReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerSearchWorldsOptions, &add<PlaceholderScreen>,
@@ -246,8 +248,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::showGameStartScreen),
             placeholder(S::popMultiplayerCheckPlayerInfo, &add<PlaceholderScreen>,
                         &H::popMultiplayerCheckPlayerInfoReloadOnce, S::showGameStartScreen),
-            placeholder(S::popMultiplayerContactAllow, &add<PlaceholderScreen>,
-                        &H::popMultiplayerContactAllowReloadOnce, S::showGameStartScreen),
+            built(S::popMultiplayerContactAllow, &add<popMultiplayerContactAllow>,
+                  &H::popMultiplayerContactAllowReloadOnce, S::menuSelectMultiplayerNotifications),
             built(S::popMultiplayerContinue, &add<popMultiplayerContinue>, &H::popMultiplayerContinueReloadOnce,
                   S::showGameStartScreen),
             placeholder(S::popMultiplayerDeleteWorld, &add<PlaceholderScreen>, &H::popMultiplayerDeleteWorldReloadOnce,

@@ -31,6 +31,10 @@ ReplyUnused createGameUnused = ReplyUnused::none, getGameDataUnused = ReplyUnuse
             updateGameDataUnused = ReplyUnused::none, updatePlayerStatusUnused = ReplyUnused::none;
 // Set by an accepted nickname change or contact step 1: the screen that asked refreshes.
 bool updateNicknameScreen = false, updateContactAllowScreen = false;
+// Since the online settings last opened the notifications menu: the contact addresses sent, and
+// whether the confirmation was asked for again (or the profile reloaded).
+int timesAllowedToSendServer = 0;
+bool resendVerificationEmail = false;
 // The seat being removed, the chosen friend row, and a message's sender and receiver.
 int selectedPlayerKick = 0, selectedFriendID = 0, selectedSenderID = 0, selectedReceiverID = 0;
 // The steps of registering a new online game with the server, advanced by the loading screen;

@@ -1,5 +1,5 @@
-// The online hub after its login, with the server's totals, in a real window in English and in
-// Arabic; saved as PNGs.
+// The online hub after its login, with the server's totals, and the notifications menu with an
+// address awaiting confirmation, in a real window in English and in Arabic; saved as PNGs.
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -40,6 +40,23 @@ TEST_F(OnlineWindows, TheHubWithItsTotalsInEnglishAndArabic) {
         EXPECT_NE(textOf(ScreenId::showGameStartMultiPlayerOnlineScreen, "totalPlayersInGame").find("12,840"),
                   std::string::npos);
         saveScreenshot(std::string("online_hub_") + suffix + ".png");
+    }
+}
+
+TEST_F(OnlineWindows, TheNotificationsMenuAndTheContactPopupInEnglishAndArabic) {
+    Zimo_Handler& h = *context().handler;
+    h.playerContactAllow = 7;
+    h.contactOption = "player@example.org";
+    for (auto [language, suffix] : {std::pair{1, "en"}, std::pair{2, "ar"}}) {
+        SCOPED_TRACE(suffix);
+        useLanguage(language);
+        showOnly(ScreenId::menuSelectMultiplayerNotifications);
+        ASSERT_TRUE(shows(ScreenId::menuSelectMultiplayerNotifications));
+        saveScreenshot(std::string("online_notifications_") + suffix + ".png");
+        h.updateContactAllowStatus1 = 2;
+        showOnly(ScreenId::popMultiplayerContactAllow);
+        ASSERT_TRUE(shows(ScreenId::popMultiplayerContactAllow));
+        saveScreenshot(std::string("online_contact_") + suffix + ".png");
     }
 }
 
