@@ -13,6 +13,7 @@ enum : int {
     Ranks = 9,
     NewsEconomy = 10,
     Achievements = 12,
+    OnlineHub = 14,
     Settings = 13,
     OnlineSettings = 15,
     SaveGame = 16,

@@ -54,6 +54,8 @@
 #include "screens/online/show_game_multiplayer_online_messages_lobby.h"
 #include "screens/online/show_game_multiplayer_online_players_lobby.h"
 #include "screens/online/show_game_multiplayer_online_settings.h"
+#include "screens/online/menu_select_multiplayer_notifications.h"
+#include "screens/online/pop_multiplayer_contact_allow.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -225,8 +227,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   &H::menuSelectMultiplayerFriendsOptionsReloadOnce, S::showGameMultiplayerOnlineFriendsLobby),
             built(S::menuSelectMultiplayerMessagesFilters, &add<menuSelectMultiplayerMessagesFilters>,
                   &H::menuSelectMultiplayerMessagesFiltersReloadOnce, S::showGameMultiplayerOnlineMessagesLobby),
-            placeholder(S::menuSelectMultiplayerNotifications, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerNotificationsReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectMultiplayerNotifications, &add<menuSelectMultiplayerNotifications>,
+                  &H::menuSelectMultiplayerNotificationsReloadOnce, S::showGameMultiplayerOnlineSettings),
             built(S::menuSelectMultiplayerPlayersFilters, &add<menuSelectMultiplayerPlayersFilters>,
                   &H::menuSelectMultiplayerPlayersFiltersReloadOnce, S::showGameMultiplayerOnlinePlayersLobby),
             placeholder(S::menuSelectMultiplayerSearchWorldsOptions, &add<PlaceholderScreen>,
@@ -262,8 +264,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         S::showGameStartScreen),
             built(S::popMultiplayerCheckPlayerInfo, &add<popMultiplayerCheckPlayerInfo>,
                   &H::popMultiplayerCheckPlayerInfoReloadOnce, S::showGameMultiplayerOnlinePlayersLobby),
-            placeholder(S::popMultiplayerContactAllow, &add<PlaceholderScreen>,
-                        &H::popMultiplayerContactAllowReloadOnce, S::showGameStartScreen),
+            built(S::popMultiplayerContactAllow, &add<popMultiplayerContactAllow>,
+                  &H::popMultiplayerContactAllowReloadOnce, S::menuSelectMultiplayerNotifications),
             built(S::popMultiplayerContinue, &add<popMultiplayerContinue>, &H::popMultiplayerContinueReloadOnce,
                   S::showGameStartScreen),
             built(S::popMultiplayerDeleteWorld, &add<popMultiplayerDeleteWorld>,
@@ -365,8 +367,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::showGameSpyCenter, &add<showGameSpyCenter>, &H::showGameSpyCenterReloadOnce, S::menuSelectMain),
             built(S::showGameSpyCenterResults, &add<showGameSpyCenterResults>, &H::showGameSpyCenterResultsReloadOnce,
                   S::showGameSpyCenter),
-            placeholder(S::showGameStartMultiPlayerOnlineScreen, &add<showGameStartMultiPlayerOnlineScreen>,
-                        &H::showGameStartMultiPlayerOnlineReloadOnce, S::showGameStartScreen),
+            built(S::showGameStartMultiPlayerOnlineScreen, &add<showGameStartMultiPlayerOnlineScreen>,
+                  &H::showGameStartMultiPlayerOnlineReloadOnce, S::showGameStartScreen),
             built(S::showGameStartMultiPlayerScreenNew, &add<showGameStartMultiPlayerScreenNew>,
                   &H::showGameStartMultiPlayerScreenReloadOnce, S::showGameStartScreen),
             built(S::showGameStartNewMultiplayer, &add<showGameStartNewMultiplayer>,

@@ -1,127 +1,242 @@
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 
-#include <array>
 #include <string>
-#include <type_traits>
 
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/text.h"
+#include "engine/ui/theme.h"
+#include "net/screen_flags.h"
+#include "news/sound.h"
+#include "screens/base/entry_column.h"
+#include "screens/base/fitted_text.h"
+#include "screens/online/online_hub_operations.h"
+#include "screens/popups/error_messages.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
+#include "text/key_text.h"
 
 namespace {
 
-using H = Zimo_Handler;
+using L = LanguageData;
 
-// The eight fields of one seat family, seat 1 first.
-#define KESTRION_SEATS(field) \
-    &H::field##1, &H::field##2, &H::field##3, &H::field##4, &H::field##5, &H::field##6, &H::field##7, &H::field##8
-
-// Both resets that clear more than the seats: the world's identity and its rules.
-constexpr auto kWorldRules = std::to_array<int H::*>({
-    &H::worldID,
-    &H::worldAIAggressiveness,
-    &H::worldTurnTime,
-    &H::worldScenario,
-    &H::worldWinConditions,
-    &H::worldRemoveWMD,
-    &H::worldRemoveUnitedNations,
-});
-
-// Before a search or the creation of a world: the rest of the world's profile.
-constexpr auto kWorldProfile = std::to_array<int H::*>({
-    &H::playersJoined,
-    &H::gameStarted,
-    &H::worldWinner,
-    &H::worldTime,
-    &H::creatorUID,
-    &H::worldPassword,
-    &H::playersTotal,
-});
-
-// Before fetching the game of a world: its turn state (the password, the creator and the seat
-// count stay).
-constexpr auto kWorldTurn = std::to_array<int H::*>({
-    &H::initiateTurn,
-    KESTRION_SEATS(playerStatus),
-    &H::playersPlaying,
-    &H::playerTurn,
-    &H::gameTurnNumber,
-    &H::gameTurnTime,
-    &H::lastEnterPlayer,
-    &H::lastEnterTime,
-    &H::totalSkips,
-    KESTRION_SEATS(playerSkipCheck),
-    KESTRION_SEATS(playerSkips),
-    &H::totalMessagesShow,
-});
-
-// Every reset: who sits in the eight seats.
-constexpr auto kSeatNumbers = std::to_array<int H::*>({
-    KESTRION_SEATS(playerID),
-    KESTRION_SEATS(countrySelect),
-    KESTRION_SEATS(playerScore),
-    KESTRION_SEATS(playerWins),
-    KESTRION_SEATS(playerLosts),
-    KESTRION_SEATS(playerDraws),
-    KESTRION_SEATS(playerRank),
-    KESTRION_SEATS(playerInLobby),
-    KESTRION_SEATS(playerContactAllow),
-    KESTRION_SEATS(playerNumFriends),
-    KESTRION_SEATS(playerAreFriends),
-    KESTRION_SEATS(playerLanguage),
-    KESTRION_SEATS(playerFromCountry),
-    KESTRION_SEATS(playerReputation),
-});
-constexpr auto kSeatTexts =
-    std::to_array<std::string H::*>({KESTRION_SEATS(nickname), KESTRION_SEATS(playerContactOption)});
-
-#undef KESTRION_SEATS
-
-// Every field resetType clears, in one order, handed to `visit`.
-template <class Visit>
-void forEachWorldField(int resetType, Visit&& visit) {
-    const auto each = [&visit](const auto& fields) {
-        for (auto field : fields) visit(field);
-    };
-    if (resetType == showGameStartMultiPlayerOnlineScreen::kBeforeSearchOrCreate) {
-        each(kWorldRules);
-        each(kWorldProfile);
-    } else if (resetType == showGameStartMultiPlayerOnlineScreen::kBeforeFetch) {
-        each(kWorldRules);
-        each(kWorldTurn);
-        visit(&H::gamePlayTime);
-    }
-    each(kSeatNumbers);
-    each(kSeatTexts);
-}
+constexpr int kHubSound = OtherSound::FifthWaiting + 7;  // "waitsound12.ogg"
+constexpr float kTotalsHeight = 240.0f;
 
 }  // namespace
 
-void showGameStartMultiPlayerOnlineScreen::resetWorldParameters(Zimo_Handler& handler, int resetType) {
-    forEachWorldField(resetType, [&handler](auto field) { handler.*field = {}; });
+showGameStartMultiPlayerOnlineScreen::showGameStartMultiPlayerOnlineScreen(ScreenContext& context, ScreenId id)
+    : ComponentOf(context, id) {
+    connectMultiplayer = true;
+    loadSearchWorlds = showUpdateGamePopup = showUpdateGameOnce = false;
+    connectAwaited = false;
+    versionCheckDue = true;
+    searchAwaited = continueAwaited = historyAwaited = playersListAwaited = false;
 }
 
-showGameStartMultiPlayerOnlineScreen::WorldParameters showGameStartMultiPlayerOnlineScreen::keepWorldParameters(
-    const Zimo_Handler& handler, int resetType) {
-    WorldParameters kept;
-    kept.resetType = resetType;
-    forEachWorldField(resetType, [&](auto field) {
-        using Value = std::remove_cvref_t<decltype(handler.*field)>;
-        if constexpr (std::is_same_v<Value, std::string>) {
-            kept.texts.push_back(handler.*field);
-        } else {
-            kept.numbers.push_back(handler.*field);
-        }
-    });
-    return kept;
+void showGameStartMultiPlayerOnlineScreen::buildLayout(ScreenKit& kit) {
+    const engine::Theme& th = engine::theme();
+    auto frame = kit.frame(gameObject(), &L::_GAMEUPDATE1272, [this] { loadGameStartScreen(); });
+    frame.title.gameObject().setName("title");
+
+    // The server's two figures, in a panel of their own above the entries.
+    totalsPanel = &engine::kit::panel(frame.body, "totalsPanel");
+    totalsPanel->rect().topBand(kTotalsHeight, th.padding, th.padding, th.padding);
+    const float line = (kTotalsHeight - 2 * th.padding) / 2;
+    totalPlayersText = &kit.text(*totalsPanel, "totalPlayersInGame", th.heading);
+    totalPlayersText->gameObject().rect().topBand(line, th.padding, th.padding, th.padding);
+    fittedText(*totalPlayersText, th.heading, engine::TextAlignment::MiddleCenter);
+    totalGamesText = &kit.text(*totalsPanel, "totalActiveGames", th.heading);
+    totalGamesText->gameObject().rect().topBand(line, th.padding + line, th.padding, th.padding);
+    fittedText(*totalGamesText, th.heading, engine::TextAlignment::MiddleCenter);
+
+    engine::GameObject& column = entryColumn(frame.body, kTotalsHeight + 3 * th.padding);
+    entryButton(kit, column, "continuePlaying", "continuePlayingText", &L::_CHOOSECOUNTY5,
+                [this] { continuePlaying(); });
+    entryButton(kit, column, "joinWorld", "joinWorldText", &L::_MULTIPL4, [this] { joinWorld(); });
+    entryButton(kit, column, "createWorld", "createWorldText", &L::_MULTIPL3, [this] { createWorld(); });
+    entryButton(kit, column, "loadHistory", "loadHistoryText", &L::_MULTIPL7, [this] { loadHistory(); });
+    entryButton(kit, column, "loadLeaderboards", "loadLeaderboardsText", &L::_achievements5,
+                [this] { loadLeaderboards(); });
+    // Its caption joins two keys: the refresh sets it.
+    settingsButton = &entryButton(kit, column, "onlineSettingsUser", "onlineSettingsUserText", &L::_sandbox_1,
+                                  [this] { onlineSettingsUser(); });
+    entryButton(kit, column, "loadGameStartScreen", "loadGameStartScreenText", &L::_BACK,
+                [this] { loadGameStartScreen(); });
 }
 
-void showGameStartMultiPlayerOnlineScreen::putBackWorldParameters(Zimo_Handler& handler, const WorldParameters& kept) {
-    std::size_t number = 0, text = 0;
-    forEachWorldField(kept.resetType, [&](auto field) {
-        using Value = std::remove_cvref_t<decltype(handler.*field)>;
-        if constexpr (std::is_same_v<Value, std::string>) {
-            handler.*field = kept.texts.at(text++);
-        } else {
-            handler.*field = static_cast<Value>(kept.numbers.at(number++));
+void showGameStartMultiPlayerOnlineScreen::whenShown() {
+    prepareHubShowing(handler());
+    // A search left behind opens nothing any more.
+    loadSearchWorlds = showUpdateGamePopup = false;
+    searchAwaited = continueAwaited = false;
+    playScreenSound(kHubSound, true);
+    handler().showScreenNumber = ScreenNumber::OnlineHub;
+}
+
+void showGameStartMultiPlayerOnlineScreen::refresh(const LanguageData& texts) {
+    const Zimo_Handler& h = handler();
+    const std::string settingsCaption = shown(texts._GAMEUPDATE1272.InnerText() + " " + texts._sandbox_1.InnerText());
+    settingsButton->label()->setText(settingsCaption);
+    if (screenReaderOn()) setSpoken(settingsButton->gameObject(), settingsCaption);
+    totalPlayersText->setText(shown(texts._MULTIPL208.InnerText() + ": " + keytext::amount(h.totalPlayersInGame)));
+    totalGamesText->setText(shown(texts._MULTIPL196.InnerText() + ": " + keytext::amount(h.totalActiveGames)));
+    // Before a login, or on an empty server, there is nothing to count.
+    totalsPanel->setActive(h.totalPlayersInGame > 0 && h.totalActiveGames > 0);
+}
+
+bool showGameStartMultiPlayerOnlineScreen::left() const { return !gameObject().activeInHierarchy(); }
+
+void showGameStartMultiPlayerOnlineScreen::everyFrame() {
+    // One screen at most leaves the hub in a frame; the later steps' flags wait for its next
+    // showing.
+    for (auto step :
+         {&showGameStartMultiPlayerOnlineScreen::takeVersionReply,
+          &showGameStartMultiPlayerOnlineScreen::takeConnectReply, &showGameStartMultiPlayerOnlineScreen::sendConnect,
+          &showGameStartMultiPlayerOnlineScreen::offerUpdate, &showGameStartMultiPlayerOnlineScreen::takeWorldsFound,
+          &showGameStartMultiPlayerOnlineScreen::takeHistory, &showGameStartMultiPlayerOnlineScreen::takePlayersList}) {
+        (this->*step)();
+        if (left()) return;
+    }
+}
+
+void showGameStartMultiPlayerOnlineScreen::takeVersionReply() {
+    Zimo_Handler& h = handler();
+    if (!versionCheckDue) return;
+    const RequestProgress progress = requestProgress(h.gameVersionStatus, h.gameVersionUnused);
+    // A version check that could not be read goes again with the next connect.
+    if (progress.waiting() || progress.kind == RequestProgress::Kind::Fault) return;
+    versionCheckDue = false;
+    if (::takeVersionReply(h)) showUpdateGamePopup = true;
+}
+
+void showGameStartMultiPlayerOnlineScreen::takeConnectReply() {
+    if (!connectAwaited) return;
+    Zimo_Handler& h = handler();
+    const RequestProgress progress = connectProgress(h);
+    if (progress.waiting()) return;
+    connectAwaited = false;
+    if (progress.accepted()) {
+        h.multiplayerCheckStatus = 0;
+        refreshHub();
+        return;
+    }
+    // Not logged in: the next showing tries again.
+    connectMultiplayer = true;
+    h.multiplayerCheckStatus = 0;
+    showErrorMessage(progress.message, ErrorReturnCode::StartScreen);
+}
+
+void showGameStartMultiPlayerOnlineScreen::sendConnect() {
+    if (!connectMultiplayer) return;
+    connectMultiplayer = false;
+    connectAwaited = true;
+    Zimo_Handler& h = handler();
+    h.multiplayerCheckStatus = 0;
+    h.PostGameMultiplayerConnect();
+    if (versionCheckDue) {
+        h.gameVersionStatus = 0;
+        h.GetGameVersionData();
+    }
+    refreshHub();
+}
+
+void showGameStartMultiPlayerOnlineScreen::offerUpdate() {
+    if (!showUpdateGamePopup || showUpdateGameOnce) return;
+    showUpdateGamePopup = false;
+    showUpdateGameOnce = true;
+    open(ScreenId::popUpdateGame);
+}
+
+void showGameStartMultiPlayerOnlineScreen::takeWorldsFound() {
+    if (!loadSearchWorlds) return;
+    Zimo_Handler& h = handler();
+    const auto found = [&](bool awaited, int& status, ReplyUnused reason) {
+        if (!awaited || !loadSearchWorlds || !h.updateSearchDefaultScreen) return;
+        const RequestProgress progress = requestProgress(status, reason);
+        if (progress.waiting()) return;
+        if (!progress.accepted()) {
+            reportListFault(progress);
+            return;
         }
-    });
+        loadSearchWorlds = searchAwaited = continueAwaited = false;
+        status = 0;
+        h.updateSearchDefaultScreen = false;
+        net::WorldsLobbyFlags::updateData = true;
+        open(ScreenId::showGameMultiplayerOnlineWorldsLobby);
+    };
+    found(searchAwaited, h.worldSearchStatus, h.worldSearchUnused);
+    if (left()) return;
+    found(continueAwaited, h.worldContinuePlayStatus, h.worldContinuePlayUnused);
+}
+
+void showGameStartMultiPlayerOnlineScreen::takeHistory() {
+    Zimo_Handler& h = handler();
+    takeList(h.worldsHistoryStatus, h.worldsHistoryUnused, historyAwaited, net::HistoryLobbyFlags::updateData,
+             ScreenId::showGameMultiplayerOnlineHistoryLobby);
+}
+
+void showGameStartMultiPlayerOnlineScreen::takePlayersList() {
+    Zimo_Handler& h = handler();
+    takeList(h.playersListStatus, h.playersListUnused, playersListAwaited, net::PlayersLobbyFlags::updateData,
+             ScreenId::showGameMultiplayerOnlinePlayersLobby);
+}
+
+// A list read opens its lobby, whoever asked for it; a fault is reported only for the hub's own.
+void showGameStartMultiPlayerOnlineScreen::takeList(int& status, ReplyUnused reason, bool& awaited, bool& updateData,
+                                                    ScreenId lobby) {
+    if (status == 1) {
+        awaited = false;
+        status = 0;
+        updateData = true;
+        open(lobby);
+        return;
+    }
+    if (!awaited) return;
+    const RequestProgress progress = requestProgress(status, reason);
+    if (!progress.waiting()) reportListFault(progress);
+}
+
+void showGameStartMultiPlayerOnlineScreen::reportListFault(const RequestProgress& progress) {
+    // The hub waits for none of its lists any more: the player may ask again.
+    loadSearchWorlds = searchAwaited = continueAwaited = historyAwaited = playersListAwaited = false;
+    const int message = progress.kind == RequestProgress::Kind::Fault ? progress.message : refusalMessage(0);
+    showErrorMessage(message, ErrorReturnCode::OnlineHub);
+}
+
+void showGameStartMultiPlayerOnlineScreen::continuePlaying() {
+    prepareContinuePlaying(handler(), db());
+    loadSearchWorlds = continueAwaited = true;
+    handler().PostGameMultiplayerContinuePlayWorlds();
+}
+
+void showGameStartMultiPlayerOnlineScreen::joinWorld() {
+    prepareJoinWorld(handler());
+    loadSearchWorlds = searchAwaited = true;
+    handler().PostGameMultiplayerSearchWorld();
+}
+
+void showGameStartMultiPlayerOnlineScreen::createWorld() {
+    prepareCreateWorld(handler(), db());
+    open(ScreenId::showGameMultiplayerOnlineCreateWorld);
+}
+
+void showGameStartMultiPlayerOnlineScreen::loadHistory() {
+    prepareWorldsHistory(handler());
+    historyAwaited = true;
+    handler().PostGameMultiplayerWorldsHistory();
+}
+
+void showGameStartMultiPlayerOnlineScreen::loadLeaderboards() {
+    prepareLeaderboards(handler());
+    playersListAwaited = true;
+    handler().PostGameMultiplayerPlayersList();
+}
+
+void showGameStartMultiPlayerOnlineScreen::onlineSettingsUser() { open(ScreenId::showGameMultiplayerOnlineSettings); }
+
+void showGameStartMultiPlayerOnlineScreen::loadGameStartScreen() {
+    handler().checkForCountDownInCountriesSelect = false;
+    open(ScreenId::showGameStartScreen);
 }

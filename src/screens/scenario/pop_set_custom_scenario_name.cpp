@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "screens/base/message_popup.h"
+#include "screens/base/popup_input.h"
 #include "screens/scenario/editor_message.h"
 #include "screens/scenario/scenario_slots.h"
 #include "screens/scenario/show_game_custom_scenario_main.h"
@@ -33,20 +34,10 @@ void popSetCustomScenarioName::buildLayout(ScreenKit& kit) {
     popup.popup.message.gameObject().rect().stretch(th.padding, inputBottom + kInputHeight + th.padding, th.padding,
                                                     kTitleBand + 2 * th.padding);
 
-    engine::InputField& input = engine::kit::inputField(popup.popup.panel, "scenarioNameInputField", "");
-    engine::RectTransform& field = input.gameObject().rect();
-    field.anchorMin = {0.0f, 0.0f};
-    field.anchorMax = {1.0f, 0.0f};
-    field.pivot = {0.5f, 0.0f};
-    field.sizeDelta = {-2 * th.padding, kInputHeight};
-    field.anchoredPosition = {0.0f, inputBottom};
-    // Darker than the panel, so the field shows where to type.
-    input.gameObject().getComponent<engine::Image>()->color = th.background;
-    input.characterLimit = kScenarioNameCharacters;
+    engine::InputField& input = popupInputField(popup.popup.panel, "scenarioNameInputField", inputBottom, kInputHeight,
+                                                kScenarioNameCharacters);
     // The field keeps the name as typed; what it shows is put in the language's reading order.
     input.displayShaper = [](const std::string& typed) { return shown(typed); };
-    ScreenKit::localized(*input.textComponent());
-    ScreenKit::localized(*input.placeholder());
     // The hint is the field's placeholder, which the field finds by its name.
     kit.bind(*input.placeholder(), &LanguageData::_GAMEUPDATE1567);
     kit.speaks(input.gameObject(), &LanguageData::_GAMEUPDATE1567);
@@ -105,10 +96,7 @@ void popSetCustomScenarioName::leaveAfterSave() {
     }
 }
 
-// Close comes first in the reading order, confirm last.
 void popSetCustomScenarioName::placeButtons(bool rightToLeft) {
     rightToLeft_ = rightToLeft;
-    const engine::Vec2 size{kButtonWidth, engine::theme().buttonHeight};
-    close_->rect().anchorAt({rightToLeft ? 0.75f : 0.25f, 0.5f}, size);
-    confirm_->rect().anchorAt({rightToLeft ? 0.25f : 0.75f, 0.5f}, size);
+    placePopupButtons(*close_, *confirm_, kButtonWidth, rightToLeft);
 }

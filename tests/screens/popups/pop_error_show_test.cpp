@@ -135,7 +135,8 @@ TEST_F(ErrorPopup, EscapeFromAnOnlineScreensMessageReturnsThereLikeClose) {
         sendError(game, 68, returnTo);
         game.press(engine::Key::Escape);
         EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{screen});
-        EXPECT_EQ(popErrorShow::redirectToScreen, returnTo);
+        // The hub's showing clears both codes; the other screens leave them.
+        EXPECT_EQ(popErrorShow::redirectToScreen, returnTo == ErrorReturnCode::OnlineHub ? 0 : returnTo);
         EXPECT_EQ(showGameMultiplayerOnlineWorldsLobby::updateData, returnTo == ErrorReturnCode::OnlineWorldsLobby);
     }
 }

@@ -1,0 +1,40 @@
+#include "screens/online/notifications_operations.h"
+
+#include "state/zimo_handler.h"
+
+NotificationEntries notificationEntries(const Zimo_Handler& h, bool reloadUsed) {
+    NotificationEntries entries;
+    const bool awaiting = h.playerContactAllow == ContactAllow::AwaitingConfirmation;
+    entries.resend = awaiting && !h.resendVerificationEmail;
+    entries.setAddress = (h.playerContactAllow == ContactAllow::NoAddress || awaiting) && !h.resendVerificationEmail;
+    entries.reload = !entries.setAddress && !reloadUsed;
+    return entries;
+}
+
+int chooseNotificationOption(Zimo_Handler& h, int option) {
+    if (h.playerContactAllow == ContactAllow::NoAddress) return ContactMessage::NoAddress;
+    if (h.playerContactAllow == ContactAllow::AwaitingConfirmation) return ContactMessage::AwaitingConfirmation;
+    h.playerContactAllow = option;
+    h.updateContactAllowStatus2 = 0;
+    return 0;
+}
+
+void prepareResend(Zimo_Handler& h) {
+    h.updateContactAllowScreen = false;
+    h.resendVerificationEmail = true;
+    h.updateContactAllowStatus1 = 0;
+}
+
+void prepareReload(Zimo_Handler& h) {
+    h.resendVerificationEmail = true;
+    h.updateContactAllowStatus1 = 0;
+    h.multiplayerCheckStatus = 0;
+}
+
+bool takeContactAddress(Zimo_Handler& h, const std::string& address) {
+    h.contactOption = address;
+    if (h.timesAllowedToSendServer >= kContactSendsAllowed) return false;
+    ++h.timesAllowedToSendServer;
+    h.updateContactAllowStatus1 = 0;
+    return true;
+}
