@@ -23,6 +23,23 @@ bool seatRowShown(int playersPlaying, int seat) {
     return seat <= kAlwaysShownSeats || playersPlaying > seat - 1;
 }
 
+LobbyHeading lobbyHeading(ScreenKit& kit, engine::GameObject& body, float subtitleHeight, const std::string& panelName,
+                          const std::string& textName, float panelHeight) {
+    const engine::Theme& th = engine::theme();
+    engine::Text& subtitle = kit.text(body, "subTitleTop", th.body);
+    fittedText(subtitle, th.body, engine::TextAlignment::MiddleCenter, true);
+    subtitle.color = th.textMuted;
+    subtitle.gameObject().rect().topBand(subtitleHeight, th.spacing, th.padding, th.padding);
+
+    engine::GameObject& panel = body.createChild(panelName);
+    panel.rect().topBand(panelHeight, subtitleHeight + 2 * th.spacing, th.padding, th.padding);
+    panel.addComponent<engine::Image>().color = th.panel;
+    engine::Text& information = kit.text(panel, textName, th.body);
+    fittedText(information, th.body, engine::TextAlignment::MiddleLeft, true);
+    information.gameObject().rect().stretch(th.padding, th.spacing, th.padding, th.spacing);
+    return {subtitle, information, subtitleHeight + panelHeight + 3 * th.spacing};
+}
+
 engine::GameObject& buttonBand(engine::GameObject& body, float height) {
     engine::GameObject& band = body.createChild("Buttons");
     engine::RectTransform& r = band.rect();

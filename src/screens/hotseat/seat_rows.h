@@ -23,6 +23,17 @@ inline constexpr int kAlwaysShownSeats = 2;
 // Whether the row of seat `seat` (1 to 8) shows in a game of `playersPlaying` seats.
 bool seatRowShown(int playersPlaying, int seat);
 
+// The top of a lobby's body: the subtitle band ("subTitleTop", `subtitleHeight` high) and below it
+// the panel `panelName` of the game's figures (`panelHeight` high) with its text `textName`.
+struct LobbyHeading {
+    engine::Text& subtitle;
+    engine::Text& information;
+    // How far below the body's top the heading ends, spacing included.
+    float bottom;
+};
+LobbyHeading lobbyHeading(ScreenKit& kit, engine::GameObject& body, float subtitleHeight, const std::string& panelName,
+                          const std::string& textName, float panelHeight);
+
 // A band across the bottom of the screen's body for its buttons, `height` high.
 engine::GameObject& buttonBand(engine::GameObject& body, float height);
 // The seats' scrolled list ("scrollViewCheck") in its own area of the body, which the screen
