@@ -38,6 +38,7 @@
 #include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
+#include "screens/online/show_game_multiplayer_online_game_lobby.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -315,8 +316,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineFriendsLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineGameLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineGameLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineGameLobby, &add<showGameMultiplayerOnlineGameLobby>,
+                  &H::showGameMultiplayerOnlineGameLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineHistoryLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineHistoryLobbyReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineJoinWorld, &add<PlaceholderScreen>,
