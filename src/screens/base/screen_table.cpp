@@ -38,6 +38,8 @@
 #include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
+#include "screens/online/pop_multiplayer_call_draw.h"
+#include "screens/online/pop_multiplayer_surrender.h"
 #include "screens/online/show_game_multiplayer_online_game_lobby.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
@@ -243,8 +245,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::popMessageSent, &add<popMessageSent>, &H::popMessageSentReloadOnce, S::showGameMultiplayerLobby),
             built(S::popMilitaryAssistance, &add<popMilitaryAssistance>, &H::popMilitaryAssistanceReloadOnce,
                   S::showGameDiplomacy),
-            placeholder(S::popMultiplayerCallDraw, &add<PlaceholderScreen>, &H::popMultiplayerCallDrawReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popMultiplayerCallDraw, &add<popMultiplayerCallDraw>, &H::popMultiplayerCallDrawReloadOnce,
+                  S::showGameMultiplayerOnlineGameLobby),
             placeholder(S::popMultiplayerCheckPlayerInfo, &add<PlaceholderScreen>,
                         &H::popMultiplayerCheckPlayerInfoReloadOnce, S::showGameStartScreen),
             placeholder(S::popMultiplayerContactAllow, &add<PlaceholderScreen>,
@@ -263,8 +265,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::popMultiplayerSearchWorldByPlayerIDReloadOnce, S::showGameStartScreen),
             placeholder(S::popMultiplayerSetWorldPassword, &add<PlaceholderScreen>,
                         &H::popMultiplayerSetWorldPasswordReloadOnce, S::showGameStartScreen),
-            placeholder(S::popMultiplayerSurrender, &add<PlaceholderScreen>, &H::popMultiplayerSurrenderReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popMultiplayerSurrender, &add<popMultiplayerSurrender>, &H::popMultiplayerSurrenderReloadOnce,
+                  S::showGameMultiplayerOnlineGameLobby),
             placeholder(S::popMultiplayerUpdateNickname, &add<PlaceholderScreen>,
                         &H::popMultiplayerUpdateNicknameReloadOnce, S::showGameStartScreen),
             built(S::popOptionInformation, &add<popOptionInformation>, &H::popOptionInformationReloadOnce,

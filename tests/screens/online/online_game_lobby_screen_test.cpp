@@ -2,7 +2,8 @@
 // what each seat shows to the player on turn and to one who waits, the turn loop after a turn
 // (upload, win check, fetch, redraw), the one forced reload, the countdown, and every failed
 // request: its message once, the wait over, the world's fields as they were, and a turn lost on
-// the way sent again before any fetch. Every text shows its key's name.
+// the way sent again before any fetch; then the draw and surrender pop-ups it opens. Every text
+// shows its key's name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -382,6 +383,65 @@ TEST_F(OnlineGameLobbyScreen, AMessageButtonAddressesTheSeatFromTheUsersSeat) {
     EXPECT_EQ(h.mCountrySelectReceiver, Egypt);
     EXPECT_EQ(h.selectedSenderID, kMe);
     EXPECT_EQ(h.mCountrySelectSender, Syria);
+}
+
+TEST_F(OnlineGameLobbyScreen, TheDrawIsReportedForEverySeatAndAFailurePutsTheStatusesBack) {
+    // Seat 2 is the last in play: the draw is offered.
+    onlinegame::seatWorld(game.handler(), kMe, {{kMe, Syria, 1, "me", 0}, {kOther, Egypt, 0, "other", 0}}, 2);
+    openLobby();
+    ASSERT_TRUE(game.isVisible(on("drawLL")));
+    EXPECT_FALSE(game.isVisible(on("surrenderLL")));
+    ASSERT_TRUE(game.pressButton(on("callForADraw")));
+    ASSERT_TRUE(game.shows(ScreenId::popMultiplayerCallDraw));
+    Zimo_Handler& h = game.handler();
+    h.conquestCountry = 6;
+    ASSERT_TRUE(game.pressButton("popMultiplayerCallDraw/clickYes"));
+    EXPECT_EQ(asked("updatePlayerStatus"), 1);
+    EXPECT_EQ(h.selectedPlayerStatus, 4);
+    EXPECT_EQ(h.selectedPlayerID, kMe);
+    EXPECT_EQ(h.conquestCountry, 6) << "the user's seat is out: the count stays";
+    EXPECT_EQ(h.playerStatus1, 4);
+    EXPECT_EQ(h.playerStatus8, 4);
+
+    h.updatePlayerStatusUnused = ReplyUnused::connectionFailure;
+    game.runFrames(1);
+    expectError(68);
+    EXPECT_EQ(h.playerStatus1, 1);
+    EXPECT_EQ(h.playerStatus2, 0);
+
+    closeError();
+    ASSERT_TRUE(game.pressButton(on("callForADraw")));
+    ASSERT_TRUE(game.pressButton("popMultiplayerCallDraw/clickYes"));
+    h.updatePlayerStatus = 1;
+    game.runFrames(1);
+    EXPECT_TRUE(game.shows(ScreenId::showGameMultiplayerOnlineEndLobby));
+}
+
+TEST_F(OnlineGameLobbyScreen, SurrenderGivesUpOnlyTheUsersSeat) {
+    threeSeats(2);
+    openLobby();
+    ASSERT_TRUE(game.pressButton(on("surrender")));
+    ASSERT_TRUE(game.shows(ScreenId::popMultiplayerSurrender));
+    Zimo_Handler& h = game.handler();
+    ASSERT_TRUE(game.pressButton("popMultiplayerSurrender/clickYes"));
+    EXPECT_EQ(asked("updatePlayerStatus"), 1);
+    EXPECT_EQ(h.playerStatus1, 1);
+    EXPECT_EQ(h.playerStatus2, 0);
+    EXPECT_EQ(h.playerStatus3, 2);
+    EXPECT_EQ(h.conquestCountry, 1) << "Syria holds itself";
+    ASSERT_TRUE(game.pressButton("popMultiplayerSurrender/clickYes"));
+    EXPECT_EQ(asked("updatePlayerStatus"), 1) << "nothing is left to give up";
+    h.updatePlayerStatus = 1;
+    game.runFrames(1);
+    EXPECT_TRUE(game.shows(ScreenId::showGameStartMultiPlayerOnlineScreen));
+}
+
+TEST_F(OnlineGameLobbyScreen, NoOnAPopUpReturnsToTheLobby) {
+    threeSeats(2);
+    openLobby();
+    ASSERT_TRUE(game.pressButton(on("surrender")));
+    ASSERT_TRUE(game.pressButton("popMultiplayerSurrender/clickNo"));
+    EXPECT_TRUE(game.shows(ScreenId::showGameMultiplayerOnlineGameLobby));
 }
 
 }  // namespace
