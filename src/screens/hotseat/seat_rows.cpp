@@ -1,6 +1,7 @@
 #include "screens/hotseat/seat_rows.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
@@ -89,6 +90,21 @@ void paintStatus(const StatusCell& cell, engine::Color fill, const std::string& 
     cell.fill->getComponent<engine::Image>()->color = fill;
     cell.dot->setSprite(sprite(dotSprite));
     cell.text->setText(text);
+}
+
+MessageButton messageButton(ScreenKit& kit, engine::GameObject& row, const std::string& name,
+                            const std::string& pictureName, float left, float top, float side, float pictureSide) {
+    const engine::Theme& th = engine::theme();
+    engine::GameObject& message = gamerows::placed(row, name, left, top, side, side);
+    message.addComponent<engine::Image>().color = th.primary;
+    engine::Button& button = message.addComponent<engine::Button>();
+    button.normalColor = th.primary;
+    button.pressedColor = th.primaryPressed;
+    button.disabledColor = th.disabled;
+    engine::Image& picture = kit.picture(message, pictureName, sprite("icon_envelope_send"));
+    picture.gameObject().rect().anchorAt({0.5f, 0.5f}, {pictureSide, pictureSide});
+    picture.raycastTarget = false;
+    return {button, picture};
 }
 
 std::string sprite(const std::string& name) { return kSpriteFolder + name; }

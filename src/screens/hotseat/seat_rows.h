@@ -9,6 +9,7 @@
 #include "screens/base/screen_kit.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -66,6 +67,16 @@ StatusCell statusCell(ScreenKit& kit, engine::GameObject& row, const StatusCellN
 // Paints the cell: its fill's colour, its dot ("icon_greendot" …, in the sprite folder) and its
 // word, already prepared for display.
 void paintStatus(const StatusCell& cell, engine::Color fill, const std::string& dotSprite, const std::string& text);
+
+// A seat's square message button `name` (the theme's button colours, `side` wide, its top-left
+// corner `left`, `top` in the row) with the envelope picture `pictureName` in its middle; the
+// screen binds its action and its spoken label.
+struct MessageButton {
+    engine::Button& button;
+    engine::Image& picture;
+};
+MessageButton messageButton(ScreenKit& kit, engine::GameObject& row, const std::string& name,
+                            const std::string& pictureName, float left, float top, float side, float pictureSide);
 
 // A sprite of the game's picture folder by its name.
 std::string sprite(const std::string& name);

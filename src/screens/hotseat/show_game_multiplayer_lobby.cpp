@@ -107,19 +107,12 @@ void Self::buildSeat(ScreenKit& kit, engine::GameObject& list, int seat) {
     s.playButton->onClick([this](int k) { startPlay(k); }, seat);
     s.play.fill->addComponent<engine::ScreenReaderLabel>();
 
-    engine::GameObject& message =
-        gamerows::placed(*s.row, "sendMessagePlayer" + n, kMessageLeft, kButtonTop, kMessageSide, kMessageSide);
-    message.addComponent<engine::Image>().color = th.primary;
-    s.messageButton = &message.addComponent<engine::Button>();
-    s.messageButton->normalColor = th.primary;
-    s.messageButton->pressedColor = th.primaryPressed;
-    s.messageButton->disabledColor = th.disabled;
+    const seatrows::MessageButton message =
+        seatrows::messageButton(kit, *s.row, "sendMessagePlayer" + n, "sendMessagePlayer_icon" + n, kMessageLeft,
+                                kButtonTop, kMessageSide, kEnvelopeSide);
+    s.messageButton = &message.button;
     s.messageButton->onClick([this](int k) { sendMessagePlayer(k); }, seat);
-    kit.speaks(message, &L::_MULTIPL140);
-    engine::Image& envelope =
-        kit.picture(message, "sendMessagePlayer_icon" + n, seatrows::sprite("icon_envelope_send"));
-    envelope.gameObject().rect().anchorAt({0.5f, 0.5f}, {kEnvelopeSide, kEnvelopeSide});
-    envelope.raycastTarget = false;
+    kit.speaks(message.button.gameObject(), &L::_MULTIPL140);
 }
 
 void Self::whenShown() {

@@ -225,18 +225,13 @@ void Self::buildSeat(ScreenKit& kit, engine::GameObject& list, int seat) {
     s.play->onClick([this](int k) { startPlay(k); }, seat);
     play.addComponent<engine::ScreenReaderLabel>();
 
-    engine::GameObject& message = gamerows::placed(*s.row, "sendMessagePlayer" + n, kMessageLeft,
-                                                   (kRowHeight - kMessageSide) / 2, kMessageSide, kMessageSide);
-    message.addComponent<engine::Image>().color = th.primary;
-    s.message = &message.addComponent<engine::Button>();
-    s.message->normalColor = th.primary;
-    s.message->pressedColor = th.primaryPressed;
-    s.message->disabledColor = th.disabled;
+    const seatrows::MessageButton message =
+        seatrows::messageButton(kit, *s.row, "sendMessagePlayer" + n, "sendMessagePlayer" + n + "_img", kMessageLeft,
+                                (kRowHeight - kMessageSide) / 2, kMessageSide, kMessagePictureSide);
+    s.message = &message.button;
     s.message->onClick([this](int k) { sendMessagePlayer(k); }, seat);
-    message.addComponent<engine::ScreenReaderLabel>();
-    s.messagePicture = &kit.picture(message, "sendMessagePlayer" + n + "_img", seatrows::sprite("icon_envelope_send"));
-    s.messagePicture->gameObject().rect().anchorAt({0.5f, 0.5f}, {kMessagePictureSide, kMessagePictureSide});
-    s.messagePicture->raycastTarget = false;
+    message.button.gameObject().addComponent<engine::ScreenReaderLabel>();
+    s.messagePicture = &message.picture;
 }
 
 // --- showing -------------------------------------------------------------------------------------
