@@ -1,7 +1,7 @@
 // The online game lobby of a three-seat world in a real window, in English and in Arabic: as the
 // player on turn sees it (his seat green and ready, a waiting seat, an out seat with the exit icon,
 // the countdown running) and as the waiting player sees it (the seat on turn red, another's turn);
-// the fills sampled from the captured frames; saved as PNGs.
+// the fills sampled from the captured frames; and its draw and surrender questions; saved as PNGs.
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -85,6 +85,21 @@ TEST_F(OnlineGameLobbyWindows, TheWaitingPlayerSeesAnotherPlayersTurnInEnglishAn
         expectColour(fillOf("readyPlayer2_img"), kDarkRed, "the own seat waiting");
         EXPECT_TRUE(spriteOf("sendMessagePlayer2_img").ends_with("icon_arrow"));
         saveScreenshot(std::string("online_game_lobby_waiting_") + suffix + ".png");
+    }
+}
+
+TEST_F(OnlineGameLobbyWindows, TheDrawAndSurrenderQuestionsInEnglishAndArabic) {
+    for (auto [language, suffix] : {std::pair{1, "en"}, std::pair{2, "ar"}}) {
+        SCOPED_TRACE(suffix);
+        useLanguage(language);
+        seatWorld(kOnTurn);
+        for (auto [id, name] : {std::pair{ScreenId::popMultiplayerCallDraw, "draw"},
+                                std::pair{ScreenId::popMultiplayerSurrender, "surrender"}}) {
+            showOnly(id);
+            ASSERT_TRUE(shows(id));
+            EXPECT_FALSE(context().object(id)->findDeep("popMessage")->getComponent<engine::Text>()->text().empty());
+            saveScreenshot(std::string("online_game_lobby_") + name + "_" + suffix + ".png");
+        }
     }
 }
 
