@@ -54,4 +54,12 @@ struct NotificationsMenuOpeningFlags {
     static inline bool allowReloadOnce = false;
 };
 
+// The online game lobby: its one forced reload between two visits of the worlds lobby, which
+// clears makeSurePlayerTurnReloadOnce; and a finished turn the server has not taken yet (the
+// connection failed or the reply was unusable), sent again before any fetch may replace it.
+struct GameLobbyFlags {
+    static inline bool makeSurePlayerTurnReloadOnce = false;
+    static inline bool uploadPending = false;
+};
+
 }  // namespace net

@@ -168,11 +168,11 @@ TEST(ScreenContract, APlaceholderSaysSoAndCountsItsShowings) {
     GameDriver game;
     game.start();
     game.screenObject(ScreenId::showGameStartScreen).setActive(false);
-    game.handler().popMultiplayerSurrenderReloadOnce = true;
-    game.screenObject(ScreenId::popMultiplayerSurrender).setActive(true);
-    EXPECT_EQ(screenOf(game, ScreenId::popMultiplayerSurrender).refreshCount(), 1);
-    EXPECT_EQ(game.textOf("popMultiplayerSurrender/NotBuiltYet"), PlaceholderBase::kNotBuiltYet);
-    EXPECT_EQ(game.textOf("popMultiplayerSurrender/Title"), "popMultiplayerSurrender");
+    game.handler().popSearchCountryReloadOnce = true;
+    game.screenObject(ScreenId::popSearchCountry).setActive(true);
+    EXPECT_EQ(screenOf(game, ScreenId::popSearchCountry).refreshCount(), 1);
+    EXPECT_EQ(game.textOf("popSearchCountry/NotBuiltYet"), PlaceholderBase::kNotBuiltYet);
+    EXPECT_EQ(game.textOf("popSearchCountry/Title"), "popSearchCountry");
 }
 
 }  // namespace

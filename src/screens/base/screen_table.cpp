@@ -41,21 +41,24 @@
 #include "screens/online/menu_select_multiplayer_friends_filters.h"
 #include "screens/online/menu_select_multiplayer_friends_options.h"
 #include "screens/online/menu_select_multiplayer_messages_filters.h"
+#include "screens/online/menu_select_multiplayer_notifications.h"
 #include "screens/online/menu_select_multiplayer_players_filters.h"
+#include "screens/online/pop_multiplayer_call_draw.h"
 #include "screens/online/pop_multiplayer_check_player_info.h"
+#include "screens/online/pop_multiplayer_contact_allow.h"
 #include "screens/online/pop_multiplayer_delete_world.h"
 #include "screens/online/pop_multiplayer_leave_world.h"
+#include "screens/online/pop_multiplayer_surrender.h"
 #include "screens/online/pop_multiplayer_update_nickname.h"
 #include "screens/online/show_game_multiplayer_online_countries_select.h"
 #include "screens/online/show_game_multiplayer_online_end_lobby.h"
 #include "screens/online/show_game_multiplayer_online_friends_lobby.h"
+#include "screens/online/show_game_multiplayer_online_game_lobby.h"
 #include "screens/online/show_game_multiplayer_online_history_lobby.h"
 #include "screens/online/show_game_multiplayer_online_message_send.h"
 #include "screens/online/show_game_multiplayer_online_messages_lobby.h"
 #include "screens/online/show_game_multiplayer_online_players_lobby.h"
 #include "screens/online/show_game_multiplayer_online_settings.h"
-#include "screens/online/menu_select_multiplayer_notifications.h"
-#include "screens/online/pop_multiplayer_contact_allow.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -260,8 +263,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
             built(S::popMessageSent, &add<popMessageSent>, &H::popMessageSentReloadOnce, S::showGameMultiplayerLobby),
             built(S::popMilitaryAssistance, &add<popMilitaryAssistance>, &H::popMilitaryAssistanceReloadOnce,
                   S::showGameDiplomacy),
-            placeholder(S::popMultiplayerCallDraw, &add<PlaceholderScreen>, &H::popMultiplayerCallDrawReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popMultiplayerCallDraw, &add<popMultiplayerCallDraw>, &H::popMultiplayerCallDrawReloadOnce,
+                  S::showGameMultiplayerOnlineGameLobby),
             built(S::popMultiplayerCheckPlayerInfo, &add<popMultiplayerCheckPlayerInfo>,
                   &H::popMultiplayerCheckPlayerInfoReloadOnce, S::showGameMultiplayerOnlinePlayersLobby),
             built(S::popMultiplayerContactAllow, &add<popMultiplayerContactAllow>,
@@ -280,8 +283,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::popMultiplayerSearchWorldByPlayerIDReloadOnce, S::showGameStartScreen),
             placeholder(S::popMultiplayerSetWorldPassword, &add<PlaceholderScreen>,
                         &H::popMultiplayerSetWorldPasswordReloadOnce, S::showGameStartScreen),
-            placeholder(S::popMultiplayerSurrender, &add<PlaceholderScreen>, &H::popMultiplayerSurrenderReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popMultiplayerSurrender, &add<popMultiplayerSurrender>, &H::popMultiplayerSurrenderReloadOnce,
+                  S::showGameMultiplayerOnlineGameLobby),
             built(S::popMultiplayerUpdateNickname, &add<popMultiplayerUpdateNickname>,
                   &H::popMultiplayerUpdateNicknameReloadOnce, S::showGameMultiplayerOnlineSettings),
             built(S::popOptionInformation, &add<popOptionInformation>, &H::popOptionInformationReloadOnce,
@@ -333,8 +336,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             built(S::showGameMultiplayerOnlineFriendsLobby, &add<showGameMultiplayerOnlineFriendsLobby>,
                   &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce, S::showGameMultiplayerOnlineSettings),
-            placeholder(S::showGameMultiplayerOnlineGameLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineGameLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineGameLobby, &add<showGameMultiplayerOnlineGameLobby>,
+                  &H::showGameMultiplayerOnlineGameLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             built(S::showGameMultiplayerOnlineHistoryLobby, &add<showGameMultiplayerOnlineHistoryLobby>,
                   &H::showGameMultiplayerOnlineHistoryLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineJoinWorld, &add<PlaceholderScreen>,

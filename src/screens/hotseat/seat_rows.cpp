@@ -49,6 +49,23 @@ engine::Button& startButton(ScreenKit& kit, engine::GameObject& holder, std::str
     return start;
 }
 
+LobbyHeading lobbyHeading(ScreenKit& kit, engine::GameObject& body, float subtitleHeight, const std::string& panelName,
+                          const std::string& textName, float panelHeight) {
+    const engine::Theme& th = engine::theme();
+    engine::Text& subtitle = kit.text(body, "subTitleTop", th.body);
+    fittedText(subtitle, th.body, engine::TextAlignment::MiddleCenter, true);
+    subtitle.color = th.textMuted;
+    subtitle.gameObject().rect().topBand(subtitleHeight, th.spacing, th.padding, th.padding);
+
+    engine::GameObject& panel = body.createChild(panelName);
+    panel.rect().topBand(panelHeight, subtitleHeight + 2 * th.spacing, th.padding, th.padding);
+    panel.addComponent<engine::Image>().color = th.panel;
+    engine::Text& information = kit.text(panel, textName, th.body);
+    fittedText(information, th.body, engine::TextAlignment::MiddleLeft, true);
+    information.gameObject().rect().stretch(th.padding, th.spacing, th.padding, th.spacing);
+    return {subtitle, information, subtitleHeight + panelHeight + 3 * th.spacing};
+}
+
 engine::GameObject& buttonBand(engine::GameObject& body, float height) {
     engine::GameObject& band = body.createChild("Buttons");
     engine::RectTransform& r = band.rect();
@@ -98,6 +115,21 @@ void paintStatus(const StatusCell& cell, engine::Color fill, const std::string& 
     cell.fill->getComponent<engine::Image>()->color = fill;
     cell.dot->setSprite(sprite(dotSprite));
     cell.text->setText(text);
+}
+
+MessageButton messageButton(ScreenKit& kit, engine::GameObject& row, const std::string& name,
+                            const std::string& pictureName, float left, float top, float side, float pictureSide) {
+    const engine::Theme& th = engine::theme();
+    engine::GameObject& message = gamerows::placed(row, name, left, top, side, side);
+    message.addComponent<engine::Image>().color = th.primary;
+    engine::Button& button = message.addComponent<engine::Button>();
+    button.normalColor = th.primary;
+    button.pressedColor = th.primaryPressed;
+    button.disabledColor = th.disabled;
+    engine::Image& picture = kit.picture(message, pictureName, sprite("icon_envelope_send"));
+    picture.gameObject().rect().anchorAt({0.5f, 0.5f}, {pictureSide, pictureSide});
+    picture.raycastTarget = false;
+    return {button, picture};
 }
 
 std::string sprite(const std::string& name) { return kSpriteFolder + name; }

@@ -32,6 +32,16 @@ engine::kit::ScreenFrame seatsFrame(ScreenKit& kit, engine::GameObject& screen, 
 // The start button filling `holder`, in the accent colour; its caption is named `captionName`.
 engine::Button& startButton(ScreenKit& kit, engine::GameObject& holder, std::string name, std::string captionName,
                             std::function<void()> action);
+// The top of a lobby's body: the subtitle band ("subTitleTop", `subtitleHeight` high) and below it
+// the panel `panelName` of the game's figures (`panelHeight` high) with its text `textName`.
+struct LobbyHeading {
+    engine::Text& subtitle;
+    engine::Text& information;
+    // How far below the body's top the heading ends, spacing included.
+    float bottom;
+};
+LobbyHeading lobbyHeading(ScreenKit& kit, engine::GameObject& body, float subtitleHeight, const std::string& panelName,
+                          const std::string& textName, float panelHeight);
 
 // A band across the bottom of the screen's body for its buttons, `height` high.
 engine::GameObject& buttonBand(engine::GameObject& body, float height);
@@ -65,6 +75,16 @@ StatusCell statusCell(ScreenKit& kit, engine::GameObject& row, const StatusCellN
 // Paints the cell: its fill's colour, its dot ("icon_greendot" …, in the sprite folder) and its
 // word, already prepared for display.
 void paintStatus(const StatusCell& cell, engine::Color fill, const std::string& dotSprite, const std::string& text);
+
+// A seat's square message button `name` (the theme's button colours, `side` wide, its top-left
+// corner `left`, `top` in the row) with the envelope picture `pictureName` in its middle; the
+// screen binds its action and its spoken label.
+struct MessageButton {
+    engine::Button& button;
+    engine::Image& picture;
+};
+MessageButton messageButton(ScreenKit& kit, engine::GameObject& row, const std::string& name,
+                            const std::string& pictureName, float left, float top, float side, float pictureSide);
 
 // A sprite of the game's picture folder by its name.
 std::string sprite(const std::string& name);

@@ -66,17 +66,10 @@ void Self::buildLayout(ScreenKit& kit) {
     title_ = &frame.title;
     title_->gameObject().setName("title");
 
-    subtitle_ = &kit.text(frame.body, "subTitleTop", th.body);
-    fittedText(*subtitle_, th.body, engine::TextAlignment::MiddleCenter, true);
-    subtitle_->color = th.textMuted;
-    subtitle_->gameObject().rect().topBand(kSubtitleHeight, th.spacing, th.padding, th.padding);
-
-    engine::GameObject& information = frame.body.createChild("GameInformation");
-    information.rect().topBand(kInformationHeight, kSubtitleHeight + 2 * th.spacing, th.padding, th.padding);
-    information.addComponent<engine::Image>().color = th.panel;
-    gameInformation_ = &kit.text(information, "gameInformation_txt", th.body);
-    fittedText(*gameInformation_, th.body, engine::TextAlignment::MiddleLeft, true);
-    gameInformation_->gameObject().rect().stretch(th.padding, th.spacing, th.padding, th.spacing);
+    const seatrows::LobbyHeading heading = seatrows::lobbyHeading(kit, frame.body, kSubtitleHeight, "GameInformation",
+                                                                  "gameInformation_txt", kInformationHeight);
+    subtitle_ = &heading.subtitle;
+    gameInformation_ = &heading.information;
 
     // The messages button holds the bottom of the screen; the seats scroll between.
     const float band = th.buttonHeight + 2 * th.padding;
@@ -84,7 +77,7 @@ void Self::buildLayout(ScreenKit& kit) {
     engine::Button& messages = kit.button(buttons, "checkMessages", &L::_MULTIPL143, [this] { checkMessagesDone(); });
     messages.gameObject().rect().stretch(th.padding, th.padding, th.padding, th.padding);
 
-    const float top = kSubtitleHeight + kInformationHeight + 3 * th.spacing;
+    const float top = heading.bottom;
     const seatrows::SeatList list = seatrows::seatList(kit, frame.body);
     list.area.rect().stretch(0.0f, band, 0.0f, top);
     for (int seat = 1; seat <= seatrows::kSeats; ++seat) buildSeat(kit, list.content, seat);
@@ -114,19 +107,12 @@ void Self::buildSeat(ScreenKit& kit, engine::GameObject& list, int seat) {
     s.playButton->onClick([this](int k) { startPlay(k); }, seat);
     s.play.fill->addComponent<engine::ScreenReaderLabel>();
 
-    engine::GameObject& message =
-        gamerows::placed(*s.row, "sendMessagePlayer" + n, kMessageLeft, kButtonTop, kMessageSide, kMessageSide);
-    message.addComponent<engine::Image>().color = th.primary;
-    s.messageButton = &message.addComponent<engine::Button>();
-    s.messageButton->normalColor = th.primary;
-    s.messageButton->pressedColor = th.primaryPressed;
-    s.messageButton->disabledColor = th.disabled;
+    const seatrows::MessageButton message =
+        seatrows::messageButton(kit, *s.row, "sendMessagePlayer" + n, "sendMessagePlayer_icon" + n, kMessageLeft,
+                                kButtonTop, kMessageSide, kEnvelopeSide);
+    s.messageButton = &message.button;
     s.messageButton->onClick([this](int k) { sendMessagePlayer(k); }, seat);
-    kit.speaks(message, &L::_MULTIPL140);
-    engine::Image& envelope =
-        kit.picture(message, "sendMessagePlayer_icon" + n, seatrows::sprite("icon_envelope_send"));
-    envelope.gameObject().rect().anchorAt({0.5f, 0.5f}, {kEnvelopeSide, kEnvelopeSide});
-    envelope.raycastTarget = false;
+    kit.speaks(message.button.gameObject(), &L::_MULTIPL140);
 }
 
 void Self::whenShown() {
