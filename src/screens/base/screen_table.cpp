@@ -38,6 +38,8 @@
 #include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
+#include "screens/online/menu_select_multiplayer_turn_time.h"
+#include "screens/online/menu_select_multiplayer_win_conditions.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -215,10 +217,10 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::menuSelectMultiplayerPlayersFiltersReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerSearchWorldsOptions, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerSearchWorldsOptionsReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerTurnTime, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerTurnTimeReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerWinConditions, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerWinConditionsReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectMultiplayerTurnTime, &add<menuSelectMultiplayerTurnTime>,
+                  &H::menuSelectMultiplayerTurnTimeReloadOnce, S::showGameMultiplayerOnlineCreateWorld),
+            built(S::menuSelectMultiplayerWinConditions, &add<menuSelectMultiplayerWinConditions>,
+                  &H::menuSelectMultiplayerWinConditionsReloadOnce, S::showGameMultiplayerOnlineCreateWorld),
             built(S::menuSelectQuantityBallistic, &add<menuSelectQuantityBallistic>,
                   &H::menuSelectQuantityBallisticReloadOnce, S::showGameWarRoom),
             built(S::menuSelectSpyMission, &add<menuSelectSpyMission>, &H::menuSelectSpyMissionReloadOnce,
