@@ -40,6 +40,8 @@
 #include "screens/news/show_game_world_missions.h"
 #include "screens/online/menu_select_multiplayer_turn_time.h"
 #include "screens/online/menu_select_multiplayer_win_conditions.h"
+#include "screens/online/pop_multiplayer_set_world_password.h"
+#include "screens/online/show_game_multiplayer_online_create_world.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -262,8 +264,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::popMultiplayerSearchByWorldIDReloadOnce, S::showGameStartScreen),
             placeholder(S::popMultiplayerSearchWorldByPlayerID, &add<PlaceholderScreen>,
                         &H::popMultiplayerSearchWorldByPlayerIDReloadOnce, S::showGameStartScreen),
-            placeholder(S::popMultiplayerSetWorldPassword, &add<PlaceholderScreen>,
-                        &H::popMultiplayerSetWorldPasswordReloadOnce, S::showGameStartScreen),
+            built(S::popMultiplayerSetWorldPassword, &add<popMultiplayerSetWorldPassword>,
+                  &H::popMultiplayerSetWorldPasswordReloadOnce, S::showGameMultiplayerOnlineCreateWorld),
             placeholder(S::popMultiplayerSurrender, &add<PlaceholderScreen>, &H::popMultiplayerSurrenderReloadOnce,
                         S::showGameStartScreen),
             placeholder(S::popMultiplayerUpdateNickname, &add<PlaceholderScreen>,
@@ -311,8 +313,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   &H::showGameMultiplayerMessagesReloadOnce, S::showGameMultiplayerLobby),
             placeholder(S::showGameMultiplayerOnlineCountriesSelect, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineCountriesSelectReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineCreateWorld, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineCreateWorldReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineCreateWorld, &add<showGameMultiplayerOnlineCreateWorld>,
+                  &H::showGameMultiplayerOnlineCreateWorldReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineEndLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineFriendsLobby, &add<PlaceholderScreen>,
