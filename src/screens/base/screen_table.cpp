@@ -38,10 +38,21 @@
 #include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
+#include "screens/online/menu_select_multiplayer_friends_filters.h"
+#include "screens/online/menu_select_multiplayer_friends_options.h"
+#include "screens/online/menu_select_multiplayer_messages_filters.h"
 #include "screens/online/menu_select_multiplayer_turn_time.h"
 #include "screens/online/menu_select_multiplayer_win_conditions.h"
+#include "screens/online/pop_multiplayer_delete_world.h"
+#include "screens/online/pop_multiplayer_leave_world.h"
 #include "screens/online/pop_multiplayer_set_world_password.h"
+#include "screens/online/show_game_multiplayer_online_countries_select.h"
 #include "screens/online/show_game_multiplayer_online_create_world.h"
+#include "screens/online/show_game_multiplayer_online_end_lobby.h"
+#include "screens/online/show_game_multiplayer_online_friends_lobby.h"
+#include "screens/online/show_game_multiplayer_online_history_lobby.h"
+#include "screens/online/show_game_multiplayer_online_message_send.h"
+#include "screens/online/show_game_multiplayer_online_messages_lobby.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -207,12 +218,12 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameStartNewMultiplayer),
             built(S::menuSelectImproveRelations, &add<menuSelectImproveRelations>,
                   &H::menuSelectImproveRelationsReloadOnce, S::showGameMainScreen),
-            placeholder(S::menuSelectMultiplayerFriendsFilters, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerFriendsFiltersReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerFriendsOptions, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerFriendsOptionsReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerMessagesFilters, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerMessagesFiltersReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectMultiplayerFriendsFilters, &add<menuSelectMultiplayerFriendsFilters>,
+                  &H::menuSelectMultiplayerFriendsFiltersReloadOnce, S::showGameMultiplayerOnlineFriendsLobby),
+            built(S::menuSelectMultiplayerFriendsOptions, &add<menuSelectMultiplayerFriendsOptions>,
+                  &H::menuSelectMultiplayerFriendsOptionsReloadOnce, S::showGameMultiplayerOnlineFriendsLobby),
+            built(S::menuSelectMultiplayerMessagesFilters, &add<menuSelectMultiplayerMessagesFilters>,
+                  &H::menuSelectMultiplayerMessagesFiltersReloadOnce, S::showGameMultiplayerOnlineMessagesLobby),
             placeholder(S::menuSelectMultiplayerNotifications, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerNotificationsReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerPlayersFilters, &add<PlaceholderScreen>,
@@ -254,12 +265,12 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::popMultiplayerContactAllowReloadOnce, S::showGameStartScreen),
             built(S::popMultiplayerContinue, &add<popMultiplayerContinue>, &H::popMultiplayerContinueReloadOnce,
                   S::showGameStartScreen),
-            placeholder(S::popMultiplayerDeleteWorld, &add<PlaceholderScreen>, &H::popMultiplayerDeleteWorldReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popMultiplayerDeleteWorld, &add<popMultiplayerDeleteWorld>,
+                  &H::popMultiplayerDeleteWorldReloadOnce, S::showGameMultiplayerOnlineCountriesSelect),
             placeholder(S::popMultiplayerJoinWorldWithPassword, &add<PlaceholderScreen>,
                         &H::popMultiplayerJoinWorldWithPasswordReloadOnce, S::showGameStartScreen),
-            placeholder(S::popMultiplayerLeaveWorld, &add<PlaceholderScreen>, &H::popMultiplayerLeaveWorldReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popMultiplayerLeaveWorld, &add<popMultiplayerLeaveWorld>, &H::popMultiplayerLeaveWorldReloadOnce,
+                  S::showGameMultiplayerOnlineCountriesSelect),
             placeholder(S::popMultiplayerSearchByWorldID, &add<PlaceholderScreen>,
                         &H::popMultiplayerSearchByWorldIDReloadOnce, S::showGameStartScreen),
             placeholder(S::popMultiplayerSearchWorldByPlayerID, &add<PlaceholderScreen>,
@@ -311,24 +322,24 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameStartScreen),
             built(S::showGameMultiplayerMessages, &add<showGameMultiplayerMessages>,
                   &H::showGameMultiplayerMessagesReloadOnce, S::showGameMultiplayerLobby),
-            placeholder(S::showGameMultiplayerOnlineCountriesSelect, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineCountriesSelectReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineCountriesSelect, &add<showGameMultiplayerOnlineCountriesSelect>,
+                  &H::showGameMultiplayerOnlineCountriesSelectReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             built(S::showGameMultiplayerOnlineCreateWorld, &add<showGameMultiplayerOnlineCreateWorld>,
                   &H::showGameMultiplayerOnlineCreateWorldReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
-            placeholder(S::showGameMultiplayerOnlineEndLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineFriendsLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineEndLobby, &add<showGameMultiplayerOnlineEndLobby>,
+                  &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
+            built(S::showGameMultiplayerOnlineFriendsLobby, &add<showGameMultiplayerOnlineFriendsLobby>,
+                  &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce, S::showGameMultiplayerOnlineSettings),
             placeholder(S::showGameMultiplayerOnlineGameLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineGameLobbyReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineHistoryLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineHistoryLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineHistoryLobby, &add<showGameMultiplayerOnlineHistoryLobby>,
+                  &H::showGameMultiplayerOnlineHistoryLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineJoinWorld, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineJoinWorldReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineMessageSend, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineMessageSendReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineMessagesLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineMessagesLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineMessageSend, &add<showGameMultiplayerOnlineMessageSend>,
+                  &H::showGameMultiplayerOnlineMessageSendReloadOnce, S::showGameMultiplayerOnlineMessagesLobby),
+            built(S::showGameMultiplayerOnlineMessagesLobby, &add<showGameMultiplayerOnlineMessagesLobby>,
+                  &H::showGameMultiplayerOnlineMessagesLobbyReloadOnce, S::showGameMultiplayerOnlineGameLobby),
             placeholder(S::showGameMultiplayerOnlinePlayersLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlinePlayersLobbyReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineSettings, &add<PlaceholderScreen>,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "state/zimo_handler.h"
 
@@ -74,22 +75,53 @@ constexpr auto kSeatTexts =
 
 #undef KESTRION_SEATS
 
-template <class Fields>
-void clear(Zimo_Handler& handler, const Fields& fields) {
-    for (auto field : fields) handler.*field = {};
+// Every field resetType clears, in one order, handed to `visit`.
+template <class Visit>
+void forEachWorldField(int resetType, Visit&& visit) {
+    const auto each = [&visit](const auto& fields) {
+        for (auto field : fields) visit(field);
+    };
+    if (resetType == showGameStartMultiPlayerOnlineScreen::kBeforeSearchOrCreate) {
+        each(kWorldRules);
+        each(kWorldProfile);
+    } else if (resetType == showGameStartMultiPlayerOnlineScreen::kBeforeFetch) {
+        each(kWorldRules);
+        each(kWorldTurn);
+        visit(&H::gamePlayTime);
+    }
+    each(kSeatNumbers);
+    each(kSeatTexts);
 }
 
 }  // namespace
 
 void showGameStartMultiPlayerOnlineScreen::resetWorldParameters(Zimo_Handler& handler, int resetType) {
-    if (resetType == kBeforeSearchOrCreate) {
-        clear(handler, kWorldRules);
-        clear(handler, kWorldProfile);
-    } else if (resetType == kBeforeFetch) {
-        clear(handler, kWorldRules);
-        clear(handler, kWorldTurn);
-        handler.gamePlayTime = 0;
-    }
-    clear(handler, kSeatNumbers);
-    clear(handler, kSeatTexts);
+    forEachWorldField(resetType, [&handler](auto field) { handler.*field = {}; });
+}
+
+showGameStartMultiPlayerOnlineScreen::WorldParameters showGameStartMultiPlayerOnlineScreen::keepWorldParameters(
+    const Zimo_Handler& handler, int resetType) {
+    WorldParameters kept;
+    kept.resetType = resetType;
+    forEachWorldField(resetType, [&](auto field) {
+        using Value = std::remove_cvref_t<decltype(handler.*field)>;
+        if constexpr (std::is_same_v<Value, std::string>) {
+            kept.texts.push_back(handler.*field);
+        } else {
+            kept.numbers.push_back(handler.*field);
+        }
+    });
+    return kept;
+}
+
+void showGameStartMultiPlayerOnlineScreen::putBackWorldParameters(Zimo_Handler& handler, const WorldParameters& kept) {
+    std::size_t number = 0, text = 0;
+    forEachWorldField(kept.resetType, [&](auto field) {
+        using Value = std::remove_cvref_t<decltype(handler.*field)>;
+        if constexpr (std::is_same_v<Value, std::string>) {
+            handler.*field = kept.texts.at(text++);
+        } else {
+            handler.*field = static_cast<Value>(kept.numbers.at(number++));
+        }
+    });
 }

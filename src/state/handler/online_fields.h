@@ -97,8 +97,9 @@ int playerFinalScore3 = 0, playerFinalScore4 = 0, playerFinalScore5 = 0, playerF
 std::int64_t playerCivilians1 = 0, playerCivilians2 = 0, playerCivilians3 = 0, playerCivilians4 = 0,
              playerCivilians5 = 0, playerCivilians6 = 0;
 std::int64_t playerCivilians7 = 0, playerCivilians8 = 0;
-// The canned message of an online message being written (0 none chosen).
-int selectedMessage = 0;
+// The canned message of an online message being written (0 none chosen), the countries of its
+// sender and receiver, and the message chosen in a world's messages list.
+int selectedMessage = 0, mCountrySelectSender = 0, mCountrySelectReceiver = 0, selectedMessageID = 0;
 // List buffers.
 IntArray worldIDX, friendIDX, mSenderIDX, playerIDX;
 // Search and paging.
