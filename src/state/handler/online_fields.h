@@ -114,6 +114,9 @@ int selectedPlayerID = 0, selectedPlayerStatus = 0, conquestCountry = 0, selecte
 int searchWorldID = 0, searchPlayerID = 0, searchNumPlayers = 0, searchScenario = 0, searchTurnTime = 0,
     searchWinCondition = 0;
 std::string enterWorldPassword;
+// The password pop-up of the create-world form has finished; the turn-time and win-condition
+// menus wait for the world search they started.
+bool updateWorldPasswordScreen = false, updateSearchByTurnTimeScreen = false, updateSearchByWinConditionsScreen = false;
 // Game state texts (gameData sits with the state-store fields).
 std::string onlineGameData, encryptedGameData;
 // Device and account.

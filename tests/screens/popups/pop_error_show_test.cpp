@@ -82,7 +82,7 @@ TEST_F(ErrorPopup, CloseOpensTheReturnScreenWithItsFlagAndTheSoundPlayingOn) {
 
 TEST_F(ErrorPopup, CloseWithoutAScreenOfItsOwnOpensTheMainScreen) {
     storeGame();
-    for (int returnTo : {0, 17, 39, 1000, -3}) {
+    for (int returnTo : {0, 17, ErrorReturnCode::Last + 1, 1000, -3}) {
         sendError(game, 1, returnTo);
         EXPECT_TRUE(game.pressButton("popErrorShow/ExitIcon"));
         EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameMainScreen}) << returnTo;
@@ -128,6 +128,8 @@ TEST_F(ErrorPopup, EscapeFromAnOnlineScreensMessageReturnsThereLikeClose) {
         {ErrorReturnCode::OnlineWorldsLobby, ScreenId::showGameMultiplayerOnlineWorldsLobby},
         {ErrorReturnCode::OnlineGameLobby, ScreenId::showGameMultiplayerOnlineGameLobby},
         {ErrorReturnCode::OnlineContactAllow, ScreenId::popMultiplayerContactAllow},
+        {ErrorReturnCode::OnlineTurnTimeMenu, ScreenId::menuSelectMultiplayerTurnTime},
+        {ErrorReturnCode::OnlineWinConditionsMenu, ScreenId::menuSelectMultiplayerWinConditions},
     };
     for (const auto& [returnTo, screen] : returns) {
         SCOPED_TRACE(returnTo);
