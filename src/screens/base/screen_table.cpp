@@ -38,6 +38,9 @@
 #include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
+#include "screens/online/menu_select_multiplayer_search_worlds_options.h"
+#include "screens/online/pop_multiplayer_join_world_with_password.h"
+#include "screens/online/search_number_popup.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -213,8 +216,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::menuSelectMultiplayerNotificationsReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerPlayersFilters, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerPlayersFiltersReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerSearchWorldsOptions, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerSearchWorldsOptionsReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectMultiplayerSearchWorldsOptions, &add<menuSelectMultiplayerSearchWorldsOptions>,
+                  &H::menuSelectMultiplayerSearchWorldsOptionsReloadOnce, S::showGameMultiplayerOnlineWorldsLobby),
             placeholder(S::menuSelectMultiplayerTurnTime, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerTurnTimeReloadOnce, S::showGameStartScreen),
             placeholder(S::menuSelectMultiplayerWinConditions, &add<PlaceholderScreen>,
@@ -252,14 +255,14 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameStartScreen),
             placeholder(S::popMultiplayerDeleteWorld, &add<PlaceholderScreen>, &H::popMultiplayerDeleteWorldReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::popMultiplayerJoinWorldWithPassword, &add<PlaceholderScreen>,
-                        &H::popMultiplayerJoinWorldWithPasswordReloadOnce, S::showGameStartScreen),
+            built(S::popMultiplayerJoinWorldWithPassword, &add<popMultiplayerJoinWorldWithPassword>,
+                  &H::popMultiplayerJoinWorldWithPasswordReloadOnce, S::showGameMultiplayerOnlineWorldsLobby),
             placeholder(S::popMultiplayerLeaveWorld, &add<PlaceholderScreen>, &H::popMultiplayerLeaveWorldReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::popMultiplayerSearchByWorldID, &add<PlaceholderScreen>,
-                        &H::popMultiplayerSearchByWorldIDReloadOnce, S::showGameStartScreen),
-            placeholder(S::popMultiplayerSearchWorldByPlayerID, &add<PlaceholderScreen>,
-                        &H::popMultiplayerSearchWorldByPlayerIDReloadOnce, S::showGameStartScreen),
+            built(S::popMultiplayerSearchByWorldID, &add<popMultiplayerSearchByWorldID>,
+                  &H::popMultiplayerSearchByWorldIDReloadOnce, S::showGameMultiplayerOnlineWorldsLobby),
+            built(S::popMultiplayerSearchWorldByPlayerID, &add<popMultiplayerSearchWorldByPlayerID>,
+                  &H::popMultiplayerSearchWorldByPlayerIDReloadOnce, S::showGameMultiplayerOnlineWorldsLobby),
             placeholder(S::popMultiplayerSetWorldPassword, &add<PlaceholderScreen>,
                         &H::popMultiplayerSetWorldPasswordReloadOnce, S::showGameStartScreen),
             placeholder(S::popMultiplayerSurrender, &add<PlaceholderScreen>, &H::popMultiplayerSurrenderReloadOnce,
@@ -329,8 +332,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::showGameMultiplayerOnlinePlayersLobbyReloadOnce, S::showGameStartScreen),
             placeholder(S::showGameMultiplayerOnlineSettings, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineSettingsReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineWorldsLobby, &add<showGameMultiplayerOnlineWorldsLobby>,
-                        &H::showGameMultiplayerOnlineWorldsLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineWorldsLobby, &add<showGameMultiplayerOnlineWorldsLobby>,
+                  &H::showGameMultiplayerOnlineWorldsLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             built(S::showGameNewsEconomy, &add<showGameNewsEconomy>, &H::showGameNewsEconomyReloadOnce,
                   S::menuSelectNews),
             built(S::showGameNewsGeneral, &add<showGameNewsGeneral>, &H::showGameNewsGeneralReloadOnce,

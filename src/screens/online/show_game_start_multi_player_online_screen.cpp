@@ -79,7 +79,33 @@ void clear(Zimo_Handler& handler, const Fields& fields) {
     for (auto field : fields) handler.*field = {};
 }
 
+// Every number a reset may clear, in one order for keeping and putting back.
+template <class Visit>
+void eachWorldNumber(Visit visit) {
+    for (auto field : kWorldRules) visit(field);
+    for (auto field : kWorldProfile) visit(field);
+    for (auto field : kWorldTurn) visit(field);
+    for (auto field : kSeatNumbers) visit(field);
+}
+
 }  // namespace
+
+auto showGameStartMultiPlayerOnlineScreen::keepWorldParameters(const Zimo_Handler& handler) -> WorldParameters {
+    WorldParameters kept;
+    eachWorldNumber([&](int H::*field) { kept.numbers.push_back(handler.*field); });
+    for (auto field : kSeatTexts) kept.texts.push_back(handler.*field);
+    kept.playTime = handler.gamePlayTime;
+    return kept;
+}
+
+void showGameStartMultiPlayerOnlineScreen::restoreWorldParameters(Zimo_Handler& handler, const WorldParameters& kept) {
+    std::size_t n = 0;
+    eachWorldNumber([&](int H::*field) {
+        if (n < kept.numbers.size()) handler.*field = kept.numbers[n++];
+    });
+    for (std::size_t i = 0; i < kSeatTexts.size() && i < kept.texts.size(); ++i) handler.*kSeatTexts[i] = kept.texts[i];
+    handler.gamePlayTime = kept.playTime;
+}
 
 void showGameStartMultiPlayerOnlineScreen::resetWorldParameters(Zimo_Handler& handler, int resetType) {
     if (resetType == kBeforeSearchOrCreate) {

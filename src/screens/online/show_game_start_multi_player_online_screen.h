@@ -1,5 +1,9 @@
 #pragma once
 // Not built yet: a placeholder carrying what other screens use of it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "screens/base/placeholder_screen.h"
 
 class Zimo_Handler;
@@ -16,4 +20,14 @@ public:
 
     // Clears the world and seat fields of the online world last loaded.
     static void resetWorldParameters(Zimo_Handler& handler, int resetType);
+
+    // Every field a reset may clear, kept before a request that resets them, so that a request
+    // that fails can put the world back as it was.
+    struct WorldParameters {
+        std::vector<int> numbers;
+        std::vector<std::string> texts;
+        std::int64_t playTime = 0;
+    };
+    static WorldParameters keepWorldParameters(const Zimo_Handler& handler);
+    static void restoreWorldParameters(Zimo_Handler& handler, const WorldParameters& kept);
 };

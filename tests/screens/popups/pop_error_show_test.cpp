@@ -96,9 +96,11 @@ TEST_F(ErrorPopup, OnlyTheWorldsLobbyReturnRaisesAStaticOfItsTarget) {
         game.pressButton("popErrorShow/ExitIcon");
         EXPECT_FALSE(showGameMultiplayerOnlineWorldsLobby::updateData);
     }
+    // The lobby's own request is raised with the return; the lobby, shown, takes it at once.
+    EXPECT_EQ(errorReturn(ErrorReturnCode::OnlineWorldsLobby).alsoSet,
+              &showGameMultiplayerOnlineWorldsLobby::updateData);
     sendError(game, 98, 23);
     game.pressButton("popErrorShow/ExitIcon");
-    EXPECT_TRUE(showGameMultiplayerOnlineWorldsLobby::updateData);
     EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameMultiplayerOnlineWorldsLobby});
 }
 
@@ -135,8 +137,11 @@ TEST_F(ErrorPopup, EscapeFromAnOnlineScreensMessageReturnsThereLikeClose) {
         sendError(game, 68, returnTo);
         game.press(engine::Key::Escape);
         EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{screen});
-        EXPECT_EQ(popErrorShow::redirectToScreen, returnTo);
-        EXPECT_EQ(showGameMultiplayerOnlineWorldsLobby::updateData, returnTo == ErrorReturnCode::OnlineWorldsLobby);
+        // The worlds lobby clears both codes when it shows; the others leave them.
+        EXPECT_EQ(popErrorShow::redirectToScreen, returnTo == ErrorReturnCode::OnlineWorldsLobby ? 0 : returnTo);
+        if (returnTo != ErrorReturnCode::OnlineWorldsLobby) {
+            EXPECT_FALSE(showGameMultiplayerOnlineWorldsLobby::updateData);
+        }
     }
 }
 
