@@ -18,6 +18,7 @@
 #include "state/database.h"
 #include "state/server_requests.h"
 #include "state/zimo_handler.h"
+#include "support/fakes/fake_screen_reader.h"
 #include "support/game_driver.h"
 
 namespace {
@@ -133,6 +134,19 @@ TEST_F(WorldsLobbyScreen, AFullWorldCannotBeJoinedButAnOwnOneIsPlayed) {
     EXPECT_EQ(game.textOf(std::string(kLobby) + "chooseRow9"), "---");
     EXPECT_TRUE(game.isInteractable(std::string(kLobby) + "chooseRow7"));
     EXPECT_EQ(game.textOf(std::string(kLobby) + "chooseRow7"), "GAMEUPDATE1326");
+}
+
+TEST_F(WorldsLobbyScreen, WithTheScreenReaderTheRowOfAFullWorldStillJoinsAndSpeaksItsSummary) {
+    game.fakes().screenReader->on = true;
+    listReply({{9, 0, 0, 0, 4, 4}, {7, 0, 0, 0, 4, 1}});
+    openLobby();
+    EXPECT_EQ(game.screenReaderLabelOf(std::string(kLobby) + "chooseRowAccessible9"), "---");
+    const std::string summary = game.screenReaderLabelOf(std::string(kLobby) + "chooseRowAccessible7");
+    EXPECT_EQ(summary.rfind("GAMEUPDATE1323GAMEUPDATE1307: 7\r\n", 0), 0u) << summary;
+    EXPECT_NE(summary.find("\r\nGAMEUPDATE1213 GAMEUPDATE1214"), std::string::npos) << summary;
+    press(std::string(kLobby) + "chooseRowAccessible9");
+    EXPECT_EQ(asked(), Asked{"joinWorld"});
+    EXPECT_EQ(h().selectedWorldID, 9);
 }
 
 TEST_F(WorldsLobbyScreen, AWorldWithoutPasswordIsJoinedAtTheNextFrameAndOpensTheCountries) {
