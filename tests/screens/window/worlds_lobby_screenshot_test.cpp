@@ -125,3 +125,22 @@ TEST_F(WorldsLobbyWindows, TheSearchScreensInEnglishAndArabic) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list without worlds: the panel that says so, with its animation, in both directions.
+TEST_F(WorldsLobbyWindows, NoWorldsInEnglishAndArabic) {
+    Zimo_Handler& h = *context().handler;
+    context().db->deleteWorldsLobbyList();
+    h.totalWorlds = 0;
+    for (auto [language, suffix] : {std::pair{1, "en"}, std::pair{2, "ar"}}) {
+        SCOPED_TRACE(suffix);
+        useLanguage(language);
+        showOnly(kLobby);
+        EXPECT_TRUE(element("NoWorldsScreen").activeInHierarchy());
+        EXPECT_FALSE(element("ListView").activeInHierarchy());
+        saveScreenshot(std::string("worlds_lobby_empty_") + suffix + ".png");
+    }
+}
+
+}  // namespace
