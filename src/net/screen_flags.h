@@ -49,16 +49,15 @@ struct NotificationsMenuFlags {
     static inline bool updateStatus = false;
 };
 
+// The notifications menu: its reload entry has been used since the online settings opened it.
+struct NotificationsMenuOpeningFlags {
+    static inline bool allowReloadOnce = false;
+};
+
 // The online game lobby reloads the seat on turn once per opening of a world; the worlds lobby,
 // where every road into a world starts, arms that reload again.
 struct OnlineGameLobbyFlags {
     static inline bool makeSurePlayerTurnReloadOnce = false;
-};
-
-// The online countries selection starts its tap-to-reload countdown again at its full length
-// the next time it shows (the worlds lobby asks for it when it continues an own world).
-struct OnlineCountriesCountdownFlags {
-    static inline bool restartCountdown = false;
 };
 
 }  // namespace net

@@ -38,9 +38,25 @@
 #include "screens/news/show_game_news_war_results.h"
 #include "screens/news/show_game_ranks_and_power.h"
 #include "screens/news/show_game_world_missions.h"
+#include "screens/online/menu_select_multiplayer_friends_filters.h"
+#include "screens/online/menu_select_multiplayer_friends_options.h"
+#include "screens/online/menu_select_multiplayer_messages_filters.h"
+#include "screens/online/menu_select_multiplayer_players_filters.h"
 #include "screens/online/menu_select_multiplayer_search_worlds_options.h"
+#include "screens/online/pop_multiplayer_check_player_info.h"
+#include "screens/online/pop_multiplayer_delete_world.h"
 #include "screens/online/pop_multiplayer_join_world_with_password.h"
+#include "screens/online/pop_multiplayer_leave_world.h"
+#include "screens/online/pop_multiplayer_update_nickname.h"
 #include "screens/online/search_number_popup.h"
+#include "screens/online/show_game_multiplayer_online_countries_select.h"
+#include "screens/online/show_game_multiplayer_online_end_lobby.h"
+#include "screens/online/show_game_multiplayer_online_friends_lobby.h"
+#include "screens/online/show_game_multiplayer_online_history_lobby.h"
+#include "screens/online/show_game_multiplayer_online_message_send.h"
+#include "screens/online/show_game_multiplayer_online_messages_lobby.h"
+#include "screens/online/show_game_multiplayer_online_players_lobby.h"
+#include "screens/online/show_game_multiplayer_online_settings.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/pop_enter_game_message.h"
@@ -206,16 +222,16 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameStartNewMultiplayer),
             built(S::menuSelectImproveRelations, &add<menuSelectImproveRelations>,
                   &H::menuSelectImproveRelationsReloadOnce, S::showGameMainScreen),
-            placeholder(S::menuSelectMultiplayerFriendsFilters, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerFriendsFiltersReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerFriendsOptions, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerFriendsOptionsReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerMessagesFilters, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerMessagesFiltersReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectMultiplayerFriendsFilters, &add<menuSelectMultiplayerFriendsFilters>,
+                  &H::menuSelectMultiplayerFriendsFiltersReloadOnce, S::showGameMultiplayerOnlineFriendsLobby),
+            built(S::menuSelectMultiplayerFriendsOptions, &add<menuSelectMultiplayerFriendsOptions>,
+                  &H::menuSelectMultiplayerFriendsOptionsReloadOnce, S::showGameMultiplayerOnlineFriendsLobby),
+            built(S::menuSelectMultiplayerMessagesFilters, &add<menuSelectMultiplayerMessagesFilters>,
+                  &H::menuSelectMultiplayerMessagesFiltersReloadOnce, S::showGameMultiplayerOnlineMessagesLobby),
             placeholder(S::menuSelectMultiplayerNotifications, &add<PlaceholderScreen>,
                         &H::menuSelectMultiplayerNotificationsReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerPlayersFilters, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerPlayersFiltersReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectMultiplayerPlayersFilters, &add<menuSelectMultiplayerPlayersFilters>,
+                  &H::menuSelectMultiplayerPlayersFiltersReloadOnce, S::showGameMultiplayerOnlinePlayersLobby),
             built(S::menuSelectMultiplayerSearchWorldsOptions, &add<menuSelectMultiplayerSearchWorldsOptions>,
                   &H::menuSelectMultiplayerSearchWorldsOptionsReloadOnce, S::showGameMultiplayerOnlineWorldsLobby),
             placeholder(S::menuSelectMultiplayerTurnTime, &add<PlaceholderScreen>,
@@ -247,18 +263,18 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameDiplomacy),
             placeholder(S::popMultiplayerCallDraw, &add<PlaceholderScreen>, &H::popMultiplayerCallDrawReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::popMultiplayerCheckPlayerInfo, &add<PlaceholderScreen>,
-                        &H::popMultiplayerCheckPlayerInfoReloadOnce, S::showGameStartScreen),
+            built(S::popMultiplayerCheckPlayerInfo, &add<popMultiplayerCheckPlayerInfo>,
+                  &H::popMultiplayerCheckPlayerInfoReloadOnce, S::showGameMultiplayerOnlinePlayersLobby),
             placeholder(S::popMultiplayerContactAllow, &add<PlaceholderScreen>,
                         &H::popMultiplayerContactAllowReloadOnce, S::showGameStartScreen),
             built(S::popMultiplayerContinue, &add<popMultiplayerContinue>, &H::popMultiplayerContinueReloadOnce,
                   S::showGameStartScreen),
-            placeholder(S::popMultiplayerDeleteWorld, &add<PlaceholderScreen>, &H::popMultiplayerDeleteWorldReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popMultiplayerDeleteWorld, &add<popMultiplayerDeleteWorld>,
+                  &H::popMultiplayerDeleteWorldReloadOnce, S::showGameMultiplayerOnlineCountriesSelect),
             built(S::popMultiplayerJoinWorldWithPassword, &add<popMultiplayerJoinWorldWithPassword>,
                   &H::popMultiplayerJoinWorldWithPasswordReloadOnce, S::showGameMultiplayerOnlineWorldsLobby),
-            placeholder(S::popMultiplayerLeaveWorld, &add<PlaceholderScreen>, &H::popMultiplayerLeaveWorldReloadOnce,
-                        S::showGameStartScreen),
+            built(S::popMultiplayerLeaveWorld, &add<popMultiplayerLeaveWorld>, &H::popMultiplayerLeaveWorldReloadOnce,
+                  S::showGameMultiplayerOnlineCountriesSelect),
             built(S::popMultiplayerSearchByWorldID, &add<popMultiplayerSearchByWorldID>,
                   &H::popMultiplayerSearchByWorldIDReloadOnce, S::showGameMultiplayerOnlineWorldsLobby),
             built(S::popMultiplayerSearchWorldByPlayerID, &add<popMultiplayerSearchWorldByPlayerID>,
@@ -267,8 +283,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                         &H::popMultiplayerSetWorldPasswordReloadOnce, S::showGameStartScreen),
             placeholder(S::popMultiplayerSurrender, &add<PlaceholderScreen>, &H::popMultiplayerSurrenderReloadOnce,
                         S::showGameStartScreen),
-            placeholder(S::popMultiplayerUpdateNickname, &add<PlaceholderScreen>,
-                        &H::popMultiplayerUpdateNicknameReloadOnce, S::showGameStartScreen),
+            built(S::popMultiplayerUpdateNickname, &add<popMultiplayerUpdateNickname>,
+                  &H::popMultiplayerUpdateNicknameReloadOnce, S::showGameMultiplayerOnlineSettings),
             built(S::popOptionInformation, &add<popOptionInformation>, &H::popOptionInformationReloadOnce,
                   S::showGameMainScreen),
             built(S::popSaveGame, &add<popSaveGame>, &H::popSaveGameReloadOnce, S::showGameMainScreen),
@@ -310,28 +326,28 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameStartScreen),
             built(S::showGameMultiplayerMessages, &add<showGameMultiplayerMessages>,
                   &H::showGameMultiplayerMessagesReloadOnce, S::showGameMultiplayerLobby),
-            placeholder(S::showGameMultiplayerOnlineCountriesSelect, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineCountriesSelectReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineCountriesSelect, &add<showGameMultiplayerOnlineCountriesSelect>,
+                  &H::showGameMultiplayerOnlineCountriesSelectReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineCreateWorld, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineCreateWorldReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineEndLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineFriendsLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineEndLobby, &add<showGameMultiplayerOnlineEndLobby>,
+                  &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
+            built(S::showGameMultiplayerOnlineFriendsLobby, &add<showGameMultiplayerOnlineFriendsLobby>,
+                  &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce, S::showGameMultiplayerOnlineSettings),
             placeholder(S::showGameMultiplayerOnlineGameLobby, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineGameLobbyReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineHistoryLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineHistoryLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineHistoryLobby, &add<showGameMultiplayerOnlineHistoryLobby>,
+                  &H::showGameMultiplayerOnlineHistoryLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             placeholder(S::showGameMultiplayerOnlineJoinWorld, &add<PlaceholderScreen>,
                         &H::showGameMultiplayerOnlineJoinWorldReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineMessageSend, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineMessageSendReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineMessagesLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineMessagesLobbyReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlinePlayersLobby, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlinePlayersLobbyReloadOnce, S::showGameStartScreen),
-            placeholder(S::showGameMultiplayerOnlineSettings, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineSettingsReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineMessageSend, &add<showGameMultiplayerOnlineMessageSend>,
+                  &H::showGameMultiplayerOnlineMessageSendReloadOnce, S::showGameMultiplayerOnlineMessagesLobby),
+            built(S::showGameMultiplayerOnlineMessagesLobby, &add<showGameMultiplayerOnlineMessagesLobby>,
+                  &H::showGameMultiplayerOnlineMessagesLobbyReloadOnce, S::showGameMultiplayerOnlineGameLobby),
+            built(S::showGameMultiplayerOnlinePlayersLobby, &add<showGameMultiplayerOnlinePlayersLobby>,
+                  &H::showGameMultiplayerOnlinePlayersLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
+            built(S::showGameMultiplayerOnlineSettings, &add<showGameMultiplayerOnlineSettings>,
+                  &H::showGameMultiplayerOnlineSettingsReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             built(S::showGameMultiplayerOnlineWorldsLobby, &add<showGameMultiplayerOnlineWorldsLobby>,
                   &H::showGameMultiplayerOnlineWorldsLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             built(S::showGameNewsEconomy, &add<showGameNewsEconomy>, &H::showGameNewsEconomyReloadOnce,

@@ -14,6 +14,9 @@ class Configuration;
 // The answer is logged; succeeded runs after a successful report (possibly later).
 void reportAchievementDone(engine::GameServices& services, const Configuration& config, engine::DebugLog& log, int k,
                            std::function<void()> succeeded);
+// Reports an achievement of won online worlds (9 or 10; other values do nothing) in the same way.
+void reportWonWorldAchievementDone(engine::GameServices& services, const Configuration& config, engine::DebugLog& log,
+                                   int k);
 
 // Logs a sign-in change as the game services announce it.
 void logSignInChange(engine::DebugLog& log, bool signedIn, const std::string& error, const std::string& player);

@@ -1,6 +1,7 @@
 #include "screens/hotseat/seat_rows.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
@@ -21,6 +22,31 @@ constexpr float kCellPad = 16.0f;
 bool seatRowShown(int playersPlaying, int seat) {
     if (seat < 1 || seat > kSeats) return false;
     return seat <= kAlwaysShownSeats || playersPlaying > seat - 1;
+}
+
+engine::kit::ScreenFrame seatsFrame(ScreenKit& kit, engine::GameObject& screen, ScreenKit::Key title,
+                                    ScreenKit::Key subtitle, float subtitleHeight, std::function<void()> back) {
+    const engine::Theme& th = engine::theme();
+    engine::kit::ScreenFrame frame = kit.frame(screen, title, std::move(back));
+    frame.title.gameObject().setName("title");
+    engine::Text& sub = kit.text(frame.body, "subTitleTop", subtitle, th.body);
+    fittedText(sub, th.body, engine::TextAlignment::MiddleCenter, true);
+    sub.color = th.textMuted;
+    sub.gameObject().rect().topBand(subtitleHeight, th.spacing, th.padding, th.padding);
+    return frame;
+}
+
+engine::Button& startButton(ScreenKit& kit, engine::GameObject& holder, std::string name, std::string captionName,
+                            std::function<void()> action) {
+    const engine::Theme& th = engine::theme();
+    engine::Button& start = kit.button(holder, std::move(name), &LanguageData::_start_game, std::move(action));
+    start.gameObject().rect().stretch();
+    start.normalColor = th.accent;
+    start.pressedColor = th.primaryPressed;
+    start.gameObject().getComponent<engine::Image>()->color = th.accent;
+    start.label()->gameObject().setName(std::move(captionName));
+    start.label()->color = th.background;
+    return start;
 }
 
 engine::GameObject& buttonBand(engine::GameObject& body, float height) {

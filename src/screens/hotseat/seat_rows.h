@@ -3,12 +3,14 @@
 // and one row per seat, seats 1 to 8, each opening with the seat's number and holding a status
 // cell (a coloured fill with a dot and a word), built in left-to-right order and turned round for
 // right-to-left languages.
+#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
 #include "screens/base/screen_kit.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -22,6 +24,14 @@ inline constexpr int kAlwaysShownSeats = 2;
 
 // Whether the row of seat `seat` (1 to 8) shows in a game of `playersPlaying` seats.
 bool seatRowShown(int playersPlaying, int seat);
+
+// The frame of a seats screen: the title bar titled `title` (its text named "title") and the
+// subtitle "subTitleTop" in a band `subtitleHeight` high at the top of the body.
+engine::kit::ScreenFrame seatsFrame(ScreenKit& kit, engine::GameObject& screen, ScreenKit::Key title,
+                                    ScreenKit::Key subtitle, float subtitleHeight, std::function<void()> back);
+// The start button filling `holder`, in the accent colour; its caption is named `captionName`.
+engine::Button& startButton(ScreenKit& kit, engine::GameObject& holder, std::string name, std::string captionName,
+                            std::function<void()> action);
 
 // A band across the bottom of the screen's body for its buttons, `height` high.
 engine::GameObject& buttonBand(engine::GameObject& body, float height);

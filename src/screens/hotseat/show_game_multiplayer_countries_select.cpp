@@ -44,15 +44,9 @@ constexpr float kReadyWidth = gamerows::kRowWidth - kReadyLeft - kPad, kReadyHei
 }  // namespace
 
 void Self::buildLayout(ScreenKit& kit) {
-    const engine::Theme& th = engine::theme();
-    auto frame = kit.frame(gameObject(), &LanguageData::_MULTIPL84, [this] { goBackScreen(); });
+    auto frame = seatrows::seatsFrame(kit, gameObject(), &LanguageData::_MULTIPL84, &LanguageData::_MULTIPL50,
+                                      kSubtitleHeight, [this] { goBackScreen(); });
     title_ = &frame.title;
-    title_->gameObject().setName("title");
-
-    engine::Text& subtitle = kit.text(frame.body, "subTitleTop", &LanguageData::_MULTIPL50, th.body);
-    fittedText(subtitle, th.body, engine::TextAlignment::MiddleCenter, true);
-    subtitle.color = th.textMuted;
-    subtitle.gameObject().rect().topBand(kSubtitleHeight, th.spacing, th.padding, th.padding);
 
     // The start and statistics buttons hold the bottom of the screen, the start lowest; the seats
     // scroll above them. The band takes only the room of the buttons shown (placeButtons).
@@ -66,15 +60,8 @@ void Self::buildLayout(ScreenKit& kit) {
     countriesStatistics_ = &statisticsHolder;
 
     engine::GameObject& startHolder = buttons.createChild("startHotSeatGameHolder");
-    engine::Button& start =
-        kit.button(startHolder, "startHotSeatGameBtn", &LanguageData::_start_game, [this] { startHotSeatGame(); });
-    start.gameObject().rect().stretch();
-    start.normalColor = th.accent;
-    start.pressedColor = th.primaryPressed;
-    start.gameObject().getComponent<engine::Image>()->color = th.accent;
-    engine::Text& startText = *start.label();
-    startText.gameObject().setName("startHotSeatGame_txt");
-    startText.color = th.background;
+    seatrows::startButton(kit, startHolder, "startHotSeatGameBtn", "startHotSeatGame_txt",
+                          [this] { startHotSeatGame(); });
     startHotSeatGameBtn_ = &startHolder;
 
     const seatrows::SeatList list = seatrows::seatList(kit, frame.body);

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "news/sound.h"
+#include "screens/base/band_button.h"
 #include "screens/base/fitted_text.h"
 #include "screens/base/mirror_placement.h"
 #include "screens/base/title_bar_icon.h"
@@ -29,17 +30,11 @@ constexpr float kSubtitleHeight = 150.0f, kChoiceHeight = 170.0f, kPreviewHeight
 // The screen's sound while messages are read or written.
 constexpr int kMessagesSound = OtherSound::FourthWaiting;
 
-// A button across the panel, its caption (named as the screen names it) bound to a key.
+// A button across the panel.
 engine::Button& panelButton(ScreenKit& kit, engine::GameObject& panel, float top, std::string name,
                             std::string captionName, ScreenKit::Key caption, std::function<void()> action) {
-    const engine::Theme& th = engine::theme();
-    engine::GameObject& band = panel.createChild(name + "Band");
-    band.rect().topBand(kChoiceHeight, top, th.padding, th.padding);
-    engine::Button& button = kit.button(band, std::move(name), caption, std::move(action));
-    button.gameObject().rect().stretch();
-    button.label()->gameObject().setName(std::move(captionName));
-    fittedText(*button.label(), th.heading, engine::TextAlignment::MiddleCenter, true);
-    return button;
+    return bandButton(kit, panel, top, kChoiceHeight, std::move(name), std::move(captionName), caption,
+                      std::move(action));
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ void menuSelectMultiplayerSearchWorldsOptions::selectedSearchOption(int option) 
         return;
     }
     Zimo_Handler& h = handler();
-    kept_ = showGameStartMultiPlayerOnlineScreen::keepWorldParameters(h);
+    kept_ = showGameStartMultiPlayerOnlineScreen::keepWorldParameters(
+        h, showGameStartMultiPlayerOnlineScreen::kBeforeSearchOrCreate);
     startSearchForAllWorlds(h, loadSearchWorlds);
 }
 
@@ -80,7 +81,7 @@ void menuSelectMultiplayerSearchWorldsOptions::everyFrame() {
         return;
     }
     // The world cleared for the search is put back; the lobby is where the player goes on.
-    if (kept_) showGameStartMultiPlayerOnlineScreen::restoreWorldParameters(h, *kept_);
+    if (kept_) showGameStartMultiPlayerOnlineScreen::putBackWorldParameters(h, *kept_);
     kept_.reset();
     showErrorMessage(answer.message, ErrorReturnCode::OnlineWorldsLobby);
 }

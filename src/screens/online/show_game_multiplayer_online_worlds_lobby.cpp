@@ -18,6 +18,7 @@
 #include "news/sound_manager.h"
 #include "screens/base/composed_button.h"
 #include "screens/online/request_faults.h"
+#include "screens/online/show_game_multiplayer_online_countries_select.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/online/worlds_lobby_steps.h"
 #include "screens/popups/error_messages.h"
@@ -221,9 +222,19 @@ void showGameMultiplayerOnlineWorldsLobby::everyFrame() {
     }
     // Steps 3 to 5: the request a row armed.
     if (startArmedJoin(h)) joinInFlight = true;
-    if (h.continueToPlay || h.continueTheGame) kept_ = showGameStartMultiPlayerOnlineScreen::keepWorldParameters(h);
-    startArmedReload(h, continueToPlayInWorld);
-    if (startArmedFetch(h, continueTheGamePlay)) fetchInFlight_ = true;
+    using Hub = showGameStartMultiPlayerOnlineScreen;
+    if (h.continueToPlay) {
+        kept_ = Hub::keepWorldParameters(h, Hub::kBeforeSearchOrCreate);
+        startArmedReload(h, continueToPlayInWorld);
+        // The countries selection's tap-to-reload countdown starts again at its full length.
+        auto& countries =
+            screen<showGameMultiplayerOnlineCountriesSelect>(ScreenId::showGameMultiplayerOnlineCountriesSelect);
+        countries.CooldownCountdown = countries.Cooldown;
+    }
+    if (h.continueTheGame) {
+        kept_ = Hub::keepWorldParameters(h, Hub::kBeforeFetch);
+        if (startArmedFetch(h, continueTheGamePlay)) fetchInFlight_ = true;
+    }
     // Steps 6 to 8: the answers. A fault shows once and ends the wait, so the row can be chosen
     // again; the world fields the reset cleared come back.
     pollFetch();
@@ -291,7 +302,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollJoin() {
 }
 
 void showGameMultiplayerOnlineWorldsLobby::putWorldBack() {
-    if (kept_) showGameStartMultiPlayerOnlineScreen::restoreWorldParameters(handler(), *kept_);
+    if (kept_) showGameStartMultiPlayerOnlineScreen::putBackWorldParameters(handler(), *kept_);
     kept_.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "state/zimo_handler.h"
 
@@ -74,48 +75,53 @@ constexpr auto kSeatTexts =
 
 #undef KESTRION_SEATS
 
-template <class Fields>
-void clear(Zimo_Handler& handler, const Fields& fields) {
-    for (auto field : fields) handler.*field = {};
-}
-
-// Every number a reset may clear, in one order for keeping and putting back.
+// Every field resetType clears, in one order, handed to `visit`.
 template <class Visit>
-void eachWorldNumber(Visit visit) {
-    for (auto field : kWorldRules) visit(field);
-    for (auto field : kWorldProfile) visit(field);
-    for (auto field : kWorldTurn) visit(field);
-    for (auto field : kSeatNumbers) visit(field);
+void forEachWorldField(int resetType, Visit&& visit) {
+    const auto each = [&visit](const auto& fields) {
+        for (auto field : fields) visit(field);
+    };
+    if (resetType == showGameStartMultiPlayerOnlineScreen::kBeforeSearchOrCreate) {
+        each(kWorldRules);
+        each(kWorldProfile);
+    } else if (resetType == showGameStartMultiPlayerOnlineScreen::kBeforeFetch) {
+        each(kWorldRules);
+        each(kWorldTurn);
+        visit(&H::gamePlayTime);
+    }
+    each(kSeatNumbers);
+    each(kSeatTexts);
 }
 
 }  // namespace
 
-auto showGameStartMultiPlayerOnlineScreen::keepWorldParameters(const Zimo_Handler& handler) -> WorldParameters {
+void showGameStartMultiPlayerOnlineScreen::resetWorldParameters(Zimo_Handler& handler, int resetType) {
+    forEachWorldField(resetType, [&handler](auto field) { handler.*field = {}; });
+}
+
+showGameStartMultiPlayerOnlineScreen::WorldParameters showGameStartMultiPlayerOnlineScreen::keepWorldParameters(
+    const Zimo_Handler& handler, int resetType) {
     WorldParameters kept;
-    eachWorldNumber([&](int H::*field) { kept.numbers.push_back(handler.*field); });
-    for (auto field : kSeatTexts) kept.texts.push_back(handler.*field);
-    kept.playTime = handler.gamePlayTime;
+    kept.resetType = resetType;
+    forEachWorldField(resetType, [&](auto field) {
+        using Value = std::remove_cvref_t<decltype(handler.*field)>;
+        if constexpr (std::is_same_v<Value, std::string>) {
+            kept.texts.push_back(handler.*field);
+        } else {
+            kept.numbers.push_back(handler.*field);
+        }
+    });
     return kept;
 }
 
-void showGameStartMultiPlayerOnlineScreen::restoreWorldParameters(Zimo_Handler& handler, const WorldParameters& kept) {
-    std::size_t n = 0;
-    eachWorldNumber([&](int H::*field) {
-        if (n < kept.numbers.size()) handler.*field = kept.numbers[n++];
+void showGameStartMultiPlayerOnlineScreen::putBackWorldParameters(Zimo_Handler& handler, const WorldParameters& kept) {
+    std::size_t number = 0, text = 0;
+    forEachWorldField(kept.resetType, [&](auto field) {
+        using Value = std::remove_cvref_t<decltype(handler.*field)>;
+        if constexpr (std::is_same_v<Value, std::string>) {
+            handler.*field = kept.texts.at(text++);
+        } else {
+            handler.*field = static_cast<Value>(kept.numbers.at(number++));
+        }
     });
-    for (std::size_t i = 0; i < kSeatTexts.size() && i < kept.texts.size(); ++i) handler.*kSeatTexts[i] = kept.texts[i];
-    handler.gamePlayTime = kept.playTime;
-}
-
-void showGameStartMultiPlayerOnlineScreen::resetWorldParameters(Zimo_Handler& handler, int resetType) {
-    if (resetType == kBeforeSearchOrCreate) {
-        clear(handler, kWorldRules);
-        clear(handler, kWorldProfile);
-    } else if (resetType == kBeforeFetch) {
-        clear(handler, kWorldRules);
-        clear(handler, kWorldTurn);
-        handler.gamePlayTime = 0;
-    }
-    clear(handler, kSeatNumbers);
-    clear(handler, kSeatTexts);
 }

@@ -21,13 +21,13 @@ public:
     // Clears the world and seat fields of the online world last loaded.
     static void resetWorldParameters(Zimo_Handler& handler, int resetType);
 
-    // Every field a reset may clear, kept before a request that resets them, so that a request
-    // that fails can put the world back as it was.
+    // What a reset of `resetType` clears, kept before it so that a fetch that fails can put the
+    // world back as it was.
     struct WorldParameters {
-        std::vector<int> numbers;
+        int resetType = 0;
+        std::vector<std::int64_t> numbers;
         std::vector<std::string> texts;
-        std::int64_t playTime = 0;
     };
-    static WorldParameters keepWorldParameters(const Zimo_Handler& handler);
-    static void restoreWorldParameters(Zimo_Handler& handler, const WorldParameters& kept);
+    static WorldParameters keepWorldParameters(const Zimo_Handler& handler, int resetType);
+    static void putBackWorldParameters(Zimo_Handler& handler, const WorldParameters& kept);
 };

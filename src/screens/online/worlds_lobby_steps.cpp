@@ -123,7 +123,6 @@ bool startArmedReload(Zimo_Handler& handler, bool& continueToPlayInWorld) {
     handler.worldReloadStatus = 0;
     handler.activateWorldReload = false;
     handler.continueToPlay = false;
-    net::OnlineCountriesCountdownFlags::restartCountdown = true;
     showGameStartMultiPlayerOnlineScreen::resetWorldParameters(
         handler, showGameStartMultiPlayerOnlineScreen::kBeforeSearchOrCreate);
     handler.PostGameMultiplayerReloadWorld();

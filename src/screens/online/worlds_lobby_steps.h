@@ -34,8 +34,7 @@ RowRoad chooseWorldRow(Zimo_Handler& handler, const GameOnlineMultiplayerWorldDa
 // The lobby's frame, steps 3 to 5: starts the request a row armed. Each returns whether it
 // started one.
 bool startArmedJoin(Zimo_Handler& handler);
-// Reload of an own world that has not started; the countries selection's countdown is asked to
-// start again at its full length.
+// Reload of an own world that has not started.
 bool startArmedReload(Zimo_Handler& handler, bool& continueToPlayInWorld);
 bool startArmedFetch(Zimo_Handler& handler, bool& continueTheGamePlay);
 

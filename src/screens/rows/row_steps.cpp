@@ -82,8 +82,12 @@ engine::Text& boxedLine(engine::GameObject& parent, std::string name, int size, 
 
 engine::Button& tapArea(engine::GameObject& parent, std::string name, engine::Vec2 min, engine::Vec2 max) {
     engine::GameObject& o = group(parent, std::move(name), min, max);
-    o.addComponent<engine::Image>().color = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
-    return o.addComponent<engine::Button>();
+    o.addComponent<engine::Image>().color = engine::Color::clear();
+    // The button tints its graphic: the area stays clear, a press only lightens what is under it.
+    engine::Button& button = o.addComponent<engine::Button>();
+    button.normalColor = button.disabledColor = engine::Color::clear();
+    button.pressedColor = engine::Color{1.0f, 1.0f, 1.0f, 0.15f};
+    return button;
 }
 
 }  // namespace rowsteps

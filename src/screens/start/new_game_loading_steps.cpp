@@ -1,5 +1,6 @@
 #include "screens/start/new_game_loading_steps.h"
 
+#include "screens/online/request_faults.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "state/constants.h"
 #include "state/server_requests.h"
@@ -17,31 +18,74 @@ bool built(int progress) { return progress == Constants::startNewGameMaxProgress
 
 }  // namespace
 
-void advanceOnlineGameRegistration(Zimo_Handler& h, int progress) {
+namespace {
+
+using Hub = showGameStartMultiPlayerOnlineScreen;
+
+void endRegistration(Zimo_Handler& h, OnlineGameRegistration& registration) {
+    h.createGameStep1 = h.createGameStep2 = h.createGameStep3 = h.createGameStep4 = false;
+    h.checkGameStatus = h.createGameStatus = h.getGameDataStatus = 0;
+    registration.waitsForCreate = false;
+    if (registration.worldBeforeFetch) Hub::putBackWorldParameters(h, *registration.worldBeforeFetch);
+    registration.worldBeforeFetch.reset();
+}
+
+// The message of a reply that ends the chain: the recorded fault's, or 99 for an answer the
+// chain cannot go on from.
+int endingMessage(const RequestProgress& progress) {
+    return progress.kind == RequestProgress::Kind::Fault ? progress.message : refusalMessage(0);
+}
+
+// Where the check's answer leaves the chain: 0 to go on waiting or creating, else the message.
+int checkAnswer(const Zimo_Handler& h) {
+    const RequestProgress progress = requestProgress(h.checkGameStatus, h.checkGameUnused);
+    if (progress.waiting()) return 0;
+    if (progress.kind == RequestProgress::Kind::Refused && progress.status == kGameMayBeCreated) return 0;
+    return endingMessage(progress);
+}
+
+int failedAnswer(int status, ReplyUnused unused) {
+    const RequestProgress progress = requestProgress(status, unused);
+    return progress.waiting() || progress.accepted() ? 0 : endingMessage(progress);
+}
+
+}  // namespace
+
+int advanceOnlineGameRegistration(Zimo_Handler& h, int progress, OnlineGameRegistration& registration) {
     if (h.createGameStep1) {
         h.createGameStep1 = false;
         h.createGameStep2 = true;
         h.checkGameStatus = 0;
+        registration = {};
         h.PostGameMultiplayerCheckGame();
     }
+    int message = 0;
+    if (h.createGameStep2) message = checkAnswer(h);
     if (h.createGameStep2 && h.checkGameStatus == kGameMayBeCreated && built(progress)) {
         h.createGameStep2 = false;
         h.createGameStatus = 0;
+        registration.waitsForCreate = true;
         h.PostGameMultiplayerCreateGame();
     }
+    if (message == 0 && registration.waitsForCreate) message = failedAnswer(h.createGameStatus, h.createGameUnused);
     if (h.createGameStatus == kReplySuccess && h.typeOfGamePlaying == turn::kOnline) {
+        registration.waitsForCreate = false;
         h.createGameStep3 = true;
         h.createGameStatus = 0;
         h.getGameDataStatus = 0;
-        showGameStartMultiPlayerOnlineScreen::resetWorldParameters(h,
-                                                                   showGameStartMultiPlayerOnlineScreen::kBeforeFetch);
+        registration.worldBeforeFetch = Hub::keepWorldParameters(h, Hub::kBeforeFetch);
+        Hub::resetWorldParameters(h, Hub::kBeforeFetch);
         h.PostGameMultiplayerGetGameData();
     }
+    if (message == 0 && h.createGameStep3) message = failedAnswer(h.getGameDataStatus, h.getGameDataUnused);
     if (h.getGameDataStatus == kReplySuccess && h.createGameStep3) {
         h.createGameStep3 = false;
         h.createGameStep4 = true;
         h.getGameDataStatus = 0;
+        registration.worldBeforeFetch.reset();
     }
+    if (message != 0) endRegistration(h, registration);
+    return message;
 }
 
 NewGameRoute takeNewGameRoute(Zimo_Handler& h, int& progress) {
@@ -62,4 +106,9 @@ void abandonOnlineGameRegistration(Zimo_Handler& h) {
     h.createGameStep1 = h.createGameStep2 = h.createGameStep3 = h.createGameStep4 = false;
     h.checkGameStatus = h.createGameStatus = h.getGameDataStatus = 0;
     if (h.server) h.server->dropPendingReplies();
+}
+
+void abandonOnlineGameRegistration(Zimo_Handler& h, OnlineGameRegistration& registration) {
+    endRegistration(h, registration);
+    abandonOnlineGameRegistration(h);
 }

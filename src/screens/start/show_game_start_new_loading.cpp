@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "screens/base/counted_back.h"
+#include "screens/popups/error_messages.h"
 #include "screens/start/new_game_loading_steps.h"
 #include "state/constants.h"
 #include "state/zimo_handler.h"
@@ -36,7 +37,12 @@ void showGameStartNewLoading::firstShowing() {
 
 void showGameStartNewLoading::everyFrame() {
     slider_->show(StartNewGame::shownProgress);
-    advanceOnlineGameRegistration(handler(), StartNewGame::shownProgress);
+    if (const int message = advanceOnlineGameRegistration(handler(), StartNewGame::shownProgress, registration_);
+        message != 0) {
+        // The player tries again from the hub; the world waits there as it was.
+        showErrorMessage(message, ErrorReturnCode::OnlineHub);
+        return;
+    }
     const NewGameRoute route = takeNewGameRoute(handler(), StartNewGame::shownProgress);
     if (route != NewGameRoute::Wait) slider_->show(StartNewGame::shownProgress);
     switch (route) {
@@ -49,7 +55,7 @@ void showGameStartNewLoading::everyFrame() {
 
 void showGameStartNewLoading::back() {
     if (!countedBackActs(handler(), kWaitingScreenBackPresses)) return;
-    abandonOnlineGameRegistration(handler());
+    abandonOnlineGameRegistration(handler(), registration_);
     open(ScreenId::showGameStartScreen);
 }
 

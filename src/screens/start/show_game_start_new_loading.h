@@ -8,6 +8,7 @@
 
 #include "screens/base/screen.h"
 #include "screens/base/waiting_layout.h"
+#include "screens/start/new_game_loading_steps.h"
 
 class showGameStartNewLoading : public engine::ComponentOf<showGameStartNewLoading, Screen> {
 public:
@@ -28,4 +29,5 @@ private:
     void back();
 
     std::optional<WaitingBar> slider_;
+    OnlineGameRegistration registration_;
 };

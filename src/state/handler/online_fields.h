@@ -31,6 +31,10 @@ ReplyUnused createGameUnused = ReplyUnused::none, getGameDataUnused = ReplyUnuse
             updateGameDataUnused = ReplyUnused::none, updatePlayerStatusUnused = ReplyUnused::none;
 // Set by an accepted nickname change or contact step 1: the screen that asked refreshes.
 bool updateNicknameScreen = false, updateContactAllowScreen = false;
+// Since the online settings last opened the notifications menu: the contact addresses sent, and
+// whether the confirmation was asked for again (or the profile reloaded).
+int timesAllowedToSendServer = 0;
+bool resendVerificationEmail = false;
 // The seat being removed, the chosen friend row, and a message's sender and receiver.
 int selectedPlayerKick = 0, selectedFriendID = 0, selectedSenderID = 0, selectedReceiverID = 0;
 // The steps of registering a new online game with the server, advanced by the loading screen;
@@ -42,9 +46,9 @@ bool serverCallErrorCheck = false, checkForGameVersion = false, updateSearchDefa
      updateSearchByScenarioScreen = false, updateSearchByHumansScreen = false, continueToPlay = false;
 bool continueTheGame = false, loadEndData = false;
 // The worlds lobby's one-frame triggers between its rows, its password pop-up and its frame (a
-// join, with or without the typed password; a reload of an own world), and the two typed-number
-// searches waiting for their own reply.
-bool enterWorldWithOutPassword = false, enterWorldWithPassword = false, activateWorldReload = false;
+// join, with or without the typed password), and the two typed-number searches waiting for their
+// own reply.
+bool enterWorldWithOutPassword = false, enterWorldWithPassword = false;
 bool updateSearchWorldIDScreen = false, updateSearchPlayerIDScreen = false;
 // The player's own profile as the connect reply gives it (the player card has fields of its own),
 // and the server's two figures.
@@ -102,8 +106,9 @@ int playerFinalScore3 = 0, playerFinalScore4 = 0, playerFinalScore5 = 0, playerF
 std::int64_t playerCivilians1 = 0, playerCivilians2 = 0, playerCivilians3 = 0, playerCivilians4 = 0,
              playerCivilians5 = 0, playerCivilians6 = 0;
 std::int64_t playerCivilians7 = 0, playerCivilians8 = 0;
-// The canned message of an online message being written (0 none chosen).
-int selectedMessage = 0;
+// The canned message of an online message being written (0 none chosen), the countries of its
+// sender and receiver, and the message chosen in a world's messages list.
+int selectedMessage = 0, mCountrySelectSender = 0, mCountrySelectReceiver = 0, selectedMessageID = 0;
 // List buffers.
 IntArray worldIDX, friendIDX, mSenderIDX, playerIDX;
 // Search and paging.

@@ -8,3 +8,5 @@ int totalFriends = 0, totalPlayers = 0, totalMessages = 0;
 IntArray addedFriendIDToList, addedPlayerIDToList;
 // The worlds on the history's last page as the server counts them; nothing reads it.
 int howManyShowingNow = 0;
+// The state of the friendship chosen in the friends lobby, as its row gave it.
+int selectedFriendStatus = 0;

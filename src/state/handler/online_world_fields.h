@@ -9,3 +9,6 @@ int worldLastTurnNum = 0, winnerConquests = 0;
 // shown (each reply with worlds replaces it, one slot per row read).
 int totalWorlds = 0;
 IntArray addedWorldIDToList;
+// The countries selection: duplicate choices were removed and the choice is to be sent again
+// (repairDuplicates); a world reload is wanted (activateWorldReload).
+bool repairDuplicates = false, activateWorldReload = false;

@@ -44,6 +44,12 @@ TEST_F(AchievementReports, ReportsOneToEightCompleteUnderTheirConfiguredIds) {
     EXPECT_EQ(games.reports, expected);
 }
 
+TEST_F(AchievementReports, TheWonWorldReportTakesOnlyNineAndTen) {
+    for (int k = 0; k <= 11; ++k) reportWonWorldAchievementDone(games, config, log, k);
+    EXPECT_EQ(games.reports, (std::vector<Progress>{{"id-9", 100.0}, {"id-10", 100.0}}));
+    EXPECT_EQ(log.lines.back().message, "Request to submit progress finished successfully.");
+}
+
 TEST_F(AchievementReports, LogsTheAnswerAndTellsOnlyOfSuccess) {
     EXPECT_EQ(report(3), 1);
     ASSERT_FALSE(log.lines.empty());

@@ -109,4 +109,28 @@ TEST(ResetWorldParameters, EachTypeClearsItsFieldsAndEveryTypeTheSeats) {
     }
 }
 
+TEST(ResetWorldParameters, WhatAResetClearedIsPutBackAsItWas) {
+    for (int resetType : {0, 1, 2}) {
+        SCOPED_TRACE("reset type " + std::to_string(resetType));
+        H h;
+        fill(h);
+        std::vector<int> before;
+        for (const Field& f : fields()) before.push_back(h.*f.field);
+        for (auto seat : seatNumbers()) before.push_back(h.*seat);
+        const Screen::WorldParameters kept = Screen::keepWorldParameters(h, resetType);
+        Screen::resetWorldParameters(h, resetType);
+        h.selectedCountryDone = 77;  // changed meanwhile, outside the world: it stays as it is now
+        Screen::putBackWorldParameters(h, kept);
+        std::vector<int> after;
+        for (const Field& f : fields())
+            after.push_back(f.field == &H::selectedCountryDone ? before[&f - &fields()[0]] : h.*f.field);
+        for (auto seat : seatNumbers()) after.push_back(h.*seat);
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(h.selectedCountryDone, 77);
+        EXPECT_EQ(h.gamePlayTime, 123456789012LL);
+        EXPECT_EQ(h.nickname8, "last");
+        EXPECT_EQ(h.playerContactOption1, "mail");
+    }
+}
+
 }  // namespace

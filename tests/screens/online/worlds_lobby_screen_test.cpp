@@ -12,6 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "net/screen_flags.h"
 #include "screens/online/menu_select_multiplayer_search_worlds_options.h"
+#include "screens/online/show_game_multiplayer_online_countries_select.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/popups/pop_error_show.h"
 #include "state/codes/kind_of_game.h"
@@ -279,13 +280,16 @@ TEST_F(WorldsLobbyScreen, EveryFaultOfARequestItWaitsForShowsOnceAndEndsTheWait)
 TEST_F(WorldsLobbyScreen, AnOwnWorldContinuesToItsCountriesOrItsGame) {
     listReply({{9, 0, 1}, {7, 0, 1, 1}});
     openLobby();
+    auto& countries =
+        game.screen<showGameMultiplayerOnlineCountriesSelect>(ScreenId::showGameMultiplayerOnlineCountriesSelect);
+    countries.CooldownCountdown = 3.0f;
     press(std::string(kLobby) + "chooseRow9");
+    EXPECT_FLOAT_EQ(countries.CooldownCountdown, countries.Cooldown);
     EXPECT_EQ(asked(), Asked{"reloadWorld"});
     h().worldReloadStatus = 1;
     game.runFrames(1);
     EXPECT_TRUE(game.shows(ScreenId::showGameMultiplayerOnlineCountriesSelect));
     EXPECT_TRUE(h().checkForCountDownInCountriesSelect);
-    EXPECT_TRUE(net::OnlineCountriesCountdownFlags::restartCountdown);
 
     openLobby();
     press(std::string(kLobby) + "chooseRow7");

@@ -35,7 +35,6 @@ protected:
     void TearDown() override {
         net::WorldsLobbyFlags::updateData = false;
         net::OnlineGameLobbyFlags::makeSurePlayerTurnReloadOnce = false;
-        net::OnlineCountriesCountdownFlags::restartCountdown = false;
     }
 
     Zimo_Handler handler;
@@ -118,7 +117,6 @@ TEST_F(WorldsLobbySteps, EachArmedRoadStartsItsRequestOnce) {
     EXPECT_TRUE(inWorld);
     EXPECT_EQ(handler.worldReloadStatus, 0);
     EXPECT_EQ(handler.worldID, 0);  // the reset before the reload
-    EXPECT_TRUE(net::OnlineCountriesCountdownFlags::restartCountdown);
     EXPECT_FALSE(startArmedReload(handler, inWorld));
 
     bool gameIn = true;

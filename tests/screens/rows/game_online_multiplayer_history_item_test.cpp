@@ -2,7 +2,10 @@
 // labels the screen reader reads.
 #include "screens/rows/online/game_online_multiplayer_history_item.h"
 
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "row_fill_fixture.h"
+#include "screens/rows/row_pair.h"
 
 namespace {
 
@@ -73,6 +76,16 @@ TEST_F(RowFillTest, HistoryViewCopiesTheRecord) {
 
 TEST_F(RowFillTest, HistoryViewOfACopyShowsInTheCopy) {
     expectViewOfCopyShowsInCopy<GameOnlineMultiplayerHistoryItem>(historyRecord(2, 0), "0/8/0");
+}
+
+TEST_F(RowFillTest, HistoryTapAreasStayClearAfterAPress) {
+    engine::GameObject& row = copyOf<GameOnlineMultiplayerHistoryItem>();
+    engine::GameObject& tap = rowElement(row, GameOnlineMultiplayerHistoryTaps::row);
+    auto& button = *tap.getComponent<engine::Button>();
+    button.onPointerDown({});
+    EXPECT_LT(tap.getComponent<engine::Image>()->color.a, 0.5f) << "pressed, what is under it still shows";
+    button.onPointerUp({});
+    EXPECT_EQ(tap.getComponent<engine::Image>()->color, engine::Color::clear());
 }
 
 }  // namespace

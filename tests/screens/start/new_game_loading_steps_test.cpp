@@ -10,6 +10,7 @@
 
 #include "screens/base/counted_back.h"
 #include "state/constants.h"
+#include "state/reply_unused.h"
 #include "state/server_requests.h"
 #include "state/zimo_handler.h"
 #include "turn/general_news_page_flag.h"
@@ -40,28 +41,31 @@ protected:
         h.server = &server;
         h.typeOfGamePlaying = 3;
     }
+    int advance(int progress) { return advanceOnlineGameRegistration(h, progress, registration); }
+
     Zimo_Handler h;
     RecordingServerRequests server;
+    OnlineGameRegistration registration;
 };
 
 TEST_F(OnlineRegistration, ChecksAtOnceCreatesOnceBuiltThenFetchesAndRoutes) {
     int progress = 9;
     h.createGameStep1 = true;
     h.checkGameStatus = 7;  // an earlier reply
-    advanceOnlineGameRegistration(h, progress);
+    advance(progress);
     EXPECT_EQ(server.asked, std::vector<std::string>{"checkGame"});
     EXPECT_TRUE(h.createGameStep2);
     EXPECT_EQ(h.checkGameStatus, 0);
 
     // The check answers before the build is done: the game is not sent half built.
     h.checkGameStatus = 2;
-    advanceOnlineGameRegistration(h, progress);
+    advance(progress);
     EXPECT_EQ(server.asked.size(), 1u);
     EXPECT_EQ(takeNewGameRoute(h, progress), NewGameRoute::Wait);
 
     progress = kBuilt;
     h.createGameStatus = 9;
-    advanceOnlineGameRegistration(h, progress);
+    advance(progress);
     EXPECT_EQ(server.asked.back(), "createGame");
     EXPECT_FALSE(h.createGameStep2);
     EXPECT_EQ(h.createGameStatus, 0);
@@ -70,7 +74,7 @@ TEST_F(OnlineRegistration, ChecksAtOnceCreatesOnceBuiltThenFetchesAndRoutes) {
     h.createGameStatus = 1;
     h.countrySelect1 = 5;
     h.worldPassword = 77;
-    advanceOnlineGameRegistration(h, progress);
+    advance(progress);
     EXPECT_EQ(server.asked.back(), "getGameData");
     EXPECT_TRUE(h.createGameStep3);
     EXPECT_EQ(h.createGameStatus, 0);
@@ -79,7 +83,7 @@ TEST_F(OnlineRegistration, ChecksAtOnceCreatesOnceBuiltThenFetchesAndRoutes) {
     EXPECT_EQ(h.worldPassword, 77);
 
     h.getGameDataStatus = 1;
-    advanceOnlineGameRegistration(h, progress);
+    advance(progress);
     EXPECT_FALSE(h.createGameStep3);
     EXPECT_TRUE(h.createGameStep4);
     EXPECT_EQ(h.getGameDataStatus, 0);
@@ -90,23 +94,80 @@ TEST_F(OnlineRegistration, ChecksAtOnceCreatesOnceBuiltThenFetchesAndRoutes) {
     EXPECT_FALSE(h.createGameStep4);
 }
 
-TEST_F(OnlineRegistration, OtherRepliesLeaveTheChainWaiting) {
-    int progress = kBuilt;
-    h.createGameStep1 = true;
-    advanceOnlineGameRegistration(h, progress);
-    for (int reply : {1, 3, 4}) {
-        h.checkGameStatus = reply;
-        advanceOnlineGameRegistration(h, progress);
-        EXPECT_TRUE(h.createGameStep2) << reply;
+TEST(OnlineRegistrationEnd, AnAnswerItCannotGoOnFromEndsTheChainWithTheWorldAsItWas) {
+    using Reason = ReplyUnused;
+    enum class At { Check, Create, Fetch };
+    struct Case {
+        const char* name;
+        At at;
+        int status;
+        Reason reason;
+        int message;
+    };
+    for (const Case& c : {
+             Case{"check: connection failure", At::Check, 0, Reason::connectionFailure, 68},
+             Case{"check: unusable reply", At::Check, 0, Reason::unusableReply, 99},
+             Case{"check: the server holds a game already", At::Check, 1, Reason::none, 99},
+             Case{"check: refused", At::Check, 3, Reason::none, 99},
+             Case{"create: connection failure", At::Create, 0, Reason::connectionFailure, 68},
+             Case{"create: refused", At::Create, 4, Reason::none, 99},
+             Case{"fetch: connection failure", At::Fetch, 0, Reason::connectionFailure, 68},
+             Case{"fetch: unusable game state", At::Fetch, 0, Reason::unusableGameData, 99},
+             Case{"fetch: refused", At::Fetch, 2, Reason::none, 99},
+         }) {
+        SCOPED_TRACE(c.name);
+        Zimo_Handler h;
+        RecordingServerRequests server;
+        OnlineGameRegistration registration;
+        const auto advance = [&](int progress) { return advanceOnlineGameRegistration(h, progress, registration); };
+        h.server = &server;
+        h.typeOfGamePlaying = 3;
+        h.worldID = 41;
+        h.countrySelect2 = 6;
+        h.nickname2 = "Mira";
+        h.playerTurn = 2;
+
+        h.createGameStep1 = true;
+        EXPECT_EQ(advance(kBuilt), 0);
+        if (c.at != At::Check) {
+            h.checkGameStatus = 2;
+            EXPECT_EQ(advance(kBuilt), 0);
+        }
+        if (c.at == At::Fetch) {
+            h.createGameStatus = 1;
+            EXPECT_EQ(advance(kBuilt), 0);
+            EXPECT_EQ(h.countrySelect2, 0) << "cleared for the fetched copy";
+        }
+        int Zimo_Handler::*status = c.at == At::Check    ? &Zimo_Handler::checkGameStatus
+                                    : c.at == At::Create ? &Zimo_Handler::createGameStatus
+                                                         : &Zimo_Handler::getGameDataStatus;
+        ReplyUnused Zimo_Handler::*unused = c.at == At::Check    ? &Zimo_Handler::checkGameUnused
+                                            : c.at == At::Create ? &Zimo_Handler::createGameUnused
+                                                                 : &Zimo_Handler::getGameDataUnused;
+        h.*status = c.status;
+        h.*unused = c.reason;
+        EXPECT_EQ(advance(kBuilt), c.message);
+        EXPECT_FALSE(h.createGameStep1 || h.createGameStep2 || h.createGameStep3 || h.createGameStep4);
+        EXPECT_EQ(h.worldID, 41);
+        EXPECT_EQ(h.countrySelect2, 6);
+        EXPECT_EQ(h.nickname2, "Mira");
+        EXPECT_EQ(h.playerTurn, 2);
+        // Reported once: the next frames send and say nothing.
+        const std::size_t asked = server.asked.size();
+        EXPECT_EQ(advance(kBuilt), 0);
+        EXPECT_EQ(server.asked.size(), asked);
+        int progress = kBuilt;
+        EXPECT_EQ(takeNewGameRoute(h, progress), NewGameRoute::Wait);
     }
+}
+
+TEST_F(OnlineRegistration, TheCheckWaitsForTheBuildWithoutReportingAnything) {
+    h.createGameStep1 = true;
+    EXPECT_EQ(advance(9), 0);
     h.checkGameStatus = 2;
-    advanceOnlineGameRegistration(h, progress);
-    h.createGameStatus = 2;
-    advanceOnlineGameRegistration(h, progress);
-    EXPECT_FALSE(h.createGameStep3);
-    EXPECT_EQ(server.asked, (std::vector<std::string>{"checkGame", "createGame"}));
-    EXPECT_EQ(takeNewGameRoute(h, progress), NewGameRoute::Wait);
-    EXPECT_EQ(progress, kBuilt);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(advance(9), 0);
+    EXPECT_TRUE(h.createGameStep2);
+    EXPECT_EQ(server.asked, std::vector<std::string>{"checkGame"});
 }
 
 TEST_F(OnlineRegistration, BackClearsTheChainAndDropsTheRepliesOnTheirWay) {
@@ -124,9 +185,26 @@ TEST_F(OnlineRegistration, BackClearsTheChainAndDropsTheRepliesOnTheirWay) {
     // The next game built is a single-player one: nothing is uploaded or fetched.
     h.typeOfGamePlaying = 1;
     int progress = kBuilt;
-    advanceOnlineGameRegistration(h, progress);
+    advance(progress);
     EXPECT_EQ(takeNewGameRoute(h, progress), NewGameRoute::EnterGame);
     EXPECT_EQ(server.asked.size(), 1u);
+}
+
+TEST_F(OnlineRegistration, BackDuringTheFetchPutsTheWorldBack) {
+    h.worldID = 41;
+    h.countrySelect1 = 5;
+    h.createGameStep1 = true;
+    advance(kBuilt);
+    h.checkGameStatus = 2;
+    advance(kBuilt);
+    h.createGameStatus = 1;
+    advance(kBuilt);
+    ASSERT_EQ(h.worldID, 0);
+    abandonOnlineGameRegistration(h, registration);
+    EXPECT_EQ(h.worldID, 41);
+    EXPECT_EQ(h.countrySelect1, 5);
+    EXPECT_FALSE(h.createGameStep3);
+    EXPECT_EQ(server.asked.back(), "dropPendingReplies");
 }
 
 TEST(NewGameRoute, ByKindOnceTheProgressIsExactlyComplete) {

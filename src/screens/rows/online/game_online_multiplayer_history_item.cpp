@@ -11,10 +11,11 @@
 #include "screens/rows/row_steps.h"
 
 namespace {
-constexpr std::string_view kOpen = "0/0", kPlayersTotal = "0/1/0", kLastTurn = "0/2/0", kAggressiveness = "0/3/0",
-                           kTurnTime = "0/4/0", kScenario = "0/5/0", kWinConditions = "0/6/0", kWmdMark = "0/7/1",
-                           kUnitedNationsMark = "0/7/3", kWorldNumber = "0/7/4", kStatus = "0/8/0",
-                           kStatusImage = "0/8/1/0";
+constexpr std::string_view kOpen = GameOnlineMultiplayerHistoryTaps::row, kPlayersTotal = "0/1/0", kLastTurn = "0/2/0",
+                           kAggressiveness = "0/3/0", kTurnTime = "0/4/0", kScenario = "0/5/0",
+                           kWinConditions = "0/6/0", kWmdMark = "0/7/1", kUnitedNationsMark = "0/7/3",
+                           kWorldNumber = "0/7/4", kStatus = GameOnlineMultiplayerHistoryTaps::status,
+                           kStatusImage = GameOnlineMultiplayerHistoryTaps::statusImage;
 constexpr std::string_view kWmdMarkSprite = "Sprites/drawable-xxxhdpi/icon_war";
 constexpr std::string_view kUnitedNationsMarkSprite = "Sprites/drawable-xxxhdpi/icon_orangedot";
 }  // namespace
@@ -102,8 +103,9 @@ const std::vector<RowPath>& GameOnlineMultiplayerHistoryItem::paths() {
 
 void fillGameOnlineMultiplayerHistoryRow(engine::GameObject& copy, const GameOnlineMultiplayerHistoryData& record,
                                          const RowFill& how) {
-    const std::string worldIDTxt = rowsteps::shown(rowsteps::keyText(&LanguageData::_GAMEUPDATE1307));
-    const std::string worldNumber = worldIDTxt + ": " + std::to_string(record.WorldID);
+    // One direction check over the whole line, so its number stays after its label in either direction.
+    const std::string worldNumber =
+        rowsteps::shown(rowsteps::keyText(&LanguageData::_GAMEUPDATE1307) + ": " + std::to_string(record.WorldID));
     const std::vector<std::pair<std::string_view, const std::string*>> shownAsTheyAre{
         {kPlayersTotal, &record.PlayersTotal},
         {kLastTurn, &record.WorldLastTurnNum},

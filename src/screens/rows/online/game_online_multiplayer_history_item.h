@@ -2,6 +2,7 @@
 // A row of the finished worlds: the world's settings, its number and option marks, and the
 // player's result with its picture; the row opens the world.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -54,6 +55,13 @@ public:
     static engine::GameObject& buildTemplate(ScreenKit& kit, engine::GameObject& parent);
     static const std::vector<RowPath>& paths();
 };
+
+// The three parts of a row that pick its world, which the screen wires.
+namespace GameOnlineMultiplayerHistoryTaps {
+inline constexpr std::string_view row = "0/0";
+inline constexpr std::string_view status = "0/8/0";
+inline constexpr std::string_view statusImage = "0/8/1/0";
+}  // namespace GameOnlineMultiplayerHistoryTaps
 
 void fillGameOnlineMultiplayerHistoryRow(engine::GameObject& copy, const GameOnlineMultiplayerHistoryData& record,
                                          const RowFill& how);

@@ -1,0 +1,36 @@
+#pragma once
+// What the online message composer does to the game: its texts from the message being written,
+// the checks before a send, the message each answer of the server shows, and where Back leads.
+#include <string>
+
+#include "screens/base/screen_id.h"
+#include "screens/hotseat/hot_seat_messages.h"
+#include "text/language_data.h"
+
+class Zimo_Handler;
+
+// The error pop-up's messages for the server's refusals of a message.
+namespace MessageSendRefusal {
+inline constexpr int NotInWorld = 108;  // status 2
+inline constexpr int NotAllowed = 96;   // status 3
+inline constexpr int Unusable = 99;     // status 4, and any status without a message of its own
+}  // namespace MessageSendRefusal
+
+// The texts, in the current language (before the display preparation).
+std::string composerTitle(const Zimo_Handler& h, const LanguageData& texts);
+std::string composerMessageText(const Zimo_Handler& h, const LanguageData& texts);
+std::string composerCountryText(const Zimo_Handler& h, const LanguageData& texts);
+// The country is asked for only for a message that names one.
+bool composerAsksCountry(const Zimo_Handler& h);
+// The message with the country it carries; empty until a message is chosen.
+std::string composerPreview(const Zimo_Handler& h);
+
+// Starts the send unless the message lacks its country (1000 and up) or there is no message;
+// a negative message sends nothing. `stored` tells that the send started.
+MessageSend sendOnlineMessage(Zimo_Handler& h);
+
+// The notice or message for the status of an answered send: 0 for the message-sent notice.
+int sendAnswerMessage(int messageSendStatus);
+
+// Back: the game lobby when it opened the composer, otherwise the messages lobby.
+ScreenId composerReturn(const Zimo_Handler& h);

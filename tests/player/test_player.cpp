@@ -1,0 +1,189 @@
+// One player's device for the end-to-end tests of online play: the game's scene driven headlessly
+// with its own data folder and device id, talking to the test server through the game's own
+// client. A test runs two of these as separate programs, each with its own handler and screen
+// statics, and drives them line by line over standard input; every command answers with exactly
+// one line.
+//
+//   kestrion-test-player --server-folder DIR --device ID
+//
+// Commands (names are the test driver's "A/B/C" object names, screens their class names):
+//   press NAME          ok | no         the button's action, then one frame
+//   type NAME TEXT      ok              focuses the field and types the text
+//   escape              ok              Escape, down and up
+//   frames N            ok              N frames
+//   wait SCREEN N       ok | timeout SHOWN   frames until the screen shows, at most N
+//   shown               SCREEN ...      the screens shown now
+//   text NAME           = TEXT          line breaks as "\n"
+//   visible NAME        yes | no
+//   field NAME          = VALUE         a handler value from the table below
+//   quit                bye
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "engine/core/input.h"
+#include "net/online_client.h"
+#include "screens/base/screen_id.h"
+#include "state/zimo_handler.h"
+#include "support/game_driver.h"
+#include "turn/server_player_status_sender.h"
+
+namespace {
+
+using engine::testing::GameDriver;
+using H = Zimo_Handler;
+
+// The network needs a moment of real time between frames; the game's clock steps by itself.
+constexpr std::chrono::milliseconds kFramePause{2};
+
+const std::map<std::string, int H::*>& fieldTable() {
+    static const std::map<std::string, int H::*> table{
+        {"uID", &H::uID},
+        {"worldID", &H::worldID},
+        {"selectedWorldID", &H::selectedWorldID},
+        {"playersJoined", &H::playersJoined},
+        {"playersTotal", &H::playersTotal},
+        {"gameStarted", &H::gameStarted},
+        {"worldWinner", &H::worldWinner},
+        {"playerTurn", &H::playerTurn},
+        {"gameTurnNumber", &H::gameTurnNumber},
+        {"typeOfGamePlaying", &H::typeOfGamePlaying},
+        {"countrySelect1", &H::countrySelect1},
+        {"countrySelect2", &H::countrySelect2},
+        {"playerStatus1", &H::playerStatus1},
+        {"playerStatus2", &H::playerStatus2},
+        {"playerID1", &H::playerID1},
+        {"playerID2", &H::playerID2},
+    };
+    return table;
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c != '\r')
+            out += c;
+    }
+    return out;
+}
+
+class Player {
+public:
+    Player(const std::filesystem::path& serverFolder, const std::string& deviceId) {
+        // The server's configuration for the clients (address, trusted certificate, secrets)
+        // is the data folder's override, as a player would set it up.
+        std::filesystem::copy_file(serverFolder / "kestrion.json", game_.fakes().dataFolder() / "kestrion.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        game_.fakes().deviceId->fixedId = deviceId;
+        game_.start();
+        ScreenContext& context = game_.context();
+        game_.game().useServer(net::makeOnlineClient(
+            *context.config, {*context.handler, context.saves, &game_.engine().services().application()},
+            game_.engine().log()));
+    }
+
+    std::string run(const std::string& line) {
+        std::istringstream in(line);
+        std::string command, name;
+        in >> command;
+        if (command == "press") {
+            in >> name;
+            return game_.pressButton(name) ? "ok" : "no";
+        }
+        if (command == "type") {
+            in >> name;
+            std::string text;
+            std::getline(in >> std::ws, text);
+            game_.typeInto(name, text);
+            return "ok";
+        }
+        if (command == "escape") {
+            game_.press(engine::Key::Escape);
+            return "ok";
+        }
+        if (command == "frames") {
+            int count = 0;
+            in >> count;
+            for (int i = 0; i < count; ++i) frame();
+            return "ok";
+        }
+        if (command == "wait") {
+            int count = 0;
+            in >> name >> count;
+            const auto screen = screenNamed(name);
+            if (!screen) return "unknown screen";
+            for (int i = 0; i < count && !game_.shows(*screen); ++i) frame();
+            return game_.shows(*screen) ? "ok" : "timeout " + shown();
+        }
+        if (command == "shown") return shown();
+        if (command == "text") {
+            in >> name;
+            if (!game_.find(name)) return "missing";
+            return "= " + escaped(game_.textOf(name));
+        }
+        if (command == "visible") {
+            in >> name;
+            return game_.isVisible(name) ? "yes" : "no";
+        }
+        if (command == "field") {
+            in >> name;
+            const auto it = fieldTable().find(name);
+            if (it == fieldTable().end()) return "unknown field";
+            return "= " + std::to_string(game_.handler().*(it->second));
+        }
+        return "unknown command";
+    }
+
+private:
+    void frame() {
+        std::this_thread::sleep_for(kFramePause);
+        game_.runFrames(1);
+    }
+
+    std::string shown() {
+        std::string out;
+        for (ScreenId id : game_.shownScreens()) {
+            if (!out.empty()) out += ' ';
+            out += screenName(id);
+        }
+        return out.empty() ? "-" : out;
+    }
+
+    GameDriver game_;
+    const ServerPlayerStatusSender statusReports_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path serverFolder;
+    std::string deviceId;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--server-folder")
+            serverFolder = argv[i + 1];
+        else if (option == "--device")
+            deviceId = argv[i + 1];
+    }
+    if (serverFolder.empty() || deviceId.empty()) {
+        std::cerr << "usage: kestrion-test-player --server-folder DIR --device ID\n";
+        return 2;
+    }
+    Player player(serverFolder, deviceId);
+    std::cout << "ready" << std::endl;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line == "quit") {
+            std::cout << "bye" << std::endl;
+            break;
+        }
+        std::cout << player.run(line) << std::endl;
+    }
+    return 0;
+}
