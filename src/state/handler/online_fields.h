@@ -45,6 +45,11 @@ bool sendGameDataToServer = false;
 bool serverCallErrorCheck = false, checkForGameVersion = false, updateSearchDefaultScreen = false,
      updateSearchByScenarioScreen = false, updateSearchByHumansScreen = false, continueToPlay = false;
 bool continueTheGame = false, loadEndData = false;
+// The worlds lobby's one-frame triggers between its rows, its password pop-up and its frame (a
+// join, with or without the typed password), and the two typed-number searches waiting for their
+// own reply.
+bool enterWorldWithOutPassword = false, enterWorldWithPassword = false;
+bool updateSearchWorldIDScreen = false, updateSearchPlayerIDScreen = false;
 // The player's own profile as the connect reply gives it (the player card has fields of its own),
 // and the server's two figures.
 int playerWins = 0, playerLosts = 0, playerDraws = 0, playerScore = 0, playerRank = 0, playerInLobby = 0;

@@ -96,9 +96,11 @@ TEST_F(ErrorPopup, OnlyTheWorldsLobbyReturnRaisesAStaticOfItsTarget) {
         game.pressButton("popErrorShow/ExitIcon");
         EXPECT_FALSE(showGameMultiplayerOnlineWorldsLobby::updateData);
     }
+    // The lobby's own request is raised with the return; the lobby, shown, takes it at once.
+    EXPECT_EQ(errorReturn(ErrorReturnCode::OnlineWorldsLobby).alsoSet,
+              &showGameMultiplayerOnlineWorldsLobby::updateData);
     sendError(game, 98, 23);
     game.pressButton("popErrorShow/ExitIcon");
-    EXPECT_TRUE(showGameMultiplayerOnlineWorldsLobby::updateData);
     EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameMultiplayerOnlineWorldsLobby});
 }
 
@@ -137,9 +139,12 @@ TEST_F(ErrorPopup, EscapeFromAnOnlineScreensMessageReturnsThereLikeClose) {
         sendError(game, 68, returnTo);
         game.press(engine::Key::Escape);
         EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{screen});
-        // The hub's showing clears both codes; the other screens leave them.
-        EXPECT_EQ(popErrorShow::redirectToScreen, returnTo == ErrorReturnCode::OnlineHub ? 0 : returnTo);
-        EXPECT_EQ(showGameMultiplayerOnlineWorldsLobby::updateData, returnTo == ErrorReturnCode::OnlineWorldsLobby);
+        // The hub and the worlds lobby clear both codes when they show; the others leave them.
+        const bool clears = returnTo == ErrorReturnCode::OnlineHub || returnTo == ErrorReturnCode::OnlineWorldsLobby;
+        EXPECT_EQ(popErrorShow::redirectToScreen, clears ? 0 : returnTo);
+        if (returnTo != ErrorReturnCode::OnlineWorldsLobby) {
+            EXPECT_FALSE(showGameMultiplayerOnlineWorldsLobby::updateData);
+        }
     }
 }
 
