@@ -16,6 +16,8 @@
 //   text NAME           = TEXT          line breaks as "\n"
 //   visible NAME        yes | no
 //   field NAME          = VALUE         a handler value from the table below
+//   rows CONTAINER      = ROW || ROW    the shown rows of a list, each its cells joined by " | "
+//   pressrow CONTAINER N NAME  ok | no  the button NAME inside the list's shown row N (from 0)
 //   quit                bye
 #include <chrono>
 #include <filesystem>
@@ -24,8 +26,11 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/input.h"
+#include "engine/ui/button.h"
 #include "net/online_client.h"
 #include "screens/base/screen_id.h"
 #include "state/zimo_handler.h"
@@ -137,10 +142,54 @@ public:
             if (it == fieldTable().end()) return "unknown field";
             return "= " + std::to_string(game_.handler().*(it->second));
         }
+        if (command == "rows") {
+            in >> name;
+            if (!game_.find(name)) return "missing";
+            return "= " + rowsText(game_.rowCells(name));
+        }
+        if (command == "pressrow") {
+            int index = -1;
+            std::string button;
+            in >> name >> index >> button;
+            return pressInRow(name, index, button) ? "ok" : "no";
+        }
         return "unknown command";
     }
 
 private:
+    static std::string rowsText(const std::vector<std::vector<std::string>>& rows) {
+        std::string out;
+        for (const auto& cells : rows) {
+            if (!out.empty()) out += " || ";
+            std::string row;
+            for (const std::string& cell : cells) {
+                if (!row.empty()) row += " | ";
+                row += escaped(cell);
+            }
+            out += row;
+        }
+        return out;
+    }
+
+    // The rows counted as the list shows them: its active children only.
+    bool pressInRow(const std::string& container, int index, const std::string& button) {
+        engine::GameObject* list = game_.find(container);
+        if (!list || index < 0) return false;
+        int shownRow = 0;
+        for (std::size_t i = 0; i < list->childCount(); ++i) {
+            engine::GameObject* row = list->child(i);
+            if (!row->activeInHierarchy()) continue;
+            if (shownRow++ != index) continue;
+            engine::GameObject* target = row->findDeep(button);
+            auto* pressable = target ? target->getComponent<engine::Button>() : nullptr;
+            if (!pressable) return false;
+            const bool ran = pressable->click();
+            frame();
+            return ran;
+        }
+        return false;
+    }
+
     void frame() {
         std::this_thread::sleep_for(kFramePause);
         game_.runFrames(1);

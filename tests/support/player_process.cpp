@@ -89,6 +89,24 @@ int PlayerProcess::field(std::string_view name) {
     return std::stoi(answer.substr(2));
 }
 
+std::vector<std::string> PlayerProcess::rows(std::string_view container) {
+    const std::string answer = command("rows " + std::string(container));
+    if (answer.rfind("= ", 0) != 0) {
+        ADD_FAILURE() << "rows " << container << ": " << answer;
+        return {};
+    }
+    std::vector<std::string> out;
+    const std::string separator = " || ";
+    std::string rest = answer.substr(2);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(separator);
+        out.push_back(rest.substr(0, end));
+        if (end == std::string::npos) break;
+        rest.erase(0, end + separator.size());
+    }
+    return out;
+}
+
 std::string PlayerProcess::readLine(std::chrono::steady_clock::time_point deadline) {
     for (;;) {
         if (const auto end = pending_.find('\n'); end != std::string::npos) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testing_support {
 
@@ -42,6 +43,13 @@ public:
     std::string text(std::string_view name);
     bool visible(std::string_view name) { return command("visible " + std::string(name)) == "yes"; }
     int field(std::string_view name);
+    // The shown rows of a list, each its cells joined by " | ".
+    std::vector<std::string> rows(std::string_view container);
+    // Presses the button `name` inside the list's shown row `index` (from 0).
+    bool pressInRow(std::string_view container, int index, std::string_view name) {
+        return command("pressrow " + std::string(container) + " " + std::to_string(index) + " " + std::string(name)) ==
+               "ok";
+    }
 
 private:
     std::string readLine(std::chrono::steady_clock::time_point deadline);
