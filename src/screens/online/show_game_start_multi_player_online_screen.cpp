@@ -125,7 +125,7 @@ void showGameStartMultiPlayerOnlineScreen::takeConnectReply() {
     // Not logged in: the next showing tries again.
     connectMultiplayer = true;
     h.multiplayerCheckStatus = 0;
-    showErrorMessage(progress.message, ErrorReturnCode::StartScreen);
+    showErrorMessage(progress.message, ErrorReturnCode::OnlineLoginFailed);
 }
 
 void showGameStartMultiPlayerOnlineScreen::sendConnect() {

@@ -252,6 +252,7 @@ const std::vector<ErrorReturnRow>& errorReturnTable() {
         {R::OnlineContactAllow, S::popMultiplayerContactAllow, nullptr, true},
         {R::OnlineTurnTimeMenu, S::menuSelectMultiplayerTurnTime, nullptr, true},
         {R::OnlineWinConditionsMenu, S::menuSelectMultiplayerWinConditions, nullptr, true},
+        {R::OnlineLoginFailed, S::showGameStartScreen, nullptr, true},
     };
     return table;
 }

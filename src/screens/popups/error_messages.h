@@ -64,8 +64,10 @@ enum : int {
     // The turn-time and win-condition menus after a failed world search.
     OnlineTurnTimeMenu = 39,
     OnlineWinConditionsMenu = 40,
+    // A login to the game server that failed: back to the start screen, by Escape too.
+    OnlineLoginFailed = 41,
     // Codes above this one (and 0) open the main screen.
-    Last = OnlineWinConditionsMenu,
+    Last = OnlineLoginFailed,
 };
 }  // namespace ErrorReturnCode
 

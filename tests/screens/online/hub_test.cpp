@@ -144,7 +144,7 @@ TEST_F(OnlineHub, AFailedLoginIsReportedOnceWithTheWayToTheStartAndSentAgainAtTh
         fresh.handler().multiplayerCheckUnused = c.reason;
         fresh.handler().multiplayerCheckStatus = c.status;
         fresh.runFrames(1);
-        const ShownError expected{c.text, ErrorReturnCode::StartScreen};
+        const ShownError expected{c.text, ErrorReturnCode::OnlineLoginFailed};
         EXPECT_EQ(onlinetest::shownError(fresh), expected);
         EXPECT_TRUE(Hub::connectMultiplayer);
         ASSERT_TRUE(fresh.pressButton("popErrorShow/ExitIcon"));

@@ -132,6 +132,7 @@ TEST_F(ErrorPopup, EscapeFromAnOnlineScreensMessageReturnsThereLikeClose) {
         {ErrorReturnCode::OnlineContactAllow, ScreenId::popMultiplayerContactAllow},
         {ErrorReturnCode::OnlineTurnTimeMenu, ScreenId::menuSelectMultiplayerTurnTime},
         {ErrorReturnCode::OnlineWinConditionsMenu, ScreenId::menuSelectMultiplayerWinConditions},
+        {ErrorReturnCode::OnlineLoginFailed, ScreenId::showGameStartScreen},
     };
     for (const auto& [returnTo, screen] : returns) {
         SCOPED_TRACE(returnTo);
