@@ -60,6 +60,8 @@ struct NotificationsMenuOpeningFlags {
 struct GameLobbyFlags {
     static inline bool makeSurePlayerTurnReloadOnce = false;
     static inline bool uploadPending = false;
+    // The world that turn belongs to: the tables hold another world's game once it is left.
+    static inline int uploadPendingWorld = 0;
 };
 
 }  // namespace net

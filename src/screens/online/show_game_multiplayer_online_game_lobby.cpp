@@ -431,6 +431,7 @@ void Self::checkUploadedTurn() {
         const bool lostOnTheWay = h.updateGameDataUnused == ReplyUnused::connectionFailure ||
                                   h.updateGameDataUnused == ReplyUnused::unusableReply;
         net::GameLobbyFlags::uploadPending = lostOnTheWay;
+        net::GameLobbyFlags::uploadPendingWorld = lostOnTheWay ? h.selectedWorldID : 0;
         return reportFailure(failureMessage(p));
     }
     h.updateGameDataStatus = 0;
@@ -550,6 +551,11 @@ void Self::startFetch() {
 
 bool Self::uploadGoesFirst() {
     if (!net::GameLobbyFlags::uploadPending) return false;
+    // The game of another world is on the device now: sending it would play that world's turn.
+    if (net::GameLobbyFlags::uploadPendingWorld != handler().selectedWorldID) {
+        net::GameLobbyFlags::uploadPending = false;
+        return false;
+    }
     if (!reloadScreen) startUpload();
     return true;
 }

@@ -297,6 +297,27 @@ TEST_F(OnlineGameLobbyScreen, ATurnLostOnTheWayIsSentAgainBeforeAnyFetch) {
     EXPECT_EQ(asked("getGameData"), 1);
 }
 
+TEST_F(OnlineGameLobbyScreen, ATurnLostInOneWorldIsNeverSentForAnother) {
+    threeSeats(2);
+    Zimo_Handler& h = game.handler();
+    h.sendGameDataToServer = true;
+    openLobby();
+    game.runFrames(1);
+    h.updateGameDataUnused = ReplyUnused::connectionFailure;
+    game.runFrames(1);
+    expectError(68);
+    closeError();
+    ASSERT_TRUE(net::GameLobbyFlags::uploadPending);
+
+    // The player has gone to another world of his, whose game is on the device now.
+    h.selectedWorldID = onlinegame::kWorld + 1;
+    lobby().reloadGameDataAction();
+    game.runFrames(1);
+    EXPECT_EQ(asked("updateGameData"), 1) << "the other world's game is not sent as a turn";
+    EXPECT_EQ(asked("getGameData"), 1);
+    EXPECT_FALSE(net::GameLobbyFlags::uploadPending);
+}
+
 TEST_F(OnlineGameLobbyScreen, ARefusedTurnIsDroppedAndTheNextFetchBringsTheServersState) {
     threeSeats(2);
     Zimo_Handler& h = game.handler();
