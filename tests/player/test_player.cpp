@@ -16,18 +16,29 @@
 //   text NAME           = TEXT          line breaks as "\n"
 //   visible NAME        yes | no
 //   field NAME          = VALUE         a handler value from the table below
+//   texts NAME          = TEXT | ...    every shown text within the object, in tree order
+//   tap LIST N PATH     ok | no         the button at PATH within the list's Nth shown row
+//   error               = MESSAGE RETURN | none   the error pop-up's message and return code
+//   save                = DIGEST        a digest of the save file ("none" without one)
 //   quit                bye
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "engine/core/game_object.h"
 #include "engine/core/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "net/online_client.h"
 #include "screens/base/screen_id.h"
+#include "screens/popups/pop_error_show.h"
+#include "screens/rows/row_pair.h"
 #include "state/zimo_handler.h"
 #include "support/game_driver.h"
 #include "turn/server_player_status_sender.h"
@@ -58,6 +69,10 @@ const std::map<std::string, int H::*>& fieldTable() {
         {"playerStatus2", &H::playerStatus2},
         {"playerID1", &H::playerID1},
         {"playerID2", &H::playerID2},
+        {"playerSkips1", &H::playerSkips1},
+        {"playerSkips2", &H::playerSkips2},
+        {"initiateTurn", &H::initiateTurn},
+        {"totalWorlds", &H::totalWorlds},
     };
     return table;
 }
@@ -137,6 +152,26 @@ public:
             if (it == fieldTable().end()) return "unknown field";
             return "= " + std::to_string(game_.handler().*(it->second));
         }
+        if (command == "texts") {
+            in >> name;
+            engine::GameObject* root = game_.find(name);
+            if (!root) return "missing";
+            std::string out;
+            collectTexts(*root, out);
+            return "= " + escaped(out);
+        }
+        if (command == "tap") {
+            std::size_t index = 0;
+            std::string path;
+            in >> name >> index >> path;
+            return tapRow(name, index, path) ? "ok" : "no";
+        }
+        if (command == "error") {
+            if (!game_.shows(ScreenId::popErrorShow)) return "none";
+            return "= " + std::to_string(popErrorShow::generalErrorShow) + " " +
+                   std::to_string(popErrorShow::redirectToScreen);
+        }
+        if (command == "save") return "= " + saveDigest();
         return "unknown command";
     }
 
@@ -144,6 +179,40 @@ private:
     void frame() {
         std::this_thread::sleep_for(kFramePause);
         game_.runFrames(1);
+    }
+
+    static void collectTexts(engine::GameObject& object, std::string& out) {
+        if (!object.activeInHierarchy()) return;
+        if (const engine::Text* text = object.getComponent<engine::Text>(); text && !text->text().empty()) {
+            if (!out.empty()) out += " | ";
+            out += text->text();
+        }
+        for (std::size_t i = 0; i < object.childCount(); ++i) collectTexts(*object.child(i), out);
+    }
+
+    // Rows built at run time carry no names of their own: a row is found by its place in the list.
+    bool tapRow(const std::string& list, std::size_t index, const std::string& path) {
+        engine::GameObject* container = game_.find(list);
+        if (!container) return false;
+        std::size_t shownRow = 0;
+        for (std::size_t i = 0; i < container->childCount(); ++i) {
+            engine::GameObject& row = *container->child(i);
+            if (row.destroyed() || !row.activeInHierarchy()) continue;
+            if (shownRow++ != index) continue;
+            engine::Button* button = rowElement(row, path).getComponent<engine::Button>();
+            const bool clicked = button && button->click();
+            frame();
+            return clicked;
+        }
+        return false;
+    }
+
+    // Whether the save file changed, without reading it in the test.
+    std::string saveDigest() {
+        std::ifstream file(game_.saveFile(), std::ios::binary);
+        if (!file) return "none";
+        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        return std::to_string(bytes.size()) + ":" + std::to_string(std::hash<std::string>{}(bytes));
     }
 
     std::string shown() {

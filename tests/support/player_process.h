@@ -42,6 +42,16 @@ public:
     std::string text(std::string_view name);
     bool visible(std::string_view name) { return command("visible " + std::string(name)) == "yes"; }
     int field(std::string_view name);
+    // Every shown text within the object, joined by " | ".
+    std::string texts(std::string_view name);
+    // The button at `path` within the list's `row`th shown row (rows built at run time).
+    bool tap(std::string_view list, int row, std::string_view path) {
+        return command("tap " + std::string(list) + " " + std::to_string(row) + " " + std::string(path)) == "ok";
+    }
+    // The error pop-up's message number, 0 when it is not shown.
+    int errorShown();
+    // A digest of the save file, to tell whether it changed.
+    std::string saveDigest() { return command("save"); }
 
 private:
     std::string readLine(std::chrono::steady_clock::time_point deadline);
