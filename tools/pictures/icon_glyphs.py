@@ -193,4 +193,6 @@ ICONS = {
     "icon_multiplayer_create": ("team-upgrade", "general"),
     "icon_multiplayer_view": ("eyeball", "general"),
     "icon_multiplayer_remove": ("team-downgrade", "general"),
+    "icon_password": ("padlock", "general"),
+    "icon_wmd": ("mushroom-cloud", "general"),
 }

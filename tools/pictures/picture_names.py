@@ -90,6 +90,7 @@ def groups():
         ("Screens: money, turn messages and buttons", "icon",
          ["m_money", "game_difficulty", "icon_question", "icon_arrow", "icon_exit", "icon_envelope_send",
           "icon_multiplayer_remove"]),
+        ("Screens: online world settings", "icon", ["icon_password", "icon_wmd"]),
         ("Screens: portraits", "leader", ["leader_zombies", "leader_unknown"]),
         ("Screens: button dots", "dot", ["icon_greendot_btn", "icon_reddot_btn", "icon_greendot", "icon_reddot",
                                          "icon_orangedot"]),

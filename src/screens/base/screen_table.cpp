@@ -43,14 +43,21 @@
 #include "screens/online/menu_select_multiplayer_messages_filters.h"
 #include "screens/online/menu_select_multiplayer_notifications.h"
 #include "screens/online/menu_select_multiplayer_players_filters.h"
+#include "screens/online/menu_select_multiplayer_search_worlds_options.h"
+#include "screens/online/menu_select_multiplayer_turn_time.h"
+#include "screens/online/menu_select_multiplayer_win_conditions.h"
 #include "screens/online/pop_multiplayer_call_draw.h"
 #include "screens/online/pop_multiplayer_check_player_info.h"
 #include "screens/online/pop_multiplayer_contact_allow.h"
 #include "screens/online/pop_multiplayer_delete_world.h"
+#include "screens/online/pop_multiplayer_join_world_with_password.h"
 #include "screens/online/pop_multiplayer_leave_world.h"
+#include "screens/online/pop_multiplayer_set_world_password.h"
 #include "screens/online/pop_multiplayer_surrender.h"
 #include "screens/online/pop_multiplayer_update_nickname.h"
+#include "screens/online/search_number_popup.h"
 #include "screens/online/show_game_multiplayer_online_countries_select.h"
+#include "screens/online/show_game_multiplayer_online_create_world.h"
 #include "screens/online/show_game_multiplayer_online_end_lobby.h"
 #include "screens/online/show_game_multiplayer_online_friends_lobby.h"
 #include "screens/online/show_game_multiplayer_online_game_lobby.h"
@@ -234,12 +241,12 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   &H::menuSelectMultiplayerNotificationsReloadOnce, S::showGameMultiplayerOnlineSettings),
             built(S::menuSelectMultiplayerPlayersFilters, &add<menuSelectMultiplayerPlayersFilters>,
                   &H::menuSelectMultiplayerPlayersFiltersReloadOnce, S::showGameMultiplayerOnlinePlayersLobby),
-            placeholder(S::menuSelectMultiplayerSearchWorldsOptions, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerSearchWorldsOptionsReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerTurnTime, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerTurnTimeReloadOnce, S::showGameStartScreen),
-            placeholder(S::menuSelectMultiplayerWinConditions, &add<PlaceholderScreen>,
-                        &H::menuSelectMultiplayerWinConditionsReloadOnce, S::showGameStartScreen),
+            built(S::menuSelectMultiplayerSearchWorldsOptions, &add<menuSelectMultiplayerSearchWorldsOptions>,
+                  &H::menuSelectMultiplayerSearchWorldsOptionsReloadOnce, S::showGameMultiplayerOnlineWorldsLobby),
+            built(S::menuSelectMultiplayerTurnTime, &add<menuSelectMultiplayerTurnTime>,
+                  &H::menuSelectMultiplayerTurnTimeReloadOnce, S::showGameMultiplayerOnlineCreateWorld),
+            built(S::menuSelectMultiplayerWinConditions, &add<menuSelectMultiplayerWinConditions>,
+                  &H::menuSelectMultiplayerWinConditionsReloadOnce, S::showGameMultiplayerOnlineCreateWorld),
             built(S::menuSelectQuantityBallistic, &add<menuSelectQuantityBallistic>,
                   &H::menuSelectQuantityBallisticReloadOnce, S::showGameWarRoom),
             built(S::menuSelectSpyMission, &add<menuSelectSpyMission>, &H::menuSelectSpyMissionReloadOnce,
@@ -273,16 +280,16 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameStartScreen),
             built(S::popMultiplayerDeleteWorld, &add<popMultiplayerDeleteWorld>,
                   &H::popMultiplayerDeleteWorldReloadOnce, S::showGameMultiplayerOnlineCountriesSelect),
-            placeholder(S::popMultiplayerJoinWorldWithPassword, &add<PlaceholderScreen>,
-                        &H::popMultiplayerJoinWorldWithPasswordReloadOnce, S::showGameStartScreen),
+            built(S::popMultiplayerJoinWorldWithPassword, &add<popMultiplayerJoinWorldWithPassword>,
+                  &H::popMultiplayerJoinWorldWithPasswordReloadOnce, S::showGameMultiplayerOnlineWorldsLobby),
             built(S::popMultiplayerLeaveWorld, &add<popMultiplayerLeaveWorld>, &H::popMultiplayerLeaveWorldReloadOnce,
                   S::showGameMultiplayerOnlineCountriesSelect),
-            placeholder(S::popMultiplayerSearchByWorldID, &add<PlaceholderScreen>,
-                        &H::popMultiplayerSearchByWorldIDReloadOnce, S::showGameStartScreen),
-            placeholder(S::popMultiplayerSearchWorldByPlayerID, &add<PlaceholderScreen>,
-                        &H::popMultiplayerSearchWorldByPlayerIDReloadOnce, S::showGameStartScreen),
-            placeholder(S::popMultiplayerSetWorldPassword, &add<PlaceholderScreen>,
-                        &H::popMultiplayerSetWorldPasswordReloadOnce, S::showGameStartScreen),
+            built(S::popMultiplayerSearchByWorldID, &add<popMultiplayerSearchByWorldID>,
+                  &H::popMultiplayerSearchByWorldIDReloadOnce, S::showGameMultiplayerOnlineWorldsLobby),
+            built(S::popMultiplayerSearchWorldByPlayerID, &add<popMultiplayerSearchWorldByPlayerID>,
+                  &H::popMultiplayerSearchWorldByPlayerIDReloadOnce, S::showGameMultiplayerOnlineWorldsLobby),
+            built(S::popMultiplayerSetWorldPassword, &add<popMultiplayerSetWorldPassword>,
+                  &H::popMultiplayerSetWorldPasswordReloadOnce, S::showGameMultiplayerOnlineCreateWorld),
             built(S::popMultiplayerSurrender, &add<popMultiplayerSurrender>, &H::popMultiplayerSurrenderReloadOnce,
                   S::showGameMultiplayerOnlineGameLobby),
             built(S::popMultiplayerUpdateNickname, &add<popMultiplayerUpdateNickname>,
@@ -330,8 +337,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   &H::showGameMultiplayerMessagesReloadOnce, S::showGameMultiplayerLobby),
             built(S::showGameMultiplayerOnlineCountriesSelect, &add<showGameMultiplayerOnlineCountriesSelect>,
                   &H::showGameMultiplayerOnlineCountriesSelectReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
-            placeholder(S::showGameMultiplayerOnlineCreateWorld, &add<PlaceholderScreen>,
-                        &H::showGameMultiplayerOnlineCreateWorldReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineCreateWorld, &add<showGameMultiplayerOnlineCreateWorld>,
+                  &H::showGameMultiplayerOnlineCreateWorldReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             built(S::showGameMultiplayerOnlineEndLobby, &add<showGameMultiplayerOnlineEndLobby>,
                   &H::showGameMultiplayerOnlineEndLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             built(S::showGameMultiplayerOnlineFriendsLobby, &add<showGameMultiplayerOnlineFriendsLobby>,
@@ -350,8 +357,8 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   &H::showGameMultiplayerOnlinePlayersLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             built(S::showGameMultiplayerOnlineSettings, &add<showGameMultiplayerOnlineSettings>,
                   &H::showGameMultiplayerOnlineSettingsReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
-            placeholder(S::showGameMultiplayerOnlineWorldsLobby, &add<showGameMultiplayerOnlineWorldsLobby>,
-                        &H::showGameMultiplayerOnlineWorldsLobbyReloadOnce, S::showGameStartScreen),
+            built(S::showGameMultiplayerOnlineWorldsLobby, &add<showGameMultiplayerOnlineWorldsLobby>,
+                  &H::showGameMultiplayerOnlineWorldsLobbyReloadOnce, S::showGameStartMultiPlayerOnlineScreen),
             built(S::showGameNewsEconomy, &add<showGameNewsEconomy>, &H::showGameNewsEconomyReloadOnce,
                   S::menuSelectNews),
             built(S::showGameNewsGeneral, &add<showGameNewsGeneral>, &H::showGameNewsGeneralReloadOnce,

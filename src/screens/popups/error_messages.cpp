@@ -250,6 +250,8 @@ const std::vector<ErrorReturnRow>& errorReturnTable() {
         {R::OnlinePlayerCard, S::popMultiplayerCheckPlayerInfo, nullptr, true},
         {R::OnlineUpdateNickname, S::popMultiplayerUpdateNickname, nullptr, true},
         {R::OnlineContactAllow, S::popMultiplayerContactAllow, nullptr, true},
+        {R::OnlineTurnTimeMenu, S::menuSelectMultiplayerTurnTime, nullptr, true},
+        {R::OnlineWinConditionsMenu, S::menuSelectMultiplayerWinConditions, nullptr, true},
     };
     return table;
 }

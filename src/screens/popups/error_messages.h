@@ -61,8 +61,11 @@ enum : int {
     OnlinePlayerCard = 36,
     OnlineUpdateNickname = 37,
     OnlineContactAllow = 38,
+    // The turn-time and win-condition menus after a failed world search.
+    OnlineTurnTimeMenu = 39,
+    OnlineWinConditionsMenu = 40,
     // Codes above this one (and 0) open the main screen.
-    Last = OnlineContactAllow,
+    Last = OnlineWinConditionsMenu,
 };
 }  // namespace ErrorReturnCode
 

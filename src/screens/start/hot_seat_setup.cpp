@@ -97,9 +97,14 @@ void clearPlayerCounts(Zimo_Handler& handler) {
 
 std::optional<ScreenId> choosePlayerCount(Zimo_Handler& handler, int players) {
     const bool online = handler.typeOfGamePlaying == KindOfGame::Online;
-    // Searching worlds by player count needs the world-search request, which the online screens
-    // bring; until they do, a row leaves the search as it is.
-    if (online && handler.searchOption == kSearchByPlayers) return std::nullopt;
+    // Searching worlds by player count: the search is sent and the menu waits for its answer.
+    if (online && handler.searchOption == kSearchByPlayers) {
+        handler.worldSearchStatus = 0;
+        handler.searchNumPlayers = players;
+        handler.updateSearchByHumansScreen = true;
+        handler.PostGameMultiplayerSearchWorld();
+        return std::nullopt;
+    }
     handler.playersPlaying = players;
     if (players > 0) {
         handler.AIPlayersSelect = countries::kCountryCount - players;

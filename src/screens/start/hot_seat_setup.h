@@ -57,7 +57,8 @@ void clearPlayerCounts(Zimo_Handler& handler);
 
 // A row of the player-count menu, n people. The count and the computer countries that fill the
 // rest of the map are stored, no seat has joined, and the screen to go back to is named: the
-// hot-seat setup or the online create-world form. Any other kind of game stays on the menu.
+// hot-seat setup or the online create-world form. Any other kind of game stays on the menu. In
+// the online search by player count the count is searched for instead and the menu stays.
 std::optional<ScreenId> choosePlayerCount(Zimo_Handler& handler, int players);
 
 // Where the player-count menu goes back to: the hot-seat setup, the create-world form, or the

@@ -9,7 +9,11 @@
 #include "screens/base/composed_button.h"
 #include "screens/base/screen_table.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
+#include "screens/online/world_search.h"
+#include "screens/popups/error_messages.h"
 #include "screens/start/hot_seat_setup.h"
+#include "state/codes/kind_of_game.h"
+#include "state/zimo_handler.h"
 
 void menuSelectHumanSelection::buildLayout(ScreenKit& kit) {
     auto frame = kit.frame(gameObject(), &LanguageData::_MULTIPL8, [this] { goBackToScreen(); });
@@ -42,6 +46,16 @@ void menuSelectHumanSelection::refresh(const LanguageData& texts) {
 
 void menuSelectHumanSelection::selectHowManyHumans(int players) {
     if (const auto target = choosePlayerCount(handler(), players)) open(*target, {.stopSound = false});
+}
+
+void menuSelectHumanSelection::everyFrame() {
+    Zimo_Handler& h = handler();
+    if (h.typeOfGamePlaying != KindOfGame::Online || h.searchOption != SearchOption::Humans) return;
+    const SearchAnswer answer = takeSearchAnswer(h, h.updateSearchByHumansScreen, &h.searchNumPlayers);
+    if (answer.kind == SearchAnswer::Kind::Found)
+        leaveFor(ScreenId::showGameMultiplayerOnlineWorldsLobby);
+    else if (answer.kind == SearchAnswer::Kind::Failed)
+        showErrorMessage(answer.message, ErrorReturnCode::OnlineWorldsLobby);
 }
 
 void menuSelectHumanSelection::goBackToScreen() { leaveFor(playerCountMenuParent(handler()).value_or(row().back)); }

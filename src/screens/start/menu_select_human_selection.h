@@ -1,6 +1,6 @@
 #pragma once
 // How many people play: rows for two to eight players, shared by the hot-seat setup and the
-// online world's creation, to which a choice goes back.
+// online world's creation, to which a choice goes back, and the online worlds search by count.
 #include <array>
 
 #include "screens/base/screen.h"
@@ -25,6 +25,8 @@ protected:
     void buildLayout(ScreenKit& kit) override;
     void whenShown() override;
     void refresh(const LanguageData& texts) override;
+    // Waits for the answer of a search by player count.
+    void everyFrame() override;
     void onEscape() override;
     void goBack() override { goBackToScreen(); }
 

@@ -5,6 +5,8 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
+#include "screens/online/world_search.h"
+#include "screens/popups/error_messages.h"
 #include "screens/start/scenario_data.h"
 #include "screens/start/setup_choices.h"
 #include "state/zimo_handler.h"
@@ -37,7 +39,13 @@ void menuSelectScenario::goBackToScreen() { leaveFor(scenarioSetupOf(handler()),
 void menuSelectScenario::customScenarioReset(Zimo_Handler& handler) { ::customScenarioReset(handler); }
 
 void menuSelectScenario::everyFrame() {
-    if (finishScenarioSearch(handler())) leaveFor(ScreenId::showGameMultiplayerOnlineWorldsLobby, false);
+    Zimo_Handler& h = handler();
+    if (h.searchOption != kSearchByScenario) return;
+    const SearchAnswer answer = takeSearchAnswer(h, h.updateSearchByScenarioScreen, &h.searchScenario);
+    if (answer.kind == SearchAnswer::Kind::Found)
+        leaveFor(ScreenId::showGameMultiplayerOnlineWorldsLobby, false);
+    else if (answer.kind == SearchAnswer::Kind::Failed)
+        showErrorMessage(answer.message, ErrorReturnCode::OnlineWorldsLobby);
 }
 
 void menuSelectScenario::leaveFor(ScreenId target, bool stopsSound) {

@@ -1,12 +1,10 @@
 #include "screens/start/setup_choices.h"
 
-#include "state/codes/kind_of_game.h"
 #include "screens/start/scenario_data.h"
+#include "state/codes/kind_of_game.h"
 #include "state/zimo_handler.h"
 
 namespace {
-
-constexpr int kSearchSucceeded = 1;
 
 bool searchesByScenario(const Zimo_Handler& handler) {
     return handler.typeOfGamePlaying == KindOfGame::Online && handler.searchOption == kSearchByScenario;
@@ -39,6 +37,7 @@ std::optional<ScreenId> chooseScenario(Zimo_Handler& handler, int scenario) {
         handler.worldSearchStatus = 0;
         handler.searchScenario = scenario;
         handler.updateSearchByScenarioScreen = true;
+        handler.PostGameMultiplayerSearchWorld();
         return std::nullopt;
     }
     const bool online = handler.typeOfGamePlaying == KindOfGame::Online;
@@ -49,15 +48,4 @@ std::optional<ScreenId> chooseScenario(Zimo_Handler& handler, int scenario) {
     if (scenario != kCustomScenario) return scenarioSetupOf(handler);
     if (handler.customScenarioSet == 0) customScenarioReset(handler);
     return ScreenId::showGameCustomScenarioMain;
-}
-
-bool finishScenarioSearch(Zimo_Handler& handler) {
-    if (handler.searchOption != kSearchByScenario || handler.worldSearchStatus != kSearchSucceeded ||
-        !handler.updateSearchByScenarioScreen)
-        return false;
-    handler.searchOption = 0;
-    handler.searchScenario = 0;
-    handler.worldSearchStatus = 0;
-    handler.updateSearchByScenarioScreen = false;
-    return true;
 }

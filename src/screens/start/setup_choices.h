@@ -21,12 +21,8 @@ ScreenId chooseDifficulty(Zimo_Handler& handler, int difficulty);
 // search by scenario: the worlds lobby).
 ScreenId scenarioSetupOf(const Zimo_Handler& handler);
 
-// A scenario row's choice. In the online search by scenario it asks for a search of that
-// scenario and the menu stays (no screen). Otherwise the scenario is stored with the custom-game
+// A scenario row's choice. In the online search by scenario it sends a search for that scenario
+// and the menu stays until the answer (no screen). Otherwise the scenario is stored with the custom-game
 // settings (never the custom scenario for an online world), and the custom scenario opens its
 // editor, emptied first unless it was saved or loaded in this setup; any other goes back.
 std::optional<ScreenId> chooseScenario(Zimo_Handler& handler, int scenario);
-
-// The search by scenario answered with success: the search is over (its fields cleared) and the
-// worlds lobby is to show the worlds found.
-bool finishScenarioSearch(Zimo_Handler& handler);

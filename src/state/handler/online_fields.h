@@ -45,6 +45,11 @@ bool sendGameDataToServer = false;
 bool serverCallErrorCheck = false, checkForGameVersion = false, updateSearchDefaultScreen = false,
      updateSearchByScenarioScreen = false, updateSearchByHumansScreen = false, continueToPlay = false;
 bool continueTheGame = false, loadEndData = false;
+// The worlds lobby's one-frame triggers between its rows, its password pop-up and its frame (a
+// join, with or without the typed password), and the two typed-number searches waiting for their
+// own reply.
+bool enterWorldWithOutPassword = false, enterWorldWithPassword = false;
+bool updateSearchWorldIDScreen = false, updateSearchPlayerIDScreen = false;
 // The player's own profile as the connect reply gives it (the player card has fields of its own),
 // and the server's two figures.
 int playerWins = 0, playerLosts = 0, playerDraws = 0, playerScore = 0, playerRank = 0, playerInLobby = 0;
@@ -114,6 +119,9 @@ int selectedPlayerID = 0, selectedPlayerStatus = 0, conquestCountry = 0, selecte
 int searchWorldID = 0, searchPlayerID = 0, searchNumPlayers = 0, searchScenario = 0, searchTurnTime = 0,
     searchWinCondition = 0;
 std::string enterWorldPassword;
+// The password pop-up of the create-world form has finished; the turn-time and win-condition
+// menus wait for the world search they started.
+bool updateWorldPasswordScreen = false, updateSearchByTurnTimeScreen = false, updateSearchByWinConditionsScreen = false;
 // Game state texts (gameData sits with the state-store fields).
 std::string onlineGameData, encryptedGameData;
 // Device and account.

@@ -222,14 +222,16 @@ TEST(ErrorReturns, EachReturnCodeOpensItsScreen) {
         {36, S::popMultiplayerCheckPlayerInfo},
         {37, S::popMultiplayerUpdateNickname},
         {38, S::popMultiplayerContactAllow},
+        {39, S::menuSelectMultiplayerTurnTime},
+        {40, S::menuSelectMultiplayerWinConditions},
     };
-    for (int code = -2; code <= 40; ++code) {
+    for (int code = -2; code <= 42; ++code) {
         const auto it = expected.find(code);
         const ErrorReturnRow row = errorReturn(code);
         EXPECT_EQ(row.target, it == expected.end() ? S::showGameMainScreen : it->second) << "return " << code;
         EXPECT_EQ(row.alsoSet != nullptr, code == 23 || code == 28) << "return " << code;
         // The online screens take Escape back to where the player was waiting.
-        const bool online = (code >= 21 && code <= 26) || (code >= 29 && code <= 38);
+        const bool online = (code >= 21 && code <= 26) || (code >= 29 && code <= 40);
         EXPECT_EQ(row.escapeReturns, online) << "return " << code;
     }
     EXPECT_EQ(errorReturn(23).alsoSet, &showGameMultiplayerOnlineWorldsLobby::updateData);

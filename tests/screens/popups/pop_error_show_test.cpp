@@ -82,7 +82,7 @@ TEST_F(ErrorPopup, CloseOpensTheReturnScreenWithItsFlagAndTheSoundPlayingOn) {
 
 TEST_F(ErrorPopup, CloseWithoutAScreenOfItsOwnOpensTheMainScreen) {
     storeGame();
-    for (int returnTo : {0, 17, 39, 1000, -3}) {
+    for (int returnTo : {0, 17, ErrorReturnCode::Last + 1, 1000, -3}) {
         sendError(game, 1, returnTo);
         EXPECT_TRUE(game.pressButton("popErrorShow/ExitIcon"));
         EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameMainScreen}) << returnTo;
@@ -96,9 +96,11 @@ TEST_F(ErrorPopup, OnlyTheWorldsLobbyReturnRaisesAStaticOfItsTarget) {
         game.pressButton("popErrorShow/ExitIcon");
         EXPECT_FALSE(showGameMultiplayerOnlineWorldsLobby::updateData);
     }
+    // The lobby's own request is raised with the return; the lobby, shown, takes it at once.
+    EXPECT_EQ(errorReturn(ErrorReturnCode::OnlineWorldsLobby).alsoSet,
+              &showGameMultiplayerOnlineWorldsLobby::updateData);
     sendError(game, 98, 23);
     game.pressButton("popErrorShow/ExitIcon");
-    EXPECT_TRUE(showGameMultiplayerOnlineWorldsLobby::updateData);
     EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameMultiplayerOnlineWorldsLobby});
 }
 
@@ -128,6 +130,8 @@ TEST_F(ErrorPopup, EscapeFromAnOnlineScreensMessageReturnsThereLikeClose) {
         {ErrorReturnCode::OnlineWorldsLobby, ScreenId::showGameMultiplayerOnlineWorldsLobby},
         {ErrorReturnCode::OnlineGameLobby, ScreenId::showGameMultiplayerOnlineGameLobby},
         {ErrorReturnCode::OnlineContactAllow, ScreenId::popMultiplayerContactAllow},
+        {ErrorReturnCode::OnlineTurnTimeMenu, ScreenId::menuSelectMultiplayerTurnTime},
+        {ErrorReturnCode::OnlineWinConditionsMenu, ScreenId::menuSelectMultiplayerWinConditions},
     };
     for (const auto& [returnTo, screen] : returns) {
         SCOPED_TRACE(returnTo);
@@ -135,9 +139,12 @@ TEST_F(ErrorPopup, EscapeFromAnOnlineScreensMessageReturnsThereLikeClose) {
         sendError(game, 68, returnTo);
         game.press(engine::Key::Escape);
         EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{screen});
-        // The hub's showing clears both codes; the other screens leave them.
-        EXPECT_EQ(popErrorShow::redirectToScreen, returnTo == ErrorReturnCode::OnlineHub ? 0 : returnTo);
-        EXPECT_EQ(showGameMultiplayerOnlineWorldsLobby::updateData, returnTo == ErrorReturnCode::OnlineWorldsLobby);
+        // The hub and the worlds lobby clear both codes when they show; the others leave them.
+        const bool clears = returnTo == ErrorReturnCode::OnlineHub || returnTo == ErrorReturnCode::OnlineWorldsLobby;
+        EXPECT_EQ(popErrorShow::redirectToScreen, clears ? 0 : returnTo);
+        if (returnTo != ErrorReturnCode::OnlineWorldsLobby) {
+            EXPECT_FALSE(showGameMultiplayerOnlineWorldsLobby::updateData);
+        }
     }
 }
 

@@ -38,6 +38,8 @@ TEST_P(WorldJoinButton, OffersWhatTheWorldAllows) {
     EXPECT_EQ(button->label()->text(), c.caption);
     EXPECT_EQ(button->interactable(), c.works);
     EXPECT_EQ(rowElement(row, "0/7/0").getComponent<engine::Image>()->color, c.backing);
+    EXPECT_EQ(button->normalColor, c.backing);
+    EXPECT_EQ(button->disabledColor, c.backing);
     if (c.join == WorldJoin::Full) {
         EXPECT_EQ(spokenAt(row, "0/0"), "---");
     }
@@ -68,10 +70,12 @@ TEST_F(RowFillTest, WorldRowShowsItsSettingsAndMarks) {
         EXPECT_TRUE(shownAt(row, "0/7/4"));
         EXPECT_FALSE(shownAt(row, "0/7/6"));
         EXPECT_EQ(spokenAt(row, "0/0"),
-                  how.accessible ? "GAMEUPDATE1323GAMEUPDATE1307: 57\r\nsandbox_7: Hard\r\nMULTIPL11: 24h\r\n"
-                                   "GAMEUPDATE1314: Gulf War\r\nGAMEUPDATE1284: conquest\r\nMULTIPL214: 8\r\n"
-                                   "GAMEUPDATE1316: 5\r\nMULTIPL14 GAMEUPDATE1217\r\nunited_nations_1 GAMEUPDATE1217"
-                                 : "");
+                  how.accessible
+                      ? "GAMEUPDATE1323GAMEUPDATE1307: 57\r\nsandbox_7: Hard\r\nMULTIPL11: 24h\r\n"
+                        "GAMEUPDATE1314: Gulf War\r\nGAMEUPDATE1284: conquest\r\nMULTIPL214: 8\r\n"
+                        "GAMEUPDATE1316: 5\r\nMULTIPL14 GAMEUPDATE1217\r\nunited_nations_1 GAMEUPDATE1217\r\n"
+                        "GAMEUPDATE1213 GAMEUPDATE1215"
+                      : "");
     }
 }
 

@@ -159,7 +159,7 @@ TEST_F(HotSeatSetup, ThePlayerCountFillsTheRestOfTheMapWithComputerCountries) {
         {"eight at the hot seat", KindOfGame::HotSeat, 0, 8, 8, 9, ScreenId::showGameStartNewMultiplayer},
         {"two at the hot seat", KindOfGame::HotSeat, 0, 2, 2, 15, ScreenId::showGameStartNewMultiplayer},
         {"four in a new world", KindOfGame::Online, 0, 4, 4, 13, ScreenId::showGameMultiplayerOnlineCreateWorld},
-        {"the world search by count leaves all as it was", KindOfGame::Online, 3, 4, 5, 12, std::nullopt},
+        {"the world search by count searches instead", KindOfGame::Online, 3, 4, 5, 12, std::nullopt},
         {"another kind of game stays", KindOfGame::SinglePlayer, 0, 6, 6, 11, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -169,10 +169,14 @@ TEST_F(HotSeatSetup, ThePlayerCountFillsTheRestOfTheMapWithComputerCountries) {
         handler.playersPlaying = 5;
         handler.AIPlayersSelect = 12;
         handler.playersJoined = 3;
+        handler.searchNumPlayers = 0;
+        handler.updateSearchByHumansScreen = false;
         EXPECT_EQ(choosePlayerCount(handler, c.players), c.target);
         EXPECT_EQ(handler.playersPlaying, c.playersAfter);
         EXPECT_EQ(handler.AIPlayersSelect, c.computersAfter);
         EXPECT_EQ(handler.playersJoined, c.searchOption == 3 ? 3 : 0);
+        EXPECT_EQ(handler.searchNumPlayers, c.searchOption == 3 ? c.players : 0);
+        EXPECT_EQ(handler.updateSearchByHumansScreen, c.searchOption == 3);
     }
 }
 

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "screens/start/sandbox_options.h"
 #include "screens/start/scenario_data.h"
 #include "screens/start/setup_choices.h"
 #include "state/codes/kind_of_game.h"
+#include "state/server_requests.h"
 #include "state/state_fixture.h"
 
 namespace {
@@ -156,7 +158,9 @@ TEST_F(SetupMenus, TheCustomScenarioStartsEmptyUnlessItWasSavedOrLoaded) {
     EXPECT_EQ(handler.a3Selected17, 0);
 }
 
-TEST_F(SetupMenus, TheSearchByScenarioAsksAndWaitsForSuccess) {
+TEST_F(SetupMenus, TheSearchByScenarioSendsTheSearchAndChoosesNothing) {
+    RecordingServerRequests server;
+    handler.server = &server;
     handler.typeOfGamePlaying = KindOfGame::Online;
     handler.searchOption = kSearchByScenario;
     handler.worldSearchStatus = 5;
@@ -166,15 +170,7 @@ TEST_F(SetupMenus, TheSearchByScenarioAsksAndWaitsForSuccess) {
     EXPECT_EQ(handler.worldSearchStatus, 0);
     EXPECT_TRUE(handler.updateSearchByScenarioScreen);
     EXPECT_EQ(handler.gameScenario, 3);  // a search chooses nothing
-    EXPECT_FALSE(finishScenarioSearch(handler));
-    handler.worldSearchStatus = 2;
-    EXPECT_FALSE(finishScenarioSearch(handler));
-    handler.worldSearchStatus = 1;
-    EXPECT_TRUE(finishScenarioSearch(handler));
-    EXPECT_EQ(handler.searchOption, 0);
-    EXPECT_EQ(handler.searchScenario, 0);
-    EXPECT_EQ(handler.worldSearchStatus, 0);
-    EXPECT_FALSE(handler.updateSearchByScenarioScreen);
+    EXPECT_EQ(server.asked, std::vector<std::string>{"searchWorld"});
 }
 
 TEST_F(SetupMenus, TheScenarioResetEmptiesEveryAllianceAndGroupAndNothingElse) {

@@ -23,7 +23,10 @@ constexpr engine::Color kFullColor = kSeatNotReadyColour;
 constexpr std::string_view kNoJoin = "---";
 
 std::string keyShown(ScreenKit::Key key) { return rowsteps::shown(rowsteps::keyText(key)); }
-std::string line(ScreenKit::Key key, const std::string& value) { return keyShown(key) + ": " + value; }
+// The label and its value as one line, so a right-to-left language orders and shapes both.
+std::string line(ScreenKit::Key key, const std::string& value) {
+    return rowsteps::shown(rowsteps::keyText(key) + ": " + value);
+}
 }  // namespace
 
 GameOnlineMultiplayerWorldData::GameOnlineMultiplayerWorldData(int WorldID, int WorldAIAggressiveness,
@@ -72,13 +75,13 @@ engine::GameObject& GameOnlineMultiplayerWorldItem::buildTemplate(ScreenKit& kit
     join.gameObject().rect().anchorMax = {1.0f, 1.0f};
     join.gameObject().rect().sizeDelta = {-8.0f, -8.0f};
     rowsteps::picture(bar, "PasswordMark", {0.0f, 0.0f}, {0.08f, 1.0f}, 4.0f)
-        .setSprite("Sprites/drawable-xxxhdpi/icon_spy");
+        .setSprite("Sprites/drawable-xxxhdpi/icon_password");
     rowsteps::group(bar, "Gap1", {0.08f, 0.0f}, {0.09f, 1.0f});
     rowsteps::picture(bar, "WmdMark", {0.09f, 0.0f}, {0.17f, 1.0f}, 4.0f)
-        .setSprite("Sprites/drawable-xxxhdpi/icon_war");
+        .setSprite("Sprites/drawable-xxxhdpi/icon_wmd");
     rowsteps::group(bar, "Gap2", {0.17f, 0.0f}, {0.18f, 1.0f});
     rowsteps::picture(bar, "UnitedNationsMark", {0.18f, 0.0f}, {0.26f, 1.0f}, 4.0f)
-        .setSprite("Sprites/drawable-xxxhdpi/icon_orangedot");
+        .setSprite("Sprites/drawable-xxxhdpi/icon_united_nations");
     rowsteps::line(bar, "WorldNumber", th.small, {0.26f, 0.0f}, {0.72f, 1.0f}, 4.0f);
 
     row.addComponent<GameOnlineMultiplayerWorldItem>();
@@ -125,9 +128,13 @@ void fillGameOnlineMultiplayerWorldRow(engine::GameObject& copy, const GameOnlin
     const std::string joinText = join == WorldJoin::Play   ? keyShown(&LanguageData::_GAMEUPDATE1326)
                                  : join == WorldJoin::Join ? keyShown(&LanguageData::_GAMEUPDATE1323)
                                                            : std::string(kNoJoin);
-    rowElement(copy, kJoinBacking).getComponent<engine::Image>()->color =
-        join == WorldJoin::Full ? kFullColor : kOpenColor;
+    const engine::Color fill = join == WorldJoin::Full ? kFullColor : kOpenColor;
+    rowElement(copy, kJoinBacking).getComponent<engine::Image>()->color = fill;
+    // The button itself wears the fill: green to act, dark red (and still) for a full world.
     auto* button = rowElement(copy, kJoin).getComponent<engine::Button>();
+    button->normalColor = fill;
+    button->disabledColor = fill;
+    if (auto* face = button->gameObject().getComponent<engine::Image>()) face->color = fill;
     button->setInteractable(join != WorldJoin::Full);
     if (engine::Text* caption = button->label()) caption->setText(joinText);
 
@@ -144,5 +151,6 @@ void fillGameOnlineMultiplayerWorldRow(engine::GameObject& copy, const GameOnlin
                     joinText + worldNumber + "\r\n" + aggressiveness + "\r\n" + turnTime + "\r\n" + scenario + "\r\n" +
                         winConditions + "\r\n" + seats + "\r\n" + joined + "\r\n" +
                         worldoptions::passwordLine(record.WorldPassword) + "\r\n" +
-                        worldoptions::unitedNationsLine(record.WorldRemoveUnitedNations));
+                        worldoptions::unitedNationsLine(record.WorldRemoveUnitedNations) + "\r\n" +
+                        worldoptions::wmdLine(record.WorldRemoveWMD));
 }

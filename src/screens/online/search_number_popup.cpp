@@ -1,0 +1,76 @@
+#include "screens/online/search_number_popup.h"
+
+#include "engine/ui/input_field.h"
+#include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
+#include "screens/online/world_search.h"
+#include "screens/popups/error_messages.h"
+#include "state/zimo_handler.h"
+#include "text/language.h"
+
+void SearchNumberPopup::buildLayout(ScreenKit& kit) {
+    popup_.emplace(onlineInputPopup(
+        kit, gameObject(), look(), [this] { goBackButton(); }, [this] { UpdateData(); }));
+}
+
+void SearchNumberPopup::whenShown() { popup_->input.setText(""); }
+
+void SearchNumberPopup::refresh(const LanguageData& /*texts*/) {
+    if (rightToLeft_ == handler().isFontLTR) {
+        rightToLeft_ = !handler().isFontLTR;
+        placeOnlineInputButtons(*popup_, rightToLeft_);
+    }
+}
+
+void SearchNumberPopup::UpdateData() {
+    const Criterion c = criterion();
+    if (startTypedSearch(handler(), c.option, popup_->input.text()) == TypedSearch::Unreadable) {
+        // Nothing sent: the pop-up stays and shows itself again.
+        handler().*c.refreshRequest = true;
+        language().updateScreenLanguage();
+    }
+}
+
+void SearchNumberPopup::everyFrame() {
+    Zimo_Handler& h = handler();
+    const Criterion c = criterion();
+    const SearchAnswer answer = takeSearchAnswer(h, h.*c.waiting, &(h.*c.value));
+    if (answer.kind == SearchAnswer::Kind::Found) {
+        showGameMultiplayerOnlineWorldsLobby::updateData = true;
+        open(ScreenId::showGameMultiplayerOnlineWorldsLobby, {.stopSound = false});
+    } else if (answer.kind == SearchAnswer::Kind::Failed) {
+        showErrorMessage(answer.message, ErrorReturnCode::OnlineWorldsLobby);
+    }
+}
+
+void SearchNumberPopup::goBackButton() {
+    showGameMultiplayerOnlineWorldsLobby::updateData = true;
+    open(ScreenId::showGameMultiplayerOnlineWorldsLobby);
+}
+
+auto popMultiplayerSearchByWorldID::criterion() const -> Criterion {
+    return {SearchOption::WorldID, &Zimo_Handler::searchWorldID, &Zimo_Handler::updateSearchWorldIDScreen,
+            &Zimo_Handler::popMultiplayerSearchByWorldIDReloadOnce};
+}
+
+OnlineInputPopupLook popMultiplayerSearchByWorldID::look() const {
+    return {.title = &LanguageData::_GAMEUPDATE1321,
+            .message = &LanguageData::_MULTIPL153,
+            .hint = &LanguageData::_MULTIPL157,
+            .confirm = &LanguageData::_MULTIPL158,
+            .inputName = "searchWorldID",
+            .number = true};
+}
+
+auto popMultiplayerSearchWorldByPlayerID::criterion() const -> Criterion {
+    return {SearchOption::PlayerID, &Zimo_Handler::searchPlayerID, &Zimo_Handler::updateSearchPlayerIDScreen,
+            &Zimo_Handler::popMultiplayerSearchWorldByPlayerIDReloadOnce};
+}
+
+OnlineInputPopupLook popMultiplayerSearchWorldByPlayerID::look() const {
+    return {.title = &LanguageData::_GAMEUPDATE1321,
+            .message = &LanguageData::_GAMEUPDATE1318,
+            .hint = &LanguageData::_GAMEUPDATE1322,
+            .confirm = &LanguageData::_MULTIPL158,
+            .inputName = "searchPlayerID",
+            .number = true};
+}
