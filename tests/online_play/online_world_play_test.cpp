@@ -130,38 +130,52 @@ protected:
         ASSERT_TRUE(b.press("popMultiplayerJoinWorldWithPassword/UpdateData"));
     }
 
-    // The country picker from the user's own seat; the picker's row.
-    static void pickCountry(PlayerProcess& player, int seat, int row) {
+    // The country picker from the user's own seat; the picker's row. `accepted`: waits until the
+    // server has taken the choice.
+    static void pickCountry(PlayerProcess& player, int seat, int row, bool accepted = true) {
         ASSERT_TRUE(player.press(on(kCountries, "countrySelect" + std::to_string(seat))));
         ASSERT_EQ(player.waitFor("menuSelectCountry", 100), "ok");
         ASSERT_TRUE(player.press("menuSelectCountry/selectCountry" + std::to_string(row)));
         ASSERT_EQ(player.waitFor(kCountries, 100), "ok");
+        if (accepted) {
+            ASSERT_TRUE(waitForValue(player, "worldSelectCountryStatus", 1));
+        }
     }
 
-    // A starts; the loading chain brings A into the game lobby. B comes back to the hub and
-    // continues the world from its list.
-    void startTheGame(int worldID) {
-        ASSERT_TRUE(a.press(on(kCountries, "reloadWorldData")));
-        ASSERT_TRUE(waitForField(a, "countrySelect2", [](int c) { return c > 0; }));
-        a.frames(5);
+    // A full world is not reloaded from the countries selection: A sees B's country on coming
+    // back to it from the hub's continue list. A starts; the loading chain brings A into the game
+    // lobby. B continues the started world from the hub.
+    void startTheGame() {
+        ASSERT_TRUE(a.press(on(kCountries, "ExitIcon")));
+        ASSERT_EQ(a.waitFor(kHub, 100), "ok");
+        continueWorld(a, kCountries);
+        ASSERT_GT(a.field("countrySelect2"), 0);
         ASSERT_TRUE(a.visible(on(kCountries, "startOnlineGameBtn")));
         ASSERT_TRUE(a.press(on(kCountries, "startOnlineGameBtn")));
         ASSERT_EQ(a.waitFor("showGameStartNewLoading", 50), "ok");
         ASSERT_EQ(a.waitFor(kLobby, 3000), "ok");
-        EXPECT_EQ(a.field("gameStarted"), 1);
         ASSERT_TRUE(b.press(on(kCountries, "ExitIcon")));
         ASSERT_EQ(b.waitFor(kHub, 100), "ok");
-        continueWorld(b, worldID);
+        continueWorld(b, kLobby);
     }
 
-    // The hub's continue list, the world's row, the world fetched into the game lobby.
-    static void continueWorld(PlayerProcess& player, int worldID) {
+    // The hub's continue list and the world's row in it, shown once the list has come.
+    void openContinueRow(PlayerProcess& player) {
         ASSERT_TRUE(player.press(on(kHub, "continuePlaying")));
         ASSERT_EQ(player.waitFor(kWorlds, 1500), "ok");
-        const std::string row = on(kWorlds, "chooseRow" + std::to_string(worldID));
+        // The lobby rebuilds its rows from the list in its first frames.
+        player.frames(5);
+        const std::string row = worldRow();
         for (int round = 0; round < 100 && !player.visible(row); ++round) player.frames(10);
-        ASSERT_TRUE(player.press(row));
-        ASSERT_EQ(player.waitFor(kLobby, 1500), "ok");
+        ASSERT_TRUE(player.visible(row));
+    }
+    std::string worldRow() const { return on(kWorlds, "chooseRow" + std::to_string(worldID)); }
+
+    // The world's row of the continue list: its reload (not started) or its game (started).
+    void continueWorld(PlayerProcess& player, const char* screen) {
+        openContinueRow(player);
+        ASSERT_TRUE(player.press(worldRow()));
+        ASSERT_EQ(player.waitFor(screen, 1500), "ok");
     }
 
     // The world as far as both devices in its game lobby, A on turn; the refusals on the way
@@ -181,7 +195,7 @@ protected:
             joinAndChooseWithRefusals();
         }
         if (HasFatalFailure()) return;
-        startTheGame(worldID);
+        startTheGame();
     }
 
     void joinAndChooseWithRefusals() {
@@ -199,7 +213,7 @@ protected:
         ASSERT_TRUE(waitForField(a, "countrySelect1", [](int c) { return c > 0; }));
         const int taken = a.field("countrySelect1");
         ASSERT_EQ(b.field("countrySelect1"), 0);
-        pickCountry(b, 2, 5);
+        pickCountry(b, 2, 5, false);
         expectError(b, kUnusableAnswer);
         ASSERT_EQ(b.waitFor(kCountries, 100), "ok");
         // The selection reloads: A's country shows, B's seat has none.
@@ -216,17 +230,19 @@ protected:
     static void playTurn(PlayerProcess& player, int seat) {
         ASSERT_TRUE(player.press(on(kLobby, "readyOption" + std::to_string(seat))));
         ASSERT_EQ(player.waitFor("popEnterGameMessage", 100), "ok");
-        ASSERT_TRUE(player.press("popEnterGameMessage/closeButton"));
+        ASSERT_TRUE(player.press("popEnterGameMessage/ExitIcon"));
         ASSERT_EQ(player.waitFor("showGameMainScreen", 200), "ok");
         ASSERT_TRUE(player.press("showGameMainScreen/passTurnClicked"));
         ASSERT_EQ(player.waitFor(kLobby, 6000), "ok");
+        // The upload, then the fetch of the world it brings.
+        player.frames(60);
     }
 
     // The waiting player leaves the lobby and comes back: the world is fetched anew.
     void reloadLobby(PlayerProcess& player) {
         ASSERT_TRUE(player.press(on(kLobby, "ExitIcon")));
         ASSERT_EQ(player.waitFor(kHub, 100), "ok");
-        continueWorld(player, worldID);
+        continueWorld(player, kLobby);
     }
 
     TestServerProcess server;
@@ -245,6 +261,7 @@ TEST_F(OnlineWorldPlay, AWorldIsPlayedToItsEndOnTwoDevices) {
     playTurn(a, 1);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitForValue(a, "playerTurn", 2));
+    EXPECT_EQ(a.shown(), kLobby);
     reloadLobby(b);
     ASSERT_EQ(b.field("playerTurn"), 2);
     playTurn(b, 2);
@@ -287,9 +304,12 @@ TEST_F(OnlineWorldPlay, AWorldIsPlayedToItsEndOnTwoDevices) {
     ASSERT_TRUE(b.press(on(kLobby, "surrender")));
     ASSERT_TRUE(b.press("popMultiplayerSurrender/clickYes"));
     ASSERT_EQ(b.waitFor(kHub, 1500), "ok");
+    reloadLobby(a);
+    EXPECT_GT(a.field("playerStatus2"), 0) << "A sees B out";
     playTurn(a, 1);
     ASSERT_EQ(a.waitFor("showGameMultiplayerOnlineEndLobby", 3000), "ok");
-    EXPECT_EQ(a.field("worldWinner"), a.field("uID"));
+    constexpr int kWinner = 3;
+    EXPECT_EQ(a.field("playerStatus1"), kWinner);
 
     // B finds the ended world in his history.
     ASSERT_TRUE(b.press(on(kHub, "loadHistory")));
@@ -297,7 +317,8 @@ TEST_F(OnlineWorldPlay, AWorldIsPlayedToItsEndOnTwoDevices) {
     b.frames(10);
     ASSERT_TRUE(b.tap("showGameMultiplayerOnlineHistoryLobby/Container", 0, "0/0"));
     ASSERT_EQ(b.waitFor("showGameMultiplayerOnlineEndLobby", 1500), "ok");
-    EXPECT_EQ(b.field("worldWinner"), a.field("uID"));
+    EXPECT_EQ(b.field("playerStatus1"), kWinner);
+    EXPECT_GT(b.field("playerStatus2"), 0);
 }
 
 // Before the game: the create, the join, the countries selection's reload and the loading chain
@@ -332,18 +353,23 @@ TEST_F(OnlineWorldPlay, FaultsBeforeTheGameShowTheirMessageAndChangeNothing) {
     pickCountry(a, 1, 5);
     ASSERT_TRUE(waitForField(a, "countrySelect1", [](int c) { return c > 0; }));
 
-    // A's reload loses its answer: the seats stay as shown.
+    // A's reload from the continue list loses its answer: the world stays as it was.
     const int countryA = a.field("countrySelect1");
+    ASSERT_TRUE(a.press(on(kCountries, "ExitIcon")));
+    ASSERT_EQ(a.waitFor(kHub, 100), "ok");
+    openContinueRow(a);
     ASSERT_TRUE(server.setFault(request("world_reload"), "malformedJson", 1));
-    ASSERT_TRUE(a.press(on(kCountries, "reloadWorldData")));
+    ASSERT_TRUE(a.press(worldRow()));
     expectError(a, kUnusableAnswer);
-    ASSERT_EQ(a.waitFor(kCountries, 50), "ok");
+    ASSERT_EQ(a.waitFor(kWorlds, 50), "ok");
+    EXPECT_EQ(a.field("worldID"), worldID);
     EXPECT_EQ(a.field("countrySelect1"), countryA);
-    EXPECT_EQ(a.field("playerID2"), b.field("uID")) << "B joined before the failed reload";
+    EXPECT_EQ(a.field("countrySelect2"), 0) << "B's choice is not known yet";
 
     // The loading chain loses the new game's upload: back to the hub, the save file as it was.
-    ASSERT_TRUE(a.press(on(kCountries, "reloadWorldData")));
-    ASSERT_TRUE(waitForField(a, "countrySelect2", [](int c) { return c > 0; }));
+    ASSERT_TRUE(a.press(worldRow()));
+    ASSERT_EQ(a.waitFor(kCountries, 1500), "ok");
+    ASSERT_GT(a.field("countrySelect2"), 0);
     const std::string save = a.saveDigest();
     ASSERT_TRUE(server.setFault(request("game_create"), "drop", 1));
     ASSERT_TRUE(a.press(on(kCountries, "startOnlineGameBtn")));
@@ -375,15 +401,12 @@ TEST_F(OnlineWorldPlay, FaultsInTheGameKeepTheTurnOrDropIt) {
     ASSERT_TRUE(server.setFault(request("game_get_data"), "dataBadGzip", 1));
     ASSERT_TRUE(b.press(on(kLobby, "ExitIcon")));
     ASSERT_EQ(b.waitFor(kHub, 100), "ok");
-    ASSERT_TRUE(b.press(on(kHub, "continuePlaying")));
-    ASSERT_EQ(b.waitFor(kWorlds, 1500), "ok");
-    const std::string row = on(kWorlds, "chooseRow" + std::to_string(worldID));
-    for (int round = 0; round < 100 && !b.visible(row); ++round) b.frames(10);
-    ASSERT_TRUE(b.press(row));
+    openContinueRow(b);
+    ASSERT_TRUE(b.press(worldRow()));
     expectError(b, kUnusableAnswer);
     EXPECT_EQ(b.saveDigest(), save);
     EXPECT_EQ(b.field("playerTurn"), 1) << "the world as B last saw it";
-    ASSERT_TRUE(b.press(row));
+    ASSERT_TRUE(b.press(worldRow()));
     ASSERT_EQ(b.waitFor(kLobby, 1500), "ok");
     ASSERT_EQ(b.field("playerTurn"), 2);
 

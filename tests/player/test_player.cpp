@@ -18,7 +18,8 @@
 //   field NAME          = VALUE         a handler value from the table below
 //   texts NAME          = TEXT | ...    every shown text within the object, in tree order
 //   tap LIST N PATH     ok | no         the button at PATH within the list's Nth shown row
-//   error               = MESSAGE RETURN | none   the error pop-up's message and return code
+//   error               = MESSAGE RETURN | none   the error pop-up's message (the first code
+//                                       whose text it shows) and return code
 //   save                = DIGEST        a digest of the save file ("none" without one)
 //   quit                bye
 #include <chrono>
@@ -37,10 +38,12 @@
 #include "engine/ui/text.h"
 #include "net/online_client.h"
 #include "screens/base/screen_id.h"
+#include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/rows/row_pair.h"
 #include "state/zimo_handler.h"
 #include "support/game_driver.h"
+#include "text/language.h"
 #include "turn/server_player_status_sender.h"
 
 namespace {
@@ -73,6 +76,7 @@ const std::map<std::string, int H::*>& fieldTable() {
         {"playerSkips2", &H::playerSkips2},
         {"initiateTurn", &H::initiateTurn},
         {"totalWorlds", &H::totalWorlds},
+        {"worldSelectCountryStatus", &H::worldSelectCountryStatus},
     };
     return table;
 }
@@ -168,8 +172,7 @@ public:
         }
         if (command == "error") {
             if (!game_.shows(ScreenId::popErrorShow)) return "none";
-            return "= " + std::to_string(popErrorShow::generalErrorShow) + " " +
-                   std::to_string(popErrorShow::redirectToScreen);
+            return "= " + std::to_string(shownErrorMessage()) + " " + std::to_string(popErrorShow::redirectToScreen);
         }
         if (command == "save") return "= " + saveDigest();
         return "unknown command";
@@ -205,6 +208,18 @@ private:
             return clicked;
         }
         return false;
+    }
+
+    // The pop-up clears its message code once shown: the code is the one whose text it shows.
+    int shownErrorMessage() {
+        constexpr int kLastMessageCode = 400;
+        const std::string shownText = game_.textOf("popErrorShow/popupText");
+        const LanguageData& texts = game_.context().language->getLanguageText();
+        for (int code = 1; code <= kLastMessageCode; ++code) {
+            const auto message = composeErrorMessage(code, texts, game_.handler());
+            if (message && message->text == shownText) return code;
+        }
+        return 0;
     }
 
     // Whether the save file changed, without reading it in the test.
