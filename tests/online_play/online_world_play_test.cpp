@@ -26,6 +26,7 @@ constexpr const char* kError = "popErrorShow";
 constexpr int kNoConnection = 68;
 constexpr int kUnusableAnswer = 99;
 constexpr int kWrongPassword = 101;
+constexpr int kAlreadyPlaying = 103;
 // The form's own refusal of a world without its number of people.
 constexpr int kChoosePlayers = 19;
 // What the user's own seat without a country shows in English.
@@ -346,37 +347,47 @@ TEST_F(OnlineWorldPlay, FaultsBeforeTheGameShowTheirMessageAndChangeNothing) {
     expectError(b, kUnusableAnswer);
     ASSERT_EQ(b.waitFor(kWorlds, 50), "ok");
     EXPECT_EQ(b.field("playerID2"), 0);
+    EXPECT_EQ(b.field("worldID"), 0);
+    // The server had seated B before the answer was lost: the next try says so, and the world
+    // is B's to continue from the hub.
     ASSERT_TRUE(b.press(on(kWorlds, "chooseRow" + std::to_string(worldID))));
-    ASSERT_EQ(b.waitFor(kCountries, 1500), "ok");
+    expectError(b, kAlreadyPlaying);
+    ASSERT_TRUE(b.press(on(kWorlds, "ExitIcon")));
+    ASSERT_EQ(b.waitFor(kHub, 100), "ok");
+    continueWorld(b, kCountries);
     pickCountry(b, 2, 6);
     ASSERT_TRUE(waitForField(b, "countrySelect2", [](int c) { return c > 0; }));
     pickCountry(a, 1, 5);
-    ASSERT_TRUE(waitForField(a, "countrySelect1", [](int c) { return c > 0; }));
 
     // A's reload from the continue list loses its answer: the world stays as it was.
     const int countryA = a.field("countrySelect1");
     ASSERT_TRUE(a.press(on(kCountries, "ExitIcon")));
     ASSERT_EQ(a.waitFor(kHub, 100), "ok");
     openContinueRow(a);
+    const std::string saveBeforeReload = a.saveDigest();
     ASSERT_TRUE(server.setFault(request("world_reload"), "malformedJson", 1));
     ASSERT_TRUE(a.press(worldRow()));
     expectError(a, kUnusableAnswer);
     ASSERT_EQ(a.waitFor(kWorlds, 50), "ok");
     EXPECT_EQ(a.field("worldID"), worldID);
-    EXPECT_EQ(a.field("countrySelect1"), countryA);
-    EXPECT_EQ(a.field("countrySelect2"), 0) << "B's choice is not known yet";
-
-    // The loading chain loses the new game's upload: back to the hub, the save file as it was.
+    EXPECT_EQ(a.saveDigest(), saveBeforeReload);
     ASSERT_TRUE(a.press(worldRow()));
     ASSERT_EQ(a.waitFor(kCountries, 1500), "ok");
+    EXPECT_EQ(a.field("countrySelect1"), countryA);
     ASSERT_GT(a.field("countrySelect2"), 0);
-    const std::string save = a.saveDigest();
-    ASSERT_TRUE(server.setFault(request("game_create"), "drop", 1));
+
+    // The loading chain's first question loses its answer: back to the hub with the world as it
+    // was, and the next start goes through.
+    ASSERT_TRUE(server.setFault(request("game_check"), "drop", 1));
     ASSERT_TRUE(a.press(on(kCountries, "startOnlineGameBtn")));
     expectError(a, kNoConnection);
     ASSERT_EQ(a.waitFor(kHub, 100), "ok");
-    EXPECT_EQ(a.saveDigest(), save);
-    EXPECT_EQ(a.field("gameStarted"), 0);
+    EXPECT_EQ(a.field("worldID"), worldID);
+    EXPECT_EQ(a.field("countrySelect1"), countryA);
+    continueWorld(a, kCountries);
+    ASSERT_TRUE(a.press(on(kCountries, "startOnlineGameBtn")));
+    ASSERT_EQ(a.waitFor(kLobby, 3000), "ok");
+    EXPECT_EQ(a.field("playerTurn"), 1);
 }
 
 // In the game: an upload lost to a dropped connection is sent again and the turn is kept; a
