@@ -32,6 +32,9 @@ constexpr int kChoosePlayers = 19;
 // What the user's own seat without a country shows in English.
 constexpr const char* kSelectCountry = "Select Country";
 
+// A seat's status once its player has won the world.
+constexpr int kWinner = 3;
+
 constexpr const char* kPassword = "sesame";
 // A turn of five minutes; the server's clock is moved past it to skip a turn.
 constexpr const char* kPastOneTurn = "400";
@@ -280,6 +283,7 @@ TEST_F(OnlineWorldPlay, AWorldIsPlayedToItsEndOnTwoDevices) {
     EXPECT_EQ(a.field("playerTurn"), 1) << "B's turn was skipped";
     EXPECT_EQ(a.field("playerSkips2"), 1);
     EXPECT_EQ(a.field("gameTurnNumber"), 3);
+    EXPECT_EQ(a.field("initiateTurn"), 1) << "the computer countries' turn was skipped with B's";
 
     // A writes to B from the lobby; B reads it in the messages lobby.
     ASSERT_TRUE(a.press(on(kLobby, "sendMessagePlayer2")));
@@ -309,7 +313,6 @@ TEST_F(OnlineWorldPlay, AWorldIsPlayedToItsEndOnTwoDevices) {
     EXPECT_GT(a.field("playerStatus2"), 0) << "A sees B out";
     playTurn(a, 1);
     ASSERT_EQ(a.waitFor("showGameMultiplayerOnlineEndLobby", 3000), "ok");
-    constexpr int kWinner = 3;
     EXPECT_EQ(a.field("playerStatus1"), kWinner);
 
     // B finds the ended world in his history.
@@ -332,20 +335,24 @@ TEST_F(OnlineWorldPlay, FaultsBeforeTheGameShowTheirMessageAndChangeNothing) {
     choose(a, "loadMenuSelectAIAggressiveness", "menuSelectAIAggressiveness/selectAIAggressiveness2");
     choose(a, "selectTurnTime", "menuSelectMultiplayerTurnTime/selectedTurnTime1");
     choose(a, "selectWinConditions", "menuSelectMultiplayerWinConditions/selectedWinConditions12");
+    const std::string saveBeforeCreate = a.saveDigest();
     ASSERT_TRUE(a.press(on(kForm, "createWorld")));
     expectError(a, kNoConnection);
     ASSERT_EQ(a.waitFor(kForm, 50), "ok");
     EXPECT_EQ(a.field("worldID"), 0);
+    EXPECT_EQ(a.saveDigest(), saveBeforeCreate);
     ASSERT_TRUE(a.press(on(kForm, "createWorld")));
     ASSERT_EQ(a.waitFor(kCountries, 1500), "ok");
     worldID = a.field("worldID");
     ASSERT_GT(worldID, 0);
 
     findWorld(worldID);
+    const std::string saveBeforeJoin = b.saveDigest();
     ASSERT_TRUE(server.setFault(request("world_join"), "http500", 1));
     ASSERT_TRUE(b.press(on(kWorlds, "chooseRow" + std::to_string(worldID))));
     expectError(b, kUnusableAnswer);
     ASSERT_EQ(b.waitFor(kWorlds, 50), "ok");
+    EXPECT_EQ(b.saveDigest(), saveBeforeJoin);
     EXPECT_EQ(b.field("playerID2"), 0);
     EXPECT_EQ(b.field("worldID"), 0);
     // The server had seated B before the answer was lost: the next try says so, and the world
@@ -432,11 +439,13 @@ TEST_F(OnlineWorldPlay, FaultsInTheGameKeepTheTurnOrDropIt) {
     EXPECT_EQ(b.field("playerSkips2"), 1);
 
     // B's surrender loses its answer: B stays in the lobby and may try again.
+    const std::string saveBeforeSurrender = b.saveDigest();
     ASSERT_TRUE(server.setFault(request("game_update_player_status"), "drop", 1));
     ASSERT_TRUE(b.press(on(kLobby, "surrender")));
     ASSERT_TRUE(b.press("popMultiplayerSurrender/clickYes"));
     expectError(b, kNoConnection);
     EXPECT_EQ(b.field("playerStatus2"), 0) << "still in play on this device";
+    EXPECT_EQ(b.saveDigest(), saveBeforeSurrender);
 }
 
 }  // namespace
