@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/player_process.h"
 #include "support/test_server_process.h"
@@ -301,7 +302,9 @@ TEST_F(OnlineWorldPlay, AWorldIsPlayedToItsEndOnTwoDevices) {
     ASSERT_TRUE(b.press(on(kLobby, "loadMessagesLobby")));
     ASSERT_EQ(b.waitFor("showGameMultiplayerOnlineMessagesLobby", 1500), "ok");
     b.frames(5);
-    EXPECT_NE(b.texts("showGameMultiplayerOnlineMessagesLobby/Container").find(message), std::string::npos);
+    const std::vector<std::string> rows = b.rows("showGameMultiplayerOnlineMessagesLobby/Container");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NE(rows.front().find(message), std::string::npos) << rows.front();
     ASSERT_TRUE(b.press("showGameMultiplayerOnlineMessagesLobby/ExitIcon"));
     ASSERT_EQ(b.waitFor(kLobby, 100), "ok");
 
@@ -319,7 +322,7 @@ TEST_F(OnlineWorldPlay, AWorldIsPlayedToItsEndOnTwoDevices) {
     ASSERT_TRUE(b.press(on(kHub, "loadHistory")));
     ASSERT_EQ(b.waitFor("showGameMultiplayerOnlineHistoryLobby", 1500), "ok");
     b.frames(10);
-    ASSERT_TRUE(b.tap("showGameMultiplayerOnlineHistoryLobby/Container", 0, "0/0"));
+    ASSERT_TRUE(b.pressInRow("showGameMultiplayerOnlineHistoryLobby/Container", 0, "0/0"));
     ASSERT_EQ(b.waitFor("showGameMultiplayerOnlineEndLobby", 1500), "ok");
     EXPECT_EQ(b.field("playerStatus1"), kWinner);
     EXPECT_GT(b.field("playerStatus2"), 0);

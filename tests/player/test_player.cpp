@@ -16,8 +16,9 @@
 //   text NAME           = TEXT          line breaks as "\n"
 //   visible NAME        yes | no
 //   field NAME          = VALUE         a handler value from the table below
-//   texts NAME          = TEXT | ...    every shown text within the object, in tree order
-//   tap LIST N PATH     ok | no         the button at PATH within the list's Nth shown row
+//   rows CONTAINER      = ROW || ROW    the shown rows of a list, each its cells joined by " | "
+//   pressrow CONTAINER N NAME  ok | no  the button NAME inside the list's shown row N (from 0);
+//                                       a NAME of digits and "/" is the button's path in the row
 //   error               = MESSAGE RETURN | none   the error pop-up's message (the first code
 //                                       whose text it shows) and return code
 //   save                = DIGEST        a digest of the save file ("none" without one)
@@ -31,11 +32,11 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "net/online_client.h"
 #include "screens/base/screen_id.h"
 #include "screens/popups/error_messages.h"
@@ -156,19 +157,16 @@ public:
             if (it == fieldTable().end()) return "unknown field";
             return "= " + std::to_string(game_.handler().*(it->second));
         }
-        if (command == "texts") {
+        if (command == "rows") {
             in >> name;
-            engine::GameObject* root = game_.find(name);
-            if (!root) return "missing";
-            std::string out;
-            collectTexts(*root, out);
-            return "= " + escaped(out);
+            if (!game_.find(name)) return "missing";
+            return "= " + rowsText(game_.rowCells(name));
         }
-        if (command == "tap") {
-            std::size_t index = 0;
-            std::string path;
-            in >> name >> index >> path;
-            return tapRow(name, index, path) ? "ok" : "no";
+        if (command == "pressrow") {
+            int index = -1;
+            std::string button;
+            in >> name >> index >> button;
+            return pressInRow(name, index, button) ? "ok" : "no";
         }
         if (command == "error") {
             if (!game_.shows(ScreenId::popErrorShow)) return "none";
@@ -179,33 +177,37 @@ public:
     }
 
 private:
-    void frame() {
-        std::this_thread::sleep_for(kFramePause);
-        game_.runFrames(1);
-    }
-
-    static void collectTexts(engine::GameObject& object, std::string& out) {
-        if (!object.activeInHierarchy()) return;
-        if (const engine::Text* text = object.getComponent<engine::Text>(); text && !text->text().empty()) {
-            if (!out.empty()) out += " | ";
-            out += text->text();
+    static std::string rowsText(const std::vector<std::vector<std::string>>& rows) {
+        std::string out;
+        for (const auto& cells : rows) {
+            if (!out.empty()) out += " || ";
+            std::string row;
+            for (const std::string& cell : cells) {
+                if (!row.empty()) row += " | ";
+                row += escaped(cell);
+            }
+            out += row;
         }
-        for (std::size_t i = 0; i < object.childCount(); ++i) collectTexts(*object.child(i), out);
+        return out;
     }
 
-    // Rows built at run time carry no names of their own: a row is found by its place in the list.
-    bool tapRow(const std::string& list, std::size_t index, const std::string& path) {
-        engine::GameObject* container = game_.find(list);
-        if (!container) return false;
-        std::size_t shownRow = 0;
-        for (std::size_t i = 0; i < container->childCount(); ++i) {
-            engine::GameObject& row = *container->child(i);
-            if (row.destroyed() || !row.activeInHierarchy()) continue;
+    // The rows counted as the list shows them: its active children only.
+    bool pressInRow(const std::string& container, int index, const std::string& button) {
+        engine::GameObject* list = game_.find(container);
+        if (!list || index < 0) return false;
+        int shownRow = 0;
+        for (std::size_t i = 0; i < list->childCount(); ++i) {
+            engine::GameObject* row = list->child(i);
+            if (!row->activeInHierarchy()) continue;
             if (shownRow++ != index) continue;
-            engine::Button* button = rowElement(row, path).getComponent<engine::Button>();
-            const bool clicked = button && button->click();
+            // Rows copied from a template name few of their buttons: those are found by path.
+            const bool path = button.find_first_not_of("0123456789/") == std::string::npos;
+            engine::GameObject* target = path ? &rowElement(*row, button) : row->findDeep(button);
+            auto* pressable = target ? target->getComponent<engine::Button>() : nullptr;
+            if (!pressable) return false;
+            const bool ran = pressable->click();
             frame();
-            return clicked;
+            return ran;
         }
         return false;
     }
@@ -228,6 +230,11 @@ private:
         if (!file) return "none";
         const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         return std::to_string(bytes.size()) + ":" + std::to_string(std::hash<std::string>{}(bytes));
+    }
+
+    void frame() {
+        std::this_thread::sleep_for(kFramePause);
+        game_.runFrames(1);
     }
 
     std::string shown() {

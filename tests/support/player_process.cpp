@@ -80,11 +80,6 @@ std::string PlayerProcess::text(std::string_view name) {
     return answer.rfind("= ", 0) == 0 ? answer.substr(2) : "<" + answer + ">";
 }
 
-std::string PlayerProcess::texts(std::string_view name) {
-    const std::string answer = command("texts " + std::string(name));
-    return answer.rfind("= ", 0) == 0 ? answer.substr(2) : "<" + answer + ">";
-}
-
 int PlayerProcess::errorShown() {
     const std::string answer = command("error");
     return answer.rfind("= ", 0) == 0 ? std::stoi(answer.substr(2)) : 0;
@@ -97,6 +92,24 @@ int PlayerProcess::field(std::string_view name) {
         return -1;
     }
     return std::stoi(answer.substr(2));
+}
+
+std::vector<std::string> PlayerProcess::rows(std::string_view container) {
+    const std::string answer = command("rows " + std::string(container));
+    if (answer.rfind("= ", 0) != 0) {
+        ADD_FAILURE() << "rows " << container << ": " << answer;
+        return {};
+    }
+    std::vector<std::string> out;
+    const std::string separator = " || ";
+    std::string rest = answer.substr(2);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(separator);
+        out.push_back(rest.substr(0, end));
+        if (end == std::string::npos) break;
+        rest.erase(0, end + separator.size());
+    }
+    return out;
 }
 
 std::string PlayerProcess::readLine(std::chrono::steady_clock::time_point deadline) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testing_support {
 
@@ -42,11 +43,12 @@ public:
     std::string text(std::string_view name);
     bool visible(std::string_view name) { return command("visible " + std::string(name)) == "yes"; }
     int field(std::string_view name);
-    // Every shown text within the object, joined by " | ".
-    std::string texts(std::string_view name);
-    // The button at `path` within the list's `row`th shown row (rows built at run time).
-    bool tap(std::string_view list, int row, std::string_view path) {
-        return command("tap " + std::string(list) + " " + std::to_string(row) + " " + std::string(path)) == "ok";
+    // The shown rows of a list, each its cells joined by " | ".
+    std::vector<std::string> rows(std::string_view container);
+    // Presses the button `name` inside the list's shown row `index` (from 0).
+    bool pressInRow(std::string_view container, int index, std::string_view name) {
+        return command("pressrow " + std::string(container) + " " + std::to_string(index) + " " + std::string(name)) ==
+               "ok";
     }
     // The error pop-up's message number, 0 when it is not shown.
     int errorShown();
