@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/online_hub_entry.h"
 #include "support/player_process.h"
 #include "support/test_server_process.h"
 
@@ -49,19 +50,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.running());
         ASSERT_TRUE(a.running() && b.running());
-        openTheHub(a);
-        openTheHub(b);
-    }
-
-    // From a fresh data folder to the hub, connected.
-    static void openTheHub(PlayerProcess& player) {
-        ASSERT_EQ(player.waitFor("menuSelectLanguage"), "ok");
-        ASSERT_TRUE(player.press("menuSelectLanguage/English"));
-        ASSERT_EQ(player.waitFor("showGameStartScreen"), "ok");
-        ASSERT_TRUE(player.press("showGameStartScreen/multiplayer_button"));
-        ASSERT_TRUE(player.press("showGameStartMultiPlayerScreenNew/loadGameStartNewMultiPlayerOnline"));
-        ASSERT_EQ(player.waitFor(kHub), "ok");
-        ASSERT_TRUE(waitForField(player, "uID", [](int id) { return id > 0; }));
+        for (PlayerProcess* player : {&a, &b}) {
+            ASSERT_NO_FATAL_FAILURE(testing_support::openTheOnlineHub(*player));
+            ASSERT_GT(testing_support::connectedAccount(*player), 0);
+        }
     }
 
     // Frames until the handler value passes the check, at most `rounds` times twenty frames.
