@@ -24,7 +24,7 @@ constexpr const char* kLobby = "showGameMultiplayerOnlineGameLobby";
 constexpr const char* kError = "popErrorShow";
 
 // The error pop-up's messages: no connection, an unusable answer or a refusal without its own
-// message, a wrong world password.
+// message, a wrong world password, a join of a world the player already plays in.
 constexpr int kNoConnection = 68;
 constexpr int kUnusableAnswer = 99;
 constexpr int kWrongPassword = 101;
@@ -320,8 +320,9 @@ TEST_F(OnlineWorldPlay, AWorldIsPlayedToItsEndOnTwoDevices) {
     EXPECT_GT(b.field("playerStatus2"), 0);
 }
 
-// Before the game: the create, the join, the countries selection's reload and the loading chain
-// each lose an answer once; the message shows, nothing changes, and the next press goes through.
+// Before the game: the create, the join, the continue list's reload of the world and the loading
+// chain each lose an answer once; the message shows, the world and the save file stay as they
+// were, and the next press goes through. The server has done the request's work all the same.
 TEST_F(OnlineWorldPlay, FaultsBeforeTheGameShowTheirMessageAndChangeNothing) {
     ASSERT_TRUE(server.setFault(request("world_create"), "drop", 1));
     ASSERT_TRUE(a.press(on(kHub, "createWorld")));
