@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/online_hub_entry.h"
 #include "support/player_process.h"
 #include "support/test_server_process.h"
 
 namespace {
 
+using testing_support::connectedAccount;
 using testing_support::PlayerProcess;
 using testing_support::TestServerProcess;
 
@@ -57,21 +59,6 @@ void enterOnline(PlayerProcess& player) {
     ASSERT_TRUE(player.press("showGameStartScreen/multiplayer_button"));
     ASSERT_TRUE(player.press("showGameStartMultiPlayerScreenNew/loadGameStartNewMultiPlayerOnline"));
     ASSERT_EQ(player.waitFor(kHub), "ok");
-}
-
-// From a fresh data folder to the online hub: the language, the multiplayer entry, online.
-void openTheHub(PlayerProcess& player) {
-    ASSERT_EQ(player.waitFor("menuSelectLanguage"), "ok");
-    ASSERT_TRUE(player.press("menuSelectLanguage/English"));
-    ASSERT_EQ(player.waitFor("showGameStartScreen"), "ok");
-    enterOnline(player);
-}
-
-// Frames until the hub's connect has given the device its account; 0 when it never did.
-int connectedAccount(PlayerProcess& player) {
-    int account = 0;
-    within(player, [&] { return (account = player.field("uID")) > 0; });
-    return account;
 }
 
 std::string defaultNickname(int account) { return "Player" + std::to_string(account); }
@@ -174,8 +161,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.running());
         ASSERT_TRUE(a.running() && b.running());
-        ASSERT_NO_FATAL_FAILURE(openTheHub(a));
-        ASSERT_NO_FATAL_FAILURE(openTheHub(b));
+        ASSERT_NO_FATAL_FAILURE(testing_support::openTheOnlineHub(a));
+        ASSERT_NO_FATAL_FAILURE(testing_support::openTheOnlineHub(b));
         accountA = connectedAccount(a);
         accountB = connectedAccount(b);
         ASSERT_GT(accountA, 0);
@@ -286,14 +273,14 @@ void faultsOnEveryWaitingScreen(const std::string& kind, const std::string& mess
     PlayerProcess a(server.folder(), "device-a-0001");
     PlayerProcess b(server.folder(), "device-b-0002");
     ASSERT_TRUE(a.running() && b.running());
-    ASSERT_NO_FATAL_FAILURE(openTheHub(b));
+    ASSERT_NO_FATAL_FAILURE(testing_support::openTheOnlineHub(b));
     const int accountB = connectedAccount(b);
     ASSERT_GT(accountB, 0);
 
     {
         SCOPED_TRACE("the hub's connect");
         ASSERT_TRUE(server.setFault(kConnect, kind, 1));
-        ASSERT_NO_FATAL_FAILURE(openTheHub(a));
+        ASSERT_NO_FATAL_FAILURE(testing_support::openTheOnlineHub(a));
         EXPECT_EQ(closeErrorMessage(a), message);
         EXPECT_EQ(a.field("uID"), 0);
         ASSERT_EQ(a.waitFor("showGameStartScreen"), "ok");

@@ -17,10 +17,16 @@
 //   visible NAME        yes | no
 //   field NAME          = VALUE         a handler value from the table below
 //   rows CONTAINER      = ROW || ROW    the shown rows of a list, each its cells joined by " | "
-//   pressrow CONTAINER N NAME  ok | no  the button NAME inside the list's shown row N (from 0)
+//   pressrow CONTAINER N NAME  ok | no  the button NAME inside the list's shown row N (from 0);
+//                                       a NAME of digits and "/" is the button's path in the row
+//   error               = MESSAGE RETURN | none   the error pop-up's message (the first code
+//                                       whose text it shows) and return code
+//   save                = DIGEST        a digest of the save file ("none" without one)
 //   quit                bye
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -33,8 +39,12 @@
 #include "engine/ui/button.h"
 #include "net/online_client.h"
 #include "screens/base/screen_id.h"
+#include "screens/popups/error_messages.h"
+#include "screens/popups/pop_error_show.h"
+#include "screens/rows/row_pair.h"
 #include "state/zimo_handler.h"
 #include "support/game_driver.h"
+#include "text/language.h"
 #include "turn/server_player_status_sender.h"
 
 namespace {
@@ -63,6 +73,11 @@ const std::map<std::string, int H::*>& fieldTable() {
         {"playerStatus2", &H::playerStatus2},
         {"playerID1", &H::playerID1},
         {"playerID2", &H::playerID2},
+        {"playerSkips1", &H::playerSkips1},
+        {"playerSkips2", &H::playerSkips2},
+        {"initiateTurn", &H::initiateTurn},
+        {"totalWorlds", &H::totalWorlds},
+        {"worldSelectCountryStatus", &H::worldSelectCountryStatus},
     };
     return table;
 }
@@ -153,6 +168,11 @@ public:
             in >> name >> index >> button;
             return pressInRow(name, index, button) ? "ok" : "no";
         }
+        if (command == "error") {
+            if (!game_.shows(ScreenId::popErrorShow)) return "none";
+            return "= " + std::to_string(shownErrorMessage()) + " " + std::to_string(popErrorShow::redirectToScreen);
+        }
+        if (command == "save") return "= " + saveDigest();
         return "unknown command";
     }
 
@@ -180,7 +200,9 @@ private:
             engine::GameObject* row = list->child(i);
             if (!row->activeInHierarchy()) continue;
             if (shownRow++ != index) continue;
-            engine::GameObject* target = row->findDeep(button);
+            // Rows copied from a template name few of their buttons: those are found by path.
+            const bool path = button.find_first_not_of("0123456789/") == std::string::npos;
+            engine::GameObject* target = path ? &rowElement(*row, button) : row->findDeep(button);
             auto* pressable = target ? target->getComponent<engine::Button>() : nullptr;
             if (!pressable) return false;
             const bool ran = pressable->click();
@@ -188,6 +210,26 @@ private:
             return ran;
         }
         return false;
+    }
+
+    // The pop-up clears its message code once shown: the code is the one whose text it shows.
+    int shownErrorMessage() {
+        constexpr int kLastMessageCode = 400;
+        const std::string shownText = game_.textOf("popErrorShow/popupText");
+        const LanguageData& texts = game_.context().language->getLanguageText();
+        for (int code = 1; code <= kLastMessageCode; ++code) {
+            const auto message = composeErrorMessage(code, texts, game_.handler());
+            if (message && message->text == shownText) return code;
+        }
+        return 0;
+    }
+
+    // Whether the save file changed, without reading it in the test.
+    std::string saveDigest() {
+        std::ifstream file(game_.saveFile(), std::ios::binary);
+        if (!file) return "none";
+        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        return std::to_string(bytes.size()) + ":" + std::to_string(std::hash<std::string>{}(bytes));
     }
 
     void frame() {

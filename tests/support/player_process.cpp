@@ -80,6 +80,11 @@ std::string PlayerProcess::text(std::string_view name) {
     return answer.rfind("= ", 0) == 0 ? answer.substr(2) : "<" + answer + ">";
 }
 
+int PlayerProcess::errorShown() {
+    const std::string answer = command("error");
+    return answer.rfind("= ", 0) == 0 ? std::stoi(answer.substr(2)) : 0;
+}
+
 int PlayerProcess::field(std::string_view name) {
     const std::string answer = command("field " + std::string(name));
     if (answer.rfind("= ", 0) != 0) {

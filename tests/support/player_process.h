@@ -50,6 +50,10 @@ public:
         return command("pressrow " + std::string(container) + " " + std::to_string(index) + " " + std::string(name)) ==
                "ok";
     }
+    // The error pop-up's message number, 0 when it is not shown.
+    int errorShown();
+    // A digest of the save file, to tell whether it changed.
+    std::string saveDigest() { return command("save"); }
 
 private:
     std::string readLine(std::chrono::steady_clock::time_point deadline);
