@@ -98,6 +98,7 @@ void popMultiplayerUpdateNickname::takeNicknameAnswer() {
     Zimo_Handler& h = handler();
     if (h.updateNicknameUnused != ReplyUnused::none) {
         nicknameSent_ = false;
+        h.nickname = nicknameBefore_;
         reportFault(faultMessage(h.updateNicknameUnused));
         return;
     }
@@ -109,6 +110,7 @@ void popMultiplayerUpdateNickname::takeNicknameAnswer() {
     }
     if (h.updateNicknameStatus == NicknameStatus::Accepted) return;
     nicknameSent_ = false;
+    h.nickname = nicknameBefore_;
     if (isNicknameRefusalShown(h.updateNicknameStatus)) {
         // The message shows why; further presses send nothing until the settings open it again.
         refreshNow();
@@ -146,7 +148,14 @@ void popMultiplayerUpdateNickname::refreshNow() {
 }
 
 void popMultiplayerUpdateNickname::UpdateData() {
-    if (sendNickname(handler(), InputField_nickname->text())) nicknameSent_ = true;
+    Zimo_Handler& h = handler();
+    const std::string before = h.nickname;
+    if (sendNickname(h, InputField_nickname->text())) {
+        nicknameSent_ = true;
+        nicknameBefore_ = before;
+    } else {
+        h.nickname = before;  // nothing was sent
+    }
 }
 
 void popMultiplayerUpdateNickname::goBackButton() { open(ScreenId::showGameMultiplayerOnlineSettings); }

@@ -47,4 +47,7 @@ private:
     engine::GameObject* update_ = nullptr;
     // A nickname request started here is awaited.
     bool nicknameSent_ = false;
+    // The player's nickname before the request: the one he keeps when the server does not take
+    // the new one.
+    std::string nicknameBefore_;
 };

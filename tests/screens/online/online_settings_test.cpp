@@ -130,7 +130,7 @@ TEST_F(OnlineSettings, TwoPressesBeforeTheReplySendOneNickname) {
     typeAndSend("New_Name!");
     typeAndSend("Other");
     EXPECT_EQ(requests("updateNickname"), 1);
-    EXPECT_EQ(h().nickname, "Other");  // the field's text is taken at every press
+    EXPECT_EQ(h().nickname, "NewName");  // a press while one is out changes nothing
 }
 
 TEST_F(OnlineSettings, AnAcceptedNicknameReloadsTheProfileAndShowsTheServersCopy) {
@@ -163,11 +163,13 @@ TEST_F(OnlineSettings, ARefusedNicknameShowsItsMessageAndSendsNothingMore) {
         SCOPED_TRACE(c.status);
         openNicknamePopup();
         EXPECT_EQ(game.textOf(onPopup("popMessage")), "GAMEUPDATE1276");
+        const std::string before = h().nickname;
         typeAndSend("Taken");
         h().updateNicknameStatus = c.status;
         game.runFrames(1);
         EXPECT_TRUE(game.shows(ScreenId::popMultiplayerUpdateNickname));
         EXPECT_EQ(game.textOf(onPopup("popMessage")), c.message);
+        EXPECT_EQ(h().nickname, before) << "the player keeps the nickname the server did not replace";
         asked().clear();
         typeAndSend("Again");
         EXPECT_TRUE(asked().empty());
@@ -191,6 +193,7 @@ TEST_F(OnlineSettings, ANicknameRequestThatFailsIsReportedAndANewOneMayBeSent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         openNicknamePopup();
+        const std::string before = h().nickname;
         typeAndSend("Fine");
         if (c.onConnect) {
             h().updateNicknameScreen = true;
@@ -204,6 +207,8 @@ TEST_F(OnlineSettings, ANicknameRequestThatFailsIsReportedAndANewOneMayBeSent) {
         expectReported(c.message, ErrorReturnCode::OnlineUpdateNickname);
         EXPECT_EQ(h().updateNicknameStatus, NicknameStatus::MaySend);
         EXPECT_FALSE(popMultiplayerUpdateNickname::connectMultiplayer);
+        // A nickname the server never answered is not the player's; an accepted one is.
+        EXPECT_EQ(h().nickname, c.onConnect ? std::string("Fine") : before);
 
         closeReport();
         ASSERT_TRUE(game.shows(ScreenId::popMultiplayerUpdateNickname));
