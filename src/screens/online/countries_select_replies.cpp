@@ -6,15 +6,6 @@
 
 namespace countriesselect {
 
-namespace {
-
-// The message of an answer that is neither waiting nor accepted.
-int messageOf(const RequestProgress& progress) {
-    return progress.kind == RequestProgress::Kind::Fault ? progress.message : refusalMessage(0);
-}
-
-}  // namespace
-
 ReplyOutcome CountriesSelectReplies::poll(Zimo_Handler& h) {
     ReplyOutcome outcome = pollKick(h);
     if (outcome.message == 0) outcome.message = pollReload(h);
@@ -44,7 +35,7 @@ ReplyOutcome CountriesSelectReplies::pollKick(Zimo_Handler& h) {
             if (kicked.seat != 0) onlineseats::putSeatValues(h, kicked.seat, kicked.before);
         }
         h.selectedPlayerKick = 0;
-        outcome.message = messageOf(progress);
+        outcome.message = unansweredMessage(progress);
     }
     kicks_.clear();
     return outcome;
@@ -58,7 +49,7 @@ int CountriesSelectReplies::pollReload(const Zimo_Handler& h) {
     const bool quiet = reloadQuiet_;
     reloadQuiet_ = false;
     if (progress.accepted() || quiet) return 0;
-    return messageOf(progress);
+    return unansweredMessage(progress);
 }
 
 ReplyOutcome CountriesSelectReplies::pollChoice(const Zimo_Handler& h) {
@@ -70,7 +61,7 @@ ReplyOutcome CountriesSelectReplies::pollChoice(const Zimo_Handler& h) {
     // The seats as the server holds them: the own seat shows no country when the choice was
     // refused. The message is shown once, by the choice.
     reloadQuiet_ = progress.kind == RequestProgress::Kind::Fault;
-    return {.reload = true, .message = messageOf(progress)};
+    return {.reload = true, .message = unansweredMessage(progress)};
 }
 
 }  // namespace countriesselect

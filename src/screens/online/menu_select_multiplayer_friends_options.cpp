@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "screens/online/friends_lobby_operations.h"
 #include "screens/online/menu_select_multiplayer_friends_filters.h"
-#include "screens/online/request_outcome.h"
+#include "screens/online/request_faults.h"
 #include "screens/popups/error_messages.h"
 #include "state/zimo_handler.h"
 

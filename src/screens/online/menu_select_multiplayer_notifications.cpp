@@ -26,11 +26,6 @@ constexpr float kSubtitleHeight = 160.0f;
 constexpr std::array<ScreenKit::Key, 4> kOptionKeys{&L::_GAMEUPDATE1369, &L::_GAMEUPDATE1370, &L::_GAMEUPDATE1371,
                                                     &L::_GAMEUPDATE1372};
 
-// The message of a request's fault; a refusal it reports is an unusable answer.
-int messageOf(const RequestProgress& progress) {
-    return progress.kind == RequestProgress::Kind::Fault ? progress.message : refusalMessage(0);
-}
-
 }  // namespace
 
 menuSelectMultiplayerNotifications::menuSelectMultiplayerNotifications(ScreenContext& context, ScreenId id)
@@ -152,7 +147,7 @@ void menuSelectMultiplayerNotifications::takeReloadReply() {
     }
     // The profile is as it was: the entry may be used again.
     allowReloadOnce = false;
-    report(messageOf(progress));
+    report(unansweredMessage(progress));
 }
 
 void menuSelectMultiplayerNotifications::report(int message) {

@@ -4,7 +4,7 @@
 
 #include "engine/ui/text.h"
 #include "news/sound_manager.h"
-#include "screens/online/request_outcome.h"
+#include "screens/online/request_faults.h"
 #include "screens/popups/pop_error_show.h"
 #include "state/codes/war_action.h"
 #include "state/functions.h"

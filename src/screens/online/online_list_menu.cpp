@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "screens/base/fitted_text.h"
-#include "screens/online/request_outcome.h"
+#include "screens/online/request_faults.h"
 #include "state/zimo_handler.h"
 
 void OnlineListMenu::buildMenu(ScreenKit& kit, ScreenKit::Key title, const std::vector<ScreenKit::Key>& options,

@@ -5,7 +5,7 @@
 
 #include "multiplayer/multiplayer.h"
 #include "screens/online/player_card_return.h"
-#include "screens/online/request_outcome.h"
+#include "screens/online/request_faults.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/records/online_records.h"

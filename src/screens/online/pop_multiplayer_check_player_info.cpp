@@ -10,7 +10,7 @@
 #include "screens/base/fitted_text.h"
 #include "screens/base/question_popup.h"
 #include "screens/online/players_lobby_operations.h"
-#include "screens/online/request_outcome.h"
+#include "screens/online/request_faults.h"
 #include "screens/popups/error_messages.h"
 #include "screens/popups/help_cards.h"
 #include "state/zimo_handler.h"

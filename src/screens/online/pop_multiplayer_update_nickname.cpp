@@ -13,7 +13,7 @@
 #include "screens/base/question_popup.h"
 #include "screens/online/online_screen_parts.h"
 #include "screens/online/online_settings_operations.h"
-#include "screens/online/request_outcome.h"
+#include "screens/online/request_faults.h"
 #include "screens/popups/error_messages.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"

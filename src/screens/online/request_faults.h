@@ -37,4 +37,10 @@ int faultMessage(ReplyUnused reason);
 // The message of a refusal: the screen's own for the codes it maps (0 where it has none), else 99.
 inline int refusalMessage(int ownMessage) { return ownMessage != 0 ? ownMessage : OnlineMessageCode::UnusableReply; }
 
+// The message of a request that brought no usable answer: its recorded fault's, or, for a refusal
+// the screen has no message of its own for, the unusable-reply one.
+inline int unansweredMessage(const RequestProgress& progress) {
+    return progress.kind == RequestProgress::Kind::Fault ? progress.message : refusalMessage(0);
+}
+
 // The screen shows a message with Screen::showErrorMessage(message, returnCode).

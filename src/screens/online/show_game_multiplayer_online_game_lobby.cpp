@@ -69,11 +69,6 @@ void placeHalf(engine::GameObject& holder, bool leading) {
     r.anchoredPosition = {leading ? th.padding / 4 : -th.padding / 4, 0.0f};
 }
 
-// The message of a wait that ended without the answer it waited for.
-int failureMessage(const RequestProgress& p) {
-    return p.kind == RequestProgress::Kind::Fault ? p.message : refusalMessage(0);
-}
-
 }  // namespace
 
 Self::showGameMultiplayerOnlineGameLobby(ScreenContext& context, ScreenId id) : ComponentOf(context, id) {
@@ -406,7 +401,7 @@ void Self::openMessagesWhenListed() {
     const RequestProgress p = requestProgress(h.messagesListStatus, h.messagesListUnused);
     if (p.waiting()) return;
     loadMessagesList = false;
-    if (!p.accepted()) return reportFailure(failureMessage(p));
+    if (!p.accepted()) return reportFailure(unansweredMessage(p));
     h.messagesListStatus = 0;
     net::MessagesLobbyFlags::updateData = true;
     open(ScreenId::showGameMultiplayerOnlineMessagesLobby);
@@ -432,7 +427,7 @@ void Self::checkUploadedTurn() {
                                   h.updateGameDataUnused == ReplyUnused::unusableReply;
         net::GameLobbyFlags::uploadPending = lostOnTheWay;
         net::GameLobbyFlags::uploadPendingWorld = lostOnTheWay ? h.selectedWorldID : 0;
-        return reportFailure(failureMessage(p));
+        return reportFailure(unansweredMessage(p));
     }
     h.updateGameDataStatus = 0;
     net::GameLobbyFlags::uploadPending = false;
@@ -449,7 +444,7 @@ void Self::fetchForEndLobby() {
         reloadGameData = false;
         // Reported again once the world has been fetched anew, not at every return to the lobby.
         winnerReportFailed_ = true;
-        return reportFailure(failureMessage(p));
+        return reportFailure(unansweredMessage(p));
     }
     if (uploadGoesFirst()) return;
     reloadGameData = false;
@@ -476,7 +471,7 @@ void Self::takeFetchedGame() {
         // Nothing of the world came: it stays as it was shown.
         fetchBackup_.putBack(h);
         redirectToEndLobby = initiateReload = manuallyReloadScreenData = false;
-        return reportFailure(failureMessage(p));
+        return reportFailure(unansweredMessage(p));
     }
     // One reply serves the first wait in this order; the others wait for a later one.
     fetchBackup_.drop();

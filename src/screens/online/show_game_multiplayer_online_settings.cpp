@@ -14,7 +14,7 @@
 #include "screens/base/fitted_text.h"
 #include "screens/online/online_settings_operations.h"
 #include "screens/online/pop_multiplayer_update_nickname.h"
-#include "screens/online/request_outcome.h"
+#include "screens/online/request_faults.h"
 #include "screens/popups/error_messages.h"
 #include "state/config_keys.h"
 #include "state/configuration.h"

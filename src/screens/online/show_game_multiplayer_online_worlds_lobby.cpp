@@ -257,8 +257,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollFetch() {
     }
     putWorldBack();
     h.getGameDataStatus = 0;
-    showErrorMessage(p.kind == RequestProgress::Kind::Fault ? p.message : refusalMessage(0),
-                     ErrorReturnCode::OnlineWorldsLobby);
+    showErrorMessage(unansweredMessage(p), ErrorReturnCode::OnlineWorldsLobby);
 }
 
 void showGameMultiplayerOnlineWorldsLobby::pollReload() {
@@ -275,8 +274,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollReload() {
     continueToPlayInWorld = false;
     putWorldBack();
     h.worldReloadStatus = 0;
-    showErrorMessage(p.kind == RequestProgress::Kind::Fault ? p.message : refusalMessage(0),
-                     ErrorReturnCode::OnlineWorldsLobby);
+    showErrorMessage(unansweredMessage(p), ErrorReturnCode::OnlineWorldsLobby);
 }
 
 void showGameMultiplayerOnlineWorldsLobby::pollJoin() {

@@ -201,7 +201,7 @@ void showGameStartMultiPlayerOnlineScreen::takeList(int& status, ReplyUnused rea
 void showGameStartMultiPlayerOnlineScreen::reportListFault(const RequestProgress& progress) {
     // The hub waits for none of its lists any more: the player may ask again.
     loadSearchWorlds = searchAwaited = continueAwaited = historyAwaited = playersListAwaited = false;
-    const int message = progress.kind == RequestProgress::Kind::Fault ? progress.message : refusalMessage(0);
+    const int message = unansweredMessage(progress);
     showErrorMessage(message, ErrorReturnCode::OnlineHub);
 }
 

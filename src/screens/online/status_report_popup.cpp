@@ -49,6 +49,5 @@ void StatusReportPopup::everyFrame() {
     // The server has not taken the report: the world stays as it was.
     for (int seat = 1; seat <= onlineseats::kSeats; ++seat)
         h.*onlineseats::onlineSeat(seat).playerStatus = statusesBefore_[static_cast<std::size_t>(seat - 1)];
-    showErrorMessage(p.kind == RequestProgress::Kind::Fault ? p.message : refusalMessage(0),
-                     ErrorReturnCode::OnlineGameLobby);
+    showErrorMessage(unansweredMessage(p), ErrorReturnCode::OnlineGameLobby);
 }

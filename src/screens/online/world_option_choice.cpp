@@ -48,7 +48,7 @@ WorldOptionSearch takeWorldOptionSearch(Zimo_Handler& handler, const WorldOption
     handler.*fields.waiting = false;
     if (!progress.accepted()) {
         // The search stays as chosen, as after Back; the player may pick again.
-        const int message = progress.kind == RequestProgress::Kind::Fault ? progress.message : refusalMessage(0);
+        const int message = unansweredMessage(progress);
         return {Kind::Failed, message};
     }
     handler.searchOption = WorldSearchBy::CreatingWorld;

@@ -76,6 +76,6 @@ SearchAnswer takeSearchAnswer(Zimo_Handler& handler, bool& waiting, int* value) 
     handler.searchOption = SearchOption::AllWorlds;
     if (value) *value = 0;
     if (p.accepted()) return {SearchAnswer::Kind::Found, 0};
-    const int message = p.kind == RequestProgress::Kind::Fault ? p.message : refusalMessage(0);
+    const int message = unansweredMessage(p);
     return {SearchAnswer::Kind::Failed, message};
 }

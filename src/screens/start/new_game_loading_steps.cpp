@@ -30,23 +30,17 @@ void endRegistration(Zimo_Handler& h, OnlineGameRegistration& registration) {
     registration.worldBeforeFetch.reset();
 }
 
-// The message of a reply that ends the chain: the recorded fault's, or 99 for an answer the
-// chain cannot go on from.
-int endingMessage(const RequestProgress& progress) {
-    return progress.kind == RequestProgress::Kind::Fault ? progress.message : refusalMessage(0);
-}
-
 // Where the check's answer leaves the chain: 0 to go on waiting or creating, else the message.
 int checkAnswer(const Zimo_Handler& h) {
     const RequestProgress progress = requestProgress(h.checkGameStatus, h.checkGameUnused);
     if (progress.waiting()) return 0;
     if (progress.kind == RequestProgress::Kind::Refused && progress.status == kGameMayBeCreated) return 0;
-    return endingMessage(progress);
+    return unansweredMessage(progress);
 }
 
 int failedAnswer(int status, ReplyUnused unused) {
     const RequestProgress progress = requestProgress(status, unused);
-    return progress.waiting() || progress.accepted() ? 0 : endingMessage(progress);
+    return progress.waiting() || progress.accepted() ? 0 : unansweredMessage(progress);
 }
 
 }  // namespace
