@@ -26,27 +26,30 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
-// A text setting that passes its check, or nothing: a log line names the setting and the form it
-// must have, never its value.
+// Whether a text setting is present and passes its check: a log line names the setting and the
+// form it must have, never its value.
 template <typename Check>
-std::optional<std::string> checkedSetting(const Configuration& config, std::string_view key, std::string_view form,
-                                          engine::DebugLog& log, Check passes) {
-    auto value = config.findText(key);
+bool settingPasses(const std::optional<std::string>& value, const Configuration& config, std::string_view key,
+                   std::string_view form, engine::DebugLog& log, Check passes) {
     if (!value && !config.has(key)) {
         log.error("cipher: setting \"" + std::string(key) + "\" is missing");
-        return std::nullopt;
+        return false;
     }
     if (!value || !passes(*value)) {
         log.error("cipher: setting \"" + std::string(key) + "\" must be " + std::string(form));
-        return std::nullopt;
+        return false;
     }
-    return value;
+    return true;
 }
 
 std::optional<std::string> asciiSetting(const Configuration& config, std::string_view key, std::size_t length,
                                         engine::DebugLog& log) {
-    return checkedSetting(config, key, std::to_string(length) + " ASCII characters", log,
-                          [length](const std::string& value) { return value.size() == length && isAscii(value); });
+    auto value = config.findText(key);
+    if (!settingPasses(value, config, key, std::to_string(length) + " ASCII characters", log,
+                       [length](const std::string& text) { return text.size() == length && isAscii(text); })) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 int hexDigit(char c) {
@@ -56,13 +59,17 @@ int hexDigit(char c) {
     return -1;
 }
 
-// 32 hexadecimal digits as their 16 bytes, or nothing (logged by name only).
+// 32 hexadecimal digits as their 16 bytes, or nothing (logged by name only). The digits are read
+// where they are, never moved: GCC 12 at -O3 sees a false short-string path in moving a string
+// whose length a check has fixed.
 std::optional<std::string> hexBlockSetting(const Configuration& config, std::string_view key, engine::DebugLog& log) {
-    auto digits = checkedSetting(config, key, "32 hexadecimal digits", log, [](const std::string& value) {
-        return value.size() == 2 * kAesBlock &&
-               std::all_of(value.begin(), value.end(), [](char c) { return hexDigit(c) >= 0; });
-    });
-    if (!digits) return std::nullopt;
+    const auto digits = config.findText(key);
+    if (!settingPasses(digits, config, key, "32 hexadecimal digits", log, [](const std::string& text) {
+            return text.size() == 2 * kAesBlock &&
+                   std::all_of(text.begin(), text.end(), [](char c) { return hexDigit(c) >= 0; });
+        })) {
+        return std::nullopt;
+    }
     std::string bytes;
     for (std::size_t i = 0; i < digits->size(); i += 2) {
         bytes.push_back(static_cast<char>(hexDigit((*digits)[i]) * 16 + hexDigit((*digits)[i + 1])));
