@@ -110,9 +110,13 @@ void Zimo_Handler::giveIndependence(int ownerCountry, int targetCountryID) {
     getPlayerRelationDataY(targetCountryID);
     if (relationsDataY.absent()) return;
     relationsIDY = firstEntries(relationsDataY);
-    for (std::size_t k = 0; k < relationsIDY.size(); ++k) {
-        if (static_cast<int>(k) == targetCountryID || static_cast<int>(k) == ownerCountry) continue;
-        if (relationsIDY[k] <= kHighestOrdinaryLevel) relationsIDY[k] = kFreedRelation;
+    // Only the entries of countries: entry 0 belongs to none and stays 0, as every reader of a row
+    // expects (it is at most 10, so it would otherwise become 7 too).
+    for (int k : countries::all()) {
+        const auto at = static_cast<std::size_t>(k);
+        if (at >= relationsIDY.size()) break;
+        if (k == targetCountryID || k == ownerCountry) continue;
+        if (relationsIDY[at] <= kHighestOrdinaryLevel) relationsIDY[at] = kFreedRelation;
     }
     updatePlayerDiplomacyY(kStoreCopy);
 }

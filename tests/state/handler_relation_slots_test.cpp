@@ -116,9 +116,26 @@ TEST_F(RelationSlotsTest, IndependenceSetsTheFreedCountrysRelationsToSeven) {
     const IntArray freed = stored(4);
     EXPECT_EQ(freed[3], 10);
     EXPECT_EQ(freed[4], 100);
-    EXPECT_EQ(freed[0], 7);
+    EXPECT_EQ(freed[0], 2);  // entry 0 belongs to no country: left as it was
     EXPECT_EQ(freed[12], 1001);
     for (int c : {1, 2, 5, 9, 17}) EXPECT_EQ(freed[static_cast<std::size_t>(c)], 7) << c;
+}
+
+// As in every game: entry 0 of each row is 0, and freeing a country keeps it so in all of them.
+TEST_F(RelationSlotsTest, IndependenceLeavesEntryZeroOfEveryRowAtZero) {
+    for (int c = 0; c <= 17; ++c) {
+        IntArray row = byCountry(0);
+        for (int k = 1; k <= 17 && c > 0; ++k) row[static_cast<std::size_t>(k)] = k == c ? 100 : 6;
+        db.addRelationsData(std::make_shared<TblRelations>(c, row));
+    }
+    // The freed country's entry for a third country shows the rest of its row was rewritten.
+    const struct { int owner, freed, third; } cases[] = {{6, 13, 1}, {1, 17, 2}, {17, 1, 2}};
+    for (const auto& f : cases) {
+        SCOPED_TRACE("owner " + std::to_string(f.owner) + ", freed " + std::to_string(f.freed));
+        handler.giveIndependence(f.owner, f.freed);
+        for (int c = 0; c <= 17; ++c) EXPECT_EQ(stored(c)[0], 0) << "row " << c;
+        EXPECT_EQ(stored(f.freed)[static_cast<std::size_t>(f.third)], 7);
+    }
 }
 
 TEST_F(RelationSlotsTest, IndependenceRaisesTheMapFlagEvenWhenNothingChanges) {
