@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "turn/autogame/auto_game.h"
-#include "turn/autogame/world_invariants.h"
+#include "turn/autogame/soak.h"
 
 namespace {
 
@@ -70,19 +70,9 @@ BENCHMARK(BM_ThousandTurns)->Unit(benchmark::kMillisecond)->Iterations(1);
 // The long soak: several seeds and difficulties, the world's invariants checked after every turn.
 void BM_SoakWithInvariants(benchmark::State& state) {
     for (auto _ : state) {
-        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
-            BenchFolder folder;
-            AutoGame game(AutoGameSettings{seed, static_cast<int>(seed), 0, 1}, folder.path());
-            for (int t = 0; t < 2000; ++t) {
-                passOrFail(state, game);
-                const std::string fault = worldInvariantFault(game.db());
-                if (!fault.empty()) {
-                    state.SkipWithError(
-                        ("seed " + std::to_string(seed) + " turn " + std::to_string(t + 1) + ": " + fault).c_str());
-                    return;
-                }
-            }
-        }
+        BenchFolder folder;
+        const std::string fault = soakFault(SoakPlan{}, folder.path());
+        if (!fault.empty()) state.SkipWithError(fault.c_str());
     }
 }
 BENCHMARK(BM_SoakWithInvariants)->Unit(benchmark::kMillisecond)->Iterations(1);
