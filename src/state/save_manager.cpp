@@ -113,21 +113,33 @@ void SaveManager::removeStaleTemporaryFiles() const {
 bool SaveManager::Save() {
     ensureLoaded();
     if (folder_.empty()) {
-        lastError_ = "there is no data folder";
+        noteFailedSave("there is no data folder");
         return false;
     }
     if (writesBlocked_) {
-        lastError_ = "the unreadable save file could not be moved aside";
+        noteFailedSave("the unreadable save file could not be moved aside");
         log_.warning("not saving: " + lastError_);
         return false;
     }
     std::error_code ec;
     if (!engine::writeFileAtomically(path(), toJsonText(*document_), ec)) {
-        lastError_ = "can't write " + path().string() + " (" + ec.message() + ")";
+        noteFailedSave("can't write " + path().string() + " (" + ec.message() + ")");
         log_.error(lastError_);
         return false;
     }
+    lastSaveFailed_ = false;
     return true;
+}
+
+void SaveManager::noteFailedSave(std::string error) {
+    lastError_ = std::move(error);
+    lastSaveFailed_ = true;
+}
+
+std::optional<SaveNotice> SaveManager::takeSaveNotice() {
+    if (!saveNoticeDue()) return std::nullopt;
+    toldSaveFailing_ = lastSaveFailed_;
+    return lastSaveFailed_ ? SaveNotice::Failing : SaveNotice::WorkingAgain;
 }
 
 bool SaveManager::ClearSave() {

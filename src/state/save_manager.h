@@ -7,6 +7,10 @@
 // A file that cannot be read, or holds no usable document, is never overwritten: it is moved
 // aside under a dated name, the game goes on from a fresh document, and unreadableSaveNotice()
 // tells the start screen what happened.
+//
+// Every save passes through Save(), so it alone knows whether saving works: takeSaveNotice()
+// gives the screens the first failure of a run of failed saves and the first save that works
+// after one, each once, so that the player learns of both without a message per save.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -21,6 +25,12 @@ enum class LoadOnlineResult {
     Loaded,          // the received state is the running game and is in the file
     LoadedNotSaved,  // the received state is the running game; the file write failed
     Refused,         // the text was not a usable game state; nothing changed
+};
+
+// What the player is to be told about saving.
+enum class SaveNotice {
+    Failing,       // a save failed: what is played now is not stored
+    WorkingAgain,  // a save worked after the failure the player was told of
 };
 
 struct UnreadableSaveNotice {
@@ -72,11 +82,18 @@ public:
     // Why the last failed save or online load failed.
     const std::string& lastError() const { return lastError_; }
 
+    // A notice is due while what the last save did differs from what the player was last told
+    // (at the start: that saving works); the screen that shows it takes it. A failure that a
+    // working save follows before it is told is never told: that save stored everything.
+    bool saveNoticeDue() const { return lastSaveFailed_ != toldSaveFailing_; }
+    std::optional<SaveNotice> takeSaveNotice();
+
 private:
     void ensureLoaded();
     void startFresh();
     void setAsideUnreadable(const std::string& reason);
     void removeStaleTemporaryFiles() const;
+    void noteFailedSave(std::string error);
 
     std::filesystem::path folder_;
     engine::DebugLog& log_;
@@ -84,4 +101,6 @@ private:
     std::optional<UnreadableSaveNotice> notice_;
     bool writesBlocked_ = false;  // the unreadable file could not be moved aside
     std::string lastError_;
+    bool lastSaveFailed_ = false;
+    bool toldSaveFailing_ = false;
 };

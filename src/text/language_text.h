@@ -19,7 +19,7 @@ class DebugLog;
 }
 
 // Number of places of a text table; the key order has one key per place.
-inline constexpr std::size_t kLanguagePlaceCount = 2535;
+inline constexpr std::size_t kLanguagePlaceCount = 2537;
 
 // The key at a place ("BACK" at 0), and the English text of a place (the fallback).
 std::string_view languageKeyAt(std::size_t place);

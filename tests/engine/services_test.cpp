@@ -20,6 +20,7 @@
 #include "engine/services/file_device_identifier.h"
 #include "engine/services/file_preferences.h"
 #include "engine/services/services.h"
+#include "engine/services/set_aside_file.h"
 #include "engine/services/silent_sound_source.h"
 #include "engine/services/system_info.h"
 #include "support/fakes/fake_services.h"
@@ -219,6 +220,18 @@ TEST(FilePreferences, ACorruptOrMissingFileStartsEmptyWithOneLogLine) {
         EXPECT_LT(fs::file_size(file), 100u);
         EXPECT_EQ(FilePreferences(file, log).getInt("turn", 0), 5);
     }
+}
+
+// Once an endless search for a free name: beneath a file every name is unknown, none free.
+TEST(SetFileAside, GivesUpWhenTheFolderLiesBeneathAFile) {
+    TempFolder temp;
+    writeFile(temp / "plain", "kept");
+    const fs::path file = temp / "plain" / "SaveKestrion.json";
+    EXPECT_TRUE(nameTaken(file));
+    std::error_code ec;
+    EXPECT_EQ(setFileAside(file, ec), std::nullopt);
+    EXPECT_EQ(ec, std::errc::not_a_directory);
+    EXPECT_EQ(readFile(temp / "plain"), "kept");
 }
 
 TEST(FilePreferences, AFileOfAHundredThousandKeysIsRead) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t kLast = kLanguagePlaceCount - 1;  // scenario_not_saved
+constexpr std::size_t kLast = kLanguagePlaceCount - 1;  // save_works_again
 
 std::string textAt(const Language& lang, int id, std::size_t place) {
     return lang.language.at(static_cast<std::size_t>(id)).languageData.at(place).InnerText();
@@ -21,7 +21,7 @@ TEST_F(LanguageTablesTest, ReadsByPositionWhateverTheElementsAreNamed) {
     load(containers(1));
     Language::GlobalLanguageVariable = 0;
     EXPECT_EQ(language->getLanguageText()._BACK.InnerText(), "t0");
-    EXPECT_EQ(language->getLanguageText()._scenario_not_saved.InnerText(), placeText(kLast));
+    EXPECT_EQ(language->getLanguageText()._save_works_again.InnerText(), placeText(kLast));
     EXPECT_EQ(language->getLanguageText().app_name.InnerText(), placeText(1640));
     // Declared far from its neighbours, read at its place.
     EXPECT_EQ(language->getLanguageText()._TEXT_LANG_26.InnerText(), placeText(1578));
@@ -96,11 +96,11 @@ TEST_F(LanguageTablesTest, TableOneNodeShortReadsAndItsLastKeyShowsEnglishOnceLo
     writeTable(0, tableXml(kLanguagePlaceCount - 1));
     load(containers(1));
     const LanguageData& data = language->language.at(0).languageData;
-    EXPECT_FALSE(data._scenario_not_saved.hasNode());
-    EXPECT_EQ(data._scenario_unreadable.InnerText(), placeText(kLast - 1));
-    EXPECT_EQ(data._scenario_not_saved.InnerText(), englishTextAt(kLast));
-    EXPECT_EQ(data._scenario_not_saved.InnerText(), englishTextAt(kLast));
-    EXPECT_EQ(logLines("scenario_not_saved"), 1);
+    EXPECT_FALSE(data._save_works_again.hasNode());
+    EXPECT_EQ(data._save_failed.InnerText(), placeText(kLast - 1));
+    EXPECT_EQ(data._save_works_again.InnerText(), englishTextAt(kLast));
+    EXPECT_EQ(data._save_works_again.InnerText(), englishTextAt(kLast));
+    EXPECT_EQ(logLines("save_works_again"), 1);
     EXPECT_FALSE(logged("did not read"));
 }
 

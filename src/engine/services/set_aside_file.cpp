@@ -23,6 +23,14 @@ std::string dateStamp() {
     return buffer;
 }
 
+// 0 when lstat can tell whether the name is taken; else why it cannot (a folder beneath a file, one
+// that cannot be searched), which holds for every other name beside it as well.
+int lookUpError(const std::filesystem::path& name) {
+    struct stat info {};
+    if (::lstat(name.c_str(), &info) == 0 || errno == ENOENT) return 0;
+    return errno;
+}
+
 }  // namespace
 
 bool nameTaken(const std::filesystem::path& file) {
@@ -35,6 +43,10 @@ std::optional<std::filesystem::path> setFileAside(const std::filesystem::path& f
     std::filesystem::path keptAs = file;
     keptAs += ".unreadable-" + dateStamp();
     for (int n = 2; nameTaken(keptAs); ++n) {
+        if (const int error = lookUpError(keptAs)) {
+            ec = std::error_code(error, std::generic_category());
+            return std::nullopt;
+        }
         keptAs = file;
         keptAs += ".unreadable-" + dateStamp() + "-" + std::to_string(n);
     }

@@ -7,6 +7,7 @@
 #include "news/sound.h"
 #include "news/sound_manager.h"
 #include "screens/base/screen_table.h"
+#include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
@@ -47,6 +48,7 @@ void Screen::onEnable() {
 }
 
 void Screen::onUpdate() {
+    if (showDueSaveNotice()) return;
     if (engine().input().getKeyDown(engine::Key::Escape)) {
         onEscape();
         if (!gameObject().activeInHierarchy()) return;
@@ -85,6 +87,24 @@ void Screen::showErrorMessage(int message, int returnCode) {
     popErrorShow::generalErrorShow = message;
     popErrorShow::redirectToScreen = returnCode;
     open(ScreenId::popErrorShow);
+}
+
+// Saving is watched by the save manager, whoever saved; the player hears of it on the first screen
+// that the pop-up can come back to, so that a failed save is never passed over in silence.
+bool Screen::showDueSaveNotice() {
+    if (!context_->saves || !context_->saves->saveNoticeDue()) return false;
+    const std::optional<int> returnCode = errorReturnTo(id_);
+    if (!returnCode || !aloneOnScreen()) return false;
+    const std::optional<SaveNotice> notice = context_->saves->takeSaveNotice();
+    showErrorMessage(notice == SaveNotice::Failing ? ErrorMessageCode::SaveFailing : ErrorMessageCode::SaveWorksAgain,
+                     *returnCode);
+    return true;
+}
+
+bool Screen::aloneOnScreen() const {
+    for (engine::GameObject* object : context_->objects)
+        if (object && object != &gameObject() && object->activeInHierarchy()) return false;
+    return true;
 }
 
 void Screen::showOnly(ScreenId target) const {

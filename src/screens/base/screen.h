@@ -15,8 +15,11 @@
 //                        is set from the player's langID, every text the kit bound to a key is set
 //                        (through checkLanguageDirection), and, while the screen reader is on, every
 //                        spoken label; then refresh() computes what the screen shows;
-//   each frame (onUpdate)  Escape (a one-frame edge) runs onEscape(), then everyFrame() polls; a
-//                        screen shown in frame N first updates in frame N + 1;
+//   each frame (onUpdate)  a save notice that is due (a save failed, or works again after
+//                        failing) is shown in the error pop-up instead, when this screen is the
+//                        only one shown and the pop-up's Close can open it again; else Escape (a
+//                        one-frame edge) runs onEscape(), then everyFrame() polls; a screen shown in
+//                        frame N first updates in frame N + 1;
 //   hidden   (onDisable) the rows the kit cloned are destroyed, then whenHidden().
 //
 // A screen's statics are run state: its constructor, run once each time the scene is built,
@@ -119,6 +122,9 @@ protected:
     static void setSpoken(engine::GameObject& control, const std::string& text);
 
 private:
+    bool showDueSaveNotice();
+    bool aloneOnScreen() const;
+
     ScreenContext* context_;
     ScreenId id_;
     ScreenKit kit_;

@@ -1,9 +1,10 @@
 #include "screens/ingame/show_game_pass_turn.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "screens/base/counted_back.h"
 #include "screens/ingame/pass_turn_steps.h"
 #include "screens/news/show_game_news_economy.h"
-#include "screens/base/counted_back.h"
 #include "state/constants.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
@@ -53,8 +54,9 @@ void showGamePassTurn::turnDone() {
         case AfterTurn::NewsPage: redirectToNewsScreen(); break;
         case AfterTurn::StartScreen: open(ScreenId::showGameStartScreen); break;
     }
-    // The next screen is already shown; the file now holds the finished turn.
-    saves().Save();
+    // The next screen is already shown; the file now holds the finished turn. When it could not
+    // be written the old file stays, and the first screen that can show a pop-up says so.
+    if (!saves().Save()) engine().log().warning("the finished turn was not saved");
 }
 
 void showGamePassTurn::back() {

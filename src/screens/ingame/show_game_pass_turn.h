@@ -2,7 +2,8 @@
 // The waiting screen of a turn. Its bar object carries the turn engine, which runs the turn while
 // the screen is shown; once the progress is exactly complete the screen has the map recoloured,
 // opens the next screen by the kind of game (the first news page, the hot-seat lobby, or the
-// online game lobby told to send the game) and writes the save file.
+// online game lobby told to send the game) and writes the save file. A save that fails leaves the
+// old file as it was; the screen base tells the player (see Screen).
 //
 // Back counts presses. The third leaves for the start screen, but never halfway through a turn:
 // the engine's routine stops with its screen and would leave the turn half applied, so a Back

@@ -101,6 +101,8 @@ std::vector<ErrorMessageRow> buildMessageTable() {
         keyRow(112, &L::_GAMEDETX295),
         keyRow(ErrorMessageCode::ScenarioUnreadable, &L::_scenario_unreadable),
         keyRow(ErrorMessageCode::ScenarioNotSaved, &L::_scenario_not_saved),
+        keyRow(ErrorMessageCode::SaveFailing, &L::_save_failed),
+        keyRow(ErrorMessageCode::SaveWorksAgain, &L::_save_works_again),
 
         // The least forces of the war room's actions.
         requirement(24, 20000, &L::_GAMEDETX54),
@@ -261,4 +263,11 @@ ErrorReturnRow errorReturn(int code) {
     for (const ErrorReturnRow& row : errorReturnTable())
         if (row.code == code) return row;
     return {code, ScreenId::showGameMainScreen, nullptr};
+}
+
+std::optional<int> errorReturnTo(ScreenId screen) {
+    if (screen == ScreenId::showGameMainScreen) return ErrorReturnCode::MainScreen;
+    for (const ErrorReturnRow& row : errorReturnTable())
+        if (row.target == screen && !row.escapeReturns) return row.code;
+    return std::nullopt;
 }

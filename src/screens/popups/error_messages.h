@@ -18,11 +18,16 @@ inline constexpr int WebViewMissing = 88;
 // The scenario editor's: a saved slot that cannot be read back, and a save that stored nothing.
 inline constexpr int ScenarioUnreadable = 113;
 inline constexpr int ScenarioNotSaved = 114;
+// Saves that fail, and saving that works again after them (the save notices of the screen base).
+inline constexpr int SaveFailing = 115;
+inline constexpr int SaveWorksAgain = 116;
 }  // namespace ErrorMessageCode
 
 // The return codes: the screen a sender asks Close to open (error_messages.cpp's table).
 namespace ErrorReturnCode {
 enum : int {
+    // No screen of its own: Close opens the main screen.
+    MainScreen = 0,
     DiplomacyAction = 1,
     BribePool = 2,
     UnitedNationsAction = 3,
@@ -119,3 +124,6 @@ struct ErrorReturnRow {
 const std::vector<ErrorReturnRow>& errorReturnTable();
 // The row of a return code; any code without one opens the main screen.
 ErrorReturnRow errorReturn(int code);
+// The return code whose Close opens `screen` again, for a notice that interrupts it; nullopt for
+// a screen without one and for the online screens, which wait on requests of their own.
+std::optional<int> errorReturnTo(ScreenId screen);

@@ -1,6 +1,6 @@
 // The pass-turn screen in the game scene: a turn of each kind of game run to exactly its end, the
-// map told to recolour, the next screen opened and the file on disk holding the new turn; and
-// three Back presses, which never leave a turn halfway.
+// map told to recolour, the next screen opened and the file on disk holding the new turn; three
+// Back presses, which never leave a turn halfway; and turns whose save fails, told to the player.
 #include "screens/ingame/show_game_pass_turn.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +13,14 @@
 #include "engine/services/small_file.h"
 #include "engine/ui/progress_bar.h"
 #include "screens/news/show_game_news_economy.h"
+#include "screens/popups/error_messages.h"
+#include "screens/popups/pop_error_show.h"
 #include "state/constants.h"
 #include "state/json_form.h"
 #include "state/player_data_slots.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
+#include "support/fakes/folder_refusing_writes.h"
 #include "support/game_driver.h"
 #include "turn/pass_turn_process.h"
 
@@ -65,6 +68,17 @@ protected:
         std::string error;
         if (!parseSaveData(engine::readSmallFile(game.saveFile(), ec), document, error)) return -1;
         return turnOf(document.gameState);
+    }
+
+    std::string fileText() {
+        std::error_code ec;
+        return engine::readSmallFile(game.saveFile(), ec);
+    }
+    // Plays a single-player turn to its end and the first screen after it.
+    void playTurn() {
+        passTurn(1);
+        ASSERT_TRUE(game.runUntil([&] { return !passing(); }, 20));
+        game.runFrames(2);
     }
 
     GameDriver game;
@@ -156,6 +170,59 @@ TEST_F(PassTurnScreen, FewerThanThreeBacksLeaveTheTurnToFinish) {
     ASSERT_TRUE(game.runUntil([&] { return !passing(); }, 20));
     EXPECT_TRUE(game.shows(ScreenId::showGameNewsEconomy));
     EXPECT_EQ(game.handler().countBackClicks, 2);
+}
+
+// The data folder refuses writes, root's too (see FolderRefusingWrites): the first turn that
+// cannot be saved says so, the next ones don't, and the first turn saved again says that.
+TEST_F(PassTurnScreen, AFailedSaveIsToldOnceAndSoIsTheSaveThatWorksAgain) {
+    const std::vector<ScreenId> newsPage{ScreenId::showGameNewsEconomy};
+    const std::vector<ScreenId> popup{ScreenId::popErrorShow};
+    playTurn();
+    const long long before = turnInMemory();
+    const std::string stored = fileText();
+    ASSERT_EQ(turnOnDisk(), before);
+    {
+        engine::testing::FolderRefusingWrites refusing(game.fakes().dataFolder());
+        playTurn();
+        EXPECT_EQ(game.shownScreens(), popup);
+        EXPECT_EQ(game.textOf("popErrorShow/popupText"), "save_failed");
+        EXPECT_EQ(popErrorShow::redirectToScreen, ErrorReturnCode::NewsEconomy);
+        EXPECT_TRUE(game.fakes().log->contains("the finished turn was not saved"));
+        EXPECT_TRUE(game.pressButton("popErrorShow/ExitIcon"));
+        EXPECT_EQ(game.shownScreens(), newsPage);
+
+        playTurn();
+        EXPECT_EQ(game.shownScreens(), newsPage);
+        EXPECT_EQ(turnInMemory(), before + 2);
+    }
+    EXPECT_EQ(fileText(), stored);
+
+    playTurn();
+    EXPECT_EQ(game.shownScreens(), popup);
+    EXPECT_EQ(game.textOf("popErrorShow/popupText"), "save_works_again");
+    EXPECT_EQ(turnOnDisk(), before + 3);
+    EXPECT_TRUE(game.pressButton("popErrorShow/ExitIcon"));
+    EXPECT_EQ(game.shownScreens(), newsPage);
+
+    playTurn();
+    EXPECT_EQ(game.shownScreens(), newsPage);
+    EXPECT_EQ(turnOnDisk(), before + 4);
+}
+
+// The online lobby sends the game when it opens, so the notice waits for the main screen.
+TEST_F(PassTurnScreen, AFailedOnlineTurnIsToldWhenTheMainScreenComesUp) {
+    {
+        engine::testing::FolderRefusingWrites refusing(game.fakes().dataFolder());
+        passTurn(3);
+        ASSERT_TRUE(game.runUntil([&] { return !passing(); }, 20));
+        game.runFrames(2);
+    }
+    EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameMultiplayerOnlineGameLobby});
+    show(ScreenId::showGameMainScreen, &Zimo_Handler::showGameMainScreenReloadOnce);
+    game.runFrames(1);
+    EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::popErrorShow});
+    EXPECT_EQ(game.textOf("popErrorShow/popupText"), "save_failed");
+    EXPECT_EQ(popErrorShow::redirectToScreen, ErrorReturnCode::MainScreen);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "screens/base/screen_table.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/popups/error_messages.h"
 #include "screens/scenario/show_game_custom_scenario_main.h"
@@ -138,6 +139,8 @@ const std::map<int, std::string>& expectedMessages() {
         {112, "GAMEDETX295"},
         {113, "scenario_unreadable"},
         {114, "scenario_not_saved"},
+        {115, "save_failed"},
+        {116, "save_works_again"},
     };
     return m;
 }
@@ -237,6 +240,39 @@ TEST(ErrorReturns, EachReturnCodeOpensItsScreen) {
     }
     EXPECT_EQ(errorReturn(23).alsoSet, &showGameMultiplayerOnlineWorldsLobby::updateData);
     EXPECT_EQ(errorReturn(28).alsoSet, &showGameCustomScenarioMain::updateData);
+}
+
+TEST(ErrorReturns, ANoticeThatInterruptsAScreenComesBackToItUnlessTheScreenIsOnline) {
+    using S = ScreenId;
+    struct Case {
+        S screen;
+        std::optional<int> code;
+    };
+    const Case cases[] = {
+        {S::showGameMainScreen, ErrorReturnCode::MainScreen},
+        {S::showGameNewsEconomy, ErrorReturnCode::NewsEconomy},
+        {S::showGameMultiplayerLobby, ErrorReturnCode::HotSeatLobby},
+        // Not the failed login's code, whose Escape returns too.
+        {S::showGameStartScreen, ErrorReturnCode::StartScreen},
+        {S::showGameCustomScenarioMain, ErrorReturnCode::ScenarioEditor},
+        {S::showGameMultiplayerOnlineGameLobby, std::nullopt},
+        {S::showGameMultiplayerOnlineWorldsLobby, std::nullopt},
+        {S::showGamePassTurn, std::nullopt},
+        {S::showGameSettings, std::nullopt},
+        {S::popErrorShow, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(screenRow(c.screen).objectName));
+        EXPECT_EQ(errorReturnTo(c.screen), c.code);
+    }
+    for (const ErrorReturnRow& row : errorReturnTable()) {
+        SCOPED_TRACE("return " + std::to_string(row.code));
+        const std::optional<int> back = errorReturnTo(row.target);
+        EXPECT_EQ(back.has_value(), !row.escapeReturns || row.target == S::showGameStartScreen);
+        if (back) {
+            EXPECT_EQ(errorReturn(*back).target, row.target);
+        }
+    }
 }
 
 }  // namespace
