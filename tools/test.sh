@@ -14,10 +14,22 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then
 else
   ctest --preset "$preset" || status=$?
 fi
-# ctest lists skipped tests without their reasons; each skip's message starts "skipped:".
+# Each test program runs whole (in shards), so the log holds every test's own lines: name each
+# skipped test with its reason (the message starts "skipped:"), each failed test, and a test that
+# never finished (a crash or a time-out ends its shard there).
 log=build/$preset/Testing/Temporary/LastTest.log
-if [ -f "$log" ] && grep -q '^skipped: ' "$log"; then
-  echo "Why tests were skipped:"
-  awk '/^[0-9]+\/[0-9]+ Test: /{name=$3} /^skipped: /{print "  " name ": " substr($0, 10)}' "$log"
+if [ -f "$log" ]; then
+  awk '
+    /^[0-9]+\/[0-9]+ Test: / { name = $3; running = "" }
+    /^\[ RUN      \] / { name = $4; running = $4 }
+    /^\[       OK \] |^\[  SKIPPED \] / { running = "" }
+    /^\[  FAILED  \] .* \([0-9]+ ms\)$/ { sub(/,$/, "", $4); failed[++nfailed] = $4; running = "" }
+    /^skipped: / { skipped[++nskipped] = name ": " substr($0, 10) }
+    /^<end of output>$/ { if (running != "") unfinished[++nunfinished] = running; running = "" }
+    END {
+      if (nskipped) { print "Why tests were skipped:"; for (i = 1; i <= nskipped; ++i) print "  " skipped[i] }
+      if (nfailed) { print "Tests that failed:"; for (i = 1; i <= nfailed; ++i) print "  " failed[i] }
+      if (nunfinished) { print "Tests that never finished (crashed or timed out):"; for (i = 1; i <= nunfinished; ++i) print "  " unfinished[i] }
+    }' "$log"
 fi
 exit "$status"
