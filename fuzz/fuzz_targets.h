@@ -15,13 +15,17 @@ void fuzzTextTable(const std::uint8_t* data, std::size_t size);
 void fuzzPreferences(const std::uint8_t* data, std::size_t size);
 void fuzzConfiguration(const std::uint8_t* data, std::size_t size);
 void fuzzSheetList(const std::uint8_t* data, std::size_t size);
+void fuzzSavedGameTurn(const std::uint8_t* data, std::size_t size);
+
+// The inputs fuzzSavedGameTurn has played a turn of so far: the saves the loader took.
+std::size_t savedGameTurnsReached();
 
 struct FuzzTarget {
     std::string_view reader;  // also the name of its corpus folder, fuzz/corpus/<reader>
     void (*run)(const std::uint8_t* data, std::size_t size);
 };
 
-inline constexpr std::array<FuzzTarget, 7> kFuzzTargets{{
+inline constexpr std::array<FuzzTarget, 8> kFuzzTargets{{
     {"save_document", fuzzSaveDocument},
     {"online_state", fuzzOnlineState},
     {"compressed_data", fuzzCompressedData},
@@ -29,4 +33,5 @@ inline constexpr std::array<FuzzTarget, 7> kFuzzTargets{{
     {"preferences", fuzzPreferences},
     {"configuration", fuzzConfiguration},
     {"sheet_list", fuzzSheetList},
+    {"saved_game_turn", fuzzSavedGameTurn},
 }};

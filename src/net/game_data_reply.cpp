@@ -108,13 +108,18 @@ std::span<const HandlerKey> gameDataPayloadKeys() {
     return table.keys();
 }
 
-ReplyRest readFetchedGameState(const nlohmann::json&, const nlohmann::json& reply, const RequestContext& context, int) {
+ReplyRest readFetchedGameState(const nlohmann::json& payload, const nlohmann::json& reply,
+                               const RequestContext& context, int) {
     // Why the state went unused, for the log; it quotes nothing of the reply.
     auto unusable = [&](const std::string& why) -> ReplyRest {
         if (context.log) context.log->debug("the fetched game state is not usable: " + why);
         return ReplyUnused::unusableGameData;
     };
     if (!context.saves) return unusable("there is no save manager to load it into");
+    // The turn number comes with the state and is held to the bound a stored game meets.
+    if (const auto turn = readStrict(member(payload, "gameTurnNumber"))) {
+        if (auto problem = findUnreachableTurnNumber(*turn)) return unusable("its " + *problem);
+    }
     const auto envelope = readText(member(reply, "data"));
     if (!envelope) return unusable("the reply carries none");
     auto stateText = CompressString::Decompress(*envelope);

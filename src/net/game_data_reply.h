@@ -14,7 +14,8 @@ namespace net {
 std::span<const HandlerKey> gameDataPayloadKeys();
 
 // The game state of the reply, ready to replace the running game; unusableGameData when "data"
-// is absent or not a usable envelope of a usable state.
+// is absent or not a usable envelope of a usable state, or when the reply's turn number is one no
+// game reaches.
 ReplyRest readFetchedGameState(const nlohmann::json& payload, const nlohmann::json& reply,
                                const RequestContext& context, int status);
 

@@ -30,6 +30,13 @@ constexpr std::int64_t saturatingAdd64(std::int64_t a, std::int64_t b) {
     return a + b;
 }
 
+// a * b, saturated to the 64-bit range.
+constexpr std::int64_t saturatingMul64(std::int64_t a, std::int64_t b) {
+    std::int64_t product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
 // Truncates toward zero; values beyond the 32-bit range give its nearest end, NaN gives 0.
 constexpr std::int32_t saturatingToInt32(double value) {
     if (value != value) return 0;

@@ -2,6 +2,7 @@
 // The names of the configuration settings (see configuration.h). Every name here has a value in
 // the shipped assets/text/config/kestrion.json.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -65,5 +66,15 @@ inline constexpr std::string_view creditsText = "credits.text";
 
 // Where the screenshot key writes its pictures, relative to the data folder.
 inline constexpr std::string_view screenshotFolder = "screenshots.folder";
+
+// An integer setting that must lie from least to most; a value outside is refused as a value of
+// the wrong type is.
+struct IntegerRange {
+    std::string_view key;
+    std::int64_t least;
+    std::int64_t most;
+};
+// The start year has at most four digits, so every date a game reaches has a 32-bit year.
+inline constexpr std::array<IntegerRange, 1> kIntegerRanges{{{startYear, 1, 9999}}};
 
 }  // namespace ConfigKeys

@@ -5,6 +5,7 @@
 
 #include "engine/services/bounded_json.h"
 #include "engine/services/small_file.h"
+#include "state/config_keys.h"
 
 using nlohmann::json;
 
@@ -15,6 +16,24 @@ bool isScalarSetting(const json& value) { return value.is_string() || value.is_n
 bool sameKind(const json& a, const json& b) {
     if (a.is_number_integer() && b.is_number_integer()) return true;
     return a.type() == b.type();
+}
+
+// The range an integer setting must lie in, when it has one.
+const ConfigKeys::IntegerRange* rangeOf(std::string_view key) {
+    for (const auto& range : ConfigKeys::kIntegerRanges)
+        if (range.key == key) return &range;
+    return nullptr;
+}
+
+// Whether value is an integer outside the range its key has (a value of another type is left to
+// the type checks).
+bool outOfRange(const std::string& key, const json& value) {
+    const ConfigKeys::IntegerRange* range = rangeOf(key);
+    if (range == nullptr || !value.is_number_integer()) return false;
+    // A reader gives a number from 0 up as unsigned, which may lie beyond the 64-bit signed range.
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(range->most)) return true;
+    const auto n = value.get<std::int64_t>();
+    return n < range->least || n > range->most;
 }
 
 bool isText(const json& v) { return v.is_string(); }
@@ -68,12 +87,17 @@ std::optional<json> Configuration::parseObject(std::string_view jsonText, std::s
         return std::nullopt;
     }
     for (auto it = parsed.begin(); it != parsed.end();) {
-        if (isScalarSetting(it.value())) {
-            ++it;
-        } else {
+        if (!isScalarSetting(it.value())) {
             log_->warning("configuration: " + std::string(origin) + ": \"" + it.key() +
                           "\" is not a text, integer or true/false; it is ignored");
             it = parsed.erase(it);
+        } else if (outOfRange(it.key(), it.value())) {
+            const ConfigKeys::IntegerRange& range = *rangeOf(it.key());
+            log_->warning("configuration: " + std::string(origin) + ": \"" + it.key() + "\" is not " +
+                          std::to_string(range.least) + " to " + std::to_string(range.most) + "; it is ignored");
+            it = parsed.erase(it);
+        } else {
+            ++it;
         }
     }
     return read;

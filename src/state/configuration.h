@@ -7,7 +7,9 @@
 // text, integer or true/false value each. A file of the same name in the data folder
 // (kestrion.json) overrides it key by key: every key it holds replaces the shipped value, the rest
 // stay. An override key the shipped file doesn't know is kept and warned about; one whose type
-// differs from the shipped value's is refused.
+// differs from the shipped value's is refused. An integer outside the range its key has
+// (ConfigKeys::kIntegerRanges) is passed over and warned about, so an override keeps the shipped
+// value.
 //
 // Values are never written to the log: several are secrets shared with the game server. A lookup
 // of a missing key logs one error naming the key and answers an empty value.

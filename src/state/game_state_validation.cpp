@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "state/countries.h"
+#include "state/player_data_slots.h"
 
 namespace {
 
@@ -29,7 +30,37 @@ std::optional<std::string> checkRows(const Table<T>& table, std::string_view nam
     return std::nullopt;
 }
 
+// The people counts (the 64-bit statistics) of every country row; the 32-bit ones are read as
+// their low 32 bits and can hold nothing larger.
+std::optional<std::string> checkPeople(const Table<TblCountry>& table) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const LongArray& data = table[i]->PlayerData;
+        for (std::size_t k = 0; k < data.size() && k < kPlayerDataStatistics; ++k) {
+            if (!isLongStatistic(static_cast<PlayerDataSlot>(k))) continue;
+            const std::int64_t value = data[k];
+            if (value >= -game_limits::kMostPeople && value <= game_limits::kMostPeople) continue;
+            return "tblCountry[" + std::to_string(i) + "]: statistic " + std::to_string(k) + " is " +
+                   std::to_string(value) + ", beyond the " + std::to_string(game_limits::kMostPeople) +
+                   " people a country can hold";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkSeats(const Table<TblHotSeatPlayers>& table) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (auto problem = findUnreachableTurnNumber(table[i]->gameTurnNumber))
+            return "tblHotSeatPlayers[" + std::to_string(i) + "]: " + *problem;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> findUnreachableTurnNumber(std::int64_t turn) {
+    if (turn >= 0 && turn <= game_limits::kLastGameTurn) return std::nullopt;
+    return "turn number " + std::to_string(turn) + " is not 0 to " + std::to_string(game_limits::kLastGameTurn);
+}
 
 std::optional<std::string> findUnusableGameState(const GameStateData& g) {
     std::optional<std::string> problem;
@@ -53,5 +84,7 @@ std::optional<std::string> findUnusableGameState(const GameStateData& g) {
     check(checkRows(g.tblWarOP, "tblWarOP", &TblWarOP::WOPPlayerID, &TblWarOP::WarCIDData, kByCountry, true));
     check(checkRows(g.tblZombies, "tblZombies", &TblZombies::RZombies, &TblZombies::ZombiesCountryData, kByCountry,
                     false));
+    check(checkPeople(g.tblCountry));
+    check(checkSeats(g.tblHotSeatPlayers));
     return problem;
 }

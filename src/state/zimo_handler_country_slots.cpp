@@ -1,6 +1,7 @@
 // Country working slots X, Y and T, and the seat fields' copy of the hot-seat row.
 #include <algorithm>
 
+#include "state/arith.h"
 #include "state/constants.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
@@ -52,15 +53,16 @@ void Zimo_Handler::setStatistic(const CountrySlot& slot, PlayerDataSlot which, s
 }
 
 std::int64_t Zimo_Handler::powerOf(const CountrySlot& slot) const {
+    // The 64-bit sum stops at its end: a loaded state holds no count that gets there, but the
+    // troops the rules add up are 64-bit too.
     std::int64_t power = 0;
     for (const auto& [count, weight] : kPowerWeights) {
         const StatisticField& f = slot.statistics[index(count)];
         if (f.asLong) {
-            if (this->*f.asLong >= 1) power += this->*f.asLong * weight;
+            if (this->*f.asLong >= 1) power = saturatingAdd64(power, saturatingMul64(this->*f.asLong, weight));
         } else if (this->*f.asInt >= 1) {
             // A 32-bit count is multiplied in 32 bits (wrapping), then added to the 64-bit sum.
-            auto product = static_cast<std::uint32_t>(this->*f.asInt) * static_cast<std::uint32_t>(weight);
-            power += static_cast<std::int32_t>(product);
+            power = saturatingAdd64(power, wrappingMul32(this->*f.asInt, weight));
         }
     }
     return power;

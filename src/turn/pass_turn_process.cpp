@@ -9,6 +9,7 @@
 #include "turn/multiplayer_seats.h"
 #include "turn/pass_turn_functions.h"
 #include "turn/player.h"
+#include "turn/turn_amounts.h"
 
 namespace {
 constexpr int kPreparationProgress = 100;
@@ -104,8 +105,11 @@ void PassTurnProcess::handSeats() {
     }
     if (checkIfCanRunAI) {
         h.actualTurnNumber = h.gameTurnNumber;
-        h.db->readyPassTurnMultiplayer2(h.gameTurnNumber - 1);
-        ++h.gameTurnNumber;
+        // A loaded game holds a turn number far inside the 32-bit range; the counter stops at its
+        // ends all the same.
+        const auto turnNumber = static_cast<std::int64_t>(h.gameTurnNumber);
+        h.db->readyPassTurnMultiplayer2(turn_amounts::clampToInt32(turnNumber - 1));
+        h.gameTurnNumber = turn_amounts::clampToInt32(turnNumber + 1);
         const int active = Multiplayer::totalActivePlaying(
             h.playersPlaying, h.playerID1, h.playerID2, h.playerID3, h.playerID4, h.playerID5, h.playerID6, h.playerID7,
             h.playerID8, h.playerStatus1, h.playerStatus2, h.playerStatus3, h.playerStatus4, h.playerStatus5,

@@ -268,6 +268,43 @@ TEST_F(GameDataTest, ABadReplyOrGameStateChangesNothingAndSaysWhy) {
     EXPECT_FALSE(log.contains("Ace+Of/Spades"));
 }
 
+TEST_F(GameDataTest, ANumberBeyondWhatAGameHoldsIsAnUnusableGameState) {
+    const std::string envelope = envelopeOf(markedGame(2));
+    GameStateData manyTroops = markedGame(2);
+    manyTroops.tblCountry.front()->PlayerData[5] = 9223372036854775807;
+    struct Case {
+        const char* name;
+        std::string gameTurnNumber;
+        std::string data;
+    };
+    const Case cases[] = {
+        {"the largest turn number", "2147483647", envelope},
+        {"the smallest turn number", "-2147483648", envelope},
+        {"one turn beyond the last", "100001", envelope},
+        {"troops at the largest 64-bit value", "48", envelopeOf(manyTroops)},
+    };
+    const std::string fileBefore = savedFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json payload = fullPayload();
+        payload["gameTurnNumber"] = c.gameTurnNumber;
+        fetch(gameDataReply(payload, c.data));
+        EXPECT_EQ(handler.getGameDataUnused, ReplyUnused::unusableGameData);
+        EXPECT_EQ(handler.gameTurnNumber, 0);
+        expectNothingChanged(fileBefore);
+    }
+    EXPECT_TRUE(log.contains("turn number 2147483647 is not 0 to 100000"));
+    EXPECT_TRUE(log.contains("beyond the 1000000000000000 people a country can hold"));
+}
+
+TEST_F(GameDataTest, TheLastTurnNumberAGameReachesIsTaken) {
+    json payload = fullPayload();
+    payload["gameTurnNumber"] = "100000";
+    fetch(gameDataReply(payload, envelopeOf(markedGame(2))));
+    EXPECT_EQ(handler.getGameDataUnused, ReplyUnused::none);
+    EXPECT_EQ(handler.gameTurnNumber, 100000);
+}
+
 TEST_F(GameDataTest, AFailedFetchLeavesTheRunningGameToPlayOn) {
     const std::string fileBefore = savedFile();
     handler.PostGameMultiplayerGetGameData();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -78,6 +79,40 @@ TEST_F(ConfigurationFiles, OverrideOfAnotherTypeIsRefusedAndAnUnknownKeyKept) {
     EXPECT_EQ(config.text("links.extra"), "x");
     EXPECT_TRUE(log.contains("\"links.extra\", which the game doesn't ship"));
     EXPECT_FALSE(logShows(log, kSecret));
+}
+
+TEST_F(ConfigurationFiles, AStartYearOutsideFourDigitsIsRefusedAsAWrongTypeIs) {
+    struct Case {
+        const char* overridden;
+        std::int64_t year;
+    };
+    // Beyond int, just beyond it, near its end, then the ends of the range and just outside them.
+    const Case cases[] = {{"4294967295", 2025},
+                          {"2147483648", 2025},
+                          {"2147483600", 2025},
+                          {"-2025", 2025},
+                          {"0", 2025},
+                          {"10000", 2025},
+                          {"1", 1},
+                          {"9999", 9999}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overridden);
+        log.clear();
+        writeFile(overrideFile(), std::string(R"({"game.startYear": )") + c.overridden + "}");
+        Configuration config = load();
+        EXPECT_EQ(config.integer(ConfigKeys::startYear), c.year);
+        EXPECT_EQ(log.contains("\"game.startYear\" is not 1 to 9999; it is ignored"), c.year == 2025);
+        if (std::string(c.overridden).size() > 5) {
+            EXPECT_FALSE(logShows(log, c.overridden));
+        }
+    }
+}
+
+TEST_F(ConfigurationFiles, AShippedStartYearOutsideFourDigitsIsUnset) {
+    writeFile(assets / "text/config/kestrion.json", R"({"game.startYear": 99999})");
+    Configuration config = load();
+    EXPECT_FALSE(config.has(ConfigKeys::startYear));
+    EXPECT_TRUE(log.contains("\"game.startYear\" is not 1 to 9999; it is ignored"));
 }
 
 TEST_F(ConfigurationFiles, MalformedOverrideIsIgnoredWithoutQuotingIt) {
@@ -156,13 +191,11 @@ TEST(ShippedConfiguration, HoldsEverySettingInItsForm) {
         EXPECT_TRUE(link.empty() || engine::isAllowedExternalLink(link)) << key;
     }
 
-    std::vector<std::string> links{std::string(ConfigKeys::portal),
-                                   std::string(ConfigKeys::storePage),
-                                   std::string(ConfigKeys::tutorialVideo),
-                                   std::string(ConfigKeys::onlineTutorialVideo),
-                                   std::string(ConfigKeys::communityPage),
-                                   std::string(ConfigKeys::connectivityProbe),
-                                   std::string(ConfigKeys::serverBaseAddress)};
+    std::vector<std::string> links{
+        std::string(ConfigKeys::portal),           std::string(ConfigKeys::storePage),
+        std::string(ConfigKeys::tutorialVideo),    std::string(ConfigKeys::onlineTutorialVideo),
+        std::string(ConfigKeys::communityPage),    std::string(ConfigKeys::connectivityProbe),
+        std::string(ConfigKeys::serverBaseAddress)};
     for (int game = 1; game <= 7; ++game) links.push_back(ConfigKeys::otherGameStorePage(game));
     // A link may ship empty: its button is hidden.
     for (const auto& key : links) {

@@ -157,7 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {S::AntiBallisticMissiles, 1},
                    {S::TechTanks, 9}},
                   1 + 1 + 4 + 10 + 20 + 15 + 7 + 100 + 50 + 500 + 500 + 3000 + 15 + 30},
-        PowerCase{"LongTroops", {{S::Troops, 6'000'000'000LL}}, 6'000'000'000LL}),
+        PowerCase{"LongTroops", {{S::Troops, 6'000'000'000LL}}, 6'000'000'000LL},
+        // The sum stops at the end of the 64-bit range; 32-bit products still wrap first.
+        PowerCase{"TroopsAtTheLargestValueStopThere",
+                  {{S::Troops, 9223372036854775807LL}, {S::Tanks, 10}},
+                  9223372036854775807LL},
+        PowerCase{"TroopsNearTheEndStopThere",
+                  {{S::Troops, 9223372036854775000LL}, {S::AircraftCarriers, 1}},
+                  9223372036854775807LL},
+        PowerCase{"AWrappedProductAddsItsWrappedValue",
+                  {{S::Troops, 10}, {S::AircraftCarriers, 1'000'000}},
+                  10 + static_cast<std::int32_t>(3'000'000'000LL - 4'294'967'296LL)}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CountrySlotsTest, TheThirdSlotAndAMissingCountryLeaveThePowersAsTheyWere) {

@@ -54,6 +54,21 @@ TEST_F(OnlineState, AStateThatFailsIsRefusedAndNothingChanges) {
     }
 }
 
+TEST_F(OnlineState, AStateHoldingMoreThanAGameCanIsRefused) {
+    saves.game() = sample::playableGame();
+    ASSERT_TRUE(saves.Save());
+    const std::string fileBefore = fileText();
+    GameStateData manyTroops = sample::playableGame();
+    manyTroops.tblCountry[7]->PlayerData[5] = 9223372036854775807;
+    handler.gameData = toJsonText(manyTroops);
+    EXPECT_EQ(saves.LoadOnline(handler), LoadOnlineResult::Refused);
+    EXPECT_EQ(saves.lastError(),
+              "the received game state is damaged (tblCountry[7]: statistic 5 is 9223372036854775807, beyond the "
+              "1000000000000000 people a country can hold)");
+    EXPECT_EQ(fileText(), fileBefore);
+    EXPECT_TRUE(sample::sameContent(saves.game(), sample::playableGame()));
+}
+
 TEST_F(OnlineState, UploadedStateLeavesOutOtherPlayersContactAddresses) {
     saves.game() = sample::playableGame();
     auto message = std::make_shared<TblMultiplayerMessages>();

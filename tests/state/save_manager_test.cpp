@@ -97,6 +97,64 @@ TEST_F(SaveFile, UnusableFilesAreSetAsideAndTheGameGoesOnFresh) {
     }
 }
 
+// What a game can hold: people of a country (civilians 1, rebels 2, troops 5) within 10^15 either
+// way, turn numbers from 0 to 100,000. A save beyond it is set aside as an unreadable one is.
+TEST_F(SaveFile, ASaveHoldingMoreThanAGameCanIsSetAside) {
+    constexpr std::int64_t kMost = 1'000'000'000'000'000;
+    struct Case {
+        const char* name;
+        std::size_t slot;  // of tblCountry[7]'s statistics
+        std::int64_t people;
+        std::int64_t gameTurnNumber;  // of the hot-seat row
+        const char* why;              // part of the reason, "" for a usable save
+    };
+    const Case cases[] = {
+        {"troops at the largest 64-bit value", 5, 9223372036854775807, 1,
+         "gameState.tblCountry[7]: statistic 5 is 9223372036854775807"},
+        {"civilians one beyond", 1, kMost + 1, 1, "tblCountry[7]: statistic 1 is 1000000000000001"},
+        {"rebels one below", 2, -kMost - 1, 1, "tblCountry[7]: statistic 2 is -1000000000000001"},
+        {"troops at the most", 5, kMost, 1, ""},
+        {"rebels at the least", 2, -kMost, 1, ""},
+        {"the largest turn number", 5, 0, 2147483647, "gameState.tblHotSeatPlayers[0]: turn number 2147483647"},
+        {"the smallest turn number", 5, 0, -2147483648LL, "turn number -2147483648 is not 0 to 100000"},
+        {"one turn beyond the last", 5, 0, 100001, "turn number 100001"},
+        {"the last turn", 5, 0, 100000, ""},
+        {"the seats' reset value", 5, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameStateData game = sample::playableGame();
+        game.tblCountry[7]->PlayerData[c.slot] = c.people;
+        auto seats = std::make_shared<TblHotSeatPlayers>();
+        seats->hotSeatID = 1;
+        seats->playersPlaying = 2;
+        seats->playerTurn = 1;
+        seats->gameTurnNumber = static_cast<int>(c.gameTurnNumber);
+        game.tblHotSeatPlayers.push_back(seats);
+        SaveData document;
+        document.gameState = std::move(game);
+        const std::string text = toJsonText(document);
+
+        engine::testing::TempFolder here;
+        writeText(here / SaveManager::kFileName, text);
+        engine::testing::RecordingLog caseLog;
+        SaveManager manager(here.path(), caseLog);
+        manager.saveData();  // loads the file
+        if (std::string(c.why).empty()) {
+            EXPECT_FALSE(manager.unreadableSaveNotice());
+            EXPECT_EQ(toJsonText(manager.saveData()), text);
+            continue;
+        }
+        ASSERT_TRUE(manager.unreadableSaveNotice());
+        EXPECT_NE(manager.unreadableSaveNotice()->reason.find(c.why), std::string::npos)
+            << manager.unreadableSaveNotice()->reason;
+        std::error_code ec;
+        EXPECT_EQ(engine::readSmallFile(manager.unreadableSaveNotice()->keptAs, ec), text);
+        EXPECT_TRUE(manager.game().tblCountry.empty());
+        EXPECT_TRUE(caseLog.contains("set aside"));
+    }
+}
+
 TEST_F(SaveFile, ShortSandboxArraysAreLeftForTheSettingsLoader) {
     GameStateData game = sample::playableGame();
     game.tblSandbox[0]->sandData = IntArray{1, 2};

@@ -232,6 +232,31 @@ TEST_F(SeatPassTest, TheLastSeatRunsTheWorldTurnForTheNewTurnNumber) {
     EXPECT_EQ(db.getPowerList().size(), 17u);
 }
 
+// Turn numbers no loaded game holds; should the seats hold them, the counter must not overflow.
+TEST_F(SeatPassTest, TheTurnNumberStopsAtTheEndOfItsRange) {
+    hotSeat(3);
+    handler.gameTurnNumber = 2147483647;
+    handler.updateHotSeatPlayersDataDone();
+    openScreen();
+    driver.runFrames(1);
+    EXPECT_EQ(handler.actualTurnNumber, 2147483647);
+    EXPECT_EQ(handler.gameTurnNumber, 2147483647);
+    EXPECT_EQ(storedSeats()->gameTurnNumber, 2147483647);
+    driver.runFrames(1);
+    EXPECT_EQ(shown(), 1460);
+}
+
+TEST_F(SeatPassTest, TheSmallestTurnNumberClearsNoOtherTurnsNews) {
+    hotSeat(3);
+    db.addGeneralNews(std::make_shared<TblGeneralNews>(1, 3, 1, 1, 2147483647));
+    handler.gameTurnNumber = -2147483647 - 1;
+    handler.updateHotSeatPlayersDataDone();
+    openScreen();
+    driver.runFrames(1);
+    EXPECT_EQ(handler.gameTurnNumber, -2147483647);
+    EXPECT_EQ(db.getGeneralNewsID(3).size(), 1u);
+}
+
 TEST_F(SeatPassTest, TheSeatThatPlayedIsLostWhenItsCountryHasNoCiviliansLeft) {
     hotSeat(3);
     db.getPlayerDataID(11).at(0)->PlayerData[slot(S::Civilians)] = 0;

@@ -10,14 +10,18 @@
 
 namespace engine {
 class ApplicationService;
+class DebugLog;
 class Preferences;
 }  // namespace engine
 class Configuration;
 
 // Saves the next numbered screenshot in folder and counts it (the preferences are saved at once).
-// The file's path; empty, and nothing counted, when it couldn't be saved.
+// The file's path; empty, and nothing counted, when it couldn't be saved. A stored counter that
+// is no number from 0 up (a hand-edited file) counts from 0, as an absent one does; one at the
+// end of the range takes no more screenshots, since the next number could not be stored. Both
+// are logged.
 std::filesystem::path takeNumberedScreenshot(engine::ApplicationService& application, engine::Preferences& preferences,
-                                             const std::string& folder);
+                                             const std::string& folder, engine::DebugLog& log);
 
 class ScreenShotManager : public engine::ComponentOf<ScreenShotManager> {
 public:

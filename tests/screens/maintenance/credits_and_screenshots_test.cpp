@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -96,12 +97,12 @@ TEST(NumberedScreenshots, GoOnFromTheStoredCounterAfterARestart) {
     const std::filesystem::path folder = data.path() / "shots";
     {
         engine::FilePreferences preferences(prefsFile, log);
-        EXPECT_EQ(takeNumberedScreenshot(app, preferences, "shots"), folder / "screenshot0.png");
-        EXPECT_EQ(takeNumberedScreenshot(app, preferences, "shots"), folder / "screenshot1.png");
+        EXPECT_EQ(takeNumberedScreenshot(app, preferences, "shots", log), folder / "screenshot0.png");
+        EXPECT_EQ(takeNumberedScreenshot(app, preferences, "shots", log), folder / "screenshot1.png");
     }
     engine::FilePreferences afterRestart(prefsFile, log);
     EXPECT_EQ(afterRestart.getInt("ScreenShot", -1), 2);
-    EXPECT_EQ(takeNumberedScreenshot(app, afterRestart, "shots"), folder / "screenshot2.png");
+    EXPECT_EQ(takeNumberedScreenshot(app, afterRestart, "shots", log), folder / "screenshot2.png");
     EXPECT_EQ(app.captures, (std::vector<std::filesystem::path>{folder / "screenshot0.png", folder / "screenshot1.png",
                                                                 folder / "screenshot2.png"}));
     EXPECT_TRUE(std::filesystem::is_directory(folder));
@@ -113,10 +114,46 @@ TEST(NumberedScreenshots, AFailedCaptureIsNotCounted) {
     engine::testing::RecordingLog log;
     engine::FilePreferences preferences(data.path() / engine::FilePreferences::kFileName, log);
     app.captureSucceeds = false;
-    EXPECT_TRUE(takeNumberedScreenshot(app, preferences, "shots").empty());
+    EXPECT_TRUE(takeNumberedScreenshot(app, preferences, "shots", log).empty());
     EXPECT_FALSE(preferences.hasKey("ScreenShot"));
     app.captureSucceeds = true;
-    EXPECT_EQ(takeNumberedScreenshot(app, preferences, "shots").filename(), "screenshot0.png");
+    EXPECT_EQ(takeNumberedScreenshot(app, preferences, "shots", log).filename(), "screenshot0.png");
+}
+
+TEST(NumberedScreenshots, AStoredCounterOutsideItsRangeNeverNamesANegativeFile) {
+    struct Case {
+        const char* stored;  // the counter as preferences.json holds it
+        const char* taken;   // the file saved, "" for none
+        int counterAfter;
+        const char* logged;  // part of the warning, "" for none
+    };
+    const Case cases[] = {
+        {"2147483646", "screenshot2147483646.png", 2147483647, ""},
+        {"2147483647", "", 2147483647, "the screenshot counter is at its end (2147483647)"},
+        {"2147483648", "screenshot0.png", 1, "is not a number from 0 to 2147483647; counting from 0"},
+        {"-5", "screenshot0.png", 1, "is not a number from 0 to 2147483647; counting from 0"},
+        {"\"seven\"", "screenshot0.png", 1, "is not a number from 0 to 2147483647; counting from 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine::testing::TempFolder data;
+        engine::testing::RecordingLog log;
+        engine::testing::FakeApplication app(data.path());
+        const std::filesystem::path prefsFile = data.path() / engine::FilePreferences::kFileName;
+        std::ofstream(prefsFile) << "{\"ScreenShot\": " << c.stored << "}";
+        engine::FilePreferences preferences(prefsFile, log);
+
+        const std::filesystem::path taken = takeNumberedScreenshot(app, preferences, "shots", log);
+
+        EXPECT_EQ(taken.filename().string(), c.taken);
+        EXPECT_EQ(app.captures.size(), std::string(c.taken).empty() ? 0u : 1u);
+        EXPECT_EQ(engine::FilePreferences(prefsFile, log).getInt("ScreenShot", -1), c.counterAfter);
+        if (std::string(c.logged).empty()) {
+            EXPECT_EQ(log.count(engine::LogLevel::Warning), 0);
+        } else {
+            EXPECT_TRUE(log.contains(c.logged));
+        }
+    }
 }
 
 TEST(ScreenshotKey, SavesTheNextNumberedScreenshotInTheConfiguredFolderOnAnyScreen) {
