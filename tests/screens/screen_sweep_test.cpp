@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/utf8.h"
 #include "screens/base/screen.h"
 #include "screens/base/screen_table.h"
@@ -62,13 +63,12 @@ bool underScrolledContent(const engine::GameObject& object) {
     return false;
 }
 
-// A rough measure of the room a text needs: glyphs about 0.55 of the size wide, lines 1.25 high.
-bool textFits(const engine::Text& text) {
-    if (text.text().empty() || text.autoSize || text.verticalOverflow == engine::VerticalOverflow::Overflow)
-        return true;
+// A rough measure of the room a text needs at a size: glyphs about 0.55 of the size wide, lines
+// 1.25 high.
+bool textFitsAt(const engine::Text& text, int size) {
     const engine::Rect box = text.gameObject().worldRect();
-    const float glyph = 0.55f * static_cast<float>(text.fontSize);
-    const float lineHeight = 1.25f * static_cast<float>(text.fontSize) * text.lineSpacing;
+    const float glyph = 0.55f * static_cast<float>(size);
+    const float lineHeight = 1.25f * static_cast<float>(size) * text.lineSpacing;
     float lines = 0;
     std::size_t start = 0;
     const std::string& s = text.text();
@@ -81,6 +81,20 @@ bool textFits(const engine::Text& text) {
         start = end + 1;
     }
     return lines * lineHeight <= box.height + lineHeight * 0.5f;
+}
+
+bool textFits(const engine::Text& text) {
+    if (text.text().empty() || text.autoSize || text.verticalOverflow == engine::VerticalOverflow::Overflow)
+        return true;
+    return textFitsAt(text, text.fontSize);
+}
+
+// A fitted text fits its box at a size that can still be read, so its fit never shrinks it below
+// the theme's least readable size.
+bool fitsReadably(const engine::Text& text) {
+    const int floor = engine::theme().smallestReadable;
+    const int most = std::max(text.minSize, text.maxSize);
+    return most >= floor && textFitsAt(text, std::max(std::min(text.minSize, text.maxSize), floor));
 }
 
 // The part of the rectangle on the canvas.
@@ -148,6 +162,10 @@ TEST_F(ScreenSweep, EveryScreenShowsItselfWholeAndLeadsBack) {
             if (auto* text = o.getComponent<engine::Text>()) {
                 if (!text->text().empty()) titled = true;
                 EXPECT_TRUE(textFits(*text)) << o.path() << ": \"" << text->text() << "\"";
+                if (text->autoSize && !text->text().empty()) {
+                    EXPECT_TRUE(fitsReadably(*text))
+                        << o.path() << " shrinks below readable: \"" << text->text() << "\"";
+                }
             }
             if (o.getComponent<engine::Button>()) {
                 // Its own spoken label, or else its caption.
