@@ -14,8 +14,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/graphic.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/utf8.h"
 #include "screens/base/screen.h"
 #include "screens/base/screen_table.h"
@@ -61,13 +63,12 @@ bool underScrolledContent(const engine::GameObject& object) {
     return false;
 }
 
-// A rough measure of the room a text needs: glyphs about 0.55 of the size wide, lines 1.25 high.
-bool textFits(const engine::Text& text) {
-    if (text.text().empty() || text.autoSize || text.verticalOverflow == engine::VerticalOverflow::Overflow)
-        return true;
+// A rough measure of the room a text needs at a size: glyphs about 0.55 of the size wide, lines
+// 1.25 high.
+bool textFitsAt(const engine::Text& text, int size) {
     const engine::Rect box = text.gameObject().worldRect();
-    const float glyph = 0.55f * static_cast<float>(text.fontSize);
-    const float lineHeight = 1.25f * static_cast<float>(text.fontSize) * text.lineSpacing;
+    const float glyph = 0.55f * static_cast<float>(size);
+    const float lineHeight = 1.25f * static_cast<float>(size) * text.lineSpacing;
     float lines = 0;
     std::size_t start = 0;
     const std::string& s = text.text();
@@ -80,6 +81,28 @@ bool textFits(const engine::Text& text) {
         start = end + 1;
     }
     return lines * lineHeight <= box.height + lineHeight * 0.5f;
+}
+
+bool textFits(const engine::Text& text) {
+    if (text.text().empty() || text.autoSize || text.verticalOverflow == engine::VerticalOverflow::Overflow)
+        return true;
+    return textFitsAt(text, text.fontSize);
+}
+
+// A fitted text fits its box at a size that can still be read, so its fit never shrinks it below
+// the theme's least readable size.
+bool fitsReadably(const engine::Text& text) {
+    const int floor = engine::theme().smallestReadable;
+    const int most = std::max(text.minSize, text.maxSize);
+    return most >= floor && textFitsAt(text, std::max(std::min(text.minSize, text.maxSize), floor));
+}
+
+// The part of the rectangle on the canvas.
+engine::Rect onCanvas(const engine::Rect& r) { return r.intersect({0.0f, 0.0f, kCanvasWidth, kCanvasHeight}); }
+
+bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x - kSlack && inner.xMax() <= outer.xMax() + kSlack && inner.y >= outer.y - kSlack &&
+           inner.yMax() <= outer.yMax() + kSlack;
 }
 
 void visit(const engine::GameObject& object, const std::function<void(const engine::GameObject&)>& f) {
@@ -139,6 +162,10 @@ TEST_F(ScreenSweep, EveryScreenShowsItselfWholeAndLeadsBack) {
             if (auto* text = o.getComponent<engine::Text>()) {
                 if (!text->text().empty()) titled = true;
                 EXPECT_TRUE(textFits(*text)) << o.path() << ": \"" << text->text() << "\"";
+                if (text->autoSize && !text->text().empty()) {
+                    EXPECT_TRUE(fitsReadably(*text))
+                        << o.path() << " shrinks below readable: \"" << text->text() << "\"";
+                }
             }
             if (o.getComponent<engine::Button>()) {
                 // Its own spoken label, or else its caption.
@@ -173,6 +200,83 @@ TEST_F(ScreenSweep, EveryScreenShowsItselfWholeAndLeadsBack) {
         }
         game.handler().countBackClicks = 0;
     }
+}
+
+// Rows enough to fill a list twice over, each a button that counts its presses, added after
+// whatever rows the screen has: any list, whatever it holds, must bring its end into reach.
+struct FilledList {
+    engine::GameObject* lastRow = nullptr;
+    int presses = 0;
+};
+
+void fillPastItsArea(engine::ScrollView& view, FilledList& filled) {
+    constexpr float kRowHeight = 100.0f;
+    const float area = view.viewport()->worldRect().height;
+    const int rows = static_cast<int>(std::ceil(2.0f * area / kRowHeight)) + 1;
+    for (int i = 0; i < rows; ++i) {
+        engine::GameObject& row = view.content()->createChild("SweepRow" + std::to_string(i));
+        row.rect().sizeDelta.y = kRowHeight;
+        row.addComponent<engine::Image>();
+        engine::Button& button = row.addComponent<engine::Button>();
+        if (i + 1 == rows) button.onClick([&filled] { ++filled.presses; });
+        filled.lastRow = &row;
+    }
+}
+
+TEST_F(ScreenSweep, EveryListMovesUnderTheWheelAndADragUntilItsLastRowCanBePressed) {
+    int lists = 0;
+    for (const ScreenRow& row : screenTable()) {
+        SCOPED_TRACE(std::string(row.objectName));
+        hideAll();
+        open(row);
+        game.runFrames(2);
+        engine::GameObject& object = game.screenObject(row.id);
+        // Hidden lists (an online list waiting for its answer) too find their content; the shown
+        // ones are then scrolled.
+        for (engine::ScrollView* view : object.getComponentsInChildren<engine::ScrollView>(/*includeInactive=*/true)) {
+            const engine::GameObject& viewObject = view->gameObject();
+            SCOPED_TRACE(viewObject.path());
+            engine::GameObject* viewport = view->viewport();
+            engine::GameObject* content = view->content();
+            EXPECT_NE(viewport, nullptr) << "the view finds its viewport";
+            EXPECT_NE(content, nullptr) << "the view finds its content";
+            if (!viewport || !content) continue;
+            EXPECT_EQ(viewport->parent(), &viewObject);
+            EXPECT_EQ(content->parent(), viewport);
+            if (!viewObject.activeInHierarchy() || onCanvas(viewport->worldRect()).height < 1.0f) continue;
+            ++lists;
+
+            FilledList filled;
+            fillPastItsArea(*view, filled);
+            game.runFrames(1);
+            EXPECT_GT(view->maxOffset(), 0.0f) << "filled past its area";
+            if (view->maxOffset() <= 0.0f) continue;
+
+            // The wheel, then (back at the top) a drag up the list, each until the end.
+            for (const bool byWheel : {true, false}) {
+                SCOPED_TRACE(byWheel ? "by the wheel" : "by a drag");
+                view->scrollToTop();
+                game.runFrames(1);
+                const engine::Rect visible = onCanvas(viewport->worldRect());
+                for (int step = 0; step < 200 && view->offset() < view->maxOffset(); ++step) {
+                    if (byWheel) {
+                        game.wheel(-1.0f, visible.center());
+                    } else {
+                        const float x = visible.center().x;
+                        game.drag({x, visible.y + visible.height * 0.2f}, {x, visible.y + visible.height * 0.8f});
+                    }
+                }
+                EXPECT_FLOAT_EQ(view->offset(), view->maxOffset());
+                const engine::Rect last = filled.lastRow->worldRect();
+                EXPECT_TRUE(inside(last, visible)) << "the last row is in sight";
+                const int before = filled.presses;
+                game.click(last.center());
+                EXPECT_EQ(filled.presses, before + 1) << "the last row takes a press";
+            }
+        }
+        game.handler().countBackClicks = 0;
+    }
+    EXPECT_GT(lists, 70) << "lists checked";
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ ScrollList scrollList(GameObject& parent, std::string name) {
     layout.paddingTop = layout.paddingBottom = th.padding;
     layout.paddingLeft = layout.paddingRight = th.padding;
     layout.spacing = th.spacing;
+    scroll.scrolls(viewport, content);
     return {root, scroll, content};
 }
 

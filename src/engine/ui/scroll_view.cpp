@@ -7,9 +7,22 @@
 
 namespace engine {
 
-GameObject* ScrollView::viewport() const { return gameObject().find("Viewport"); }
+void ScrollView::scrolls(GameObject& viewport, GameObject& content) {
+    viewportIndex_ = viewport.parent() == &gameObject() ? viewport.siblingIndex() : -1;
+    contentIndex_ = viewportIndex_ >= 0 && content.parent() == &viewport ? content.siblingIndex() : -1;
+    preparedContent();
+}
 
-GameObject* ScrollView::content() const { return gameObject().find("Viewport/Content"); }
+GameObject* ScrollView::viewport() const {
+    if (viewportIndex_ < 0) return gameObject().find("Viewport");
+    return gameObject().child(static_cast<std::size_t>(viewportIndex_));
+}
+
+GameObject* ScrollView::content() const {
+    if (contentIndex_ < 0) return gameObject().find("Viewport/Content");
+    GameObject* v = viewport();
+    return v ? v->child(static_cast<std::size_t>(contentIndex_)) : nullptr;
+}
 
 GameObject* ScrollView::preparedContent() const {
     GameObject* c = content();

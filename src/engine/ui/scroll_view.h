@@ -1,8 +1,10 @@
 #pragma once
-// Vertical scrolling of the child "Viewport/Content" inside the masked child "Viewport", by
-// wheel and by drag. The content is kept pinned by its top edge; its offset is how far that top
-// is pushed above the viewport's top, clamped so the content never leaves a gap at either end
-// (content shorter than the viewport stays at the top).
+// Vertical scrolling of a content inside a masked viewport, by wheel and by drag. The builder of
+// the view hands both over (`scrolls`); the view then keeps them by their place in its tree, so a
+// screen may rename them, and a copy of the view scrolls its own copies. A view nobody handed them
+// to scrolls its children named "Viewport/Content". The content is kept pinned by its top edge;
+// its offset is how far that top is pushed above the viewport's top, clamped so the content never
+// leaves a gap at either end (content shorter than the viewport stays at the top).
 #include "engine/core/component.h"
 #include "engine/core/event_handlers.h"
 
@@ -14,6 +16,8 @@ class ScrollView : public ComponentOf<ScrollView>, public DragHandler, public Sc
 public:
     float wheelStep = 120.0f;  // canvas units per wheel notch
 
+    // The viewport, a child of this object, and the content, a child of the viewport.
+    void scrolls(GameObject& viewport, GameObject& content);
     GameObject* viewport() const;
     GameObject* content() const;
 
@@ -38,6 +42,10 @@ private:
     // The content with its top pinned and its layout (if any) up to date.
     GameObject* preparedContent() const;
     void setOffset(float offset);
+
+    // Places among the live children; negative until `scrolls` is called.
+    int viewportIndex_ = -1;
+    int contentIndex_ = -1;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ const Theme& theme() {
         .body = 40,
         .small = 32,
         .button = 44,
+        .smallestReadable = 24,
         .titleBarHeight = 160.0f,
         .buttonHeight = 140.0f,
         .rowHeight = 120.0f,

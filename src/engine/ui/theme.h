@@ -28,6 +28,7 @@ struct Theme {
     int body;
     int small;
     int button;
+    int smallestReadable;  // no text fitted into its box shrinks below this
     // metrics
     float titleBarHeight;
     float buttonHeight;

@@ -5,7 +5,7 @@
 engine::Text& fittedText(engine::Text& text, int size, engine::TextAlignment alignment, bool wrap) {
     text.fontSize = size;
     text.maxSize = size;
-    text.minSize = engine::theme().small / 2;
+    text.minSize = engine::theme().smallestReadable;
     text.autoSize = true;
     text.wrap = wrap;
     text.alignment = alignment;

@@ -27,7 +27,6 @@ constexpr float kHeaderHeight = 150.0f, kPortraitSide = 140.0f;
 // price line where it has them.
 // The Arabic face's lines are taller, so a long label may also shrink below the theme's small size.
 constexpr float kLineHeight = 66.0f, kEntryMargin = 60.0f;
-constexpr int kLeastLabelSize = 22;
 
 int linesOf(const DiplomaticActionEntry& e) {
     return 1 + (e.secondLine != nullptr ? 1 : 0) + (e.priceShown > 0 ? 1 : 0);
@@ -61,7 +60,7 @@ void menuSelectDiplomacyAction::buildLayout(ScreenKit& kit) {
         engine::Text& label = *button.label();
         label.gameObject().setName("relationsSelected" + suffix);
         label.wrap = true;
-        label.minSize = kLeastLabelSize;
+        label.minSize = engine::theme().smallestReadable;
         entries_.push_back({&action, &row, &button.gameObject(), &label});
     }
 }

@@ -63,7 +63,7 @@ void showGameHighScore::buildLayout(ScreenKit& kit) {
         t.alignment = engine::TextAlignment::MiddleCenter;
         t.autoSize = true;
         t.maxSize = th.small;
-        t.minSize = th.small / 2;
+        t.minSize = th.smallestReadable;
         t.wrap = true;
         t.color = th.textMuted;
     }

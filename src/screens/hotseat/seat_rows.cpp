@@ -106,7 +106,7 @@ StatusCell statusCell(ScreenKit& kit, engine::GameObject& row, const StatusCellN
     cell.dot->raycastTarget = false;
     const float textLeft = kCellPad * 2 + kDotSide;
     cell.text = &gamerows::text(kit, *cell.fill, names.text, textLeft, 0.0f, width - textLeft - kCellPad, height);
-    fittedText(*cell.text, th.button, engine::TextAlignment::MiddleLeft);
+    fittedText(*cell.text, th.button, engine::TextAlignment::MiddleLeft, /*wrap=*/true);
     cell.text->color = th.text;
     return cell;
 }

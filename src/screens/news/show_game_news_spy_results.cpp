@@ -21,7 +21,6 @@ namespace {
 constexpr float kHeadlineHeight = 170.0f;
 constexpr float kAnimationHeight = GifPlayer::kBoxSize + 20.0f;
 constexpr float kDetailsHeight = 600.0f;
-constexpr int kDetailsMinSize = 20;
 
 // A report's text: it wraps inside its band and shrinks to fit, read from the band's top.
 engine::Text& reportText(ScreenKit& kit, engine::GameObject& parent, const char* name, int size, float height) {
@@ -30,7 +29,7 @@ engine::Text& reportText(ScreenKit& kit, engine::GameObject& parent, const char*
     text.alignment = engine::TextAlignment::UpperLeft;
     text.wrap = true;
     text.autoSize = true;
-    text.minSize = kDetailsMinSize;
+    text.minSize = engine::theme().smallestReadable;
     text.maxSize = size;
     return text;
 }

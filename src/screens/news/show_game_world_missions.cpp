@@ -130,7 +130,7 @@ void showGameWorldMissions::buildMission(ScreenKit& kit, engine::GameObject& lis
     fittedText(*m.missionCostTxt, th.small, upperLeft, false);
     m.missionChanceTxt = &kit.text(entry, "missionChanceTxt" + suffix(k), th.small);
     place(m.missionChanceTxt->gameObject(), kCostTo, kChanceTo, kValuesTop, kValuesHeight, th.padding * 0.5f);
-    fittedText(*m.missionChanceTxt, th.small, upperLeft, false);
+    fittedText(*m.missionChanceTxt, th.small, upperLeft, true);
 
     // The start control over its tinted backdrop, with its status dot.
     engine::Image& backdrop = kit.picture(entry, "missionStartBtn" + suffix(k), "");

@@ -77,7 +77,7 @@ engine::Text& warReportCell(ScreenKit& kit, engine::GameObject& parent, std::str
     t.wrap = wrap;
     t.autoSize = true;
     t.maxSize = size;
-    t.minSize = 14;
+    t.minSize = engine::theme().smallestReadable;
     return t;
 }
 

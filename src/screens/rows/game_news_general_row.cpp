@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kRowHeight = 230.0f;
 constexpr float kPictureSide = 170.0f;
-constexpr int kSentenceMinSize = 20;
 
 constexpr const char* kPicture = "2/0";
 constexpr const char* kSentence = "1/0/1";
@@ -49,7 +48,7 @@ engine::GameObject& GameNewsGeneralItem::buildTemplate(ScreenKit& kit, engine::G
     text.alignment = engine::TextAlignment::MiddleLeft;
     text.wrap = true;
     text.autoSize = true;
-    text.minSize = kSentenceMinSize;
+    text.minSize = engine::theme().smallestReadable;
     text.maxSize = th.body;
 
     engine::GameObject& pictureCell = root.createChild("Picture");

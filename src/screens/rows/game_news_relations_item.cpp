@@ -13,8 +13,10 @@
 namespace {
 using Item = GameNewsRelationsItem;
 constexpr std::string_view kPrimary = Item::kPrimaryPath, kTarget = Item::kTargetPath, kText = Item::kTextPath,
-                           kAnswer = Item::kAnswerPath;
+                           kAnswer = Item::kAnswerPath, kTextBoxPath = "0/2";
 constexpr int kFirstOpenProposal = 2, kLastOpenProposal = 99;
+// Across the row: the two portraits, the sentence, and the answer button when it shows.
+constexpr float kPortraitsTo = 0.3f, kAnswerFrom = 0.82f;
 }  // namespace
 
 GameNewsRelationsData::GameNewsRelationsData(int RelationsID, std::string ImgP, std::string ImgT,
@@ -45,14 +47,15 @@ engine::GameObject& GameNewsRelationsItem::buildTemplate(ScreenKit& kit, engine:
     engine::GameObject& content = rowsteps::group(row, "Content", {0.0f, 0.0f}, {1.0f, 1.0f}, th.spacing);
     engine::Button& primary = rowsteps::tappablePicture(content, "ImgP", {0.0f, 0.0f}, {0.15f, 1.0f}, 4.0f);
     engine::Button& target = rowsteps::tappablePicture(content, "ImgT", {0.15f, 0.0f}, {0.3f, 1.0f}, 4.0f);
-    engine::GameObject& textBox = rowsteps::group(content, "Relations", {0.3f, 0.0f}, {0.82f, 1.0f}, 6.0f);
+    engine::GameObject& textBox =
+        rowsteps::group(content, "Relations", {kPortraitsTo, 0.0f}, {kAnswerFrom, 1.0f}, 6.0f);
     engine::Text& text = rowsteps::sentence(textBox, "TxtRelations", th.small);
     // The sentence is a tap area too when the screen reader reads the row.
     text.raycastTarget = true;
     text.gameObject().addComponent<engine::Button>();
     // The screen wires the answer; the template's button only shows its caption.
     engine::Button& answer = kit.button(content, "AnswerButton", &LanguageData::_GAMEUPDATE1390, [] {});
-    answer.gameObject().rect().anchorMin = {0.82f, 0.25f};
+    answer.gameObject().rect().anchorMin = {kAnswerFrom, 0.25f};
     answer.gameObject().rect().anchorMax = {1.0f, 0.75f};
     answer.gameObject().rect().sizeDelta = {-8.0f, -8.0f};
 
@@ -82,4 +85,7 @@ void fillGameNewsRelationsRow(engine::GameObject& copy, const GameNewsRelationsD
     rowsteps::setPicture(copy, kTarget, record.ImgT);
     rowsteps::setText(copy, kText, record.TxtRelations);
     rowsteps::setShown(copy, kAnswer, answerable);
+    // Without the answer button the sentence takes the rest of the row.
+    if (engine::GameObject* box = copy.childAtPath(kTextBoxPath))
+        box->rect().anchorMax.x = answerable ? kAnswerFrom : 1.0f;
 }

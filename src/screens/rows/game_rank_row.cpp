@@ -50,7 +50,7 @@ engine::Text& rankColumnText(ScreenKit& kit, engine::GameObject& parent, const c
     engine::Text& t = kit.text(parent, name, th.small);
     span(t.gameObject(), column, th.spacing * 0.5f);
     t.maxSize = th.small;
-    t.minSize = th.small / 2;
+    t.minSize = th.smallestReadable;
     t.autoSize = true;
     t.wrap = false;
     t.alignment = alignment;
@@ -93,7 +93,8 @@ engine::GameObject& GameRankItem::buildTemplate(ScreenKit& kit, engine::GameObje
 
     const auto left = engine::TextAlignment::MiddleLeft;
     const auto right = engine::TextAlignment::MiddleRight;
-    rankColumnText(kit, row, "countryName", RankColumns::name, left);
+    // A long name ("United Arab Emirates") takes a second line rather than shrinking unreadably.
+    rankColumnText(kit, row, "countryName", RankColumns::name, left).wrap = true;
 
     // A bar of the country's map colour, between the portrait and the name.
     engine::Image& swatch = kit.picture(row, "countryColor", "");

@@ -64,10 +64,10 @@ namespace RankColumns {
 inline constexpr RankColumn portrait{0.0f, 0.1f};
 inline constexpr RankColumn swatch{0.1f, 0.12f};
 inline constexpr RankColumn name{0.12f, 0.38f};
-inline constexpr RankColumn land{0.38f, 0.53f};
-inline constexpr RankColumn civilians{0.53f, 0.72f};
-inline constexpr RankColumn rebels{0.72f, 0.88f};
-inline constexpr RankColumn conquests{0.88f, 1.0f};
+inline constexpr RankColumn land{0.38f, 0.52f};
+inline constexpr RankColumn civilians{0.52f, 0.7f};
+inline constexpr RankColumn rebels{0.7f, 0.85f};
+inline constexpr RankColumn conquests{0.85f, 1.0f};
 }  // namespace RankColumns
 
 // A one-line text over a column of the rank row, shrinking to its box: the row's cells and the

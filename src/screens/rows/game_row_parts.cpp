@@ -55,7 +55,7 @@ engine::Text& text(ScreenKit& kit, engine::GameObject& parent, std::string name,
     r.sizeDelta = {width, height};
     r.anchoredPosition = {left, -top};
     t.autoSize = true;
-    t.minSize = 18;
+    t.minSize = th.smallestReadable;
     t.maxSize = lines > 1 ? th.small : th.body;
     t.wrap = lines > 1;
     t.alignment = lines > 1 ? engine::TextAlignment::UpperLeft : engine::TextAlignment::MiddleLeft;

@@ -67,7 +67,7 @@ engine::Text& line(engine::GameObject& parent, std::string name, int size, engin
     t.color = engine::theme().text;
     t.fontSize = size;
     t.maxSize = size;
-    t.minSize = 14;
+    t.minSize = engine::theme().smallestReadable;
     t.autoSize = true;
     t.wrap = false;
     t.alignment = engine::TextAlignment::MiddleLeft;

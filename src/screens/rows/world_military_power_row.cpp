@@ -88,7 +88,8 @@ engine::GameObject& WorldMilitaryPowerItem::buildTemplate(ScreenKit& kit, engine
         const float top = pad * 2 + flag + line * static_cast<float>(i / perLine);
         gamerows::picture(kit, cells, std::string(kForces[i].name) + "Icon", kForces[i].icon, left,
                           top + (line - icon) / 2, icon);
-        gamerows::text(kit, cells, kForces[i].name, left + icon + 8.0f, top, column - icon - 16.0f, line);
+        // Two lines when the screen reader puts the force's name before its amount.
+        gamerows::text(kit, cells, kForces[i].name, left + icon + 8.0f, top, column - icon - 16.0f, line).wrap = true;
     }
     root.addComponent<WorldMilitaryPowerItem>().bindSlots();
     root.setActive(false);

@@ -21,7 +21,7 @@ void menuKeyboard::buildLayout(ScreenKit& kit) {
         line.gameObject().rect().sizeDelta.y = th.rowHeight;
         line.alignment = engine::TextAlignment::MiddleLeft;
         line.autoSize = true;
-        line.minSize = th.small / 2;
+        line.minSize = th.smallestReadable;
         line.maxSize = th.body;
         lines_[i] = &line;
     }

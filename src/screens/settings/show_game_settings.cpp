@@ -62,7 +62,7 @@ engine::GameObject& mark(ScreenKit& kit, engine::GameObject& button, const std::
     t.gameObject().rect().stretch();
     t.alignment = engine::TextAlignment::MiddleCenter;
     t.autoSize = true;
-    t.minSize = th.small / 2;
+    t.minSize = th.smallestReadable;
     t.maxSize = th.body;
     return panel;
 }
@@ -131,7 +131,7 @@ void showGameSettings::buildLayout(ScreenKit& kit) {
     PlayerID_txt->gameObject().rect().stretch(th.padding, 0.0f, th.padding, 0.0f);
     PlayerID_txt->alignment = engine::TextAlignment::MiddleCenter;
     PlayerID_txt->autoSize = true;
-    PlayerID_txt->minSize = th.small / 2;
+    PlayerID_txt->minSize = th.smallestReadable;
     PlayerID_txt->maxSize = th.body;
     PlayerID_txt->color = th.textMuted;
 
@@ -153,7 +153,7 @@ void showGameSettings::buildOtherGames(ScreenKit& kit, engine::GameObject& list)
     title.gameObject().rect().sizeDelta = {0.0f, th.rowHeight};
     title.alignment = engine::TextAlignment::MiddleCenter;
     title.autoSize = true;
-    title.minSize = th.small / 2;
+    title.minSize = th.smallestReadable;
     title.maxSize = th.body;
     // The buttons share the row below the title; refreshOtherGames places the configured ones.
     for (int game = 1; game <= kOtherGames; ++game) {

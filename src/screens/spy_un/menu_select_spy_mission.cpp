@@ -23,7 +23,6 @@ namespace {
 
 // A mission's label takes two lines in the longer languages.
 constexpr float kEntryHeight = 150.0f, kMarkSide = 48.0f;
-constexpr int kLeastLabelSize = 22;
 // The pop-up's message that the money is short.
 constexpr int kMoneyShortMessage = 6;
 
@@ -46,7 +45,7 @@ void menuSelectSpyMission::buildLayout(ScreenKit& kit) {
         label.wrap = true;
         label.autoSize = true;
         label.maxSize = th.button;
-        label.minSize = kLeastLabelSize;
+        label.minSize = engine::theme().smallestReadable;
 
         engine::Image& mark =
             kit.picture(button.gameObject(), "activedMission" + k, "Sprites/drawable-xxxhdpi/icon_greendot");

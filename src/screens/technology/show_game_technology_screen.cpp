@@ -30,14 +30,14 @@ namespace {
 using L = LanguageData;
 namespace B = TechnologyBuyID;
 
-constexpr float kHeaderHeight = 190.0f, kPortraitSide = 160.0f, kHeadingsHeight = 60.0f, kRowHeight = 240.0f;
+constexpr float kHeaderHeight = 190.0f, kPortraitSide = 160.0f, kHeadingsHeight = 60.0f, kRowHeight = 300.0f;
 // The columns of a row: name over information, level, price, Buy.
 constexpr float kPad = 12.0f, kNameHeight = 66.0f, kInfoWidth = 560.0f, kLevelWidth = 170.0f, kPriceWidth = 160.0f;
 constexpr float kLevelLeft = kPad + kInfoWidth, kPriceLeft = kLevelLeft + kLevelWidth,
                 kBuyLeft = kPriceLeft + kPriceWidth;
 constexpr float kBuyWidth = gamerows::kRowWidth - kBuyLeft - kPad, kBuyHeight = 96.0f;
 // The information texts shrink to fit down to this size.
-constexpr int kInformationMinSize = 18, kInformationMaxSize = 34;
+constexpr int kInformationMaxSize = 34;
 
 // The information of a protection while it protects, and while it doesn't.
 const engine::Color kProtectingColour = engine::Color::rgb8(0, 77, 0);
@@ -147,12 +147,13 @@ void showGameTechnologyScreen::buildRow(ScreenKit& kit, engine::GameObject& cont
                                     kRowHeight - infoTop - kPad, 6);
     r.information->alignment = engine::TextAlignment::UpperLeft;
     r.information->maxSize = kInformationMaxSize;
-    r.information->minSize = kInformationMinSize;
+    r.information->minSize = engine::theme().smallestReadable;
     r.level = &gamerows::text(kit, root, named(technology, "Level_txt"), kLevelLeft + kPad, 0.0f,
                               kLevelWidth - 2 * kPad, kRowHeight, 2);
     r.level->alignment = engine::TextAlignment::MiddleLeft;
     r.price = &gamerows::text(kit, root, named(technology, "Price_txt"), kPriceLeft + kPad, 0.0f,
-                              kPriceWidth - 2 * kPad, kRowHeight);
+                              kPriceWidth - 2 * kPad, kRowHeight, 2);
+    r.price->alignment = engine::TextAlignment::MiddleLeft;
     engine::GameObject& buyCell = gamerows::placed(root, named(technology, "BuyBtn"), kBuyLeft,
                                                    (kRowHeight - kBuyHeight) / 2, kBuyWidth, kBuyHeight);
     r.buy = &kit.button(
@@ -161,6 +162,8 @@ void showGameTechnologyScreen::buildRow(ScreenKit& kit, engine::GameObject& cont
     r.buyText = r.buy->label();
     r.buyText->gameObject().setName(named(technology, "BuyTxt"));
     fittedText(*r.buyText, th.button, engine::TextAlignment::MiddleCenter, false);
+    // The caption takes the narrow button's whole width, not the theme's padding inside it.
+    r.buyText->gameObject().rect().stretch(kPad * 0.5f, th.buttonEdge, kPad * 0.5f, 0.0f);
 }
 
 void showGameTechnologyScreen::whenShown() {

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr float kRowHeight = 130.0f, kIconSide = 104.0f;
-constexpr int kLeastLabelSize = 22;
 constexpr const char* kSpriteFolder = "Sprites/drawable-xxxhdpi/";
 
 // A row's icon is the picture of its action's help card.
@@ -55,7 +54,7 @@ void menuSelectWarAction::buildLayout(ScreenKit& kit) {
         label.wrap = true;
         label.autoSize = true;
         label.maxSize = th.button;
-        label.minSize = kLeastLabelSize;
+        label.minSize = engine::theme().smallestReadable;
         rows_[i++] = {&action, &row, &button.gameObject(), &label};
     }
 }

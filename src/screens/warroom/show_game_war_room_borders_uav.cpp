@@ -1,5 +1,7 @@
 #include "screens/warroom/show_game_war_room_borders_uav.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
@@ -34,7 +36,7 @@ engine::Text& resultText(ScreenKit& kit, engine::GameObject& band, const char* n
     text.wrap = true;
     text.autoSize = true;
     text.maxSize = size;
-    text.minSize = size / 2;
+    text.minSize = std::max(size / 2, engine::theme().smallestReadable);
     return text;
 }
 

@@ -67,7 +67,7 @@ void showGameWarRoomGenerals::buildLayout(ScreenKit& kit) {
     warCommitText_generals->wrap = true;
     warCommitText_generals->autoSize = true;
     warCommitText_generals->maxSize = th.small;
-    warCommitText_generals->minSize = 18;
+    warCommitText_generals->minSize = th.smallestReadable;
     warCommitText_generals->color = th.textMuted;
 
     engine::GameObject& listArea = frame.body.createChild("Generals");

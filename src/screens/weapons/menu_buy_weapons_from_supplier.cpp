@@ -37,7 +37,7 @@ void menuBuyWeaponsFromSupplier::buildLayout(ScreenKit& kit) {
     menuTitle->gameObject().setName("menuTitle");
     menuTitle->autoSize = true;
     menuTitle->maxSize = th.title;
-    menuTitle->minSize = th.small / 2;
+    menuTitle->minSize = th.smallestReadable;
     ExitIcon = &frame.backButton.gameObject();
 
     engine::GameObject& iconBand = frame.body.createChild("Icon");
@@ -56,7 +56,7 @@ void menuBuyWeaponsFromSupplier::buildLayout(ScreenKit& kit) {
         t->gameObject().setName("OptionText" + suffix);
         t->autoSize = true;
         t->maxSize = th.button;
-        t->minSize = th.small / 2;
+        t->minSize = th.smallestReadable;
         return {quantity, &b, t};
     };
     for (std::int32_t q : allQuantities()) options_.push_back(add(std::to_string(q), q));

@@ -48,6 +48,11 @@ TEST_F(TextWrapDirection, ARightToLeftParagraphWrapsFromItsRightEnd) {
         // A word wider than the line is cut, the part read first on top, one character at least.
         {"x xxxxxxxx", {"xxx"}, true, {"xxx", "xxx", "xx", "x"}},
         {"x xxxxxxxx", {"xxx"}, false, {"x", "xxx", "xxx", "xx"}},
+        // A closing mark stays with the words before it, which a right-to-left text shows on its right.
+        {"one two .", {"one two"}, false, {"one", "two ."}},
+        {". two one", {"two one"}, true, {"one", ". two"}},
+        {"one ) two", {"one )"}, false, {"one )", "two"}},
+        {"one, two", {"one,"}, false, {"one,", "two"}},
         {"ab", {}, true, {"b", "a"}},
         {"ab", {}, false, {"a", "b"}},
     };

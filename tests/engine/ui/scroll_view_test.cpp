@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/kit.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/vertical_layout.h"
 #include "support/test_driver.h"
@@ -100,6 +101,46 @@ TEST(ScrollView, RemovingRowsPullsAScrolledViewBackWithinTheNewExtent) {
     for (int i = 19; i >= 12; --i) content.child(static_cast<std::size_t>(i))->destroy();
     driver.runFrames(1);
     EXPECT_FLOAT_EQ(view->offset(), fullHeight(12) - 1000);
+}
+
+// Screens rename the parts of the lists they build after the fields they stand for.
+TEST(ScrollView, AKitListScrollsItsContentWhateverItsPartsAreNamedAndACopyScrollsItsOwn) {
+    TestDriver driver;
+    ScrollView* view = nullptr;
+    GameObject* content = nullptr;
+    driver.loadScene([&](Scene& s) {
+        GameObject& area = s.root().createChild("Area");
+        area.rect().anchorAt({.5f, .5f}, {600, 1000});
+        kit::ScrollList list = kit::scrollList(area, "List");
+        list.content.setName("Container");
+        list.content.parent()->setName("Window");
+        for (int i = 0; i < 20; ++i) list.content.createChild("Row" + std::to_string(i)).rect().sizeDelta.y = 100;
+        view = &list.scrollView;
+        content = &list.content;
+    });
+    driver.runFrames(1);
+    EXPECT_EQ(view->content(), content);
+    EXPECT_EQ(view->viewport(), content->parent());
+    const float limit = view->maxOffset();
+    EXPECT_FLOAT_EQ(limit, 2 * 32 + 20 * 100 + 19 * 20 - 1000);  // the theme's padding and spacing
+
+    driver.wheel(-1, {540, 960});
+    EXPECT_FLOAT_EQ(view->offset(), view->wheelStep);
+    driver.drag({540, 500}, {540, 1400});
+    EXPECT_FLOAT_EQ(view->offset(), view->wheelStep + 900);
+    driver.drag({540, 500}, {540, 1400});
+    EXPECT_FLOAT_EQ(view->offset(), limit);
+    const Rect viewport = view->viewport()->worldRect();
+    const Rect last = driver.object("Row19").worldRect();
+    EXPECT_GE(last.y, viewport.y);
+    EXPECT_LE(last.yMax(), viewport.yMax());
+
+    GameObject& copy = view->gameObject().cloneInto(driver.object("Area"));
+    ScrollView& copied = *copy.getComponent<ScrollView>();
+    EXPECT_EQ(copied.content(), copy.childAtPath("0/0"));
+    copied.scrollToTop();
+    EXPECT_FLOAT_EQ(copied.offset(), 0);
+    EXPECT_FLOAT_EQ(view->offset(), limit);
 }
 
 TEST(VerticalLayout, StacksActiveChildrenFromTheTopWhateverTheirPivot) {

@@ -34,6 +34,8 @@ TEST_P(RelationsAnswer, ShowsTheAnswerButtonOnlyForAnOpenProposalToThePlayer) {
         EXPECT_EQ(spriteAt(row, "0/1"), record.ImgT);
         EXPECT_EQ(textAt(row, "0/2/0"), record.TxtRelations);
         EXPECT_EQ(shownAt(row, "0/3"), c.answerable);
+        // The sentence reaches the answer button, or the row's end without one.
+        EXPECT_FLOAT_EQ(rowElement(row, "0/2").rect().anchorMax.x, c.answerable ? 0.82f : 1.0f);
         EXPECT_FLOAT_EQ(rowElement(row, "0/2/0").getComponent<engine::Text>()->lineSpacing, 1.0f);
     }
 }

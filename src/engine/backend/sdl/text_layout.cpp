@@ -22,6 +22,32 @@ bool clingsToPrevious(hb_unicode_funcs_t* uf, char32_t cp) {
     }
 }
 
+// Marks that end what comes before them (full stops, commas, closing brackets and quotes, in the
+// Latin, Arabic and East Asian forms): a line never begins with one.
+bool isClosingMark(hb_unicode_funcs_t* uf, char32_t cp) {
+    switch (cp) {
+        case U'.':
+        case U',':
+        case U';':
+        case U':':
+        case U'!':
+        case U'?':
+        case 0x2026:               // ellipsis
+        case 0x060C:               // Arabic comma
+        case 0x061B:               // Arabic semicolon
+        case 0x061F:               // Arabic question mark
+        case 0x06D4:               // Arabic full stop
+        case 0x3001:               // ideographic comma
+        case 0x3002: return true;  // ideographic full stop
+        default: break;
+    }
+    switch (hb_unicode_general_category(uf, cp)) {
+        case HB_UNICODE_GENERAL_CATEGORY_CLOSE_PUNCTUATION:
+        case HB_UNICODE_GENERAL_CATEGORY_FINAL_PUNCTUATION: return true;
+        default: return false;
+    }
+}
+
 bool isNeutral(hb_script_t script) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
@@ -130,21 +156,25 @@ TextLine TextShaper::buildLine(std::string_view paragraph, const std::vector<Pie
     return line;
 }
 
-TextShaper::Breaking TextShaper::breaking(std::string_view paragraph, FaceId primary) {
+TextShaper::Breaking TextShaper::breaking(std::string_view paragraph, FaceId primary, bool rightToLeft) {
     Breaking result{itemize(paragraph, primary), {}, {}};
     hb_unicode_funcs_t* uf = hb_unicode_funcs_get_default();
-    char32_t previous = 0;
+    char32_t previous = 0, previousVisible = 0;
     hb_script_t previousScript = HB_SCRIPT_COMMON;
     for (std::size_t i = 0; i < paragraph.size();) {
         std::size_t at = i;
         char32_t cp = decodeUtf8(paragraph, i);
         hb_script_t script = hb_unicode_script(uf, cp);
         bool cling = clingsToPrevious(uf, cp);
-        if (at > 0 && !cling &&
+        // A closing mark stays with the words it closes: those before it, which in a right-to-left
+        // text in display order stand on its right.
+        bool holdsMark = rightToLeft ? isClosingMark(uf, previousVisible) : isClosingMark(uf, cp);
+        if (at > 0 && !cling && !holdsMark &&
             ((breaksAfterSpace(previous) && !isSpace(cp)) || breaksAnywhere(script) || breaksAnywhere(previousScript)))
             result.breaks.push_back(at);
         if (!cling) result.starts.push_back(at);
         previous = cp;
+        if (!isSpace(cp)) previousVisible = cp;
         previousScript = script;
     }
     result.breaks.push_back(paragraph.size());
@@ -236,7 +266,7 @@ void TextShaper::wrapFromRight(std::string_view paragraph, const Breaking& br, i
 
 void TextShaper::wrapParagraph(std::string_view paragraph, FaceId primary, int pixelSize, int wrapWidth, bool fromRight,
                                std::vector<TextLine>& out) {
-    const Breaking br = breaking(paragraph, primary);
+    const Breaking br = breaking(paragraph, primary, fromRight);
     if (fromRight)
         wrapFromRight(paragraph, br, pixelSize, wrapWidth, out);
     else

@@ -76,7 +76,7 @@ private:
         std::vector<std::size_t> starts;  // where each character begins
     };
     std::vector<Piece> itemize(std::string_view paragraph, FaceId primary);
-    Breaking breaking(std::string_view paragraph, FaceId primary);
+    Breaking breaking(std::string_view paragraph, FaceId primary, bool rightToLeft);
     // Whether [begin, end), spaces at its end aside, is no wider than wrapWidth.
     bool fits(std::string_view paragraph, const Breaking& b, std::size_t begin, std::size_t end, int pixelSize,
               int wrapWidth);
