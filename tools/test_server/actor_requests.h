@@ -27,7 +27,7 @@ inline void answerActorRequest(ServerParts parts, const httplib::Request& reques
 // Registers a POST route of the game answered by work(request, account, db).
 template <typename Work>
 inline void postActorRoute(httplib::Server& server, ServerParts parts, const char* path, Work work) {
-    server.Post(path, [parts, work](const httplib::Request& request, httplib::Response& response) {
+    postForm(server, path, [parts, work](const httplib::Request& request, httplib::Response& response) {
         answerActorRequest(parts, request, response,
                            [&](int account, sqlite3* db) { return work(request, account, db); });
     });

@@ -35,7 +35,7 @@ ordered_json connectPayload(const Account& account, const ServerFigures& figures
 
 void installControl(httplib::Server& server, ServerParts parts) {
     // POST /control/fault with form fields path, count, kind and (for refuse) code.
-    server.Post("/control/fault", [parts](const httplib::Request& request, httplib::Response& response) {
+    postForm(server, "/control/fault", [parts](const httplib::Request& request, httplib::Response& response) {
         auto kind = faultKindNamed(request.get_param_value("kind"));
         std::string path = request.get_param_value("path");
         if (!kind || path.empty()) {
@@ -46,11 +46,11 @@ void installControl(httplib::Server& server, ServerParts parts) {
         parts.faults.set(path, Fault{*kind, intField(request, "code")}, intField(request, "count"));
         response.set_content("ok", "text/plain");
     });
-    server.Post("/control/clear", [parts](const httplib::Request&, httplib::Response& response) {
+    postForm(server, "/control/clear", [parts](const httplib::Request&, httplib::Response& response) {
         parts.faults.clear();
         response.set_content("ok", "text/plain");
     });
-    server.Post("/control/release", [parts](const httplib::Request&, httplib::Response& response) {
+    postForm(server, "/control/release", [parts](const httplib::Request&, httplib::Response& response) {
         parts.holds.release();
         response.set_content("ok", "text/plain");
     });
@@ -69,7 +69,7 @@ void installRoutes(httplib::Server& server, ServerParts parts) {
             return composeReply(std::move(top), nullptr, parts.secrets, fault);
         });
     });
-    server.Post(kConnectPath, [parts](const httplib::Request& request, httplib::Response& response) {
+    postForm(server, kConnectPath, [parts](const httplib::Request& request, httplib::Response& response) {
         answerGameRequest(parts, request, response, true, [&](const std::optional<Fault>& fault) {
             bool made = false;
             Account account =
@@ -89,7 +89,7 @@ void installRoutes(httplib::Server& server, ServerParts parts) {
             return composeReply({{"success", kNotServedYet}}, nullptr, parts.secrets, fault);
         });
     };
-    server.Post(R"(/sp/.*)", notServedYet);
+    postForm(server, R"(/sp/.*)", notServedYet);
     server.Get(R"(/sp/.*)", notServedYet);
     installControl(server, parts);
 }

@@ -43,7 +43,7 @@ void installGameRoutes(httplib::Server& server, ServerParts parts) {
                        return updatePlayerStatus(db, account, world(r), statusReport(r));
                    });
     // POST /control/advance with form field seconds: the turn clock moves on.
-    server.Post("/control/advance", [parts](const Request& request, httplib::Response& response) {
+    postForm(server, "/control/advance", [parts](const Request& request, httplib::Response& response) {
         parts.store.locked([&](sqlite3* db) { advanceClock(db, intField(request, "seconds")); });
         response.set_content("ok", "text/plain");
     });

@@ -20,13 +20,11 @@
 
 #include "certificate.h"
 #include "endpoints.h"
+#include "form_body.h"
 #include "settings.h"
 
 namespace {
 
-// Bodies up to this size are read: a game-data upload of the largest state the game sends, as a
-// percent-encoded form.
-constexpr std::size_t kLargestRequestBody = 96u << 20;
 // Each held reply keeps one thread of the pool waiting: enough threads that the tests' holds never
 // leave a control call (the release among them) without one.
 constexpr std::size_t kAnsweringThreads = 32;
@@ -79,7 +77,7 @@ int main(int argc, char** argv) {
         test_server::HoldGate holds;
         httplib::SSLServer server(identity.certificate.get(), identity.key.get());
         if (!server.is_valid()) return fail("the TLS server cannot start");
-        server.set_payload_max_length(kLargestRequestBody);
+        server.set_payload_max_length(test_server::kLargestRequestBody);
         // The library takes ownership of the queue it is handed.
         server.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kAnsweringThreads).release(); };
         server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {

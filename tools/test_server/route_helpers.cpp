@@ -3,7 +3,44 @@
 #include <openssl/ssl.h>
 #include <sys/socket.h>
 
+#include <utility>
+
 namespace test_server {
+namespace {
+
+constexpr int kBadRequest = 400;
+constexpr int kPayloadTooLarge = 413;
+
+}  // namespace
+
+void postForm(httplib::Server& server, const std::string& pattern, FormHandler handler) {
+    server.Post(pattern, [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response,
+                                                        const httplib::ContentReader& reader) {
+        std::string body;
+        bool tooLarge = false;
+        const bool read = reader([&](const char* data, std::size_t length) {
+            if (length > kLargestRequestBody - body.size()) {
+                tooLarge = true;
+                return false;
+            }
+            body.append(data, length);
+            return true;
+        });
+        if (tooLarge) {
+            response.status = kPayloadTooLarge;
+            return;
+        }
+        if (!read) {
+            // The library refuses a declared length past the limit itself and sets 413; a body
+            // cut short is a bad request.
+            if (response.status < kBadRequest) response.status = kBadRequest;
+            return;
+        }
+        httplib::Request withForm = request;
+        for (auto& field : parseFormBody(body)) withForm.params.insert(std::move(field));
+        handler(withForm, response);
+    });
+}
 
 int intField(const httplib::Request& request, const char* name) {
     try {

@@ -3,13 +3,21 @@
 // (or dropping the connection), and the frame of one request (its fault, a hold, the access check).
 #include <httplib.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "endpoints.h"
+#include "form_body.h"
 #include "reply_faults.h"
 
 namespace test_server {
+
+using FormHandler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+// Registers a POST route whose form is read here, up to kLargestRequestBody (413 past it), and
+// handed to handler among the request's parameters.
+void postForm(httplib::Server& server, const std::string& pattern, FormHandler handler);
 
 // The form field as a decimal integer; 0 when absent or not a number.
 int intField(const httplib::Request& request, const char* name);

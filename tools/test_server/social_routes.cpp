@@ -18,17 +18,18 @@ using AccountWork = std::function<Answer(sqlite3*, int actor, const httplib::Req
 // Every route of this kind answers for the device's account; a device that never connected gets
 // unknownAccount, the code whose message fits on the screen that asked.
 void serve(httplib::Server& server, ServerParts parts, const char* path, int unknownAccount, AccountWork work) {
-    server.Post(path, [parts, unknownAccount, work = std::move(work)](const httplib::Request& request,
-                                                                      httplib::Response& response) {
-        answerGameRequest(parts, request, response, true, [&](const std::optional<Fault>& fault) {
-            Answer answer{unknownAccount, {}};
-            if (auto actor = parts.store.accountIdOfDevice(request.get_param_value("deviceUniqueID"))) {
-                answer = parts.store.locked([&](sqlite3* db) { return work(db, *actor, request); });
-            }
-            const ordered_json* payload = answer.payload ? &*answer.payload : nullptr;
-            return composeReply({{"success", answer.code}}, payload, parts.secrets, fault);
+    postForm(
+        server, path,
+        [parts, unknownAccount, work = std::move(work)](const httplib::Request& request, httplib::Response& response) {
+            answerGameRequest(parts, request, response, true, [&](const std::optional<Fault>& fault) {
+                Answer answer{unknownAccount, {}};
+                if (auto actor = parts.store.accountIdOfDevice(request.get_param_value("deviceUniqueID"))) {
+                    answer = parts.store.locked([&](sqlite3* db) { return work(db, *actor, request); });
+                }
+                const ordered_json* payload = answer.payload ? &*answer.payload : nullptr;
+                return composeReply({{"success", answer.code}}, payload, parts.secrets, fault);
+            });
         });
-    });
 }
 
 void installProfileRoutes(httplib::Server& server, ServerParts parts) {
@@ -45,7 +46,7 @@ void installProfileRoutes(httplib::Server& server, ServerParts parts) {
               return social::chooseContactOption(db, actor, intField(request, "contactAllow"));
           });
     // The link of the confirmation mail, which no test can follow: form field "deviceUniqueID".
-    server.Post("/control/confirmContact", [parts](const httplib::Request& request, httplib::Response& response) {
+    postForm(server, "/control/confirmContact", [parts](const httplib::Request& request, httplib::Response& response) {
         auto actor = parts.store.accountIdOfDevice(request.get_param_value("deviceUniqueID"));
         bool confirmed =
             actor && parts.store.locked([&](sqlite3* db) { return social::confirmContactAddress(db, *actor); });
