@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "social_store.h"
 #include "sql.h"
 #include "store_schema.h"
 
@@ -74,7 +75,9 @@ Account Store::accountForDevice(const std::string& deviceId, const std::string& 
             prepare(db_, "INSERT INTO accounts (id, device_id, nickname, language_id) VALUES (?1, ?2, ?3, ?4)");
         sqlite3_bind_int(insert.get(), 1, id);
         bindText(insert.get(), 2, deviceId);
-        bindText(insert.get(), 3, nickname.empty() ? "Player" + std::to_string(id) : nickname);
+        // A nickname an edit could not set gives way to the default one.
+        const bool usable = social::nicknameRefusal(db_, id, nickname) == social::kDone;
+        bindText(insert.get(), 3, usable ? nickname : "Player" + std::to_string(id));
         sqlite3_bind_int(insert.get(), 4, languageId);
         stepDone(db_, insert.get());
         made = true;
