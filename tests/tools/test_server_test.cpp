@@ -6,6 +6,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -224,6 +225,17 @@ TEST_F(TestServer, StoppingLetsHeldRepliesGoAndEndsCleanly) {
     waitForHeld(server, 1);
     EXPECT_EQ(server.stop(), 0);
     pending.get();
+}
+
+TEST_F(TestServer, ItsDatabaseAndTheFolderHoldingItAreItsUsersAlone) {
+    ASSERT_TRUE(server.running());
+    ASSERT_EQ(json(connect("device-a"))["success"], 2);  // a device id is stored
+    struct stat database {};
+    ASSERT_EQ(::stat((server.folder() / "server.sqlite").c_str(), &database), 0);
+    EXPECT_EQ(database.st_mode & 0777, 0600u);
+    struct stat folder {};
+    ASSERT_EQ(::stat(server.folder().c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
 }
 
 TEST(TestServerStart, AMalformedSecretStopsItNamingTheSettingButNotTheValue) {
