@@ -227,6 +227,24 @@ TEST_F(TestServer, StoppingLetsHeldRepliesGoAndEndsCleanly) {
     pending.get();
 }
 
+TEST(TestServerControls, WithoutTheTestFlagNoControlRouteExistsAndTheGameIsServed) {
+    TestServerProcess server("", testing_support::TestControls::off);
+    ASSERT_TRUE(server.running());
+    const httplib::Params form{{"path", kVersionPath}, {"kind", "refuse"},   {"count", "1"},
+                               {"code", "7"},          {"seconds", "86400"}, {"deviceUniqueID", "device-a"}};
+    for (const char* name : {"fault", "clear", "release", "advance", "confirmContact"}) {
+        SCOPED_TRACE(name);
+        auto reply = test_server_client::verifiedClient(server)->Post(std::string("/control/") + name, form);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 404);
+    }
+    auto held = test_server_client::verifiedClient(server)->Get("/control/held");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->status, 404);
+    // No fault was set: the version check answers as ever.
+    EXPECT_EQ(test_server_client::json(test_server_client::verifiedClient(server)->Get(kVersionPath))["success"], 1);
+}
+
 TEST_F(TestServer, ItsDatabaseAndTheFolderHoldingItAreItsUsersAlone) {
     ASSERT_TRUE(server.running());
     ASSERT_EQ(json(connect("device-a"))["success"], 2);  // a device id is stored

@@ -91,7 +91,7 @@ void installRoutes(httplib::Server& server, ServerParts parts) {
     };
     postForm(server, R"(/sp/.*)", notServedYet);
     server.Get(R"(/sp/.*)", notServedYet);
-    installControl(server, parts);
+    if (parts.testControls) installControl(server, parts);
 }
 
 }  // namespace test_server

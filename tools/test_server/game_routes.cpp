@@ -42,6 +42,7 @@ void installGameRoutes(httplib::Server& server, ServerParts parts) {
                    [](const Request& r, int account, sqlite3* db) {
                        return updatePlayerStatus(db, account, world(r), statusReport(r));
                    });
+    if (!parts.testControls) return;
     // POST /control/advance with form field seconds: the turn clock moves on.
     postForm(server, "/control/advance", [parts](const Request& request, httplib::Response& response) {
         parts.store.locked([&](sqlite3* db) { advanceClock(db, intField(request, "seconds")); });

@@ -45,6 +45,7 @@ void installProfileRoutes(httplib::Server& server, ServerParts parts) {
           [](sqlite3* db, int actor, const httplib::Request& request) {
               return social::chooseContactOption(db, actor, intField(request, "contactAllow"));
           });
+    if (!parts.testControls) return;
     // The link of the confirmation mail, which no test can follow: form field "deviceUniqueID".
     postForm(server, "/control/confirmContact", [parts](const httplib::Request& request, httplib::Response& response) {
         auto actor = parts.store.accountIdOfDevice(request.get_param_value("deviceUniqueID"));
