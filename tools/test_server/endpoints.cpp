@@ -43,7 +43,14 @@ void installControl(httplib::Server& server, ServerParts parts) {
             response.set_content("unknown fault kind or no path", "text/plain");
             return;
         }
-        parts.faults.set(path, Fault{*kind, intField(request, "code")}, intField(request, "count"));
+        auto count = intField(request, "count");
+        auto code = request.has_param("code") ? intField(request, "code") : std::optional<int>(0);
+        if (!count || !code) {
+            response.status = 400;
+            response.set_content("count or code is not a number", "text/plain");
+            return;
+        }
+        parts.faults.set(path, Fault{*kind, *code}, *count);
         response.set_content("ok", "text/plain");
     });
     postForm(server, "/control/clear", [parts](const httplib::Request&, httplib::Response& response) {
@@ -72,9 +79,9 @@ void installRoutes(httplib::Server& server, ServerParts parts) {
     postForm(server, kConnectPath, [parts](const httplib::Request& request, httplib::Response& response) {
         answerGameRequest(parts, request, response, true, [&](const std::optional<Fault>& fault) {
             bool made = false;
-            Account account =
-                parts.store.accountForDevice(request.get_param_value("deviceUniqueID"),
-                                             request.get_param_value("nickname"), intField(request, "langID"), made);
+            Account account = parts.store.accountForDevice(request.get_param_value("deviceUniqueID"),
+                                                           request.get_param_value("nickname"),
+                                                           requiredIntField(request, "langID"), made);
             ordered_json payload = connectPayload(account, parts.store.figures());
             ordered_json top{{"success", made ? kConnectNewAccount : kConnectKnownAccount}};
             return composeReply(std::move(top), &payload, parts.secrets, fault);

@@ -3,6 +3,8 @@
 #include <openssl/ssl.h>
 #include <sys/socket.h>
 
+#include <charconv>
+#include <system_error>
 #include <utility>
 
 namespace test_server {
@@ -38,16 +40,28 @@ void postForm(httplib::Server& server, const std::string& pattern, FormHandler h
         }
         httplib::Request withForm = request;
         for (auto& field : parseFormBody(body)) withForm.params.insert(std::move(field));
-        handler(withForm, response);
+        try {
+            handler(withForm, response);
+        } catch (const MalformedField& field) {
+            response.status = kBadRequest;
+            response.set_content(std::string("the form field ") + field.name + " is not a number", "text/plain");
+        }
     });
 }
 
-int intField(const httplib::Request& request, const char* name) {
-    try {
-        return std::stoi(request.get_param_value(name));
-    } catch (const std::exception&) {
-        return 0;
-    }
+std::optional<int> intField(const httplib::Request& request, const char* name) {
+    if (!request.has_param(name)) return std::nullopt;
+    const std::string text = request.get_param_value(name);
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value, 10);
+    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+int requiredIntField(const httplib::Request& request, const char* name) {
+    if (auto value = intField(request, name)) return *value;
+    throw MalformedField{name};
 }
 
 void send(const httplib::Request& request, httplib::Response& response, const Reply& reply) {
