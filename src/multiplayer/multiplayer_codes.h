@@ -1,41 +1,5 @@
 #pragma once
 // The codes the multiplayer rules read: a seat's status and a world's win condition with the
 // figure each win code asks for.
-#include <array>
-#include <cstddef>
-#include <optional>
-
-namespace SeatStatus {
-enum : int {
-    InPlay = 0,
-    Lost = 1,  // the country has no civilians left, or the player surrendered
-    Out = 2,   // put out of the world by the server
-    Winner = 3,
-    Draw = 4,
-};
-constexpr bool isOut(int status) { return status == Lost || status == Out; }
-}  // namespace SeatStatus
-
-namespace WinCondition {
-enum : int {
-    FirstConquest = 1,
-    LastConquest = 6,
-    FirstBestScore = 7,
-    LastBestScore = 11,
-    LastSeatInPlay = 12,
-};
-
-// Codes 1 to 6: the conquests a seat must reach (16, every other country, for code 6).
-inline constexpr std::array<int, 6> kConquestsToWin{3, 5, 7, 10, 15, 16};
-// Codes 7 to 11: the turn whose arrival names the best score the winner.
-inline constexpr std::array<int, 5> kScoreTurns{24, 36, 48, 60, 72};
-
-constexpr std::optional<int> conquestsToWin(int code) {
-    if (code < FirstConquest || code > LastConquest) return std::nullopt;
-    return kConquestsToWin[static_cast<std::size_t>(code - FirstConquest)];
-}
-constexpr std::optional<int> scoreTurn(int code) {
-    if (code < FirstBestScore || code > LastBestScore) return std::nullopt;
-    return kScoreTurns[static_cast<std::size_t>(code - FirstBestScore)];
-}
-}  // namespace WinCondition
+#include "state/codes/seat_status.h"
+#include "state/codes/win_condition.h"

@@ -9,6 +9,7 @@
 
 #include "engine/services/debug_log.h"
 #include "net/read_modes.h"
+#include "net/reply_ranges.h"
 #include "net/world_record.h"
 #include "state/compress_string.h"
 #include "state/game_state_validation.h"
@@ -45,7 +46,9 @@ public:
     std::span<const HandlerKey> keys() const { return keys_; }
 
 private:
-    void strict(std::string key, int H::*field) { keys_.push_back(strictKey(keep(std::move(key)), field)); }
+    void strict(std::string key, int H::*field, AcceptsValue accepts = nullptr) {
+        keys_.push_back(strictKey(keep(std::move(key)), field, accepts));
+    }
     void lenient64(std::string key, std::int64_t H::*field) {
         keys_.push_back(lenient64Key(keep(std::move(key)), field));
     }
@@ -61,13 +64,13 @@ PayloadKeyTable::PayloadKeyTable() {
     strict("worldAIAggressiveness", &H::worldAIAggressiveness);
     strict("worldTurnTime", &H::worldTurnTime);
     // The world's scenario is the scenario of the game played in it; worldScenario stays.
-    strict("worldScenario", &H::gameScenario);
-    strict("worldWinConditions", &H::worldWinConditions);
+    strict("worldScenario", &H::gameScenario, accepts::scenario);
+    strict("worldWinConditions", &H::worldWinConditions, accepts::winCondition);
     strict("worldRemoveWMD", &H::worldRemoveWMD);
     strict("worldRemoveUnitedNations", &H::worldRemoveUnitedNations);
-    strict("playersPlaying", &H::playersPlaying);
-    strict("playerTurn", &H::playerTurn);
-    strict("gameTurnNumber", &H::gameTurnNumber);
+    strict("playersPlaying", &H::playersPlaying, accepts::seatCount);
+    strict("playerTurn", &H::playerTurn, accepts::seat);
+    strict("gameTurnNumber", &H::gameTurnNumber, accepts::turnNumber);
     lenient64("gamePlayTime", &H::gamePlayTime);
     strict("lastEnterPlayer", &H::lastEnterPlayer);
     strict("lastEnterTime", &H::lastEnterTime);
@@ -79,7 +82,7 @@ PayloadKeyTable::PayloadKeyTable() {
     }
     strict("initiateTurn", &H::initiateTurn);
     for (int n = 1; n <= kSeats; ++n)
-        strict("playerStatus" + std::to_string(n), kStatuses[static_cast<std::size_t>(n - 1)]);
+        strict("playerStatus" + std::to_string(n), kStatuses[static_cast<std::size_t>(n - 1)], accepts::seatStatus);
     append(seatBlockKeys());
     strict("totalMessages", &H::totalMessagesShow);
     strict("gameStatus", &H::gameStatus);

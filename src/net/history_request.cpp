@@ -6,6 +6,7 @@
 
 #include "net/list_cache.h"
 #include "net/list_requests.h"
+#include "net/reply_ranges.h"
 #include "net/screen_flags.h"
 #include "state/records/online_records.h"
 
@@ -25,7 +26,8 @@ const std::array<HandlerKey, 1> kPageKeys{lenientKey("howManyShowingNow", &H::ho
 // One seat's keys, each ending in the seat's number as its field does. The seat's contact text
 // ("playerContactOptionN") is another player's address, which this device never keeps.
 #define KESTRION_SEAT_KEYS(N)                                                                                   \
-    strictKey("playerID" #N, &R::playerID##N), strictKey("countrySelect" #N, &R::countrySelect##N),             \
+    strictKey("playerID" #N, &R::playerID##N),                                                                  \
+        strictKey("countrySelect" #N, &R::countrySelect##N, accepts::seatCountry),                              \
         strictKey("playerWins" #N, &R::playerWins##N), strictKey("playerLosts" #N, &R::playerLosts##N),         \
         strictKey("playerDraws" #N, &R::playerDraws##N), strictKey("playerScore" #N, &R::playerScore##N),       \
         strictKey("playerRank" #N, &R::playerRank##N), strictKey("playerInLobby" #N, &R::playerInLobby##N),     \
@@ -43,8 +45,8 @@ const std::array<ReplyKey<R>, 16 + 8 * kKeysPerSeat> kWorldKeys{
     strictKey("creatorUID", &R::creatorUID),
     strictKey("worldAIAggressiveness", &R::worldAIAggressiveness),
     strictKey("worldTurnTime", &R::worldTurnTime),
-    strictKey("worldScenario", &R::worldScenario),
-    strictKey("worldWinConditions", &R::worldWinConditions),
+    strictKey("worldScenario", &R::worldScenario, accepts::scenario),
+    strictKey("worldWinConditions", &R::worldWinConditions, accepts::winCondition),
     strictKey("worldRemoveWMD", &R::worldRemoveWMD),
     strictKey("worldRemoveUnitedNations", &R::worldRemoveUnitedNations),
     lenientKey("worldPassword", &R::worldPassword),

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "net/list_cache.h"
+#include "net/reply_ranges.h"
 #include "net/screen_flags.h"
 #include "state/records/online_records.h"
 
@@ -102,10 +103,10 @@ const std::array<ReplyKey<M>, 21> kMessageKeys{
     strictKey("mSenderID", &M::mSenderID),
     strictKey("mReceiverID", &M::mReceiverID),
     strictKey("mMessage", &M::mMessage),
-    strictKey("mCountry", &M::mCountry),
+    strictKey("mCountry", &M::mCountry, accepts::seatCountry),
     strictKey("mStatus", &M::mStatus),
-    strictKey("countrySelectSender", &M::mCountrySelectSender),
-    strictKey("countrySelectReceiver", &M::mCountrySelectReceiver),
+    strictKey("countrySelectSender", &M::mCountrySelectSender, accepts::seatCountry),
+    strictKey("countrySelectReceiver", &M::mCountrySelectReceiver, accepts::seatCountry),
     strictKey("playerID", &M::mplayerID),
     strictKey("wins", &M::mWins),
     strictKey("losts", &M::mLosts),

@@ -5,6 +5,7 @@
 
 #include "engine/services/application.h"
 #include "engine/services/system_info.h"
+#include "net/reply_ranges.h"
 #include "net/screen_flags.h"
 #include "state/constants.h"
 #include "state/save_manager.h"
@@ -38,7 +39,7 @@ void finishVersionCheck(RequestContext& context, int status) {
 }
 
 const std::array<HandlerKey, 14> kConnectKeys{
-    strictKey("uID", &H::uID),
+    strictKey("uID", &H::uID, accepts::ownAccount),
     strictKey("wins", &H::playerWins),
     strictKey("losts", &H::playerLosts),
     strictKey("draws", &H::playerDraws),

@@ -16,22 +16,26 @@
 
 namespace net {
 
+// The values a number row takes; null takes every value its mode reads.
+using AcceptsValue = bool (*)(int value);
+
 template <class Target>
 struct ReplyKey {
     std::string_view key;
     ReadMode mode;
     std::variant<int Target::*, std::int64_t Target::*, std::string Target::*> field;
+    AcceptsValue accepts = nullptr;
 };
 
 // The rows, each checking that its mode fits its field. An absent text reads "" (the fields
 // hold no null text).
 template <class Target>
-constexpr ReplyKey<Target> strictKey(std::string_view key, int Target::*field) {
-    return {key, ReadMode::strict, field};
+constexpr ReplyKey<Target> strictKey(std::string_view key, int Target::*field, AcceptsValue accepts = nullptr) {
+    return {key, ReadMode::strict, field, accepts};
 }
 template <class Target>
-constexpr ReplyKey<Target> lenientKey(std::string_view key, int Target::*field) {
-    return {key, ReadMode::lenient, field};
+constexpr ReplyKey<Target> lenientKey(std::string_view key, int Target::*field, AcceptsValue accepts = nullptr) {
+    return {key, ReadMode::lenient, field, accepts};
 }
 template <class Target>
 constexpr ReplyKey<Target> lenient64Key(std::string_view key, std::int64_t Target::*field) {
@@ -44,8 +48,9 @@ constexpr ReplyKey<Target> textKey(std::string_view key, std::string Target::*fi
 
 using ReadValue = std::variant<std::int32_t, std::int64_t, std::string>;
 
-// The value of one row, or nothing when a strict value fails.
-std::optional<ReadValue> readValue(const nlohmann::json& object, std::string_view key, ReadMode mode);
+// The value of one row, or nothing when a strict value fails or a number is not one accepts takes.
+std::optional<ReadValue> readValue(const nlohmann::json& object, std::string_view key, ReadMode mode,
+                                   AcceptsValue accepts = nullptr);
 
 // Every row's value in table order, or nothing with the failing key in failedKey.
 template <class Target>
@@ -54,7 +59,7 @@ std::optional<std::vector<ReadValue>> readKeys(const nlohmann::json& object, std
     std::vector<ReadValue> values;
     values.reserve(keys.size());
     for (const ReplyKey<Target>& row : keys) {
-        auto value = readValue(object, row.key, row.mode);
+        auto value = readValue(object, row.key, row.mode, row.accepts);
         if (!value) {
             if (failedKey) *failedKey = row.key;
             return std::nullopt;

@@ -182,9 +182,10 @@ void RequestFrame::readReply(const RequestDefinition& request, std::string_view 
         return;
     }
     // A reply without its status would leave the waiting screen waiting for good: it is one the
-    // request cannot read.
+    // request cannot read. So is a status that is no number or text ([1], true, {}), which the
+    // lenient reading would take for 0.
     const nlohmann::json* success = member(*reply, Zimo_Handler::TAG_SUCCESS);
-    if (!success || success->is_null()) {
+    if (!success || !(success->is_number() || success->is_string())) {
         log_.debug(std::string(requestName(request)) + ": the reply has no status");
         handler.*request.unused = ReplyUnused::unusableReply;
         return;

@@ -7,6 +7,7 @@
 #include "engine/services/debug_log.h"
 #include "net/list_cache.h"
 #include "net/list_reading.h"
+#include "net/reply_ranges.h"
 #include "net/screen_flags.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
@@ -26,8 +27,8 @@ const auto kWorldRowKeys = std::to_array<WorldKey>({
     strictKey("creatorUID", &W::creatorUID),
     strictKey("worldAIAggressiveness", &W::worldAIAggressiveness),
     strictKey("worldTurnTime", &W::worldTurnTime),
-    strictKey("worldScenario", &W::worldScenario),
-    strictKey("worldWinConditions", &W::worldWinConditions),
+    strictKey("worldScenario", &W::worldScenario, accepts::scenario),
+    strictKey("worldWinConditions", &W::worldWinConditions, accepts::winCondition),
     strictKey("worldRemoveWMD", &W::worldRemoveWMD),
     strictKey("worldRemoveUnitedNations", &W::worldRemoveUnitedNations),
     lenientKey("worldPassword", &W::worldPassword),

@@ -1,4 +1,5 @@
 #include "net/world_record.h"
+#include "net/reply_ranges.h"
 
 #include <array>
 #include <string>
@@ -26,13 +27,14 @@ using TextSeats = std::array<std::string H::*, kSeats>;
 struct SeatFamily {
     std::string_view stem;
     std::variant<IntSeats, TextSeats> fields;
+    AcceptsValue accepts = nullptr;
 };
 
 // A seat block in reply order. The contact text ("playerContactOption", between
 // "playerContactAllow" and "playerNumFriends") is not read: other players' addresses are not kept.
 const std::array<SeatFamily, 15> kSeatFamilies{{
     {"playerID", IntSeats{KESTRION_SEATS(playerID)}},
-    {"countrySelect", IntSeats{KESTRION_SEATS(countrySelect)}},
+    {"countrySelect", IntSeats{KESTRION_SEATS(countrySelect)}, accepts::seatCountry},
     {"playerWins", IntSeats{KESTRION_SEATS(playerWins)}},
     {"playerLosts", IntSeats{KESTRION_SEATS(playerLosts)}},
     {"playerDraws", IntSeats{KESTRION_SEATS(playerDraws)}},
@@ -57,8 +59,8 @@ const auto kWorldKeys = std::to_array<HandlerKey>({
     strictKey("creatorUID", &H::creatorUID),
     strictKey("worldAIAggressiveness", &H::worldAIAggressiveness),
     strictKey("worldTurnTime", &H::worldTurnTime),
-    strictKey("worldScenario", &H::worldScenario),
-    strictKey("worldWinConditions", &H::worldWinConditions),
+    strictKey("worldScenario", &H::worldScenario, accepts::scenario),
+    strictKey("worldWinConditions", &H::worldWinConditions, accepts::winCondition),
     strictKey("worldRemoveWMD", &H::worldRemoveWMD),
     strictKey("worldRemoveUnitedNations", &H::worldRemoveUnitedNations),
     lenientKey("worldPassword", &H::worldPassword),
@@ -82,7 +84,7 @@ public:
                 std::string& name = names_[at++];
                 name = std::string(family.stem) + std::to_string(seat + 1);
                 if (const auto* ints = std::get_if<IntSeats>(&family.fields)) {
-                    seatKeys_.push_back(strictKey<H>(name, (*ints)[seat]));
+                    seatKeys_.push_back(strictKey<H>(name, (*ints)[seat], family.accepts));
                 } else {
                     seatKeys_.push_back(textKey<H>(name, std::get<TextSeats>(family.fields)[seat]));
                 }

@@ -23,6 +23,7 @@
 #include "support/fakes/recording_log.h"
 #include "support/fakes/scripted_client.h"
 #include "support/fakes/temp_folder.h"
+#include "world_request_fixture.h"
 
 namespace {
 
@@ -108,7 +109,10 @@ TblMultiplayerMessages messageRow(int id) {
 
 // A history element holds every key the record stores, under the record's own field name
 // without its leading "_"; each number is distinct, so a key read into the wrong field shows.
-int historyValue(std::size_t fieldIndex) { return 1000 + static_cast<int>(fieldIndex); }
+int historyValue(std::size_t fieldIndex) {
+    const std::string_view key = TblMultiplayerHistory::fields()[fieldIndex].key.substr(1);
+    return net::testing::recordCode(key).value_or(1000 + static_cast<int>(fieldIndex));
+}
 std::string historyText(std::string_view key) { return std::string(key) + " text"; }
 
 json historyElement(int id) {

@@ -7,10 +7,15 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/online_client.h"
+#include "state/codes/game_scenario.h"
+#include "state/codes/win_condition.h"
+#include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "support/fakes/posted_form.h"
 #include "support/fakes/recording_log.h"
@@ -101,8 +106,20 @@ inline const std::vector<RecordTextField>& recordTextFields() {
 
 #undef KESTRION_TEST_SEATS
 
-// The value the whole record gives the whole-number field at index i of recordIntFields().
-inline int recordValue(std::size_t i) { return 1000 + static_cast<int>(i); }
+// A whole record's value for a key that takes only codes: one code for each such key, none of
+// them alike (a seat's country by its seat). Nothing for any other key.
+inline std::optional<int> recordCode(std::string_view key) {
+    if (key == "worldScenario") return GameScenario::LastListed;
+    if (key == "worldWinConditions") return WinCondition::LastCode;
+    if (key.starts_with("countrySelect")) return countries::kFirstCountry + (key.back() - '1');
+    return std::nullopt;
+}
+
+// The value the whole record gives the whole-number field at index i of recordIntFields(): one of
+// its own for every field.
+inline int recordValue(std::size_t i) {
+    return recordCode(recordIntFields()[i].key).value_or(1000 + static_cast<int>(i));
+}
 
 // A record of all 144 keys, every number as text; the seats' contact texts are addresses that
 // must never be kept.

@@ -71,7 +71,7 @@ std::unique_ptr<httplib::SSLClient> verifiedClient(int port, const std::filesyst
 
 }  // namespace
 
-TestServerProcess::TestServerProcess(const std::string& certificateName)
+TestServerProcess::TestServerProcess(const std::string& certificateName, TestControls controls)
     : folder_(makeFolder()), secrets_(drawSecrets()) {
     if (folder_.empty()) {
         ADD_FAILURE() << "cannot make the test server's folder";
@@ -98,6 +98,8 @@ TestServerProcess::TestServerProcess(const std::string& certificateName)
     std::vector<char*> argv{
         program.data(),     const_cast<char*>("--config"),   configuration.data(), const_cast<char*>("--certificate"),
         certificate.data(), const_cast<char*>("--database"), database.data()};
+    // The tests drive the server through its control routes, the turn clock among them.
+    if (controls == TestControls::on) argv.push_back(const_cast<char*>("--test-controls"));
     if (!name.empty()) {
         argv.push_back(const_cast<char*>("--certificate-name"));
         argv.push_back(name.data());

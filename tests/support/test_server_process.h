@@ -18,11 +18,14 @@ struct TestServerSecrets {
     std::string replyIVHex;      // cipher.replyIV, 32 hexadecimal digits
 };
 
+// Whether the server has its control routes (faults, holds, the turn clock moved by the test).
+enum class TestControls { on, off };
+
 class TestServerProcess {
 public:
     // Starts the server; fails the calling test (and leaves running() false) when it cannot.
     // certificateName: the one DNS name its certificate names instead of the loopback names.
-    explicit TestServerProcess(const std::string& certificateName = "");
+    explicit TestServerProcess(const std::string& certificateName = "", TestControls controls = TestControls::on);
     ~TestServerProcess();
     TestServerProcess(const TestServerProcess&) = delete;
     TestServerProcess& operator=(const TestServerProcess&) = delete;

@@ -57,6 +57,7 @@ inline ordered_json openPayload(const ordered_json& reply, const test_server::Ci
 
 // One reply as a test reads it: the body, the parsed top level and the opened payload.
 struct Answer {
+    int httpStatus = 0;
     std::string body;
     ordered_json top;
     ordered_json payload;
@@ -88,6 +89,7 @@ public:
         auto result = https.Post(path.c_str(), params);
         Answer answer;
         if (!result) return answer;
+        answer.httpStatus = result->status;
         answer.body = result->body;
         answer.top = ordered_json::parse(answer.body, nullptr, false);
         if (answer.top.is_object()) answer.payload = openPayload(answer.top, cipherSecrets(server_));

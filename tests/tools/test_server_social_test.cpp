@@ -122,6 +122,33 @@ TEST_F(SocialServer, ANicknameIsTakenOnlyWhenUsableAndFree) {
     EXPECT_EQ(profile("device-b")["nickname"], letters(20));
 }
 
+TEST_F(SocialServer, AFirstConnectTakesOnlyANicknameAnEditCouldSetElseTheDefaultOne) {
+    connect("device-first", "Taken Name");
+    struct Case {
+        const char* name;
+        std::string nickname;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"letters, digits, blank and hyphen", "New Name-1", true},
+        {"20 characters", letters(20), true},
+        {"200 000 characters", letters(200'000), false},
+        {"21 characters", letters(21), false},
+        {"two letters", "ab", false},
+        {"an underscore", "name_x", false},
+        {"a control character", "Name\nTwo", false},
+        {"another's, in other case", "TAKEN NAME", false},
+        {"none", "", false},
+    };
+    int device = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ordered_json made = profile("device-new-" + std::to_string(++device), c.nickname);
+        const std::string expected = c.kept ? c.nickname : "Player" + std::to_string(made["uID"].get<int>());
+        EXPECT_EQ(made["nickname"], expected);
+    }
+}
+
 TEST_F(SocialServer, AContactAddressWaitsForItsConfirmationBeforeAnOptionIsTaken) {
     connect("device-a");
     connect("device-b");

@@ -6,6 +6,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -224,6 +225,35 @@ TEST_F(TestServer, StoppingLetsHeldRepliesGoAndEndsCleanly) {
     waitForHeld(server, 1);
     EXPECT_EQ(server.stop(), 0);
     pending.get();
+}
+
+TEST(TestServerControls, WithoutTheTestFlagNoControlRouteExistsAndTheGameIsServed) {
+    TestServerProcess server("", testing_support::TestControls::off);
+    ASSERT_TRUE(server.running());
+    const httplib::Params form{{"path", kVersionPath}, {"kind", "refuse"},   {"count", "1"},
+                               {"code", "7"},          {"seconds", "86400"}, {"deviceUniqueID", "device-a"}};
+    for (const char* name : {"fault", "clear", "release", "advance", "confirmContact"}) {
+        SCOPED_TRACE(name);
+        auto reply = test_server_client::verifiedClient(server)->Post(std::string("/control/") + name, form);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 404);
+    }
+    auto held = test_server_client::verifiedClient(server)->Get("/control/held");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->status, 404);
+    // No fault was set: the version check answers as ever.
+    EXPECT_EQ(test_server_client::json(test_server_client::verifiedClient(server)->Get(kVersionPath))["success"], 1);
+}
+
+TEST_F(TestServer, ItsDatabaseAndTheFolderHoldingItAreItsUsersAlone) {
+    ASSERT_TRUE(server.running());
+    ASSERT_EQ(json(connect("device-a"))["success"], 2);  // a device id is stored
+    struct stat database {};
+    ASSERT_EQ(::stat((server.folder() / "server.sqlite").c_str(), &database), 0);
+    EXPECT_EQ(database.st_mode & 0777, 0600u);
+    struct stat folder {};
+    ASSERT_EQ(::stat(server.folder().c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
 }
 
 TEST(TestServerStart, AMalformedSecretStopsItNamingTheSettingButNotTheValue) {

@@ -260,4 +260,78 @@ TEST_F(ServerWorlds, APasswordNeverLeavesTheServerNorSitsInItsDatabase) {
     }
 }
 
+// The search's form for one criterion; every other value 0.
+Form searchForm(const std::string& option, const std::string& worldId = "0") {
+    return {{"searchOption", option}, {"searchWorldID", worldId}, {"searchPlayerID", "0"},    {"searchNumPlayers", "0"},
+            {"searchScenario", "0"},  {"searchTurnTime", "0"},    {"searchWinCondition", "0"}};
+}
+
+TEST_F(ServerWorlds, ANumberFieldIsReadWholeAndOneThatIsNoneIsRefusedWithTheRoutesOwnCode) {
+    const int world = create(creator);
+    const std::string id = std::to_string(world);
+    Form badChoice = createForm({});
+    badChoice[0].second = "2; DROP TABLE worlds";
+    Form badUpload = worldForm(world, {{"playerTurn", "1"}, {"gameTurnNumber", "1"}, {"gameData", "x"}});
+    for (int seat = 1; seat <= 8; ++seat) badUpload.push_back({"playerStatus" + std::to_string(seat), "0"});
+    badUpload.back().second = "0x1";
+    struct Case {
+        const char* name;
+        const char* path;
+        Form form;
+        int success;  // -1: no JSON, the form refused with HTTP 400
+    };
+    const Case cases[] = {
+        {"a world id with SQL after it", kJoin, {{"worldID", id + "; DROP TABLE worlds"}, {"worldPassword", ""}}, 6},
+        {"a world id with a fraction", kReload, {{"worldID", id + ".0"}}, 2},
+        {"a world id with a blank before it", kGetData, {{"worldID", " " + id}}, 3},
+        {"no world id", kCheck, {}, 3},
+        {"an empty world id", kDelete, {{"worldID", ""}}, 2},
+        {"a world id past 32 bits", kLeave, {{"worldID", "4294967296"}}, 4},
+        {"a country with text after it", kSelectCountry, worldForm(world, {{"selectedCountry", "2x"}}), 5},
+        {"a create choice with SQL after it", kCreate, badChoice, 11},
+        {"a kicked player that is no number", kKick, worldForm(world, {{"playerIDKick", "abc"}}), 5},
+        {"a reported player that is none", kUpdateStatus,
+         worldForm(world, {{"playerID", ""}, {"playerStatus", "1"}, {"conquestCountry", "0"}}), 11},
+        {"a reported status in another notation", kUpdateStatus,
+         worldForm(world, {{"playerID", "1"}, {"playerStatus", "1e0"}, {"conquestCountry", "0"}}), 12},
+        {"a seat status of an upload in hexadecimal", kUpdateData, badUpload, -1},
+        {"a language with SQL after it", kConnect, {{"langID", "1; DROP TABLE accounts"}, {"nickname", "Someone"}}, -1},
+        {"a message's country that is no number", "/sp/android_multiplayer_message_sent.php",
+         worldForm(world, {{"mSenderID", std::to_string(creator.id())},
+                           {"mReceiverID", std::to_string(guest.id())},
+                           {"mMessage", "1"},
+                           {"mCountry", "one"}}),
+         4},
+        {"a message's world that is no number",
+         "/sp/android_multiplayer_message_sent.php",
+         {{"worldID", "w"}, {"mSenderID", "1"}, {"mReceiverID", "2"}, {"mMessage", "1"}, {"mCountry", "0"}},
+         3},
+        {"a friend with a blank after the id",
+         "/sp/android_multiplayer_friend_send_invite.php",
+         {{"invitePlayerID", std::to_string(guest.id()) + " "}},
+         2},
+        {"a contact option with a fraction",
+         "/sp/android_multiplayer_notifications_contact_allow2.php",
+         {{"contactAllow", "1.0"}},
+         3},
+        {"a page with SQL after it",
+         "/sp/android_multiplayer_friend_list_get.php",
+         {{"filterOption", "1"}, {"cPage", "1; DROP TABLE friends"}},
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Answer answer = creator.post(c.path, c.form);
+        EXPECT_EQ(answer.success(), c.success);
+        EXPECT_EQ(answer.httpStatus, c.success < 0 ? 400 : 200);
+    }
+    // 0 is a value of its own: the search of every world (criterion 0) finds the world, a criterion
+    // that is no number finds none, as an unknown one does.
+    EXPECT_EQ(worldIdsOf(guest.post(kSearch, searchForm("0"))), std::vector<int>{world});
+    EXPECT_EQ(worldIdsOf(guest.post(kSearch, searchForm("zero"))), std::vector<int>{});
+    EXPECT_EQ(worldIdsOf(guest.post(kSearch, searchForm("1", id))), std::vector<int>{world});
+    EXPECT_EQ(worldIdsOf(guest.post(kSearch, searchForm("1", id + " OR 1=1"))), std::vector<int>{});
+    EXPECT_EQ(creator.post(kReload, worldForm(world)).success(), 1) << "nothing was changed";
+}
+
 }  // namespace

@@ -24,10 +24,19 @@ inline void answerActorRequest(ServerParts parts, const httplib::Request& reques
     });
 }
 
+// work(world) for the request's "worldID"; the refusal noSuchWorld, the route's own code for a
+// world that is none, when it is no number.
+template <typename Work>
+inline Outcome inWorld(const httplib::Request& request, int noSuchWorld, Work work) {
+    auto world = intField(request, "worldID");
+    if (!world) return {noSuchWorld, {}, {}};
+    return work(*world);
+}
+
 // Registers a POST route of the game answered by work(request, account, db).
 template <typename Work>
 inline void postActorRoute(httplib::Server& server, ServerParts parts, const char* path, Work work) {
-    server.Post(path, [parts, work](const httplib::Request& request, httplib::Response& response) {
+    postForm(server, path, [parts, work](const httplib::Request& request, httplib::Response& response) {
         answerActorRequest(parts, request, response,
                            [&](int account, sqlite3* db) { return work(request, account, db); });
     });

@@ -35,7 +35,7 @@ ordered_json connectPayload(const Account& account, const ServerFigures& figures
 
 void installControl(httplib::Server& server, ServerParts parts) {
     // POST /control/fault with form fields path, count, kind and (for refuse) code.
-    server.Post("/control/fault", [parts](const httplib::Request& request, httplib::Response& response) {
+    postForm(server, "/control/fault", [parts](const httplib::Request& request, httplib::Response& response) {
         auto kind = faultKindNamed(request.get_param_value("kind"));
         std::string path = request.get_param_value("path");
         if (!kind || path.empty()) {
@@ -43,14 +43,21 @@ void installControl(httplib::Server& server, ServerParts parts) {
             response.set_content("unknown fault kind or no path", "text/plain");
             return;
         }
-        parts.faults.set(path, Fault{*kind, intField(request, "code")}, intField(request, "count"));
+        auto count = intField(request, "count");
+        auto code = request.has_param("code") ? intField(request, "code") : std::optional<int>(0);
+        if (!count || !code) {
+            response.status = 400;
+            response.set_content("count or code is not a number", "text/plain");
+            return;
+        }
+        parts.faults.set(path, Fault{*kind, *code}, *count);
         response.set_content("ok", "text/plain");
     });
-    server.Post("/control/clear", [parts](const httplib::Request&, httplib::Response& response) {
+    postForm(server, "/control/clear", [parts](const httplib::Request&, httplib::Response& response) {
         parts.faults.clear();
         response.set_content("ok", "text/plain");
     });
-    server.Post("/control/release", [parts](const httplib::Request&, httplib::Response& response) {
+    postForm(server, "/control/release", [parts](const httplib::Request&, httplib::Response& response) {
         parts.holds.release();
         response.set_content("ok", "text/plain");
     });
@@ -69,12 +76,12 @@ void installRoutes(httplib::Server& server, ServerParts parts) {
             return composeReply(std::move(top), nullptr, parts.secrets, fault);
         });
     });
-    server.Post(kConnectPath, [parts](const httplib::Request& request, httplib::Response& response) {
+    postForm(server, kConnectPath, [parts](const httplib::Request& request, httplib::Response& response) {
         answerGameRequest(parts, request, response, true, [&](const std::optional<Fault>& fault) {
             bool made = false;
-            Account account =
-                parts.store.accountForDevice(request.get_param_value("deviceUniqueID"),
-                                             request.get_param_value("nickname"), intField(request, "langID"), made);
+            Account account = parts.store.accountForDevice(request.get_param_value("deviceUniqueID"),
+                                                           request.get_param_value("nickname"),
+                                                           requiredIntField(request, "langID"), made);
             ordered_json payload = connectPayload(account, parts.store.figures());
             ordered_json top{{"success", made ? kConnectNewAccount : kConnectKnownAccount}};
             return composeReply(std::move(top), &payload, parts.secrets, fault);
@@ -89,9 +96,9 @@ void installRoutes(httplib::Server& server, ServerParts parts) {
             return composeReply({{"success", kNotServedYet}}, nullptr, parts.secrets, fault);
         });
     };
-    server.Post(R"(/sp/.*)", notServedYet);
+    postForm(server, R"(/sp/.*)", notServedYet);
     server.Get(R"(/sp/.*)", notServedYet);
-    installControl(server, parts);
+    if (parts.testControls) installControl(server, parts);
 }
 
 }  // namespace test_server

@@ -25,6 +25,9 @@ struct ServerParts {
     Store& store;
     FaultTable& faults;
     HoldGate& holds;
+    // The /control/ routes the tests drive the server by (faults, holds, the turn clock, the
+    // contact confirmation) exist only when this is set: they answer whoever asks.
+    bool testControls = false;
 };
 
 void installRoutes(httplib::Server& server, ServerParts parts);

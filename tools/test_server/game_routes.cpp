@@ -6,45 +6,61 @@
 namespace test_server {
 namespace {
 
-int world(const httplib::Request& request) { return intField(request, "worldID"); }
+using Request = httplib::Request;
 
-UploadedTurn uploadedTurn(const httplib::Request& request) {
+// The game routes share their refusal of a world that is none.
+template <typename Work>
+Outcome inWorld(const Request& request, Work work) {
+    return test_server::inWorld(request, game_refusal::kNoSuchWorld, work);
+}
+
+UploadedTurn uploadedTurn(const Request& request) {
     UploadedTurn turn;
     for (int seat = 1; seat <= kSeatCount; ++seat) {
-        turn.statuses[static_cast<std::size_t>(seat - 1)] =
-            intField(request, ("playerStatus" + std::to_string(seat)).c_str());
+        const std::string name = "playerStatus" + std::to_string(seat);
+        turn.statuses[static_cast<std::size_t>(seat - 1)] = requiredIntField(request, name.c_str());
     }
     turn.gameData = request.get_param_value("gameData");
     return turn;
 }
 
-StatusReport statusReport(const httplib::Request& request) {
-    return {intField(request, "playerID"), intField(request, "playerStatus"), intField(request, "conquestCountry")};
+// The status report, or its refusal: a player or a status that is no number is none.
+Outcome reportStatus(sqlite3* db, int account, int world, const Request& request) {
+    auto player = intField(request, "playerID");
+    if (!player) return {game_refusal::kNoSuchPlayer, {}, {}};
+    auto status = intField(request, "playerStatus");
+    if (!status) return {game_refusal::kNoSuchStatus, {}, {}};
+    return updatePlayerStatus(db, account, world, {*player, *status, requiredIntField(request, "conquestCountry")});
 }
 
 }  // namespace
 
 void installGameRoutes(httplib::Server& server, ServerParts parts) {
-    using Request = httplib::Request;
     postActorRoute(server, parts, "/sp/android_multiplayer_game_check.php",
-                   [](const Request& r, int account, sqlite3* db) { return checkGame(db, account, world(r)); });
-    postActorRoute(server, parts, "/sp/android_multiplayer_game_create.php",
                    [](const Request& r, int account, sqlite3* db) {
-                       return createGame(db, account, world(r), r.get_param_value("gameData"));
+                       return inWorld(r, [&](int world) { return checkGame(db, account, world); });
                    });
+    postActorRoute(
+        server, parts, "/sp/android_multiplayer_game_create.php", [](const Request& r, int account, sqlite3* db) {
+            return inWorld(r, [&](int world) { return createGame(db, account, world, r.get_param_value("gameData")); });
+        });
     postActorRoute(server, parts, "/sp/android_multiplayer_game_get_data.php",
-                   [](const Request& r, int account, sqlite3* db) { return getGameData(db, account, world(r)); });
-    postActorRoute(server, parts, "/sp/android_multiplayer_game_update_data.php",
                    [](const Request& r, int account, sqlite3* db) {
-                       return updateGameData(db, account, world(r), uploadedTurn(r));
+                       return inWorld(r, [&](int world) { return getGameData(db, account, world); });
                    });
+    postActorRoute(
+        server, parts, "/sp/android_multiplayer_game_update_data.php", [](const Request& r, int account, sqlite3* db) {
+            return inWorld(r, [&](int world) { return updateGameData(db, account, world, uploadedTurn(r)); });
+        });
     postActorRoute(server, parts, "/sp/android_multiplayer_game_update_player_status.php",
                    [](const Request& r, int account, sqlite3* db) {
-                       return updatePlayerStatus(db, account, world(r), statusReport(r));
+                       return inWorld(r, [&](int world) { return reportStatus(db, account, world, r); });
                    });
+    if (!parts.testControls) return;
     // POST /control/advance with form field seconds: the turn clock moves on.
-    server.Post("/control/advance", [parts](const Request& request, httplib::Response& response) {
-        parts.store.locked([&](sqlite3* db) { advanceClock(db, intField(request, "seconds")); });
+    postForm(server, "/control/advance", [parts](const Request& request, httplib::Response& response) {
+        const int seconds = requiredIntField(request, "seconds");
+        parts.store.locked([&](sqlite3* db) { advanceClock(db, seconds); });
         response.set_content("ok", "text/plain");
     });
 }

@@ -14,6 +14,8 @@ cmake --build --preset release --target kestrion kestrion-test-server
 draw() { LC_ALL=C tr -dc 'A-Za-z0-9' </dev/urandom | head -c "$1"; }
 hex() { LC_ALL=C tr -dc '0-9a-f' </dev/urandom | head -c "$1"; }
 mkdir -p "$root/server" "$root/player-a" "$root/player-b"
+# The server's folder holds its database of every device id: its user's alone.
+chmod 700 "$root/server"
 secrets=$(printf '"server.baKey": "%s", "cipher.secretKey": "%s", "cipher.IV": "%s", "cipher.serverPassword": "%s", "cipher.replyIV": "%s"' \
   "$(draw 12)" "$(draw 16)" "$(draw 16)" "$(draw 11)" "$(hex 32)")
 (umask 077 && printf '{%s}\n' "$secrets" >"$root/server/kestrion.json")

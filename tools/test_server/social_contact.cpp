@@ -55,14 +55,19 @@ void setContactState(sqlite3* db, int actor, int state) {
 
 }  // namespace
 
-Answer changeNickname(sqlite3* db, int actor, const std::string& nickname) {
+int nicknameRefusal(sqlite3* db, int actor, const std::string& nickname) {
     if (!std::all_of(nickname.begin(), nickname.end(), [](unsigned char c) { return nicknameCharacter(c); }))
-        return {kNicknameBadCharacters, {}};
-    if (nickname.size() > kNicknameLongest) return {kNicknameTooLong, {}};
+        return kNicknameBadCharacters;
+    if (nickname.size() > kNicknameLongest) return kNicknameTooLong;
     auto letters = std::count_if(nickname.begin(), nickname.end(), [](unsigned char c) { return std::isalnum(c); });
-    if (static_cast<std::size_t>(letters) < kNicknameShortest) return {kNicknameTooShort, {}};
+    if (static_cast<std::size_t>(letters) < kNicknameShortest) return kNicknameTooShort;
     if (takenByAnother(db, "SELECT 1 FROM accounts WHERE nickname = ?1 COLLATE NOCASE AND id <> ?2", actor, nickname))
-        return {kNicknameTaken, {}};
+        return kNicknameTaken;
+    return kDone;
+}
+
+Answer changeNickname(sqlite3* db, int actor, const std::string& nickname) {
+    if (int refusal = nicknameRefusal(db, actor, nickname); refusal != kDone) return {refusal, {}};
     Statement update = prepare(db, "UPDATE accounts SET nickname = ?1 WHERE id = ?2");
     bindText(update.get(), 1, nickname);
     sqlite3_bind_int(update.get(), 2, actor);

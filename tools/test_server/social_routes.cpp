@@ -1,5 +1,6 @@
 #include "social_routes.h"
 
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -18,17 +19,34 @@ using AccountWork = std::function<Answer(sqlite3*, int actor, const httplib::Req
 // Every route of this kind answers for the device's account; a device that never connected gets
 // unknownAccount, the code whose message fits on the screen that asked.
 void serve(httplib::Server& server, ServerParts parts, const char* path, int unknownAccount, AccountWork work) {
-    server.Post(path, [parts, unknownAccount, work = std::move(work)](const httplib::Request& request,
-                                                                      httplib::Response& response) {
-        answerGameRequest(parts, request, response, true, [&](const std::optional<Fault>& fault) {
-            Answer answer{unknownAccount, {}};
-            if (auto actor = parts.store.accountIdOfDevice(request.get_param_value("deviceUniqueID"))) {
-                answer = parts.store.locked([&](sqlite3* db) { return work(db, *actor, request); });
-            }
-            const ordered_json* payload = answer.payload ? &*answer.payload : nullptr;
-            return composeReply({{"success", answer.code}}, payload, parts.secrets, fault);
+    postForm(
+        server, path,
+        [parts, unknownAccount, work = std::move(work)](const httplib::Request& request, httplib::Response& response) {
+            answerGameRequest(parts, request, response, true, [&](const std::optional<Fault>& fault) {
+                Answer answer{unknownAccount, {}};
+                if (auto actor = parts.store.accountIdOfDevice(request.get_param_value("deviceUniqueID"))) {
+                    answer = parts.store.locked([&](sqlite3* db) { return work(db, *actor, request); });
+                }
+                const ordered_json* payload = answer.payload ? &*answer.payload : nullptr;
+                return composeReply({{"success", answer.code}}, payload, parts.secrets, fault);
+            });
         });
-    });
+}
+
+// The fields of a message after its world; one that is no number refuses the message.
+const std::array<std::pair<const char*, int social::SentMessage::*>, 4> kMessageFields{{
+    {"mSenderID", &social::SentMessage::senderId},
+    {"mReceiverID", &social::SentMessage::receiverId},
+    {"mMessage", &social::SentMessage::messageId},
+    {"mCountry", &social::SentMessage::country},
+}};
+
+// work(other) for the player the form names; the refusal of no such player when it is no number.
+template <typename Work>
+Answer withPlayer(const httplib::Request& request, const char* name, Work work) {
+    auto other = intField(request, name);
+    if (!other) return {social::kNoSuchPlayer, {}};
+    return work(*other);
 }
 
 void installProfileRoutes(httplib::Server& server, ServerParts parts) {
@@ -42,10 +60,13 @@ void installProfileRoutes(httplib::Server& server, ServerParts parts) {
           });
     serve(server, parts, "/sp/android_multiplayer_notifications_contact_allow2.php", social::kContactUnknownAccount,
           [](sqlite3* db, int actor, const httplib::Request& request) {
-              return social::chooseContactOption(db, actor, intField(request, "contactAllow"));
+              auto option = intField(request, "contactAllow");
+              if (!option) return Answer{social::kNoSuchContactOption, {}};
+              return social::chooseContactOption(db, actor, *option);
           });
+    if (!parts.testControls) return;
     // The link of the confirmation mail, which no test can follow: form field "deviceUniqueID".
-    server.Post("/control/confirmContact", [parts](const httplib::Request& request, httplib::Response& response) {
+    postForm(server, "/control/confirmContact", [parts](const httplib::Request& request, httplib::Response& response) {
         auto actor = parts.store.accountIdOfDevice(request.get_param_value("deviceUniqueID"));
         bool confirmed =
             actor && parts.store.locked([&](sqlite3* db) { return social::confirmContactAddress(db, *actor); });
@@ -57,42 +78,54 @@ void installProfileRoutes(httplib::Server& server, ServerParts parts) {
 void installFriendRoutes(httplib::Server& server, ServerParts parts) {
     serve(server, parts, "/sp/android_multiplayer_friend_send_invite.php", social::kUnknownAccount,
           [](sqlite3* db, int actor, const httplib::Request& request) {
-              return social::inviteFriend(db, actor, intField(request, "invitePlayerID"));
+              return withPlayer(request, "invitePlayerID",
+                                [&](int other) { return social::inviteFriend(db, actor, other); });
           });
     serve(server, parts, "/sp/android_multiplayer_friend_approved.php", social::kUnknownAccount,
           [](sqlite3* db, int actor, const httplib::Request& request) {
-              return social::approveFriend(db, actor, intField(request, "approvedPlayerID"));
+              return withPlayer(request, "approvedPlayerID",
+                                [&](int other) { return social::approveFriend(db, actor, other); });
           });
     serve(server, parts, "/sp/android_multiplayer_friend_remove.php", social::kUnknownAccount,
           [](sqlite3* db, int actor, const httplib::Request& request) {
-              return social::removeFriend(db, actor, intField(request, "removePlayerID"));
+              return withPlayer(request, "removePlayerID",
+                                [&](int other) { return social::removeFriend(db, actor, other); });
           });
     serve(server, parts, "/sp/android_multiplayer_friend_list_get.php", social::kUnknownAccount,
           [](sqlite3* db, int actor, const httplib::Request& request) {
-              return social::friendsList(db, actor, intField(request, "filterOption"), intField(request, "cPage"));
+              return social::friendsList(db, actor, requiredIntField(request, "filterOption"),
+                                         requiredIntField(request, "cPage"));
           });
     serve(server, parts, "/sp/android_multiplayer_players_list_get.php", social::kUnknownAccount,
           [](sqlite3* db, int actor, const httplib::Request& request) {
-              return social::playersList(db, actor, intField(request, "filterOption"), intField(request, "cPage"));
+              return social::playersList(db, actor, requiredIntField(request, "filterOption"),
+                                         requiredIntField(request, "cPage"));
           });
 }
 
 void installWorldSocialRoutes(httplib::Server& server, ServerParts parts) {
     serve(server, parts, "/sp/android_multiplayer_message_sent.php", social::kMessageRefused,
           [](sqlite3* db, int actor, const httplib::Request& request) {
-              social::SentMessage message{intField(request, "worldID"), intField(request, "mSenderID"),
-                                          intField(request, "mReceiverID"), intField(request, "mMessage"),
-                                          intField(request, "mCountry")};
+              auto world = intField(request, "worldID");
+              if (!world) return Answer{social::kNoSuchWorld, {}};
+              social::SentMessage message{*world};
+              for (const auto& [name, field] : kMessageFields) {
+                  auto value = intField(request, name);
+                  if (!value) return Answer{social::kMessageRefused, {}};
+                  message.*field = *value;
+              }
               return social::sendMessage(db, actor, message);
           });
     serve(server, parts, "/sp/android_multiplayer_messages_get.php", social::kUnknownAccount,
           [](sqlite3* db, int actor, const httplib::Request& request) {
-              return social::messagesList(db, actor, intField(request, "worldID"), intField(request, "filterOption"),
-                                          intField(request, "cPage"));
+              auto world = intField(request, "worldID");
+              if (!world) return Answer{social::kNoSuchWorld, {}};
+              return social::messagesList(db, actor, *world, requiredIntField(request, "filterOption"),
+                                          requiredIntField(request, "cPage"));
           });
     serve(server, parts, "/sp/android_multiplayer_game_load_history.php", social::kUnknownAccount,
           [](sqlite3* db, int actor, const httplib::Request& request) {
-              return social::worldsHistory(db, actor, intField(request, "cPage"));
+              return social::worldsHistory(db, actor, requiredIntField(request, "cPage"));
           });
 }
 

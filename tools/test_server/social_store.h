@@ -47,6 +47,8 @@ inline constexpr int kUnknownAccount = 42;
 // A world's history rows name this id as the winner of a drawn world; no account has it.
 inline constexpr int kDrawMark = 4;
 
+// kDone when the account may bear the nickname, else the refusal's code.
+int nicknameRefusal(sqlite3* db, int actor, const std::string& nickname);
 Answer changeNickname(sqlite3* db, int actor, const std::string& nickname);
 // Step 1: the address waits for its confirmation. Step 2: one of the notification options.
 Answer registerContactAddress(sqlite3* db, int actor, const std::string& address);

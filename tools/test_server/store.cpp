@@ -1,7 +1,14 @@
 #include "store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
+#include "social_store.h"
 #include "sql.h"
 #include "store_schema.h"
 
@@ -11,9 +18,21 @@ namespace {
 // The id the history rows use as their draw mark: no account gets it.
 constexpr int kReservedAccountId = 4;
 
+// The file holds every device id, a player's only credential: it is made, or kept, readable and
+// writable by the server's user alone. SQLite gives its journal the file's own mode.
+void makePrivate(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) throw std::runtime_error("cannot open the database: " + std::string(std::strerror(errno)));
+    const int failure = ::fchmod(file, S_IRUSR | S_IWUSR) == 0 ? 0 : errno;
+    ::close(file);
+    if (failure != 0)
+        throw std::runtime_error("cannot make the database private: " + std::string(std::strerror(failure)));
+}
+
 }  // namespace
 
 Store::Store(const std::string& path) {
+    makePrivate(path);
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -74,7 +93,9 @@ Account Store::accountForDevice(const std::string& deviceId, const std::string& 
             prepare(db_, "INSERT INTO accounts (id, device_id, nickname, language_id) VALUES (?1, ?2, ?3, ?4)");
         sqlite3_bind_int(insert.get(), 1, id);
         bindText(insert.get(), 2, deviceId);
-        bindText(insert.get(), 3, nickname.empty() ? "Player" + std::to_string(id) : nickname);
+        // A nickname an edit could not set gives way to the default one.
+        const bool usable = social::nicknameRefusal(db_, id, nickname) == social::kDone;
+        bindText(insert.get(), 3, usable ? nickname : "Player" + std::to_string(id));
         sqlite3_bind_int(insert.get(), 4, languageId);
         stepDone(db_, insert.get());
         made = true;

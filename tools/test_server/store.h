@@ -40,7 +40,8 @@ public:
     Store& operator=(const Store&) = delete;
 
     // The account of the device, made when the device is new (made is then true). Account ids run
-    // from 1 and skip 4, which the history rows use as their draw mark.
+    // from 1 and skip 4, which the history rows use as their draw mark. A new account takes the
+    // nickname when an edit could set it (social::nicknameRefusal), else "Player<id>".
     Account accountForDevice(const std::string& deviceId, const std::string& nickname, int languageId, bool& made);
     ServerFigures figures();
     // The account id of a known device; nothing for a device that never connected.

@@ -1,64 +1,124 @@
 #include "world_routes.h"
 
+#include <array>
+#include <optional>
+
 #include "actor_requests.h"
 
 namespace test_server {
 namespace {
 
-WorldOptions worldOptions(const httplib::Request& request) {
-    return {intField(request, "humanPlayers"),       intField(request, "AIPlayers"),
-            intField(request, "AIAggressiveness"),   intField(request, "turnTime"),
-            intField(request, "scenario"),           intField(request, "winConditions"),
-            intField(request, "removeWMD"),          intField(request, "removeUnitedNations"),
-            request.get_param_value("worldPassword")};
+using Request = httplib::Request;
+
+// The create form's choices; nothing when one is no number, which the server takes for a choice
+// out of range.
+std::optional<WorldOptions> worldOptions(const Request& request) {
+    WorldOptions options;
+    const std::array<std::pair<const char*, int WorldOptions::*>, 8> fields{{
+        {"humanPlayers", &WorldOptions::humanPlayers},
+        {"AIPlayers", &WorldOptions::aiPlayers},
+        {"AIAggressiveness", &WorldOptions::aiAggressiveness},
+        {"turnTime", &WorldOptions::turnTime},
+        {"scenario", &WorldOptions::scenario},
+        {"winConditions", &WorldOptions::winConditions},
+        {"removeWMD", &WorldOptions::removeWMD},
+        {"removeUnitedNations", &WorldOptions::removeUnitedNations},
+    }};
+    for (const auto& [name, field] : fields) {
+        auto value = intField(request, name);
+        if (!value) return std::nullopt;
+        options.*field = *value;
+    }
+    options.password = request.get_param_value("worldPassword");
+    return options;
 }
 
-SearchCriteria searchCriteria(const httplib::Request& request) {
-    return {intField(request, "searchOption"),      intField(request, "searchWorldID"),
-            intField(request, "searchPlayerID"),    intField(request, "searchNumPlayers"),
-            intField(request, "searchScenario"),    intField(request, "searchTurnTime"),
-            intField(request, "searchWinCondition")};
+// The search's criteria. A criterion that is no number, or the chosen criterion's value that is
+// none, finds no world, as an unknown criterion does.
+SearchCriteria searchCriteria(const Request& request) {
+    constexpr int kNoCriterion = -1;
+    const std::array<std::pair<const char*, int SearchCriteria::*>, 6> values{{
+        {"searchWorldID", &SearchCriteria::worldId},
+        {"searchPlayerID", &SearchCriteria::playerId},
+        {"searchNumPlayers", &SearchCriteria::numPlayers},
+        {"searchScenario", &SearchCriteria::scenario},
+        {"searchTurnTime", &SearchCriteria::turnTime},
+        {"searchWinCondition", &SearchCriteria::winConditions},
+    }};
+    SearchCriteria criteria;
+    criteria.option = intField(request, "searchOption").value_or(kNoCriterion);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        auto value = intField(request, values[k].first);
+        if (value) {
+            criteria.*values[k].second = *value;
+        } else if (criteria.option == static_cast<int>(k) + 1) {
+            criteria.option = kNoCriterion;
+        }
+    }
+    return criteria;
 }
 
-std::array<int, kSeatCount> seatCountries(const httplib::Request& request) {
+// Every seat's "countrySelect…"; nothing when one is no number, which is no country.
+std::optional<std::array<int, kSeatCount>> seatCountries(const Request& request) {
     std::array<int, kSeatCount> countries{};
     for (int seat = 1; seat <= kSeatCount; ++seat) {
-        countries[static_cast<std::size_t>(seat - 1)] =
-            intField(request, ("countrySelect" + std::to_string(seat)).c_str());
+        auto country = intField(request, ("countrySelect" + std::to_string(seat)).c_str());
+        if (!country) return std::nullopt;
+        countries[static_cast<std::size_t>(seat - 1)] = *country;
     }
     return countries;
 }
 
-int world(const httplib::Request& request) { return intField(request, "worldID"); }
-
 }  // namespace
 
 void installWorldRoutes(httplib::Server& server, ServerParts parts) {
-    using Request = httplib::Request;
-    postActorRoute(
-        server, parts, "/sp/android_multiplayer_world_create.php",
-        [](const Request& r, int account, sqlite3* db) { return createWorld(db, account, worldOptions(r)); });
+    postActorRoute(server, parts, "/sp/android_multiplayer_world_create.php",
+                   [](const Request& r, int account, sqlite3* db) -> Outcome {
+                       auto options = worldOptions(r);
+                       if (!options) return {create_refusal::kBadOptions, {}, {}};
+                       return createWorld(db, account, *options);
+                   });
     postActorRoute(server, parts, "/sp/android_multiplayer_world_join.php",
                    [](const Request& r, int account, sqlite3* db) {
-                       return joinWorld(db, account, world(r), r.get_param_value("worldPassword"));
+                       return inWorld(r, join_refusal::kNoSuchWorld, [&](int world) {
+                           return joinWorld(db, account, world, r.get_param_value("worldPassword"));
+                       });
                    });
-    postActorRoute(server, parts, "/sp/android_multiplayer_world_reload.php",
-                   [](const Request& r, int account, sqlite3* db) { return reloadWorld(db, account, world(r)); });
+    postActorRoute(
+        server, parts, "/sp/android_multiplayer_world_reload.php", [](const Request& r, int account, sqlite3* db) {
+            return inWorld(r, seat_refusal::kNoSuchWorld, [&](int world) { return reloadWorld(db, account, world); });
+        });
     postActorRoute(server, parts, "/sp/android_multiplayer_world_select_country.php",
                    [](const Request& r, int account, sqlite3* db) {
-                       return selectCountry(db, account, world(r), intField(r, "selectedCountry"));
+                       return inWorld(r, seat_refusal::kNoSuchWorld, [&](int world) -> Outcome {
+                           auto country = intField(r, "selectedCountry");
+                           if (!country) return {seat_refusal::kNoSuchCountry, {}, {}};
+                           return selectCountry(db, account, world, *country);
+                       });
                    });
     postActorRoute(server, parts, "/sp/android_multiplayer_world_repair_duplicate.php",
                    [](const Request& r, int account, sqlite3* db) {
-                       return repairDuplicates(db, account, world(r), seatCountries(r));
+                       return inWorld(r, seat_refusal::kNoSuchWorld, [&](int world) -> Outcome {
+                           auto countries = seatCountries(r);
+                           if (!countries) return {seat_refusal::kNoSuchCountry, {}, {}};
+                           return repairDuplicates(db, account, world, *countries);
+                       });
                    });
-    postActorRoute(server, parts, "/sp/android_multiplayer_world_delete.php",
-                   [](const Request& r, int account, sqlite3* db) { return deleteWorld(db, account, world(r)); });
-    postActorRoute(server, parts, "/sp/android_multiplayer_world_leave.php",
-                   [](const Request& r, int account, sqlite3* db) { return leaveWorld(db, account, world(r)); });
+    postActorRoute(
+        server, parts, "/sp/android_multiplayer_world_delete.php", [](const Request& r, int account, sqlite3* db) {
+            return inWorld(r, delete_refusal::kNoSuchWorld, [&](int world) { return deleteWorld(db, account, world); });
+        });
+    postActorRoute(
+        server, parts, "/sp/android_multiplayer_world_leave.php", [](const Request& r, int account, sqlite3* db) {
+            return inWorld(r, leave_refusal::kNoSuchWorld, [&](int world) { return leaveWorld(db, account, world); });
+        });
     postActorRoute(server, parts, "/sp/android_multiplayer_world_kick.php",
                    [](const Request& r, int account, sqlite3* db) {
-                       return kickPlayer(db, account, world(r), intField(r, "playerIDKick"));
+                       return inWorld(r, kick_refusal::kNoSuchWorld, [&](int world) -> Outcome {
+                           auto player = intField(r, "playerIDKick");
+                           if (!player) return {kick_refusal::kNotInWorld, {}, {}};
+                           return kickPlayer(db, account, world, *player);
+                       });
                    });
     postActorRoute(
         server, parts, "/sp/android_multiplayer_worlds_search.php",

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "screens/base/screen_id.h"
+#include "state/codes/win_condition.h"
 
 class Zimo_Handler;
 
@@ -22,7 +23,7 @@ enum : int {
 // The turn-time codes the server knows, and those a menu row offers; likewise the win conditions.
 inline constexpr int kTurnTimeCodes = 17;
 inline constexpr int kOfferedTurnTimes = 11;
-inline constexpr int kWinConditionCodes = 15;
+inline constexpr int kWinConditionCodes = WinCondition::LastCode;
 inline constexpr int kOfferedWinConditions = 12;
 
 // The handler fields of one menu.
