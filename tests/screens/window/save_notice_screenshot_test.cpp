@@ -44,8 +44,10 @@ TEST_F(SaveNoticeWindow, BothNoticesInEnglishAndArabic) {
             saveAndShowTheMainScreen(false);
             ASSERT_TRUE(shows(ScreenId::popErrorShow));
             failed = message();
-            saveScreenshot(std::string("save_failed_") + language.suffix + ".png");
         }
+        // Without a screenshot folder of its own the picture goes to the data folder, so only once
+        // the folder is given back; the pop-up still shows.
+        saveScreenshot(std::string("save_failed_") + language.suffix + ".png");
         if (language.failed) {
             EXPECT_EQ(failed, language.failed);
         }
