@@ -92,7 +92,7 @@ void carryOut(Zimo_Handler& h, int& landMassX, int& landMassY, const WarRule& ru
 
     if (h.CiviliansY == 0 && h.PlayerIDY >= 1 && h.CiviliansLostY >= 1 && h.CiviliansLostY >= civiliansBefore) {
         h.LostType = kLostAllCivilians;
-        Losing::updateLosing(h.targetCountry, kLostAllCivilians);
+        Losing::updateLosing(h, h.targetCountry, kLostAllCivilians);
     }
 
     if (killsCivilians(action)) massacreCost(h);

@@ -76,7 +76,7 @@ void month_steps::rebelsAndEvents(Zimo_Handler& h, int x) {
         h.CiviliansX = 0;
         turn_amounts::setEntry(h.CheckActivePlayer, x, 0);
         h.updatePlayerCountryDataX();
-        Losing::updateLosing(x, RelationEntry::WoundUp);
+        Losing::updateLosing(h, x, RelationEntry::WoundUp);
     }
 
     if (h.RebelsX >= 100000 && h.CiviliansX >= 1) {

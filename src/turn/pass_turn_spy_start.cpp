@@ -86,7 +86,7 @@ bool PassTurnSpyStart::sendMission(Zimo_Handler& h, int x) {
     if (h.SpyIndex == SpyCode::AssassinateLeader) {
         h.LostType = RelationEntry::LeaderAssassinated;
         h.CiviliansY = 0;
-        Losing::updateLosing(h.targetCountry, RelationEntry::LeaderAssassinated);
+        Losing::updateLosing(h, h.targetCountry, RelationEntry::LeaderAssassinated);
     }
     return true;
 }

@@ -44,7 +44,7 @@ void knockOutInconsistent(Zimo_Handler& h, int x) {
     h.CiviliansX = 0;
     setEntry(h.CheckActivePlayer, x, 0);
     h.updatePlayerCountryDataX();
-    Losing::updateLosing(x, RelationEntry::WoundUp);
+    Losing::updateLosing(h, x, RelationEntry::WoundUp);
 }
 
 // False when the month ends here. A country that has just run out of people leaves the game.
@@ -54,7 +54,7 @@ bool passesAliveTest(Zimo_Handler& h, int x) {
         h.LostType = RelationEntry::NoCiviliansLeft;
         h.CiviliansX = 0;
         setEntry(h.CheckActivePlayer, x, 0);
-        Losing::updateLosing(x, RelationEntry::NoCiviliansLeft);
+        Losing::updateLosing(h, x, RelationEntry::NoCiviliansLeft);
     }
     return false;
 }
