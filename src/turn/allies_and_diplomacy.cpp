@@ -33,8 +33,7 @@ struct RelationsNewsData {
 
 }  // namespace
 
-void PassTurnFunctions::alliesGoingToWar(int PlayerID) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void PassTurnFunctions::alliesGoingToWar(Zimo_Handler& h, int PlayerID) {
     h.TargetAllyID = Map::selectTargetCountryByRelationsX(0, 2);
     h.RelationsOP = Op::DeclareWar;
     h.RelationsImprove = 0;
@@ -49,16 +48,15 @@ void PassTurnFunctions::alliesGoingToWar(int PlayerID) {
         const int v = turn::entryOf(h.relationsIDZ, k);
         if (v >= 6 && v <= 9) {
             h.RelationsOP = Op::SourRelations;
-            RelationsUpdateSent(k, h.TargetAllyID);
+            RelationsUpdateSent(h, k, h.TargetAllyID);
         } else if (v >= 2 && v <= 5) {
             h.RelationsOP = Op::DeclareWar;
-            RelationsUpdateSent(k, h.TargetAllyID);
+            RelationsUpdateSent(h, k, h.TargetAllyID);
         }
     }
 }
 
-void PassTurnFunctions::RelationsUpdateSent(int cIDT, int cIDY) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void PassTurnFunctions::RelationsUpdateSent(Zimo_Handler& h, int cIDT, int cIDY) {
     ruscIDT = cIDT;
     ruscIDY = cIDY;
     // At most one diplomatic operation per pair and turn.

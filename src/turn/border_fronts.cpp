@@ -74,7 +74,7 @@ std::int64_t atMost(std::int64_t stock, std::int64_t limit) { return std::clamp<
 }  // namespace
 
 void launchSeaInvasion(Zimo_Handler& h, int x) {
-    if (PassTurnFunctions::verifyHumanPlayer(x)) return;
+    if (PassTurnFunctions::verifyHumanPlayer(h, x)) return;
     if (P::CountriesAtWarBFX < 1 || P::CountriesAtWarWithBorderBFX != 0 || P::CountriesAtWarWithSeaInvasionBFX != 0 ||
         h.TechSeaInvasionOptionX < kLaunchFromSeaInvasionLevel)
         return;

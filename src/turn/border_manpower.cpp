@@ -105,7 +105,7 @@ void warCallUp(Zimo_Handler& h, int x) {
         callUpAll(h);
         return;
     }
-    const std::int64_t enemies = P::checkWarsRecruit();
+    const std::int64_t enemies = P::checkWarsRecruit(h);
     if (enemies >= turn_amounts::saturatingAdd64(h.TroopsX, h.ReservesX)) {
         callUpAll(h);
         return;

@@ -62,8 +62,7 @@ void moveUnits(H& h, int H::*giver, int H::*receiver, std::int64_t amount) {
 
 }  // namespace
 
-void ComputerAid::sendMilitaryAid(int x, bool busy) {
-    H& h = *Zimo_Handler::Instance;
+void ComputerAid::sendMilitaryAid(Zimo_Handler& h, int x, bool busy) {
     if (busy || !holdsAidPackage(h)) return;
     h.getPlayerRelationDataX(x);
     const int ally = Map::selectTargetCountryByRelationsX(9, 11);
@@ -89,8 +88,7 @@ void ComputerAid::sendMilitaryAid(int x, bool busy) {
     h.addDiplomacyNews(x, ally, AidNewsCode::MilitaryAid, 0, IntArray::zeros(PlainAidNewsData::count));
 }
 
-void ComputerAid::giveMilitaryAssistance(int x) {
-    H& h = *Zimo_Handler::Instance;
+void ComputerAid::giveMilitaryAssistance(Zimo_Handler& h, int x) {
     h.getPlayerRelationDataX(x);
     const int friendID = Map::selectTargetCountryByRelationsX(8, 11);
     if (friendID < 1) return;

@@ -66,17 +66,16 @@ void tryLadderAct(Zimo_Handler& h, int x, int& R, int o, bool busy) {
             return;
         case LadderAct::SourRelations: diplomacy_acts::sourRelations(h, x); return;
         case LadderAct::SendMoney: diplomacy_acts::sendMoney(h, x, R); return;
-        case LadderAct::SendMilitaryAid: ComputerAid::sendMilitaryAid(x, busy); return;
-        case LadderAct::MilitaryAssistance: ComputerAid::giveMilitaryAssistance(x); return;
-        case LadderAct::AskForHelp: ComputerAid::askForHelp(x); return;
-        case LadderAct::GiveIndependence: ComputerAid::giveIndependence(x, busy); return;
+        case LadderAct::SendMilitaryAid: ComputerAid::sendMilitaryAid(h, x, busy); return;
+        case LadderAct::MilitaryAssistance: ComputerAid::giveMilitaryAssistance(h, x); return;
+        case LadderAct::AskForHelp: ComputerAid::askForHelp(h, x); return;
+        case LadderAct::GiveIndependence: ComputerAid::giveIndependence(h, x, busy); return;
     }
 }
 
 }  // namespace
 
-void ComputerDiplomacy::run(int x, int& researchBudget, int warsAtBudgetSplit) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void ComputerDiplomacy::run(Zimo_Handler& h, int x, int& researchBudget, int warsAtBudgetSplit) {
     int& R = researchBudget;
 
     const int allies = Map::CountriesAlliesX();
@@ -89,7 +88,7 @@ void ComputerDiplomacy::run(int x, int& researchBudget, int warsAtBudgetSplit) {
     bool busy = true;
     int o = 0;
     if (allies >= 1 && wars >= 1) {
-        PassTurnFunctions::alliesGoingToWar(PassTurnFunctions::getHumanPlayerNumber());
+        PassTurnFunctions::alliesGoingToWar(h, PassTurnFunctions::getHumanPlayerNumber(h));
         o = Functions::generateNum(1000, 1);
     } else {
         o = Functions::generateNum(1000, 1);

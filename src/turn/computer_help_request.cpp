@@ -107,10 +107,9 @@ void receive(H& h, int H::*taker, int H::*giver, int amount) {
 
 }  // namespace
 
-void ComputerAid::askForHelp(int x) {
-    H& h = *Zimo_Handler::Instance;
+void ComputerAid::askForHelp(Zimo_Handler& h, int x) {
     h.getPlayerRelationDataX(x);
-    const int supporter = Map::selectRandomTargetCountryX(x, 8, 11, PassTurnFunctions::getHumanPlayerNumber());
+    const int supporter = Map::selectRandomTargetCountryX(x, 8, 11, PassTurnFunctions::getHumanPlayerNumber(h));
     if (Map::CountriesAtWarX() < 1 || supporter < 1) return;
     h.aaAskForHelpCountryID = supporter;
     h.getPlayerRelationsActions(x);

@@ -78,8 +78,7 @@ void startAfresh(H& h, std::int64_t people) {
 
 }  // namespace
 
-void ComputerAid::giveIndependence(int x, bool busy) {
-    H& h = *Zimo_Handler::Instance;
+void ComputerAid::giveIndependence(Zimo_Handler& h, int x, bool busy) {
     if (busy || !canFreeACountry(h)) return;
     h.getPlayerRelationDataX(x);
     const int freed = Map::selectRandomTargetCountryGiveIndependence(x);

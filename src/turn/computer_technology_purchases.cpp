@@ -144,8 +144,7 @@ Attempt attemptMilitary(Zimo_Handler& h, int x, const cp::MilitaryTechRule& rule
 
 }  // namespace
 
-void ComputerPurchases::buyBudgetTechnology(int x, int& economyBudget) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void ComputerPurchases::buyBudgetTechnology(Zimo_Handler& h, int x, int& economyBudget) {
     const int r = Functions::generateNum(cp::kBandDrawMax, 1);
     const cp::BudgetBand& band = cp::bandOf(cp::kBudgetBands, r);
     const cp::BudgetTechRule& first = cp::budgetRuleOf(band.first);
@@ -157,8 +156,7 @@ void ComputerPurchases::buyBudgetTechnology(int x, int& economyBudget) {
     if (budgetTestHolds(h, fallback, true, economyBudget)) buyBudget(h, x, fallback, economyBudget);
 }
 
-void ComputerPurchases::buyMilitaryTechnology(int x, int& researchBudget) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void ComputerPurchases::buyMilitaryTechnology(Zimo_Handler& h, int x, int& researchBudget) {
     const int noSea = Map::checkIfNoSeaX(x);
     const int owned = Map::CountryOwnedX(x);
     const int r = Functions::generateNum(cp::kBandDrawMax, 1);

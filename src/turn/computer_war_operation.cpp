@@ -60,8 +60,7 @@ int massacreStep(std::int64_t civiliansLost) {
     return 0;
 }
 
-void carryOut(int& landMassX, int& landMassY, const WarRule& rule) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void carryOut(Zimo_Handler& h, int& landMassX, int& landMassY, const WarRule& rule) {
     const int action = h.selectedMission;
     const bool ownRebels = action == WarAction::RebelsAttack;
     if (h.targetCountry < 1 || h.PlayerIDX < 1) return;
@@ -75,7 +74,7 @@ void carryOut(int& landMassX, int& landMassY, const WarRule& rule) {
     // The turn engine launches every missile it holds.
     const auto result = war_consequences::resolve(h, landMassX, landMassY, h.BallisticMissilesX, rule);
 
-    PassTurnFunctions::resetDataWarOp();
+    PassTurnFunctions::resetDataWarOp(h);
     applyWarResult(h, result);
 
     war_consequences::blockadeAfterSeaBattle(h, action);
@@ -93,7 +92,7 @@ void carryOut(int& landMassX, int& landMassY, const WarRule& rule) {
 
     if (h.CiviliansY == 0 && h.PlayerIDY >= 1 && h.CiviliansLostY >= 1 && h.CiviliansLostY >= civiliansBefore) {
         h.LostType = kLostAllCivilians;
-        Losing::updateLosing(h.targetCountry, kLostAllCivilians);
+        Losing::updateLosing(h, h.targetCountry, kLostAllCivilians);
     }
 
     if (killsCivilians(action)) massacreCost(h);
@@ -106,4 +105,4 @@ void carryOut(int& landMassX, int& landMassY, const WarRule& rule) {
 
 }  // namespace computer_war
 
-void PassTurnStart::WarOperationSent() { computer_war::carryOut(LandMassX, LandMassY); }
+void PassTurnStart::WarOperationSent(Zimo_Handler& h) { computer_war::carryOut(h, LandMassX, LandMassY); }

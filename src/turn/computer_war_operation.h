@@ -3,7 +3,7 @@
 // operation stores both countries and applies what lies outside the rule (a blockade, the war a
 // commando framing provokes, the per-turn marks, a defeat by loss of all civilians, the cost of a
 // massacre, the news record). The war pass and a country's month both send it; their entries are
-// PassTurnWarsStart::WarOperationSent() and PassTurnStart::WarOperationSent(), each with its own
+// PassTurnWarsStart::WarOperationSent(h) and PassTurnStart::WarOperationSent(h), each with its own
 // land-mass statics. The caller loads the acting country into slot X (record and relation row) and
 // sets targetCountry, selectedMission and borderAction.
 #include <cstdint>
@@ -26,9 +26,9 @@ inline constexpr int kWarDeclaredNews = 2;
 // The loss code of a country left without civilians by a war operation.
 inline constexpr int kLostAllCivilians = RelationEntry::NoCiviliansLeft;
 
-// Carries out the operation on the scene's handler. landMassX / landMassY are the caller's
+// Carries out the operation on the handler h. landMassX / landMassY are the caller's
 // statics, set here. `rule` stands in for the war rule in tests; empty means War::WarOP.
-void carryOut(int& landMassX, int& landMassY, const WarRule& rule = {});
+void carryOut(Zimo_Handler& h, int& landMassX, int& landMassY, const WarRule& rule = {});
 
 // The relation step a massacre of `civiliansLost` costs the attacker: 0 below 1,000, then 1, 2
 // from 10,000 and 3 from 100,000.

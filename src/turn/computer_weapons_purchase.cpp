@@ -57,8 +57,7 @@ Batch batchOf(const Zimo_Handler& h, int code, int supplier, int defenceBudget) 
 
 }  // namespace
 
-void ComputerPurchases::buyWeapons(int x, int& defenceBudget) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void ComputerPurchases::buyWeapons(Zimo_Handler& h, int x, int& defenceBudget) {
     const int wars = Map::CountriesAtWarX();
     if (defenceBudget < cp::kWeaponsBudgetMin) return;
     if (!marketOpen(h, x, wars)) return;

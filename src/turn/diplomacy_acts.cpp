@@ -78,11 +78,11 @@ int moneyFor(int R) {
 
 namespace diplomacy_acts {
 
-bool targetIsPerson(const Zimo_Handler& h, int target) {
+bool targetIsPerson(Zimo_Handler& h, int target) {
     if (turn::isSeatGame(h))
         return Player::checkIfHuman(target, h.countrySelect1, h.countrySelect2, h.countrySelect3, h.countrySelect4,
                                     h.countrySelect5, h.countrySelect6, h.countrySelect7, h.countrySelect8);
-    return target == PassTurnFunctions::getHumanPlayerNumber();
+    return target == PassTurnFunctions::getHumanPlayerNumber(h);
 }
 
 void send(Zimo_Handler& h, int x, int operation, int ceaseFireData, int threatenData, int moneySent) {
@@ -91,7 +91,7 @@ void send(Zimo_Handler& h, int x, int operation, int ceaseFireData, int threaten
     h.CeaseFireData = ceaseFireData;
     h.ThreatenData = threatenData;
     h.MoneySent = moneySent;
-    PassTurnFunctions::RelationsUpdateSent(x, h.TargetID);
+    PassTurnFunctions::RelationsUpdateSent(h, x, h.TargetID);
 }
 
 void threaten(Zimo_Handler& h, int x, int& R) {

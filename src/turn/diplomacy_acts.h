@@ -9,7 +9,7 @@ namespace diplomacy_acts {
 
 // Whether the target country is played by a person: a seat country in hot seat and online
 // games, the country of the seat to play otherwise.
-bool targetIsPerson(const Zimo_Handler& h, int target);
+bool targetIsPerson(Zimo_Handler& h, int target);
 
 // Sets the operation fields (RelationsImprove 0) and sends the operation from x to TargetID.
 void send(Zimo_Handler& h, int x, int operation, int ceaseFireData, int threatenData, int moneySent);

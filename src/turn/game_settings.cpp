@@ -13,8 +13,7 @@ int orDefault(int share, int fallback) { return share <= 0 ? fallback : share; }
 
 }  // namespace
 
-void PassTurnFunctions::defineGameSettings() {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void PassTurnFunctions::defineGameSettings(Zimo_Handler& h) {
     if (h.db->checkForSandbox() > 0) {
         h.BudgetDefense = orDefault(h.custom2, kDefaultDefense);
         h.BudgetEconomy = orDefault(h.custom3, kDefaultEconomy);

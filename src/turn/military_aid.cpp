@@ -34,8 +34,7 @@ void moveBatch(T& giver, T& receiver, T batch) {
 
 }  // namespace
 
-void PassTurnFunctions::militaryAidCheck(int playerCheck, int cc) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void PassTurnFunctions::militaryAidCheck(Zimo_Handler& h, int playerCheck, int cc) {
     macPlayerCheck = playerCheck;
     if (!turn::hasEntry(h.relationsCIDX, cc)) return;
     int& turnsLeft = h.relationsCIDX[static_cast<std::size_t>(cc)];
@@ -45,7 +44,7 @@ void PassTurnFunctions::militaryAidCheck(int playerCheck, int cc) {
         if (Map::CountriesAtWar(1) == 0) {
             // relationsCIDX keeps its array across the return: only slots X and Y are loaded.
             h.relationsCIDX[static_cast<std::size_t>(cc)] = 0;
-            bringBackForcesMilitaryAid(playerCheck, cc);
+            bringBackForcesMilitaryAid(h, playerCheck, cc);
         } else {
             h.relationsCIDX[static_cast<std::size_t>(cc)] = kCheckAgainNextTurn;
         }
@@ -53,8 +52,7 @@ void PassTurnFunctions::militaryAidCheck(int playerCheck, int cc) {
     h.updatePlayerOpDataX();
 }
 
-void PassTurnFunctions::bringBackForcesMilitaryAid(int pCID, int tCID) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void PassTurnFunctions::bringBackForcesMilitaryAid(Zimo_Handler& h, int pCID, int tCID) {
     bbfmapCID = pCID;
     bbfmatCID = tCID;
     h.getPlayingCountryDataX(pCID);

@@ -86,8 +86,7 @@ int grantRewards(Zimo_Handler& h, int k, int playerID) {
 
 }  // namespace
 
-TurnNewsRules::Mission TurnNewsRules::getMissionResults(int playerID) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+TurnNewsRules::Mission TurnNewsRules::getMissionResults(Zimo_Handler& h, int playerID) {
     const int k = h.missionSelected;
     // The mission number comes from a stored row: only 1 to 12 name a mission.
     const bool known = WorldMission::isMission(k);
@@ -112,7 +111,7 @@ TurnNewsRules::Mission TurnNewsRules::getMissionResults(int playerID) {
 void month_steps::settleWorldMission(Zimo_Handler& h, int x) {
     h.getWorldMissionsByID(x);
     if (h.missionSelected < 1) return;
-    const TurnNewsRules::Mission result = TurnNewsRules::getMissionResults(x);
+    const TurnNewsRules::Mission result = TurnNewsRules::getMissionResults(h, x);
     if (result[MissionResult::newsCode] >= 1) {
         h.addGeneralNews(x, result[MissionResult::newsCode], result[MissionResult::amount]);
     }

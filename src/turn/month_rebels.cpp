@@ -76,7 +76,7 @@ void month_steps::rebelsAndEvents(Zimo_Handler& h, int x) {
         h.CiviliansX = 0;
         turn_amounts::setEntry(h.CheckActivePlayer, x, 0);
         h.updatePlayerCountryDataX();
-        Losing::updateLosing(x, RelationEntry::WoundUp);
+        Losing::updateLosing(h, x, RelationEntry::WoundUp);
     }
 
     if (h.RebelsX >= 100000 && h.CiviliansX >= 1) {
@@ -88,11 +88,11 @@ void month_steps::rebelsAndEvents(Zimo_Handler& h, int x) {
     // A computer country with rebels above a tenth of its civilians may send its army after them.
     const int attack = Functions::generateNum(1000, 1);
     const std::int64_t tenth = low32((h.CiviliansX / 100) * 10);
-    if (entryOf(h.relationsIDX, x) == RelationEntry::Independent && !PassTurnFunctions::verifyHumanPlayer(x) &&
+    if (entryOf(h.relationsIDX, x) == RelationEntry::Independent && !PassTurnFunctions::verifyHumanPlayer(h, x) &&
         h.RebelsX > tenth && h.RebelsX >= 1 && h.CiviliansX >= 1 && attack >= 701 && h.TroopsX >= 20000) {
         h.selectedMission = kAttackOwnRebels;
         h.borderAction = 0;
         h.targetCountry = x;
-        PassTurnStart::WarOperationSent();
+        PassTurnStart::WarOperationSent(h);
     }
 }

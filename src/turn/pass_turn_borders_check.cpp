@@ -10,6 +10,7 @@
 #include "turn/border_pass_steps.h"
 #include "turn/game_kind.h"
 #include "turn/turn_amounts.h"
+#include "turn/turn_context.h"
 #include "world/map.h"
 
 namespace {
@@ -63,11 +64,11 @@ void fronts(Zimo_Handler& h, int x) {
 
 }  // namespace
 
-void PassTurnBordersCheck::run(int x) {
+void PassTurnBordersCheck::run(const TurnContext& turn, int x) {
     ptbcCountryID = x;
     updateBordersTable = false;
     updateSeaInvadeTable = false;
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+    Zimo_Handler& h = turn.handler;
     if (!countries::isCountry(x) || turn::entryOf(h.CheckActivePlayer, x) != kActive) return;
 
     h.TargetIDCheck = IntArray::zeros(countries::kByCountry);
@@ -85,8 +86,7 @@ void PassTurnBordersCheck::run(int x) {
     if (updateSeaInvadeTable) h.updateSeaInvadeDataX();
 }
 
-std::int64_t PassTurnBordersCheck::checkWarsRecruit() {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+std::int64_t PassTurnBordersCheck::checkWarsRecruit(Zimo_Handler& h) {
     std::int64_t strength = 0;
     for (int k : countries::all()) {
         if (turn::entryOf(h.relationsIDX, k) != RelationEntry::AtWar) continue;

@@ -3,15 +3,18 @@
 
 #include "state/shared_array.h"
 
+class Zimo_Handler;
+struct TurnContext;
+
 // The border forces and military industry pass of the world turn.
 class PassTurnBordersCheck {
 public:
     // Runs this pass for country x (1 to 17) of the world turn.
-    static void run(int x);
+    static void run(const TurnContext& turn, int x);
 
     // Active troops plus reserves of every enemy of relation slot X (each loaded into country
     // slot T), summed in 64 bits.
-    static std::int64_t checkWarsRecruit();
+    static std::int64_t checkWarsRecruit(Zimo_Handler& h);
     // The battle data of the war news this pass writes: two zeros.
     static LongArray getFreshArray();
 

@@ -2,8 +2,7 @@
 #include "state/zimo_handler.h"
 #include "turn/pass_turn_functions.h"
 
-void PassTurnFunctions::resetAllVars() {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void PassTurnFunctions::resetAllVars(Zimo_Handler& h) {
     // Spy operation.
     h.SpyHitTechType = 0;
     h.selectedMission = 0;
@@ -34,8 +33,7 @@ void PassTurnFunctions::resetAllVars() {
     h.RelationLevel = 0;
 }
 
-void PassTurnFunctions::resetDataWarOp() {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void PassTurnFunctions::resetDataWarOp(Zimo_Handler& h) {
     h.DataHolder1 = 0;
     h.MoneyLostY = 0;
     h.TroopsLostX = 0;

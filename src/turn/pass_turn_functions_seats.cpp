@@ -2,16 +2,14 @@
 #include "turn/game_kind.h"
 #include "turn/pass_turn_functions.h"
 
-bool PassTurnFunctions::verifyHumanPlayer(int checkPlayerID) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+bool PassTurnFunctions::verifyHumanPlayer(Zimo_Handler& h, int checkPlayerID) {
     if (!turn::isSeatGame(h)) return checkPlayerID == h.vPlayerID;
     for (int seat = 1; seat <= turn::kSeats; ++seat)
         if (h.countrySelect(seat) == checkPlayerID) return true;
     return false;
 }
 
-int PassTurnFunctions::getHumanPlayerNumber() {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+int PassTurnFunctions::getHumanPlayerNumber(Zimo_Handler& h) {
     if (!turn::isSeatGame(h)) return h.vPlayerID;
     for (int seat = 1; seat <= turn::kSeats; ++seat)
         if (h.countrySelect(seat) > 0 && h.playerTurn == seat) return h.countrySelect(seat);

@@ -19,19 +19,18 @@ void PassTurnProcess::onEnable() {
     progressBar = 0;
     shownProgress = 0;
     runUpdate = true;
-    if (Zimo_Handler* h = Zimo_Handler::Instance) {
-        h->updateMapUI = true;
-        h->loadNews = true;
+    if (handler) {
+        handler->updateMapUI = true;
+        handler->loadNews = true;
     }
     GeneralNewsPageFlags::clearData = true;
 }
 
 // Runs once, after the first activation.
 void PassTurnProcess::onStart() {
-    Zimo_Handler* h = Zimo_Handler::Instance;
-    if (!h) return;
-    h->checkBordersForActions = IntArray(std::vector<int>(countries::kByCountry, 1));
-    h->eventCountryChecking = IntArray::zeros(countries::kByCountry);
+    if (!handler) return;
+    handler->checkBordersForActions = IntArray(std::vector<int>(countries::kByCountry, 1));
+    handler->eventCountryChecking = IntArray::zeros(countries::kByCountry);
 }
 
 void PassTurnProcess::onUpdate() {
@@ -41,10 +40,11 @@ void PassTurnProcess::onUpdate() {
 }
 
 engine::Routine PassTurnProcess::runBeforeAll() {
-    if (!Zimo_Handler::Instance || !Zimo_Handler::Instance->db) co_return;
-    if (!prepare()) co_return;
+    if (!handler || !handler->db) co_return;
+    const TurnContext turn = turnContextOf(*handler);
+    if (!prepare(turn)) co_return;
     co_await engine::NextFrame{};
-    runWorldTurn();
+    runWorldTurn(turn);
 }
 
 void PassTurnProcess::showProgress(int value) { shownProgress = value; }
@@ -53,8 +53,8 @@ void PassTurnProcess::setAdvertFlag(int buy) {
     if (saveManager) saveManager->PlayerSettings().buy = buy;
 }
 
-bool PassTurnProcess::prepare() {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+bool PassTurnProcess::prepare(const TurnContext& turn) {
+    Zimo_Handler& h = turn.handler;
     h.getPlayingCountryData();
     h.vPlayerID = h.PlayerIDX;
     h.getPlayerRelationDataX(h.PlayerIDX);
@@ -65,7 +65,7 @@ bool PassTurnProcess::prepare() {
                        (h.typeOfGamePlaying == turn::kHotSeat && h.db->checkHotSeatPlayersTable() > 0);
     if (seats) {
         if (h.typeOfGamePlaying == turn::kHotSeat) h.getTblHotSeatPlayersData();
-        handSeats();
+        handSeats(turn);
         h.db->readyPassTurnMultiplayer1();
         if (!checkIfCanRunAI) {
             showProgress(Constants::maxValueProgressBar);
@@ -82,7 +82,7 @@ bool PassTurnProcess::prepare() {
         h.actualTurnNumber = h.TurnPassX;
         h.db->readyPassTurn();
     }
-    PassTurnFunctions::resetAllVars();
+    PassTurnFunctions::resetAllVars(h);
     progressBar += kPreparationProgress;
     showProgress(progressBar);
     return true;
@@ -90,8 +90,8 @@ bool PassTurnProcess::prepare() {
 
 // Marks the seats out of civilians, hands the turn to the next seat and decides whether the
 // world turn runs now.
-void PassTurnProcess::handSeats() {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void PassTurnProcess::handSeats(const TurnContext& turn) {
+    Zimo_Handler& h = turn.handler;
     // The seat that has just played: the country loaded above is its own.
     for (int seat = 1; seat <= turn::kSeats; ++seat)
         if (h.countrySelect(seat) > 0 && h.CiviliansX <= 0 && h.playerTurn == seat)
@@ -118,7 +118,7 @@ void PassTurnProcess::handSeats() {
     }
     // Every seat whose country has no civilians left, the seats without a country included.
     for (int c = 0; c <= countries::kLastCountry; ++c) {
-        if (!PassTurnFunctions::verifyHumanPlayer(c)) continue;
+        if (!PassTurnFunctions::verifyHumanPlayer(h, c)) continue;
         h.getPlayingCountryDataX(c);
         for (int seat = 1; seat <= turn::kSeats; ++seat)
             if (c == h.countrySelect(seat) && h.CiviliansX <= 0) h.playerStatus(seat) = turn::kSeatLost;

@@ -11,13 +11,15 @@
 #include "turn/pass_turn_total_wars_start.h"
 #include "turn/pass_turn_un.h"
 #include "turn/pass_turn_wars_start.h"
+#include "turn/turn_context.h"
 #include "turn/update_power.h"
 
 class SaveManager;
+class Zimo_Handler;
 
 // The seven passes of the world turn, in their order; each runs for one country.
 struct WorldTurnPasses {
-    using Pass = void (*)(int);
+    using Pass = void (*)(const TurnContext&, int);
     Pass wars = PassTurnWarsStart::run;
     Pass month = PassTurnStart::run;
     Pass espionage = PassTurnSpyStart::run;
@@ -41,6 +43,8 @@ public:
 
     // The world turn runs in this pass.
     bool checkIfCanRunAI = false;
+    // The scene's handler the turn runs on; without one (or without its store) nothing runs.
+    Zimo_Handler* handler = nullptr;
     // Whose player settings hold the advert flag; none leaves the flag alone.
     SaveManager* saveManager = nullptr;
 
@@ -52,9 +56,9 @@ public:
 
 private:
     // The first step; false when no world turn runs (the bar then shows 1460).
-    bool prepare();
-    void handSeats();
-    void runWorldTurn();
+    bool prepare(const TurnContext& turn);
+    void handSeats(const TurnContext& turn);
+    void runWorldTurn(const TurnContext& turn);
     void setAdvertFlag(int buy);
     static void showProgress(int value);
 };

@@ -19,6 +19,7 @@
 #include "turn/pass_turn_functions.h"
 #include "turn/spy_pass_consequences.h"
 #include "turn/turn_amounts.h"
+#include "turn/turn_context.h"
 #include "world/losing.h"
 #include "world/map.h"
 
@@ -85,16 +86,16 @@ bool PassTurnSpyStart::sendMission(Zimo_Handler& h, int x) {
     if (h.SpyIndex == SpyCode::AssassinateLeader) {
         h.LostType = RelationEntry::LeaderAssassinated;
         h.CiviliansY = 0;
-        Losing::updateLosing(h.targetCountry, RelationEntry::LeaderAssassinated);
+        Losing::updateLosing(h, h.targetCountry, RelationEntry::LeaderAssassinated);
     }
     return true;
 }
 
-void PassTurnSpyStart::run(int x) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void PassTurnSpyStart::run(const TurnContext& turn, int x) {
+    Zimo_Handler& h = turn.handler;
     ptssCountryID = x;
     if (!countries::isCountry(x) || turn_amounts::entryOf(h.CheckActivePlayer, x) != 1 ||
-        PassTurnFunctions::verifyHumanPlayer(x))
+        PassTurnFunctions::verifyHumanPlayer(h, x))
         return;
 
     h.getPlayingCountryDataX(x);

@@ -1,11 +1,12 @@
 #pragma once
 class Zimo_Handler;
+struct TurnContext;
 
 // The computer espionage pass of the world turn.
 class PassTurnSpyStart {
 public:
     // Runs this pass for country x (1 to 17) of the world turn.
-    static void run(int x);
+    static void run(const TurnContext& turn, int x);
 
     // One mission of x, slot X holding x and its marker row loaded, against targetCountry with
     // selectedMission and totalPrice chosen: settled by the spy rule, both countries and the

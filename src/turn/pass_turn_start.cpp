@@ -17,6 +17,7 @@
 #include "turn/month_steps.h"
 #include "turn/pass_turn_functions.h"
 #include "turn/turn_amounts.h"
+#include "turn/turn_context.h"
 #include "world/losing.h"
 #include "world/map.h"
 
@@ -43,7 +44,7 @@ void knockOutInconsistent(Zimo_Handler& h, int x) {
     h.CiviliansX = 0;
     setEntry(h.CheckActivePlayer, x, 0);
     h.updatePlayerCountryDataX();
-    Losing::updateLosing(x, RelationEntry::WoundUp);
+    Losing::updateLosing(h, x, RelationEntry::WoundUp);
 }
 
 // False when the month ends here. A country that has just run out of people leaves the game.
@@ -53,7 +54,7 @@ bool passesAliveTest(Zimo_Handler& h, int x) {
         h.LostType = RelationEntry::NoCiviliansLeft;
         h.CiviliansX = 0;
         setEntry(h.CheckActivePlayer, x, 0);
-        Losing::updateLosing(x, RelationEntry::NoCiviliansLeft);
+        Losing::updateLosing(h, x, RelationEntry::NoCiviliansLeft);
     }
     return false;
 }
@@ -86,7 +87,7 @@ void addIncome(Zimo_Handler& h, int x) {
     if (h.missionStatus10 == 1) a += month_income::kMission10Income;
     if (h.missionStatus11 == 1) a += month_income::kMission11Income;
 
-    if (h.custom7 == 1 || (h.custom7 == 2 && PassTurnFunctions::verifyHumanPlayer(x))) {
+    if (h.custom7 == 1 || (h.custom7 == 2 && PassTurnFunctions::verifyHumanPlayer(h, x))) {
         h.MoneyX = kUnlimitedMoney;
     } else {
         h.MoneyX = month_income::moneyAfterBudget(h.MoneyX, a);
@@ -96,17 +97,17 @@ void addIncome(Zimo_Handler& h, int x) {
 void countDownMilitaryAid(Zimo_Handler& h, int x) {
     h.getPlayerRelationsOPX(x);
     for (int j : countries::all()) {
-        if (entryOf(h.relationsCIDX, j) >= 1) PassTurnFunctions::militaryAidCheck(x, j);
+        if (entryOf(h.relationsCIDX, j) >= 1) PassTurnFunctions::militaryAidCheck(h, x, j);
     }
 }
 
 // False for a country played by a person or held by the zombies: their month ends here.
 bool computerActs(Zimo_Handler& h, int x) {
     h.getZombiesData();
-    if (PassTurnFunctions::verifyHumanPlayer(x)) {
+    if (PassTurnFunctions::verifyHumanPlayer(h, x)) {
         h.getPlayerRelationDataX(x);
         if (Map::CountriesAlliesX() >= 1 && Map::CountriesAtWarX() >= 1) {
-            PassTurnFunctions::alliesGoingToWar(PassTurnFunctions::getHumanPlayerNumber());
+            PassTurnFunctions::alliesGoingToWar(h, PassTurnFunctions::getHumanPlayerNumber(h));
         }
         return false;
     }
@@ -126,10 +127,10 @@ void spendComputerMonth(Zimo_Handler& h, int x) {
     const int spiesShare = h.BudgetSpies;
     fillTechnologyPrices(h);
 
-    ComputerPurchases::buyBudgetTechnology(x, b.economy);
+    ComputerPurchases::buyBudgetTechnology(h, x, b.economy);
 
     b.research = plusRest(b.research, b.economy);
-    ComputerPurchases::buyMilitaryTechnology(x, b.research);
+    ComputerPurchases::buyMilitaryTechnology(h, x, b.research);
 
     h.updatePlayerCountryDataX();
     h.getPlayingCountryDataX(x);
@@ -137,12 +138,12 @@ void spendComputerMonth(Zimo_Handler& h, int x) {
     h.CeaseFireData = 0;
     h.TargetID = 0;
     b.research = withShare(b.research, b.m, relationsShare);
-    ComputerDiplomacy::run(x, b.research, wars);
+    ComputerDiplomacy::run(h, x, b.research, wars);
     h.getPlayingCountryDataX(x);
     h.getPlayerRelationDataX(x);
 
     b.defence = plusRest(b.defence, b.research);
-    ComputerPurchases::buyWeapons(x, b.defence);
+    ComputerPurchases::buyWeapons(h, x, b.defence);
 
     // Whatever the stored record holds now (money from a request for help, say) is replaced.
     h.MoneyX = withShare(b.defence, b.m, spiesShare);
@@ -155,8 +156,8 @@ void closeMonth(Zimo_Handler& h) {
 
 }  // namespace
 
-void PassTurnStart::run(int x) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void PassTurnStart::run(const TurnContext& turn, int x) {
+    Zimo_Handler& h = turn.handler;
     ptsCountryID = x;
     h.getPlayingCountryDataX(x);
     h.getPlayerRelationDataX(x);

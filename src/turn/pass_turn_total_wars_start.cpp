@@ -14,6 +14,7 @@
 #include "turn/total_war_battle_data.h"
 #include "turn/total_war_steps.h"
 #include "turn/turn_amounts.h"
+#include "turn/turn_context.h"
 #include "world/borders.h"
 #include "world/map.h"
 
@@ -130,9 +131,9 @@ LandForce plus(const LandForce& a, const LandForce& b) {
 
 }  // namespace
 
-void PassTurnTotalWarsStart::run(int x) {
+void PassTurnTotalWarsStart::run(const TurnContext& turn, int x) {
     ptwssCountryID = x;
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+    Zimo_Handler& h = turn.handler;
     if (!countries::isCountry(x) || entryOf(h.CheckActivePlayer, x) != kActive) return;
 
     h.getPlayingCountryDataX(x);
@@ -154,19 +155,19 @@ void PassTurnTotalWarsStart::run(int x) {
         if (h.db->checkIfLoserInDB(i) > 0 || h.db->checkIfLoserInDB(x) > 0) continue;
         // A bordering enemy that is also invaded is fought from the sea.
         const int S = entryOf(h.InvadeCountryIDX, i) >= kReadied ? kSeaInvasion : kLandWar;
-        TotalWarSent(x, i, PassTurnFunctions::getHumanPlayerNumber(), S);
+        TotalWarSent(h, x, i, PassTurnFunctions::getHumanPlayerNumber(h), S);
         reloadAttacker(h, x);
     }
 }
 
-void PassTurnTotalWarsStart::TotalWarSent(int AttackerID, int DefenderID, int PlayerID, int SeaInvadeStatus) {
+void PassTurnTotalWarsStart::TotalWarSent(Zimo_Handler& h, int AttackerID, int DefenderID, int PlayerID,
+                                          int SeaInvadeStatus) {
     const int A = AttackerID, D = DefenderID, P = PlayerID;
     const int S = SeaInvadeStatus >= kSeaInvasion ? kSeaInvasion : kLandWar;
     twsAttackerID = A;
     twsDefenderID = D;
     twsPlayerID = P;
     twsSeaInvadeStatus = S;
-    Zimo_Handler& h = *Zimo_Handler::Instance;
     if (!countries::isCountry(A) || !countries::isCountry(D)) return;
 
     h.getPlayingCountryDataY(D);

@@ -13,6 +13,7 @@
 #include "turn/game_kind.h"
 #include "turn/pass_turn_functions.h"
 #include "turn/turn_amounts.h"
+#include "turn/turn_context.h"
 #include "turn/un_filing.h"
 #include "turn/un_proposal_bands.h"
 #include "turn/un_resolution_ageing.h"
@@ -47,14 +48,14 @@ void senderPays(Zimo_Handler& h) {
 
 }  // namespace
 
-void PassTurnUN::run(int x) {
+void PassTurnUN::run(const TurnContext& turn, int x) {
     using namespace un_proposal;
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+    Zimo_Handler& h = turn.handler;
     if (x == kAgeingCountry) un_pass::ageResolutions(h);
 
     unCountryID = x;
     if (!countries::isCountry(x) || turn_amounts::entryOf(h.CheckActivePlayer, x) != 1 ||
-        PassTurnFunctions::verifyHumanPlayer(x) || h.db->checkUNResolutionsTable() > kMostStoredToFile)
+        PassTurnFunctions::verifyHumanPlayer(h, x) || h.db->checkUNResolutionsTable() > kMostStoredToFile)
         return;
 
     h.getPlayingCountryDataX(x);
@@ -72,8 +73,8 @@ void PassTurnUN::run(int x) {
 
     const Category category = categoryFor(wars, a);
     const RelationBand band = bandFor(category);
-    const int picked =
-        Map::selectRandomTargetCountry(x, band.above, band.below, PassTurnFunctions::getHumanPlayerNumber(), kSlotXRow);
+    const int picked = Map::selectRandomTargetCountry(x, band.above, band.below,
+                                                      PassTurnFunctions::getHumanPlayerNumber(h), kSlotXRow);
     // A country to free is named by its ownership code; none found gives the bare 1000.
     h.targetCountry = category == Category::Liberation ? Map::ConquerCountry(picked) : picked;
 

@@ -15,6 +15,7 @@
 #include "turn/computer_war_operation.h"
 #include "turn/pass_turn_functions.h"
 #include "turn/turn_amounts.h"
+#include "turn/turn_context.h"
 #include "world/map.h"
 
 namespace {
@@ -48,11 +49,11 @@ bool ignoresStrength(int action) {
     return action == A::DeepSea || action == A::CommandoAttack || action == A::WeatherControl;
 }
 
-void send() {
+void send(Zimo_Handler& h) {
     if (PassTurnWarsStart::operationSender) {
         PassTurnWarsStart::operationSender();
     } else {
-        PassTurnWarsStart::WarOperationSent();
+        PassTurnWarsStart::WarOperationSent(h);
     }
 }
 
@@ -108,7 +109,7 @@ void attempt(Zimo_Handler& h, int x, int a) {
 
     if (!refused && h.targetCountry >= 1 && h.targetCountry != x) {
         PassTurnWarsStart::sentAttack = true;
-        send();
+        send(h);
     }
 }
 
@@ -149,21 +150,21 @@ void ballisticLaunch(Zimo_Handler& h, int x, int a) {
     h.selectedMission = warhead;
     setEntry(h.WarBallisticCID, h.targetCountry, h.BallisticMissilesX);
     h.borderAction = BorderRoute::None;
-    send();
+    send(h);
 }
 
 }  // namespace
 
-void PassTurnWarsStart::WarOperationSent() { computer_war::carryOut(LandMassX, LandMassY); }
+void PassTurnWarsStart::WarOperationSent(Zimo_Handler& h) { computer_war::carryOut(h, LandMassX, LandMassY); }
 
-void PassTurnWarsStart::run(int x) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void PassTurnWarsStart::run(const TurnContext& turn, int x) {
+    Zimo_Handler& h = turn.handler;
     sentAttack = false;
     if (entryOf(h.CheckActivePlayer, x) != kActive) return;
 
     h.getPlayingCountryDataX(x);
     h.getPlayerRelationDataX(x);
-    if (PassTurnFunctions::verifyHumanPlayer(x) || h.CiviliansX < 1) return;
+    if (PassTurnFunctions::verifyHumanPlayer(h, x) || h.CiviliansX < 1) return;
 
     const int a = Map::CountriesAtWarX();
     const int hostile = Map::CountriesCanBombX();

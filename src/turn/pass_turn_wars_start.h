@@ -1,15 +1,18 @@
 #pragma once
 #include <functional>
 
+class Zimo_Handler;
+struct TurnContext;
+
 // The computer war pass of the world turn.
 class PassTurnWarsStart {
 public:
     // Runs this pass for country x (1 to 17) of the world turn.
-    static void run(int x);
+    static void run(const TurnContext& turn, int x);
 
     // The war operation of the pass: the caller loads the acting country into slot X and sets
     // targetCountry, selectedMission and borderAction.
-    static void WarOperationSent();
+    static void WarOperationSent(Zimo_Handler& h);
 
     // Set when the running call sent at least one war operation.
     static inline bool sentAttack = false;

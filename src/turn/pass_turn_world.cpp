@@ -13,9 +13,9 @@ constexpr int kProgressPerCountry = 10;
 
 // One pass: the step for each country in ascending order, the progress after each.
 template <class Step>
-void overCountries(Step step) {
+void overCountries(const TurnContext& turn, Step step) {
     for (int c : countries::all()) {
-        step(c);
+        step(turn, c);
         PassTurnProcess::progressBar += kProgressPerCountry;
         PassTurnProcess::shownProgress = PassTurnProcess::progressBar;
     }
@@ -23,8 +23,8 @@ void overCountries(Step step) {
 
 }  // namespace
 
-void PassTurnProcess::runWorldTurn() {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void PassTurnProcess::runWorldTurn(const TurnContext& turn) {
+    Zimo_Handler& h = turn.handler;
     h.CheckActivePlayer = IntArray::zeros(countries::kByCountry);
     h.activateBordersFix = true;
     h.WarBallisticCID = IntArray::zeros(countries::kByCountry);
@@ -37,17 +37,17 @@ void PassTurnProcess::runWorldTurn() {
             turn::entryOf(h.relationsIDX, c) == RelationEntry::Independent && h.CiviliansX >= 1 ? 1 : 0;
     }
 
-    overCountries(passes.wars);
-    PassTurnFunctions::defineGameSettings();
+    overCountries(turn, passes.wars);
+    PassTurnFunctions::defineGameSettings(h);
     h.getZombiesData();
-    overCountries(passes.month);
-    overCountries(passes.espionage);
-    overCountries([&h](int c) {
-        if (h.custom9 < SandboxChoice::Removed) passes.unitedNations(c);
+    overCountries(turn, passes.month);
+    overCountries(turn, passes.espionage);
+    overCountries(turn, [&h](const TurnContext& t, int c) {
+        if (h.custom9 < SandboxChoice::Removed) passes.unitedNations(t, c);
     });
-    overCountries(passes.borders);
-    overCountries(passes.totalWars);
+    overCountries(turn, passes.borders);
+    overCountries(turn, passes.totalWars);
     h.updateMapUI = true;
     // The bookkeeping adds its own 10 per country before this pass adds another.
-    overCountries(passes.bookkeeping);
+    overCountries(turn, passes.bookkeeping);
 }

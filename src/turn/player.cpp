@@ -52,8 +52,7 @@ bool Player::checkIfHuman(int playerID, int c1, int c2, int c3, int c4, int c5, 
     return false;
 }
 
-std::array<int, 2> Player::CheckGameEnd(int playerID) {
-    const Zimo_Handler& h = *Zimo_Handler::Instance;
+std::array<int, 2> Player::CheckGameEnd(const Zimo_Handler& h, int playerID) {
     const IntArray& row = h.relationsIDX;
     auto entry = [&](int k) {
         return k >= 0 && static_cast<std::size_t>(k) < row.size() ? row[static_cast<std::size_t>(k)] : 0;

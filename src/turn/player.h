@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+class Zimo_Handler;
+
 class Player {
 public:
     // Statuses of seats 1 to 8, in seat order.
@@ -29,7 +31,7 @@ public:
 
     // {status, ownership code} of playerID from the relation row in slot X: {1, own entry} when
     // the country is annexed or lost, {2, 0} when every other country is, else {0, 0}.
-    static std::array<int, 2> CheckGameEnd(int playerID);
+    static std::array<int, 2> CheckGameEnd(const Zimo_Handler& h, int playerID);
 
     // End-screen texts; empty for codes outside their tables.
     static std::string LostReasons(int Ownership);

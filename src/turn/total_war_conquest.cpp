@@ -58,14 +58,14 @@ void scoreConquest(int P, int winner, int loser, int& winnerScore, int& loserSco
 // annexation, counted by countOwned) shows it held; the last of them is NewOwnerShip.
 void annex(Zimo_Handler& h, int winner, int loser, const IntArray& loserRow, int (*countOwned)(int)) {
     h.OwnerCode = Map::ConquerCountry(winner);
-    Losing::updateLosing(loser, h.OwnerCode);
+    Losing::updateLosing(h, loser, h.OwnerCode);
     h.NewCountriesOwned = countOwned(loser);
     if (h.NewCountriesOwned < 2) return;
     h.ConqueredOwnedCode = Map::ConquerCountry(loser);
     for (int i : countries::all()) {
         if (turn::entryOf(loserRow, i) != h.ConqueredOwnedCode) continue;
         h.NewOwnerShip = i;
-        Losing::updateLosing(i, h.OwnerCode);
+        Losing::updateLosing(h, i, h.OwnerCode);
     }
 }
 
@@ -86,7 +86,7 @@ void attackerConquers(Zimo_Handler& h, int A, int D, int P, LandForce& attackerB
     goHome(attackerBack, h.TroopsX, h.APCsX, h.TanksX, h.RobotsX, h.ArtilleryX);
     takeSpoils({h.CiviliansX, h.RebelsX, h.MoneyX}, {h.CiviliansY, h.RebelsY, h.MoneyY});
     scoreConquest(P, A, D, h.ScoreX, h.ScoreY);
-    Borders::BordersOwnershipUpdate(D, h.NewOwnerShip, h.BorderDataX, 0);
+    Borders::BordersOwnershipUpdate(h, D, h.NewOwnerShip, h.BorderDataX, 0);
     h.BorderDataX = h.BorderDataXFixed;
 }
 
@@ -95,7 +95,7 @@ void defenderConquers(Zimo_Handler& h, int A, int D, int P, int S, LandForce& de
     if (S == kLandWar) goHome(defenderBack, h.TroopsY, h.APCsY, h.TanksY, h.RobotsY, h.ArtilleryY);
     takeSpoils({h.CiviliansY, h.RebelsY, h.MoneyY}, {h.CiviliansX, h.RebelsX, h.MoneyX});
     scoreConquest(P, D, A, h.ScoreY, h.ScoreX);
-    Borders::BordersOwnershipUpdate(A, h.NewOwnerShip, h.BorderDataY, 0);
+    Borders::BordersOwnershipUpdate(h, A, h.NewOwnerShip, h.BorderDataY, 0);
     h.BorderDataY = h.BorderDataXFixed;
 }
 

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class Zimo_Handler;
+
 // Positions in the result of getRandomRebelsAction.
 struct RebelsActionResult {
     static constexpr std::size_t newsCode = 0;
@@ -80,5 +82,5 @@ public:
     // Settles the running world mission of playerID loaded by getWorldMissionsByID: one draw
     // decides, success grants the rewards to slot X, and the mission stops either way (stored).
     // Codes 100000 + k on failure, 200000 + k on success.
-    static Mission getMissionResults(int playerID);
+    static Mission getMissionResults(Zimo_Handler& h, int playerID);
 };

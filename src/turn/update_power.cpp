@@ -11,6 +11,7 @@
 #include "turn/pass_turn_functions.h"
 #include "turn/pass_turn_process.h"
 #include "turn/player_status_request.h"
+#include "turn/turn_context.h"
 #include "world/map.h"
 
 namespace {
@@ -73,9 +74,9 @@ void bookLivingCountry(Zimo_Handler& h, int x) {
 void spreadZombies(Zimo_Handler& h) {
     if (Functions::generateNum(3, 1) != 3) return;
     h.selectedZombieCountryID = Functions::generateNum(countries::kLastCountry, countries::kFirstCountry);
-    if (PassTurnFunctions::verifyHumanPlayer(h.selectedZombieCountryID)) {
+    if (PassTurnFunctions::verifyHumanPlayer(h, h.selectedZombieCountryID)) {
         h.selectedZombieCountryID = Functions::generateNum(countries::kLastCountry, countries::kFirstCountry);
-        if (PassTurnFunctions::verifyHumanPlayer(h.selectedZombieCountryID)) h.selectedZombieCountryID = 0;
+        if (PassTurnFunctions::verifyHumanPlayer(h, h.selectedZombieCountryID)) h.selectedZombieCountryID = 0;
     }
     const int chosen = h.selectedZombieCountryID;
     if (chosen == 0) return;
@@ -94,8 +95,8 @@ void spreadZombies(Zimo_Handler& h) {
 
 }  // namespace
 
-void UpdatePower::run(int x) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void UpdatePower::run(const TurnContext& turn, int x) {
+    Zimo_Handler& h = turn.handler;
     h.getPlayingCountryDataX(x);
     if (h.CiviliansX <= 0)
         closeDeadCountry(h, x);

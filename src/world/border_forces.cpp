@@ -100,9 +100,8 @@ void bringShareBack(Forces& home, int k, int percent) {
 
 }  // namespace
 
-LongArray Borders::updateBordersForces(int PlayerIDX, int movementType, int targetCountry, std::int64_t TroopsX,
-                                       int APCsX, int TanksX, int RobotsX, int ArtilleryX) {
-    Zimo_Handler& handler = *Zimo_Handler::Instance;
+LongArray Borders::updateBordersForces(Zimo_Handler& handler, int PlayerIDX, int movementType, int targetCountry,
+                                       std::int64_t TroopsX, int APCsX, int TanksX, int RobotsX, int ArtilleryX) {
     world::splitBorderRow(handler.BorderDataCX);
     Forces home{TroopsX, APCsX, TanksX, RobotsX, ArtilleryX};
 
@@ -132,7 +131,7 @@ LongArray Borders::updateBordersForces(int PlayerIDX, int movementType, int targ
 void Borders::moveSlotXForces(Zimo_Handler& h, int movementType, int targetCountry) {
     // The rule's answer: player, movement, target, then the forces left at home.
     enum MoveResult { Player, Movement, Target, Troops, APCs, Tanks, Robots, Artillery };
-    const LongArray r = updateBordersForces(h.PlayerIDX, movementType, targetCountry, h.TroopsX, h.APCsX, h.TanksX,
+    const LongArray r = updateBordersForces(h, h.PlayerIDX, movementType, targetCountry, h.TroopsX, h.APCsX, h.TanksX,
                                             h.RobotsX, h.ArtilleryX);
     h.attackerID = static_cast<int>(r[Player]);
     h.selectedMission = static_cast<int>(r[Movement]);

@@ -32,15 +32,15 @@ void flagNeighbours(int country, int except = -1) {
 
 }  // namespace
 
-void Borders::BordersOwnershipUpdate(int CountryID, int NewOwnerShip, const IntArray& BorderDataX, int newGame) {
+void Borders::BordersOwnershipUpdate(Zimo_Handler& handler, int CountryID, int NewOwnerShip,
+                                     const IntArray& BorderDataX, int newGame) {
     world::splitBorderRow(newGame == 1 ? IntArray() : BorderDataX);
     flagNeighbours(CountryID);
     flagNeighbours(NewOwnerShip);
-    Zimo_Handler::Instance->BorderDataXFixed = world::joinBorderRow();
+    handler.BorderDataXFixed = world::joinBorderRow();
 }
 
-void Borders::fixBordersData(int PlayerIDX) {
-    Zimo_Handler& handler = *Zimo_Handler::Instance;
+void Borders::fixBordersData(Zimo_Handler& handler, int PlayerIDX) {
     world::splitBorderRow(handler.BorderDataCX);
     BorderCountryID.fill(0);
     relationsIDT.fill(0);

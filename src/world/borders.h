@@ -25,17 +25,18 @@ public:
     // the handler's BorderDataCX; the new row goes to BorderDataXNew. Returns PlayerIDX,
     // movementType, targetCountry and the forces left at home: troops, APCs, tanks, robots,
     // artillery.
-    static LongArray updateBordersForces(int PlayerIDX, int movementType, int targetCountry, std::int64_t TroopsX,
-                                         int APCsX, int TanksX, int RobotsX, int ArtilleryX);
+    static LongArray updateBordersForces(Zimo_Handler& handler, int PlayerIDX, int movementType, int targetCountry,
+                                         std::int64_t TroopsX, int APCsX, int TanksX, int RobotsX, int ArtilleryX);
     // The same move of slot X's forces, its answer written back: attackerID, selectedMission,
     // defenderID and the forces left at home in slot X. Nothing is stored.
     static void moveSlotXForces(Zimo_Handler& h, int movementType, int targetCountry);
     // BorderDataX (zeros when newGame is 1) with the flags of the neighbours of CountryID and of
     // NewOwnerShip (a country id) set; into BorderDataXFixed.
-    static void BordersOwnershipUpdate(int CountryID, int NewOwnerShip, const IntArray& BorderDataX, int newGame);
+    static void BordersOwnershipUpdate(Zimo_Handler& handler, int CountryID, int NewOwnerShip,
+                                       const IntArray& BorderDataX, int newGame);
     // The flags of PlayerIDX's row in BorderDataCX recomputed from adjacency and the holdings in
     // relation slot T's row; forces kept. Into BorderDataXFixed.
-    static void fixBordersData(int PlayerIDX);
+    static void fixBordersData(Zimo_Handler& handler, int PlayerIDX);
     // Country countryID's border row rebuilt by fixBordersData from its stored relation and border
     // rows, and stored (nothing is stored when the border row is missing).
     static void fixAndStoreBordersData(Zimo_Handler& h, int countryID);

@@ -8,7 +8,7 @@
 void Borders::fixAndStoreBordersData(Zimo_Handler& h, int countryID) {
     h.getPlayerRelationDataTTT(countryID);
     h.getBordersDataForChecking(countryID);
-    fixBordersData(countryID);
+    fixBordersData(h, countryID);
     h.updateBordersDataAfterWar(countryID, h.BorderDataXFixed);
 }
 

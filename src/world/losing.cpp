@@ -18,8 +18,7 @@ void setIfPresent(IntArray& row, int k, int value) {
 
 }  // namespace
 
-void Losing::updateLosing(int targetCountryID, int lostType) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void Losing::updateLosing(Zimo_Handler& h, int targetCountryID, int lostType) {
     ulTargetCountryID = targetCountryID;
     ulLostType = lostType;
 

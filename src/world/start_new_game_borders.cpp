@@ -8,7 +8,7 @@
 
 int StartNewGameBuildBordersCountries::createCountriesBorders(int x) {
     Zimo_Handler& h = *Zimo_Handler::Instance;
-    Borders::BordersOwnershipUpdate(x, 0, IntArray(), 1);
+    Borders::BordersOwnershipUpdate(h, x, 0, IntArray(), 1);
     h.db->addBorders(std::make_shared<TblBorders>(x, h.BorderDataXFixed));
     return 1;
 }

@@ -121,7 +121,7 @@ protected:
 
     void run(const std::vector<int>& queued = {}, int x = kX) {
         for (int d : queued) draws().queue(d);
-        PassTurnBordersCheck::run(x);
+        PassTurnBordersCheck::run(context(), x);
         EXPECT_TRUE(draws().queued.empty()) << "draws left unused";
     }
 };
@@ -353,7 +353,7 @@ TEST_F(BorderPassTest, TheEnemiesStrengthIsTheirTroopsAndReserves) {
     setStats(1, {{S::Troops, 3'000'000'000}, {S::Reserves, 500}});
     setStats(12, {{S::Troops, 2'000}, {S::Reserves, 70}});
     handler.getPlayerRelationDataX(kX);
-    EXPECT_EQ(PassTurnBordersCheck::checkWarsRecruit(), 3'000'002'570);
+    EXPECT_EQ(PassTurnBordersCheck::checkWarsRecruit(handler), 3'000'002'570);
     EXPECT_EQ(handler.PlayerIDT, 12);  // each enemy passed through slot T
 }
 

@@ -45,7 +45,7 @@ TEST_F(AidTest, AidPackageGoesToTheWeakerAllyForFiveTurns) {
     givePackage(kX);
     setStat(3, S::APCs, 10);
     loadX();
-    ComputerAid::sendMilitaryAid(kX, false);
+    ComputerAid::sendMilitaryAid(handler, kX, false);
 
     EXPECT_EQ(statOf(kX, S::Troops), 80'000);
     EXPECT_EQ(statOf(kX, S::APCs), 250);
@@ -69,18 +69,18 @@ TEST_F(AidTest, NoAidToAStrongerAllyOrWhereAnAidStaysOrAtWar) {
     givePackage(kX);
     setStat(3, S::Troops, 200'000);
     loadX();
-    ComputerAid::sendMilitaryAid(kX, false);
+    ComputerAid::sendMilitaryAid(handler, kX, false);
     EXPECT_TRUE(news().empty());
 
     setStat(3, S::Troops, 1'000);
     aidCounters(kX)[3] = 2;
     loadX();
-    ComputerAid::sendMilitaryAid(kX, false);
+    ComputerAid::sendMilitaryAid(handler, kX, false);
     EXPECT_TRUE(news().empty());
 
     aidCounters(kX)[3] = 0;
     loadX();
-    ComputerAid::sendMilitaryAid(kX, true);
+    ComputerAid::sendMilitaryAid(handler, kX, true);
     EXPECT_TRUE(news().empty());
     EXPECT_EQ(statOf(kX, S::Troops), 100'000);
 }
@@ -91,7 +91,7 @@ TEST_F(AidTest, AidGoesOnlyToTheLowestAlly) {
     givePackage(kX);
     setStat(3, S::Troops, 200'000);  // stronger: no aid, and 8 is not tried
     loadX();
-    ComputerAid::sendMilitaryAid(kX, false);
+    ComputerAid::sendMilitaryAid(handler, kX, false);
     EXPECT_TRUE(news().empty());
     EXPECT_EQ(statOf(8, S::Troops), 1'000);
 }
@@ -103,7 +103,7 @@ TEST_F(AidTest, ReceiverCountsSaturateInsteadOfWrapping) {
     setStat(3, S::APCs, std::numeric_limits<int>::max() - 10);
     setStat(3, S::Troops, 0);
     loadX();
-    ComputerAid::sendMilitaryAid(kX, false);
+    ComputerAid::sendMilitaryAid(handler, kX, false);
     ASSERT_EQ(news().size(), 1u);
     EXPECT_EQ(statOf(3, S::APCs), std::numeric_limits<int>::max());
 }
@@ -130,7 +130,7 @@ TEST_F(AssistanceTest, EveryStockAboveItsThresholdGivesUpToTPercent) {
     relate(3, 10, 1);  // two wars: t is drawn
     queue({3, 30, 21, 1, 15, 12, 4, 6, 5});
     loadX();
-    ComputerAid::giveMilitaryAssistance(kX);
+    ComputerAid::giveMilitaryAssistance(handler, kX);
 
     EXPECT_EQ(draws().asked,
               (std::vector<Range>{{1, 5}, {1, 30}, {1, 21}, {1, 24}, {1, 15}, {1, 12}, {1, 12}, {1, 6}, {1, 9}}));
@@ -146,7 +146,7 @@ TEST_F(AssistanceTest, FriendWithFiveWarsOrMoreGetsTheLargestShareUndrawn) {
     setStat(kX, S::APCs, 2'000);
     queue({100});
     loadX();
-    ComputerAid::giveMilitaryAssistance(kX);
+    ComputerAid::giveMilitaryAssistance(handler, kX);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 100}}));
     EXPECT_EQ(statOf(3, S::APCs), 100);
 }
@@ -157,7 +157,7 @@ TEST_F(AssistanceTest, StocksAtTheirThresholdGiveNothing) {
     setStat(kX, S::Submarines, 250);
     queue({5});
     loadX();
-    ComputerAid::giveMilitaryAssistance(kX);
+    ComputerAid::giveMilitaryAssistance(handler, kX);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 5}}));
     EXPECT_TRUE(news().empty());
     EXPECT_EQ(statOf(kX, S::APCs), 1'000);
@@ -167,11 +167,11 @@ TEST_F(AssistanceTest, NoAssistanceWhileAtWarOrToAFriendAtPeace) {
     setStat(kX, S::APCs, 2'000);
     relate(kX, 12, 1);
     loadX();
-    ComputerAid::giveMilitaryAssistance(kX);
+    ComputerAid::giveMilitaryAssistance(handler, kX);
     relate(kX, 12, 5);
     relate(3, 9, 5);
     loadX();
-    ComputerAid::giveMilitaryAssistance(kX);
+    ComputerAid::giveMilitaryAssistance(handler, kX);
     EXPECT_TRUE(draws().asked.empty());
     EXPECT_TRUE(news().empty());
 }
@@ -188,7 +188,7 @@ protected:
     }
     void ask() {
         loadX();
-        ComputerAid::askForHelp(kX);
+        ComputerAid::askForHelp(handler, kX);
     }
 };
 
@@ -318,7 +318,7 @@ protected:
         setStat(kX, S::APCs, 300);
         queue({windowDraw});
         loadX();
-        ComputerAid::giveIndependence(kX, busy);
+        ComputerAid::giveIndependence(handler, kX, busy);
     }
 };
 
@@ -396,17 +396,17 @@ TEST_F(IndependenceTest, WithThreeAnnexedCountriesOnlyTheHitWindowIsFreed) {
 TEST_F(IndependenceTest, NeverInTheZombiesModeAtWarOrWithoutThePrice) {
     stored(kX)->Difficulty = 8;
     loadX();
-    ComputerAid::giveIndependence(kX, false);
+    ComputerAid::giveIndependence(handler, kX, false);
     stored(kX)->Difficulty = 2;
     loadX();
-    ComputerAid::giveIndependence(kX, true);
+    ComputerAid::giveIndependence(handler, kX, true);
     setStat(kX, S::APCs, 249);
     loadX();
-    ComputerAid::giveIndependence(kX, false);
+    ComputerAid::giveIndependence(handler, kX, false);
     setStat(kX, S::APCs, 300);
     setStat(kX, S::Civilians, 999'999);
     loadX();
-    ComputerAid::giveIndependence(kX, false);
+    ComputerAid::giveIndependence(handler, kX, false);
     EXPECT_TRUE(draws().asked.empty());
     EXPECT_TRUE(news().empty());
 }

@@ -14,6 +14,7 @@
 #include "turn/month_income.h"
 #include "turn/month_steps.h"
 #include "turn/pass_turn_start.h"
+#include "turn/turn_context.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -53,6 +54,9 @@ const std::vector<Range> kQuietDraws{{1, 100}, {1, 100}, {1, 1000}};
 
 class MonthTest : public WorldFixture {
 protected:
+    // The turn a month runs in: the fixture's handler, store and installed generator.
+    TurnContext context() { return turnContextOf(handler); }
+
     MonthTest() : installed_(adopt(script_)) {
         addRelationRows(4);  // level 4 trades nothing: the budget is the domestic income
         for (int c = 0; c <= 17; ++c) {
@@ -127,7 +131,7 @@ TEST_F(MonthTest, APersonsCountryGrowsEarnsAndCountsTheTurn) {
         h.TechEducationX = 1;
     });
     quietMonth();
-    PassTurnStart::run(kSyria);
+    PassTurnStart::run(context(), kSyria);
 
     EXPECT_EQ(dice().asked, kQuietDraws);
     EXPECT_EQ(PassTurnStart::ptsCountryID, kSyria);
@@ -146,7 +150,7 @@ TEST_F(MonthTest, MoneyStaysBelowTheCap) {
         h.MoneyX = 999999800;
     });
     quietMonth();
-    PassTurnStart::run(kSyria);
+    PassTurnStart::run(context(), kSyria);
     EXPECT_EQ(stored(kSyria).MoneyT, 999999999);
 }
 
@@ -169,7 +173,7 @@ TEST_F(MonthTest, UnlimitedMoneyForEveryCountryOrOnlyForPeople) {
         });
         dice().asked.clear();
         quietMonth();
-        PassTurnStart::run(c.country);
+        PassTurnStart::run(context(), c.country);
         EXPECT_EQ(stored(c.country).MoneyT, c.money) << c.custom7 << " " << c.country;
     }
 }
@@ -187,7 +191,7 @@ TEST_F(MonthTest, WonMissionsRaiseTheIncomeEvenWithoutABudget) {
         h.MoneyX = 100;
     });
     quietMonth();
-    PassTurnStart::run(kSyria);
+    PassTurnStart::run(context(), kSyria);
     EXPECT_EQ(stored(kSyria).MoneyT, 100 + 2000 + 10000);
 }
 
@@ -196,7 +200,7 @@ TEST_F(MonthTest, WonMissionsRaiseTheIncomeEvenWithoutABudget) {
 TEST_F(MonthTest, ACountryWithPeopleThatTheWorldTurnDidNotCountIsWoundUp) {
     addCountry(kSyria, [](Zimo_Handler& h) { h.CiviliansX = 5000000; });
     handler.CheckActivePlayer[kSyria] = 0;
-    PassTurnStart::run(kSyria);
+    PassTurnStart::run(context(), kSyria);
     EXPECT_TRUE(dice().asked.empty());
     EXPECT_EQ(handler.LostType, 10003);
     EXPECT_EQ(stored(kSyria).CiviliansT, 0);
@@ -210,7 +214,7 @@ TEST_F(MonthTest, ACountryNoLongerHoldingItsOwnEntryIsWoundUp) {
         h.CiviliansX = 5000000;
     });
     setRelation(kSyria, kSyria, 50);
-    PassTurnStart::run(kSyria);
+    PassTurnStart::run(context(), kSyria);
     EXPECT_EQ(handler.LostType, 10003);
     EXPECT_EQ(handler.CheckActivePlayer[kSyria], 0);
     EXPECT_EQ(relationRow(kJordan)[kSyria], 10003);
@@ -218,7 +222,7 @@ TEST_F(MonthTest, ACountryNoLongerHoldingItsOwnEntryIsWoundUp) {
 
 TEST_F(MonthTest, ACountryJustLeftWithoutPeopleLosesButOneBelowZeroOnlyCountsTheTurn) {
     addCountry(kSyria, [](Zimo_Handler& h) { h.CiviliansX = 0; });
-    PassTurnStart::run(kSyria);
+    PassTurnStart::run(context(), kSyria);
     EXPECT_EQ(handler.LostType, 10002);
     EXPECT_EQ(handler.CheckActivePlayer[kSyria], 0);
     EXPECT_EQ(relationRow(kJordan)[kSyria], 10002);
@@ -229,7 +233,7 @@ TEST_F(MonthTest, ACountryJustLeftWithoutPeopleLosesButOneBelowZeroOnlyCountsThe
         h.CiviliansX = -5;
         h.MoneyX = 300;
     });
-    PassTurnStart::run(kJordan);
+    PassTurnStart::run(context(), kJordan);
     EXPECT_EQ(handler.LostType, 0);
     EXPECT_EQ(relationRow(kSyria)[kJordan], 4);
     EXPECT_EQ(stored(kJordan).CiviliansT, -5);
@@ -244,7 +248,7 @@ TEST_F(MonthTest, AZombieCountryRecordOnlyCountsTheTurn) {
         h.MoneyX = 300;
         h.IsPlayerX = 999;
     });
-    PassTurnStart::run(kSyria);
+    PassTurnStart::run(context(), kSyria);
     EXPECT_TRUE(dice().asked.empty());
     EXPECT_EQ(stored(kSyria).CiviliansT, 5000000);
     EXPECT_EQ(stored(kSyria).MoneyT, 300);
@@ -262,7 +266,7 @@ TEST_F(MonthTest, RebelsTakeTheCountryAndTheMonthGoesOnWithoutPeople) {
         h.TroopsX = 50000;
     });
     dice().queue({81, 1000});
-    PassTurnStart::run(kJordan);
+    PassTurnStart::run(context(), kJordan);
     EXPECT_EQ(dice().first(2), (std::vector<Range>{{1, 100}, {1, 1000}}));
     EXPECT_EQ(handler.LostType, 10003);
     EXPECT_EQ(handler.CheckActivePlayer[kJordan], 0);
@@ -282,7 +286,7 @@ TEST_F(MonthTest, ADrawOf80LeavesTheRebelsToStrikeInstead) {
         h.JetsX = 60;
     });
     dice().queue({80, 6, 500, 12, 1});
-    PassTurnStart::run(kJordan);
+    PassTurnStart::run(context(), kJordan);
     EXPECT_EQ(dice().asked, (std::vector<Range>{{1, 100}, {1, 11}, {1, 80000}, {1, 12}, {1, 1000}}));
     EXPECT_EQ(handler.LostType, 0);
     EXPECT_EQ(stored(kJordan).JetsT, 48);
@@ -299,7 +303,7 @@ TEST_F(MonthTest, RebelsBelow100000GetNeitherActionNorEvent) {
         h.RebelsX = 99999;
     });
     dice().queue({100, 1000});
-    PassTurnStart::run(kJordan);
+    PassTurnStart::run(context(), kJordan);
     EXPECT_EQ(dice().asked, (std::vector<Range>{{1, 100}, {1, 1000}}));
     EXPECT_TRUE(db.getGeneralNewsID(kJordan).empty());
 }
@@ -311,7 +315,7 @@ TEST_F(MonthTest, ARandomEventIsWrittenBackAndReported) {
         h.TroopsX = 200000;
     });
     dice().queue({1, 50, 71, 1000, 600, 1});
-    PassTurnStart::run(kSyria);
+    PassTurnStart::run(context(), kSyria);
     const Zimo_Handler& s = stored(kSyria);
     EXPECT_EQ(s.TroopsT, 199400);
     EXPECT_EQ(s.CiviliansT, 10000600 + 17666);
@@ -341,7 +345,7 @@ TEST_F(MonthTest, AComputerCountryAttacksItsOwnRebelsOnADrawOf701) {
         });
         dice().asked.clear();
         dice().queue({1, 6, c.attackDraw});  // kind 6 finds no jets
-        PassTurnStart::run(kJordan);
+        PassTurnStart::run(context(), kJordan);
         EXPECT_EQ(dice().first(3), (std::vector<Range>{{1, 100}, {1, 11}, {1, 1000}}));
         EXPECT_EQ(handler.selectedMission, c.attacks ? 120 : 0) << c.attackDraw;
         EXPECT_EQ(handler.targetCountry, c.attacks ? kJordan : 0) << c.attackDraw;
@@ -368,7 +372,7 @@ TEST_P(MonthBudgetTest, WhatIsNotSpentBecomesTheMoney) {
     addCountry(kJordan, [&c](Zimo_Handler& h) { h.MoneyX = c.money; });
     if (c.atWar) setRelation(kJordan, kKuwait, 1);
     quietMonth();
-    PassTurnStart::run(kJordan);
+    PassTurnStart::run(context(), kJordan);
     EXPECT_EQ(stored(kJordan).MoneyT, c.moneyAfter);
 }
 
@@ -388,7 +392,7 @@ TEST_F(MonthTest, ACountryHeldByTheZombiesSpendsNothing) {
     addCountry(kJordan, [](Zimo_Handler& h) { h.MoneyX = 5000; });
     db.getZombiesData().at(0)->ZombiesCountryData[kJordan] = 1;
     quietMonth();
-    PassTurnStart::run(kJordan);
+    PassTurnStart::run(context(), kJordan);
     EXPECT_EQ(stored(kJordan).MoneyT, 5000);
 }
 
@@ -398,7 +402,7 @@ TEST_F(MonthTest, APersonsCountryAtWarWithAlliesCallsItsAllies) {
     setRelation(kSyria, kJordan, 10);
     quietMonth();
     for (int k = 1; k <= 17; ++k) dice().queue(1);  // no ally answers
-    PassTurnStart::run(kSyria);
+    PassTurnStart::run(context(), kSyria);
     EXPECT_EQ(dice().asked.size(), kQuietDraws.size() + 17);
     EXPECT_EQ(handler.TargetAllyID, kKuwait);
 }
@@ -417,7 +421,7 @@ TEST_F(MonthTest, ForcesComingHomeKeepTheMonthsChangesOfAPoorCountry) {
     addCountry(kKuwait, [](Zimo_Handler& h) { h.TroopsX = 30000; });
     db.getRelationsOPID(kSyria).at(0)->RelationsCIDData[kKuwait] = 2;
     quietMonth();
-    PassTurnStart::run(kSyria);
+    PassTurnStart::run(context(), kSyria);
     const Zimo_Handler& s = stored(kSyria);
     EXPECT_EQ(s.TroopsT, 21000);
     EXPECT_EQ(s.CiviliansT, 10017666);
@@ -433,7 +437,7 @@ TEST_F(MonthTest, ShortStoredArraysAreReadWithinTheirLength) {
     addCountry(kSyria, [](Zimo_Handler& h) { h.CiviliansX = 10000000; });
     db.getRelationsOPID(kSyria).at(0)->RelationsCIDData = IntArray{0, 3};
     quietMonth();
-    PassTurnStart::run(kSyria);
+    PassTurnStart::run(context(), kSyria);
     EXPECT_EQ(stored(kSyria).TurnPassT, 11);
 }
 
@@ -499,7 +503,7 @@ TEST_F(MonthTest, TheMonthStoresEveryUnitCountMadeNegativeAsZero) {
         h.CiviliansX = 10000000;
     });
     quietMonth();
-    PassTurnStart::run(kSyria);
+    PassTurnStart::run(context(), kSyria);
     const Zimo_Handler& s = stored(kSyria);
     for (const FlooredAmount& a : kFlooredAmounts) {
         if (isCivilians(a)) continue;

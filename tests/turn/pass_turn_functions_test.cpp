@@ -13,10 +13,10 @@ class PassTurnFunctionsTest : public TurnFixture {};
 TEST_F(PassTurnFunctionsTest, HumanInASinglePlayerGameIsThePlayersCountry) {
     handler.typeOfGamePlaying = 1;
     handler.vPlayerID = 4;
-    EXPECT_TRUE(PassTurnFunctions::verifyHumanPlayer(4));
-    EXPECT_FALSE(PassTurnFunctions::verifyHumanPlayer(0));
-    EXPECT_FALSE(PassTurnFunctions::verifyHumanPlayer(5));
-    EXPECT_EQ(PassTurnFunctions::getHumanPlayerNumber(), 4);
+    EXPECT_TRUE(PassTurnFunctions::verifyHumanPlayer(handler, 4));
+    EXPECT_FALSE(PassTurnFunctions::verifyHumanPlayer(handler, 0));
+    EXPECT_FALSE(PassTurnFunctions::verifyHumanPlayer(handler, 5));
+    EXPECT_EQ(PassTurnFunctions::getHumanPlayerNumber(handler), 4);
 }
 
 TEST_F(PassTurnFunctionsTest, HumansInASeatGameAreTheSeatCountriesAndTheEmptySeat) {
@@ -24,20 +24,20 @@ TEST_F(PassTurnFunctionsTest, HumansInASeatGameAreTheSeatCountriesAndTheEmptySea
         handler.typeOfGamePlaying = kind;
         handler.vPlayerID = 9;
         seats({3, 7, 12});
-        EXPECT_TRUE(PassTurnFunctions::verifyHumanPlayer(7));
-        EXPECT_TRUE(PassTurnFunctions::verifyHumanPlayer(0));  // seats 4 to 8 hold no country
-        EXPECT_FALSE(PassTurnFunctions::verifyHumanPlayer(9));
+        EXPECT_TRUE(PassTurnFunctions::verifyHumanPlayer(handler, 7));
+        EXPECT_TRUE(PassTurnFunctions::verifyHumanPlayer(handler, 0));  // seats 4 to 8 hold no country
+        EXPECT_FALSE(PassTurnFunctions::verifyHumanPlayer(handler, 9));
         handler.playerTurn = 2;
-        EXPECT_EQ(PassTurnFunctions::getHumanPlayerNumber(), 7);
+        EXPECT_EQ(PassTurnFunctions::getHumanPlayerNumber(handler), 7);
         handler.playerTurn = 5;
-        EXPECT_EQ(PassTurnFunctions::getHumanPlayerNumber(), 0);
+        EXPECT_EQ(PassTurnFunctions::getHumanPlayerNumber(handler), 0);
     }
 }
 
 TEST_F(PassTurnFunctionsTest, EightFullSeatsLeaveCountryZeroOut) {
     handler.typeOfGamePlaying = 2;
     seats({1, 2, 3, 4, 5, 6, 7, 8});
-    EXPECT_FALSE(PassTurnFunctions::verifyHumanPlayer(0));
+    EXPECT_FALSE(PassTurnFunctions::verifyHumanPlayer(handler, 0));
 }
 
 TEST_F(PassTurnFunctionsTest, ResetAllVarsClearsTheSharedScratch) {
@@ -47,7 +47,7 @@ TEST_F(PassTurnFunctionsTest, ResetAllVarsClearsTheSharedScratch) {
     handler.uCountry = byCountry(1);
     handler.WarBallisticCID = byCountry(1);
     handler.RelationsChanceForWar = 77;  // not a scratch field
-    PassTurnFunctions::resetAllVars();
+    PassTurnFunctions::resetAllVars(handler);
     for (int v : {handler.SpyHitTechType, handler.selectedMission, handler.targetCountry, handler.SpyIndex,
                   handler.LostType, handler.attackerID, handler.defenderID, handler.BudgetSpies, handler.RelationsOP,
                   handler.MoneySent, handler.RelationLevel, handler.CeaseFireData})
@@ -60,7 +60,7 @@ TEST_F(PassTurnFunctionsTest, ResetAllVarsClearsTheSharedScratch) {
 TEST_F(PassTurnFunctionsTest, ResetDataWarOpClearsTheWarResults) {
     handler.TroopsLostY = 123456789012;
     handler.JetsLostX = handler.ChemicalLostY = handler.WarWin = handler.MoneyLostY = 6;
-    PassTurnFunctions::resetDataWarOp();
+    PassTurnFunctions::resetDataWarOp(handler);
     EXPECT_EQ(handler.TroopsLostY, 0);
     EXPECT_EQ(handler.JetsLostX + handler.ChemicalLostY + handler.WarWin + handler.MoneyLostY, 0);
 }
@@ -107,7 +107,7 @@ TEST_F(PassTurnFunctionsTest, SettingsByDifficulty) {
     for (const auto& [difficulty, row] : cases) {
         SCOPED_TRACE(difficulty);
         handler.DifficultyX = difficulty;
-        PassTurnFunctions::defineGameSettings();
+        PassTurnFunctions::defineGameSettings(handler);
         expectBudgets(handler, row.defense, row.economy, row.research, row.relations, row.spies);
         expectChances(handler, row);
     }
@@ -122,7 +122,7 @@ TEST_F(PassTurnFunctionsTest, SandboxLevelTakesItsChancesAndKeepsItsOwnBudgets) 
         handler.DifficultyX = 5;
         handler.custom1 = level;
         handler.custom2 = 40, handler.custom3 = 10, handler.custom4 = 10, handler.custom5 = 30, handler.custom6 = 10;
-        PassTurnFunctions::defineGameSettings();
+        PassTurnFunctions::defineGameSettings(handler);
         expectBudgets(handler, 40, 10, 10, 30, 10);
         expectChances(handler, row);
     }
@@ -132,7 +132,7 @@ TEST_F(PassTurnFunctionsTest, SandboxWithUnsetSharesPlaysTheDefaultShares) {
     db.addSandBoxData(std::make_shared<TblSandbox>(1, IntArray::zeros(15)));
     handler.custom1 = 6;
     handler.custom2 = 0, handler.custom3 = 0, handler.custom4 = -3, handler.custom5 = 0, handler.custom6 = 0;
-    PassTurnFunctions::defineGameSettings();
+    PassTurnFunctions::defineGameSettings(handler);
     expectBudgets(handler, 25, 30, 20, 20, 5);
     expectChances(handler, kRowE);
 }
@@ -142,7 +142,7 @@ TEST_F(PassTurnFunctionsTest, SandboxWithoutALevelPlaysItsDifficulty) {
     handler.DifficultyX = 7;
     handler.custom1 = 0;
     handler.custom2 = 60, handler.custom3 = 10, handler.custom4 = 10, handler.custom5 = 10, handler.custom6 = 10;
-    PassTurnFunctions::defineGameSettings();
+    PassTurnFunctions::defineGameSettings(handler);
     expectBudgets(handler, 20, 25, 15, 35, 5);
     expectChances(handler, kRowF);
 }
@@ -174,7 +174,7 @@ protected:
 
 TEST_F(MilitaryAidTest, ThreeTurnsLeftBecomeTwoAndNothingElse) {
     aidTurnsLeft(3);
-    PassTurnFunctions::militaryAidCheck(2, 6);
+    PassTurnFunctions::militaryAidCheck(handler, 2, 6);
     EXPECT_EQ(storedTurnsLeft(), 2);
     EXPECT_EQ(statOf(6, S::Troops), 50'000);
     EXPECT_EQ(diplomacyNews(), 0u);
@@ -183,7 +183,7 @@ TEST_F(MilitaryAidTest, ThreeTurnsLeftBecomeTwoAndNothingElse) {
 
 TEST_F(MilitaryAidTest, LastTurnWithTheReceiverAtPeaceBringsOnePackageHome) {
     aidTurnsLeft(2);
-    PassTurnFunctions::militaryAidCheck(2, 6);
+    PassTurnFunctions::militaryAidCheck(handler, 2, 6);
     EXPECT_EQ(storedTurnsLeft(), 0);
     EXPECT_EQ(statOf(2, S::Troops), 120'000);
     EXPECT_EQ(statOf(6, S::Troops), 30'000);
@@ -206,7 +206,7 @@ TEST_F(MilitaryAidTest, LastTurnWithTheReceiverAtPeaceBringsOnePackageHome) {
 TEST_F(MilitaryAidTest, LastTurnWithTheReceiverAtWarKeepsTheAidAnotherTurn) {
     setRelation(6, 9, 1);
     aidTurnsLeft(2);
-    PassTurnFunctions::militaryAidCheck(2, 6);
+    PassTurnFunctions::militaryAidCheck(handler, 2, 6);
     EXPECT_EQ(storedTurnsLeft(), 2);
     EXPECT_EQ(statOf(6, S::Troops), 50'000);
     EXPECT_EQ(diplomacyNews(), 0u);
@@ -214,22 +214,22 @@ TEST_F(MilitaryAidTest, LastTurnWithTheReceiverAtWarKeepsTheAidAnotherTurn) {
 
 TEST_F(MilitaryAidTest, ACounterRunningOutFromOneEndsWithoutAReturn) {
     aidTurnsLeft(1);
-    PassTurnFunctions::militaryAidCheck(2, 6);
+    PassTurnFunctions::militaryAidCheck(handler, 2, 6);
     EXPECT_EQ(storedTurnsLeft(), 0);
     EXPECT_EQ(statOf(6, S::Troops), 50'000);
 }
 
 TEST_F(MilitaryAidTest, AReceiverOutsideTheRowChangesNothing) {
     aidTurnsLeft(3);
-    PassTurnFunctions::militaryAidCheck(2, 18);
-    PassTurnFunctions::militaryAidCheck(2, -1);
+    PassTurnFunctions::militaryAidCheck(handler, 2, 18);
+    PassTurnFunctions::militaryAidCheck(handler, 2, -1);
     EXPECT_EQ(storedTurnsLeft(), 3);
 }
 
 TEST_F(MilitaryAidTest, SmallForcesLeftComeHomeWhole) {
     db.getPlayerDataID(6).at(0)->PlayerData[slot(S::Troops)] = 12'000;
     db.getPlayerDataID(6).at(0)->PlayerData[slot(S::APCs)] = 300;
-    PassTurnFunctions::bringBackForcesMilitaryAid(2, 6);
+    PassTurnFunctions::bringBackForcesMilitaryAid(handler, 2, 6);
     EXPECT_EQ(statOf(2, S::Troops), 112'000);
     EXPECT_EQ(statOf(6, S::Troops), 0);
     EXPECT_EQ(statOf(2, S::APCs), 1'300);
@@ -238,7 +238,7 @@ TEST_F(MilitaryAidTest, SmallForcesLeftComeHomeWhole) {
 
 TEST_F(MilitaryAidTest, ReturnSaturatesTheGiversCount) {
     db.getPlayerDataID(2).at(0)->PlayerData[slot(S::Jets)] = 2'147'483'640;
-    PassTurnFunctions::bringBackForcesMilitaryAid(2, 6);
+    PassTurnFunctions::bringBackForcesMilitaryAid(handler, 2, 6);
     EXPECT_EQ(statOf(2, S::Jets), 2'147'483'647);
 }
 
@@ -257,7 +257,7 @@ protected:
 TEST_F(AlliesTest, NoEnemyChangesOnlyTheOperationFields) {
     handler.RelationsOP = 7, handler.MoneySent = 9, handler.TargetAllyID = 4;
     loadX(3);
-    PassTurnFunctions::alliesGoingToWar(1);
+    PassTurnFunctions::alliesGoingToWar(handler, 1);
     EXPECT_EQ(handler.TargetAllyID, 0);
     EXPECT_EQ(handler.RelationsOP, 2);
     EXPECT_EQ(handler.MoneySent, 0);
@@ -278,7 +278,7 @@ TEST_F(AlliesTest, EveryCountryDrawsAndOnlyWillingAlliesAct) {
     std::vector<int> rolls(17, 25);
     rolls[8] = 24;  // country 9
     for (int r : rolls) draws().queue(r);
-    PassTurnFunctions::alliesGoingToWar(1);
+    PassTurnFunctions::alliesGoingToWar(handler, 1);
     EXPECT_EQ(draws().asked, std::vector<Range>(17, Range{1, 100}));
     EXPECT_EQ(handler.TargetAllyID, 8);
     const auto news = db.getRelationsNews();
@@ -297,7 +297,7 @@ TEST_F(AlliesTest, OperationIsWrittenAsNewsWithItsData) {
     handler.RelationsOP = 10;
     handler.MoneySent = 500;
     draws().queue(500);
-    PassTurnFunctions::RelationsUpdateSent(4, 9);
+    PassTurnFunctions::RelationsUpdateSent(handler, 4, 9);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 1001}}));
     EXPECT_EQ(statOf(9, S::Money), 500);  // both countries are stored
     const auto news = db.getRelationsNews();
@@ -315,7 +315,7 @@ TEST_F(AlliesTest, OperationIsWrittenAsNewsWithItsData) {
 
 TEST_F(AlliesTest, ADeclarationOfWarStoresBothRelationRows) {
     handler.RelationsOP = 2;
-    PassTurnFunctions::RelationsUpdateSent(4, 9);
+    PassTurnFunctions::RelationsUpdateSent(handler, 4, 9);
     EXPECT_EQ(relationRow(4)[9], 1);
     EXPECT_EQ(relationRow(9)[4], 1);
     EXPECT_EQ(handler.updateDB, 1);
@@ -325,7 +325,7 @@ TEST_F(AlliesTest, ADeclarationOfWarStoresBothRelationRows) {
 TEST_F(AlliesTest, MoneyIsOnlyRecordedForASendMoneyOperation) {
     handler.RelationsOP = 4;
     handler.MoneySent = 500;
-    PassTurnFunctions::RelationsUpdateSent(4, 9);
+    PassTurnFunctions::RelationsUpdateSent(handler, 4, 9);
     EXPECT_EQ(db.getRelationsNews().at(0)->RelationsData[3], 0);
 }
 
@@ -340,15 +340,15 @@ TEST_F(AlliesTest, OperationsThatDoNothingWriteNoNews) {
                                            {4, 4, 4, "towards itself"},
                                            {4, 4, 0, "no relation level"}}) {
         handler.RelationsOP = c.op;
-        PassTurnFunctions::RelationsUpdateSent(c.actor, c.target);
+        PassTurnFunctions::RelationsUpdateSent(handler, c.actor, c.target);
         EXPECT_TRUE(db.getRelationsNews().empty()) << c.why;
     }
 }
 
 TEST_F(AlliesTest, OnePairHasOneOperationPerTurn) {
     handler.RelationsOP = 4;
-    PassTurnFunctions::RelationsUpdateSent(4, 9);
-    PassTurnFunctions::RelationsUpdateSent(9, 4);
+    PassTurnFunctions::RelationsUpdateSent(handler, 4, 9);
+    PassTurnFunctions::RelationsUpdateSent(handler, 9, 4);
     EXPECT_EQ(db.getRelationsNews().size(), 1u);
 }
 
@@ -360,7 +360,7 @@ TEST_F(AlliesTest, InASeatGameAHumanTargetAnswersProposals) {
          std::vector<std::pair<int, bool>>{{1, true}, {4, true}, {5, true}, {6, true}, {3, false}, {9, false}}) {
         db.readyPassTurn();
         handler.RelationsOP = op;
-        PassTurnFunctions::RelationsUpdateSent(4, 9);
+        PassTurnFunctions::RelationsUpdateSent(handler, 4, 9);
         EXPECT_EQ(PassTurnFunctions::checkIfHumanAction, answers) << op;
     }
     EXPECT_EQ(handler.playerTurn, 2);

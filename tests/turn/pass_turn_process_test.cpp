@@ -24,7 +24,7 @@ struct Call {
 std::vector<Call> calls;
 
 template <char Pass>
-void record(int c) {
+void record(const TurnContext&, int c) {
     calls.push_back({Pass, c, PassTurnProcess::progressBar});
 }
 
@@ -48,6 +48,7 @@ protected:
         driver.loadScene([this](engine::Scene& s) {
             auto& screen = s.root().createChild("PassTurn");
             process = &screen.addComponent<PassTurnProcess>();
+            process->handler = &handler;
             process->saveManager = &saves;
         });
     }
@@ -147,11 +148,11 @@ TEST_F(PassTurnProcessTest, TheSettingsAreDefinedBetweenTheWarAndMonthPasses) {
     addAllCountries(1000, 4);
     addCountry(0, 0);
     db.getPlayerDataID(3).at(0)->IsPlayer = 1;
-    PassTurnProcess::passes.month = [](int c) {
-        if (c == 1) calls.push_back({'m', Zimo_Handler::Instance->RelationsChanceForWar, 0});
+    PassTurnProcess::passes.month = [](const TurnContext& turn, int c) {
+        if (c == 1) calls.push_back({'m', turn.handler.RelationsChanceForWar, 0});
     };
-    PassTurnProcess::passes.wars = [](int c) {
-        if (c == 1) calls.push_back({'w', Zimo_Handler::Instance->RelationsChanceForWar, 0});
+    PassTurnProcess::passes.wars = [](const TurnContext& turn, int c) {
+        if (c == 1) calls.push_back({'w', turn.handler.RelationsChanceForWar, 0});
     };
     openScreen();
     driver.runFrames(2);

@@ -91,7 +91,7 @@ class GameEndTest : public TurnFixture {};
 
 TEST_F(GameEndTest, AnnexedCountryHasLost) {
     handler.relationsIDX = row17({100, 5, 5, 5, 1005});
-    EXPECT_EQ(Player::CheckGameEnd(5), (std::array<int, 2>{1, 1005}));
+    EXPECT_EQ(Player::CheckGameEnd(handler, 5), (std::array<int, 2>{1, 1005}));
 }
 
 TEST_F(GameEndTest, EveryOtherCountryTakenIsAWin) {
@@ -101,14 +101,14 @@ TEST_F(GameEndTest, EveryOtherCountryTakenIsAWin) {
     IntArray row = IntArray::zeros(18);
     for (int k = 1; k <= 17; ++k) row[static_cast<std::size_t>(k)] = entries[static_cast<std::size_t>(k - 1)];
     handler.relationsIDX = row;
-    EXPECT_EQ(Player::CheckGameEnd(3), (std::array<int, 2>{2, 0}));
+    EXPECT_EQ(Player::CheckGameEnd(handler, 3), (std::array<int, 2>{2, 0}));
     row[9] = 9;
-    EXPECT_EQ(Player::CheckGameEnd(3), (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(Player::CheckGameEnd(handler, 3), (std::array<int, 2>{0, 0}));
 }
 
 TEST_F(GameEndTest, AMissingRowReadsAsGoingOn) {
     handler.relationsIDX = IntArray();
-    EXPECT_EQ(Player::CheckGameEnd(3), (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(Player::CheckGameEnd(handler, 3), (std::array<int, 2>{0, 0}));
 }
 
 class EndTextsTest : public texttables::TableFixture {

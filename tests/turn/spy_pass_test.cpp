@@ -79,7 +79,7 @@ protected:
 
     void run(std::initializer_list<int> queued) {
         draws().queue(queued);
-        PassTurnSpyStart::run(kX);
+        PassTurnSpyStart::run(context(), kX);
         EXPECT_TRUE(draws().queued.empty()) << "draws left unused";
     }
 
@@ -148,7 +148,7 @@ class SpyPassStops : public SpyPassTest, public ::testing::WithParamInterface<St
 TEST_P(SpyPassStops, SendsNothingAndDrawsNothing) {
     addRelationRows(5);
     GetParam().setup(handler, db);
-    PassTurnSpyStart::run(kX);
+    PassTurnSpyStart::run(context(), kX);
     EXPECT_EQ(PassTurnSpyStart::ptssCountryID, kX);
     EXPECT_TRUE(draws().asked.empty());
     EXPECT_TRUE(news().empty());
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpyPassTest, ACountryWithoutARelationRowSendsNothing) {
     for (int c = 0; c <= 17; ++c)
         if (c != kX) db.addRelationsData(std::make_shared<TblRelations>(c, byCountry(5)));
-    PassTurnSpyStart::run(kX);
+    PassTurnSpyStart::run(context(), kX);
     EXPECT_TRUE(draws().asked.empty());
     EXPECT_TRUE(news().empty());
 }

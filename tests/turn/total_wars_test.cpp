@@ -262,7 +262,7 @@ TEST_P(AttackerWins, AnnexesTheDefenderWithAllItHeldAndTakesItsPeopleAndMoney) {
     dice->scripted[o.draws] = c.k;
     if (c.lootDraw) dice->scripted[o.draws + 1] = *c.lootDraw;
 
-    PassTurnTotalWarsStart::run(kAttacker);
+    PassTurnTotalWarsStart::run(context(), kAttacker);
 
     std::vector<Range> expectedDraws{{1, 15}};
     if (c.lootDraw) expectedDraws.push_back({1, 39'999});
@@ -340,7 +340,7 @@ TEST_F(TotalWarsTest, DefenderAnnexesTheAttackerAndItsSurvivorsGoHome) {
     dice->scripted[o.draws] = 15;
     dice->scripted[o.draws + 1] = 123;
 
-    PassTurnTotalWarsStart::run(kAttacker);
+    PassTurnTotalWarsStart::run(context(), kAttacker);
 
     EXPECT_EQ(tail(dice->asked, o.draws), (std::vector<Range>{{1, 15}, {1, 39'999}}));
     EXPECT_EQ(relationRow(1)[kAttacker], 1000 + kDefender);
@@ -392,7 +392,7 @@ TEST_P(PartialResult, BlockadesTheSideWithoutANavyAndLeavesTheSurvivorsOnTheFron
     ASSERT_GE(o[Out::LevelWinning], 1);
     ASSERT_LE(o[Out::LevelWinning], 9);
 
-    PassTurnTotalWarsStart::run(kAttacker);
+    PassTurnTotalWarsStart::run(context(), kAttacker);
 
     EXPECT_EQ(dice->asked.size(), o.draws);  // no draws after a partial result
     const IntArray blockade = storedBlockade();
@@ -433,7 +433,7 @@ TEST_F(TotalWarsTest, SeaInvasionSendsTheDefendersSurvivorsHome) {
 
     const Oracle o = oracle(args(1, 3, kTrained, 100'000, 0, dy, 100'000, 0, 1));
 
-    PassTurnTotalWarsStart::run(1);
+    PassTurnTotalWarsStart::run(context(), 1);
 
     EXPECT_EQ(dice->asked.size(), o.draws);
     EXPECT_EQ(statOf(3, S::Troops), o[Out::TroopsAfterY]);
@@ -457,7 +457,7 @@ TEST_F(TotalWarsTest, InvadedNeighbourIsFoughtFromTheSea) {
 
     const Oracle o = oracle(args(kAttacker, kDefender, kTrained, 100'000, 0, dy, 100'000, 0, 1));
 
-    PassTurnTotalWarsStart::run(kAttacker);
+    PassTurnTotalWarsStart::run(context(), kAttacker);
 
     EXPECT_EQ(dice->asked.size(), o.draws);
     EXPECT_EQ(onlyNews()->WarType, 129);
@@ -475,7 +475,7 @@ TEST_F(TotalWarsTest, TwoInvasionsWithoutALandEnemyFightNothing) {
     setFront(1, 3, 50'000);
     setFront(1, 13, 50'000);
 
-    PassTurnTotalWarsStart::run(1);
+    PassTurnTotalWarsStart::run(context(), 1);
 
     EXPECT_TRUE(dice->asked.empty());
     EXPECT_TRUE(db.getWarNews().empty());
@@ -504,7 +504,7 @@ TEST_F(TotalWarsTest, TwoFrontsKeepEachBattlesSurvivors) {
     ASSERT_LT(first[Out::LevelWinning], 10);
     ASSERT_LT(second[Out::LevelWinning], 10);
 
-    PassTurnTotalWarsStart::run(kAttacker);
+    PassTurnTotalWarsStart::run(context(), kAttacker);
 
     EXPECT_EQ(dice->asked.size(), first.draws + second.draws);
     EXPECT_EQ(front(kAttacker, kDefender)[1], first[Out::TroopsAfterX]);
@@ -533,7 +533,7 @@ TEST_F(TotalWarsTest, ConquestOnTheFirstFrontIsNotUndoneByTheSecond) {
     ASSERT_EQ(first[Out::LevelWinning], 10);
     dice->scripted[first.draws] = 1;
 
-    PassTurnTotalWarsStart::run(kAttacker);
+    PassTurnTotalWarsStart::run(context(), kAttacker);
 
     EXPECT_EQ(front(kAttacker, kDefender)[1], 0);
     EXPECT_EQ(front(kAttacker, 2)[0], 1);  // gained with the conquest
@@ -562,7 +562,7 @@ TEST_P(EarlierNews, LandTotalWarIsFoughtOncePerPairAndTurn) {
     setFront(kAttacker, kDefender, 100'000);
     handler.addWarNews(c.primary, c.target, c.type, 1, 0, LongArray::zeros(25));
 
-    PassTurnTotalWarsStart::run(kAttacker);
+    PassTurnTotalWarsStart::run(context(), kAttacker);
 
     EXPECT_EQ(db.getWarNews().size(), c.fights ? 2u : 1u);
     EXPECT_EQ(dice->asked.empty(), !c.fights);
@@ -586,9 +586,9 @@ TEST_F(TotalWarsTest, DefendersTurnFindsTheWarAlreadyFought) {
     setFront(kAttacker, kDefender, 100'000);
     setFront(kDefender, kAttacker, 40'000);
 
-    PassTurnTotalWarsStart::run(kAttacker);
+    PassTurnTotalWarsStart::run(context(), kAttacker);
     const std::size_t draws = dice->asked.size();
-    PassTurnTotalWarsStart::run(kDefender);
+    PassTurnTotalWarsStart::run(context(), kDefender);
 
     EXPECT_EQ(db.getWarNews().size(), 1u);
     EXPECT_EQ(dice->asked.size(), draws);
@@ -617,7 +617,7 @@ TEST_P(NoBattle, NothingIsFoughtOrStored) {
     standardWar();
     GetParam().arrange(*this, handler, db);
 
-    PassTurnTotalWarsStart::run(GetParam().country);
+    PassTurnTotalWarsStart::run(context(), GetParam().country);
 
     EXPECT_TRUE(dice->asked.empty());
     EXPECT_TRUE(db.getWarNews().empty());
@@ -674,7 +674,7 @@ TEST_F(TotalWarsTest, LoserInTheTableStillNamesTheTarget) {
     setFront(kAttacker, kDefender, 100'000);
     db.addLoserData(std::make_shared<TblLosers>(kDefender, 10002));
 
-    PassTurnTotalWarsStart::run(kAttacker);
+    PassTurnTotalWarsStart::run(context(), kAttacker);
 
     EXPECT_EQ(handler.TargetIDAttack, kDefender);
     EXPECT_TRUE(db.getWarNews().empty());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/player_data_slots.h"
+#include "turn/turn_context.h"
 #include "world/world_fixture.h"
 
 class TurnFixture : public WorldFixture {
@@ -50,6 +51,9 @@ protected:
         for (std::size_t k = 0; k < countries.size(); ++k)
             handler.countrySelect(static_cast<int>(k) + 1) = countries[k];
     }
+
+    // The turn a pass runs in: the fixture's handler, store and scripted generator.
+    TurnContext context() { return turnContextOf(handler); }
 
     using Range = engine::testing::ScriptedRandom::Range;
 };

@@ -82,7 +82,7 @@ public:
 
     void run(int x, std::initializer_list<int> queued) {
         draws().queue(queued);
-        PassTurnUN::run(x);
+        PassTurnUN::run(context(), x);
         EXPECT_TRUE(draws().queued.empty()) << "draws left unused";
         EXPECT_EQ(PassTurnUN::unCountryID, x);
     }
@@ -493,7 +493,7 @@ TEST_F(UNPassTest, WhatEachSidePaysByItsMoney) {
         setRelation(kX, kTarget, 3);
         draws().queue({kGoOn, kHostile, 30, windowOf(kTarget)});
         for (int d : c.bribeDraws) draws().queue(d);
-        PassTurnUN::run(kX);
+        PassTurnUN::run(context(), kX);
         EXPECT_TRUE(draws().queued.empty());
         ASSERT_EQ(resolutions().size(), 1u);
         id = resolutions().at(0).id;

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(UpdatePowerTest, ANegativePopulationIsStoredAsZeroAndBookedAsDead) {
     addCountry(4, -5, {{S::Rebels, 70}});
-    UpdatePower::run(4);
+    UpdatePower::run(context(), 4);
     EXPECT_EQ(statOf(4, S::Civilians), 0);
     ASSERT_EQ(power().size(), 1u);
     EXPECT_EQ(power()[0], (TblPower{4, 0, 0, 70, 0}));
@@ -52,7 +52,7 @@ TEST_F(UpdatePowerTest, ALivingCountryBooksItsLandAndConquests) {
     addCountry(4, 1'000, {{S::Rebels, 30}});
     setRelation(4, 7, 1004);
     setRelation(4, 12, 1004);
-    UpdatePower::run(4);
+    UpdatePower::run(context(), 4);
     const int land = Map::CountryBaseLand(4) + Map::CountryBaseLand(7) + Map::CountryBaseLand(12);
     EXPECT_EQ(power()[0], (TblPower{4, land, 1'000, 30, 3}));
     EXPECT_EQ(UpdatePower::LandMass, land);
@@ -60,7 +60,7 @@ TEST_F(UpdatePowerTest, ALivingCountryBooksItsLandAndConquests) {
 }
 
 TEST_F(UpdatePowerTest, AMissingCountryGetsARowOfZeros) {
-    UpdatePower::run(9);
+    UpdatePower::run(context(), 9);
     EXPECT_EQ(power()[0], (TblPower{9, 0, 0, 0, 0}));
 }
 
@@ -72,7 +72,7 @@ TEST_F(UpdatePowerTest, TimedEffectsCountDownAndOnlyThenIsTheRecordStored) {
                 {S::TechUzbekGuards, 2},
                 {S::TechSafeBank, 5},
                 {S::GeneralsSelectTime, 1}});
-    UpdatePower::run(3);
+    UpdatePower::run(context(), 3);
     EXPECT_EQ(statOf(3, S::TechBlackout), 0);
     EXPECT_EQ(statOf(3, S::TechGasMasks), 0);
     EXPECT_EQ(statOf(3, S::TechNuclearShelters), 2);
@@ -81,7 +81,7 @@ TEST_F(UpdatePowerTest, TimedEffectsCountDownAndOnlyThenIsTheRecordStored) {
     EXPECT_EQ(statOf(3, S::GeneralsSelectTime), 0);
 
     auto quiet = addCountry(5, 1'000);
-    UpdatePower::run(5);
+    UpdatePower::run(context(), 5);
     EXPECT_TRUE(stored(5) == quiet);  // the same row object: nothing was stored
     EXPECT_FALSE(stored(3) == nullptr);
 }
@@ -92,16 +92,16 @@ TEST_F(UpdatePowerTest, TheBlockadeIsLiftedOnlyOnceTheCountryIsAtPeace) {
     flags[6] = 1;
     addBlockade(flags);
     setRelation(6, 2, 1);
-    UpdatePower::run(6);
+    UpdatePower::run(context(), 6);
     EXPECT_EQ(storedBlockade()[6], 1);
     setRelation(6, 2, 4);
-    UpdatePower::run(6);
+    UpdatePower::run(context(), 6);
     EXPECT_EQ(storedBlockade()[6], 0);
 }
 
 TEST_F(UpdatePowerTest, WithoutABlockadeRecordNothingIsLifted) {
     addCountry(6, 1'000);
-    UpdatePower::run(6);
+    UpdatePower::run(context(), 6);
     EXPECT_TRUE(db.getBlockadeData().empty());
 }
 
@@ -110,7 +110,7 @@ TEST_F(UpdatePowerTest, HotSeatSeatOfADeadCountryLosesInTheSameWorldTurn) {
     seats({3, 8, 11});
     storeSeats();
     addCountry(8, 0);
-    UpdatePower::run(8);
+    UpdatePower::run(context(), 8);
     EXPECT_EQ(handler.playerStatus2, 1);
     EXPECT_EQ(storedSeats()->playerStatus2, 1);
     EXPECT_EQ(handler.playerStatus1 + handler.playerStatus3, 0);
@@ -123,7 +123,7 @@ TEST_F(UpdatePowerTest, HotSeatDeadCountryWithoutASeatStoresTheSeatsAgain) {
     storeSeats();
     addCountry(9, 0);
     handler.gameTurnNumber = 41;  // only in the handler until stored
-    UpdatePower::run(9);
+    UpdatePower::run(context(), 9);
     EXPECT_EQ(handler.playerStatus1 + handler.playerStatus2, 0);
     EXPECT_EQ(storedSeats()->gameTurnNumber, 41);
 }
@@ -136,7 +136,7 @@ TEST_F(UpdatePowerTest, OnlineSeatOfADeadCountrySendsOneStatusRequest) {
     handler.serverCallErrorCheck = true;
     handler.conquestCountry = 5;
     addCountry(8, 0);
-    UpdatePower::run(8);
+    UpdatePower::run(context(), 8);
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0].world, 321);
     EXPECT_EQ(sender.sent[0].player, 2002);
@@ -145,7 +145,7 @@ TEST_F(UpdatePowerTest, OnlineSeatOfADeadCountrySendsOneStatusRequest) {
     EXPECT_FALSE(handler.serverCallErrorCheck);
     EXPECT_EQ(handler.playerStatus2, 1);
 
-    UpdatePower::run(8);  // already lost: not reported again
+    UpdatePower::run(context(), 8);  // already lost: not reported again
     EXPECT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(handler.selectedPlayerStatus, 0);
 }
@@ -154,7 +154,7 @@ TEST_F(UpdatePowerTest, SinglePlayerDeadCountryTouchesNoSeat) {
     handler.countrySelect1 = 4;
     handler.selectedPlayerID = 7;
     addCountry(4, 0);
-    UpdatePower::run(4);
+    UpdatePower::run(context(), 4);
     EXPECT_EQ(handler.playerStatus1, 0);
     EXPECT_EQ(handler.selectedPlayerID, 7);
 }
@@ -175,16 +175,16 @@ protected:
 };
 
 TEST_F(ZombieSpreadTest, OnlyAfterCountrySeventeenAndOnlyInTheZombiesMode) {
-    UpdatePower::run(16);
+    UpdatePower::run(context(), 16);
     EXPECT_TRUE(draws().asked.empty());
     db.getPlayerDataID(17).at(0)->Difficulty = 2;
-    UpdatePower::run(17);
+    UpdatePower::run(context(), 17);
     EXPECT_TRUE(draws().asked.empty());
 }
 
 TEST_F(ZombieSpreadTest, TwoChancesInThreeNothingSpreads) {
     draws().queue(2);
-    UpdatePower::run(17);
+    UpdatePower::run(context(), 17);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 3}}));
     EXPECT_EQ(storedZombies()[9], 0);
 }
@@ -192,7 +192,7 @@ TEST_F(ZombieSpreadTest, TwoChancesInThreeNothingSpreads) {
 TEST_F(ZombieSpreadTest, ANewZombieCountryIsAtWarWithEveryLivingCountryLeft) {
     db.getPlayerDataID(11).at(0)->PlayerData[slot(S::Civilians)] = 0;
     draws().queue({3, 9});
-    UpdatePower::run(17);
+    UpdatePower::run(context(), 17);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 3}, {1, 17}}));
     EXPECT_EQ(handler.selectedZombieCountryID, 9);
     EXPECT_EQ(storedZombies()[9], 1);
@@ -208,14 +208,14 @@ TEST_F(ZombieSpreadTest, ANewZombieCountryIsAtWarWithEveryLivingCountryLeft) {
 
 TEST_F(ZombieSpreadTest, AHumanCountryIsDrawnAgainOnce) {
     draws().queue({3, 5, 10});
-    UpdatePower::run(17);
+    UpdatePower::run(context(), 17);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 3}, {1, 17}, {1, 17}}));
     EXPECT_EQ(storedZombies()[10], 1);
 }
 
 TEST_F(ZombieSpreadTest, TwoHumanDrawsSpreadNothing) {
     draws().queue({3, 5, 5});
-    UpdatePower::run(17);
+    UpdatePower::run(context(), 17);
     EXPECT_EQ(handler.selectedZombieCountryID, 0);
     EXPECT_EQ(storedZombies(), (IntArray{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
@@ -224,7 +224,7 @@ TEST_F(ZombieSpreadTest, AZombieOrEmptyCountryIsNotTakenAgain) {
     db.getPlayerDataID(7).at(0)->PlayerData[slot(S::Civilians)] = 0;
     for (int chosen : {2, 7}) {
         draws().queue({3, chosen});
-        UpdatePower::run(17);
+        UpdatePower::run(context(), 17);
         EXPECT_EQ(storedZombies()[7], 0);
         EXPECT_EQ(relationRow(1)[static_cast<std::size_t>(chosen)], 5) << chosen;
     }

@@ -87,7 +87,7 @@ TEST_F(WarPassTest, InactiveHumanAndEmptyCountriesDrawNothing) {
     relate(kSaudi, kKuwait, 3);
     handler.CheckActivePlayer[kIraq] = 0;
     setCountry(kSaudi, 0);
-    for (int x : {kIraq, kHuman, kSaudi}) PassTurnWarsStart::run(x);
+    for (int x : {kIraq, kHuman, kSaudi}) PassTurnWarsStart::run(context(), x);
     EXPECT_TRUE(draws().asked.empty());
     EXPECT_TRUE(sent.empty());
 }
@@ -98,7 +98,7 @@ TEST_F(WarPassTest, EveryHostileCountryGivesOneAttemptThatGoesAheadOnTenOrLess) 
     relate(kIraq, 7, 1);      // at war: no attempt of its own
     draws().queue({11, 11});  // both attempts end at once
     setCountry(kIraq, Map::CountryBaseCivilians(kIraq));
-    PassTurnWarsStart::run(kIraq);
+    PassTurnWarsStart::run(context(), kIraq);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 100}, {1, 100}}));  // no missiles: no launch draw
     EXPECT_FALSE(PassTurnWarsStart::sentAttack);
 }
@@ -106,7 +106,7 @@ TEST_F(WarPassTest, EveryHostileCountryGivesOneAttemptThatGoesAheadOnTenOrLess) 
 TEST_F(WarPassTest, AnAttemptDrawsItsActionThenItsTargetAndSendsIt) {
     relate(kIraq, kKuwait, 3);
     draws().queue({10, 50, 900});
-    PassTurnWarsStart::run(kIraq);
+    PassTurnWarsStart::run(context(), kIraq);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 100}, {1, 1000}, {1, 900}}));
     EXPECT_EQ(sent, (std::vector<Sent>{{A::CyberAttack, kKuwait, 0}}));
     EXPECT_TRUE(PassTurnWarsStart::sentAttack);
@@ -118,7 +118,7 @@ TEST_F(WarPassTest, AnAttemptWithoutAnActionDrawsNoTarget) {
     relate(kIraq, kSaudi, 1);                       // a = 1
     setCountry(kIraq, 1'000'000, {{S::Jets, 25}});  // civilians bombing wants a = 0
     draws().queue({1, 960});
-    PassTurnWarsStart::run(kIraq);
+    PassTurnWarsStart::run(context(), kIraq);
     // No launch draw either: Iraq holds no missiles.
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 100}, {1, 1000}}));
     EXPECT_TRUE(sent.empty());
@@ -210,7 +210,7 @@ TEST_P(WarPassScreenTest, StrengthBordersAndDefencesAdmitOrRefuse) {
     if (c.bordering) border(kIraq, kKuwait);
     if (c.attackedBefore) attackedBefore(kIraq, kKuwait);
     draws().queue({10, c.d, 900});
-    PassTurnWarsStart::run(kIraq);
+    PassTurnWarsStart::run(context(), kIraq);
     // The target is drawn whatever the screening then decides.
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 100}, {1, 1000}, {1, 900}}));
     EXPECT_EQ(sent, c.sent);
@@ -338,7 +338,7 @@ TEST_P(WarPassLaunchTest, LossesStrengthAndDefencesChooseTheWarhead) {
     handler.custom8 = c.custom8;
     draws().queue({c.r, 900});
 
-    PassTurnWarsStart::run(kIraq);
+    PassTurnWarsStart::run(context(), kIraq);
 
     EXPECT_EQ(handler.GotHitByBallisticMissiles, c.hitBefore);
     if (c.warhead == 0) {
@@ -428,7 +428,7 @@ TEST_F(WarPassTest, InRiskModeLossesCountAgainstTheRiskModeCivilians) {
     ASSERT_NE(Map::CountryBaseCivilians(kIraq), riskBase);
     setCountry(kIraq, riskBase - 20 * (riskBase / 100), {{S::BallisticMissiles, 3}, {S::TechNuclearWarHead, 50}}, 6);
     draws().queue({100, 900});
-    PassTurnWarsStart::run(kIraq);
+    PassTurnWarsStart::run(context(), kIraq);
     EXPECT_EQ(sent, (std::vector<Sent>{{A::MissileNuclear, kKuwait, 0}}));
 }
 
@@ -436,7 +436,7 @@ TEST_F(WarPassTest, ACountryWithoutEnemiesAtWarNeverLaunches) {
     relate(kIraq, kKuwait, 3);
     setCountry(kIraq, 100, {{S::BallisticMissiles, 50}, {S::TechNuclearWarHead, 50}});
     draws().queue(11);
-    PassTurnWarsStart::run(kIraq);
+    PassTurnWarsStart::run(context(), kIraq);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 100}}));
     EXPECT_TRUE(sent.empty());
 }
@@ -447,7 +447,7 @@ TEST_F(WarPassTest, AfterAnAttackTheWarsAreCountedAgainForTheLaunch) {
     // The operation puts the two at war, as the war rule may.
     onSend = [this] { relate(kIraq, kKuwait, 1); };
     draws().queue({10, 50, 900, 7, 900});
-    PassTurnWarsStart::run(kIraq);
+    PassTurnWarsStart::run(context(), kIraq);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 100}, {1, 1000}, {1, 900}, {1, 100}, {1, 900}}));
     EXPECT_EQ(sent, (std::vector<Sent>{{A::CyberAttack, kKuwait, 0}, {A::MissileConventional, kKuwait, 0}}));
 }
@@ -457,14 +457,14 @@ TEST_F(WarPassTest, AnIndependentCountryOnlyLaunchesAndAShortHitTableIsNoFault) 
     setCountry(kIraq, 1000, {{S::BallisticMissiles, 5}});
     handler.WarBallisticCID = IntArray();  // a table not built reads as no hits, writes nothing
     draws().queue({1, 900});
-    PassTurnWarsStart::run(kIraq);
+    PassTurnWarsStart::run(context(), kIraq);
     EXPECT_EQ(sent, (std::vector<Sent>{{A::MissileConventional, kKuwait, 0}}));
     EXPECT_EQ(handler.GotHitByBallisticMissiles, 0);
 
     sent.clear();
     draws().asked.clear();
     setRelation(kIraq, kIraq, Map::ConquerCountry(kSaudi));  // held by Saudi Arabia
-    PassTurnWarsStart::run(kIraq);
+    PassTurnWarsStart::run(context(), kIraq);
     EXPECT_TRUE(draws().asked.empty());
     EXPECT_TRUE(sent.empty());
 }
@@ -488,7 +488,7 @@ TEST_F(WarPassTest, AWholePassOfArmedEnemiesRecordsEachPairOnceWithItsBattleValu
         for (int b = 1; b <= 17; ++b)
             if (a != b) border(a, b);
 
-    for (int x = 1; x <= 17; ++x) PassTurnWarsStart::run(x);
+    for (int x = 1; x <= 17; ++x) PassTurnWarsStart::run(context(), x);
 
     const auto news = db.getWarNews();
     EXPECT_FALSE(news.empty());

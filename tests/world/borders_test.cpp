@@ -28,7 +28,8 @@ protected:
     // Moves with the home forces given; returns the eight results.
     std::vector<std::int64_t> move(int type, int target, std::int64_t troops, int apcs = 0, int tanks = 0,
                                    int robots = 0, int artillery = 0) {
-        return Borders::updateBordersForces(3, type, target, troops, apcs, tanks, robots, artillery).toVector();
+        return Borders::updateBordersForces(handler, 3, type, target, troops, apcs, tanks, robots, artillery)
+            .toVector();
     }
     int onBorder(int k, Column c) { return at(handler.BorderDataXNew, k, c); }
 };
@@ -96,10 +97,10 @@ TEST_F(BordersTest, OwnershipUpdateAddsNeighbourFlagsAndKeepsForces) {
     IntArray row = emptyRow();
     at(row, 8, Flag) = 1;
     at(row, 8, Troops) = 500;
-    Borders::BordersOwnershipUpdate(4, 0, row, 0);
+    Borders::BordersOwnershipUpdate(handler, 4, 0, row, 0);
     EXPECT_EQ(flagsOf(handler.BorderDataXFixed), (std::set<int>{5, 8, 15}));
     EXPECT_EQ(at(handler.BorderDataXFixed, 8, Troops), 500);
-    Borders::BordersOwnershipUpdate(17, 9, row, 1);
+    Borders::BordersOwnershipUpdate(handler, 17, 9, row, 1);
     EXPECT_EQ(flagsOf(handler.BorderDataXFixed), (std::set<int>{6, 8, 10}));
     EXPECT_EQ(at(handler.BorderDataXFixed, 8, Troops), 0);
 }
@@ -111,7 +112,7 @@ protected:
         handler.BorderDataCX = emptyRow();
         at(handler.BorderDataCX, 3, Flag) = 1;  // stale flag
         at(handler.BorderDataCX, 3, Troops) = 42;
-        Borders::fixBordersData(p);
+        Borders::fixBordersData(handler, p);
         EXPECT_EQ(at(handler.BorderDataXFixed, 3, Troops), 42);
         return flagsOf(handler.BorderDataXFixed);
     }
@@ -140,7 +141,7 @@ protected:
     StoredBorderRepairTest() {
         addRelationRows();
         for (int c = 1; c <= 17; ++c) {
-            Borders::BordersOwnershipUpdate(c, 0, IntArray(), 1);
+            Borders::BordersOwnershipUpdate(handler, c, 0, IntArray(), 1);
             IntArray row = handler.BorderDataXFixed;
             at(row, c == 1 ? 2 : 1, Troops) = 100 + c;  // forces stay where they are
             db.addBorders(std::make_shared<TblBorders>(c, row));

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(LosingTest, ConquestHandsTheLostCountryAndItsHoldingsToTheConqueror) {
-    Losing::updateLosing(5, 1008);
+    Losing::updateLosing(handler, 5, 1008);
     for (int c = 1; c <= 17; ++c) {
         EXPECT_EQ(relationRow(c)[5], 1008) << c;
         EXPECT_EQ(relationRow(c)[9], 1008) << c;
@@ -41,7 +41,7 @@ TEST_F(LosingTest, ConquestHandsTheLostCountryAndItsHoldingsToTheConqueror) {
 }
 
 TEST_F(LosingTest, ALossCodeTakesTheHoldingsDownWithIt) {
-    Losing::updateLosing(5, 10002);
+    Losing::updateLosing(handler, 5, 10002);
     for (int c = 1; c <= 17; ++c) {
         EXPECT_EQ(relationRow(c)[5], 10002) << c;
         EXPECT_EQ(relationRow(c)[9], 10002) << c;
@@ -49,7 +49,7 @@ TEST_F(LosingTest, ALossCodeTakesTheHoldingsDownWithIt) {
 }
 
 TEST_F(LosingTest, ACodeBelowOwnershipLeavesTheHoldingsAlone) {
-    Losing::updateLosing(5, 500);
+    Losing::updateLosing(handler, 5, 500);
     for (int c = 1; c <= 17; ++c) {
         EXPECT_EQ(relationRow(c)[5], 500) << c;
         EXPECT_EQ(relationRow(c)[9], 1005) << c;
@@ -57,11 +57,11 @@ TEST_F(LosingTest, ACodeBelowOwnershipLeavesTheHoldingsAlone) {
 }
 
 TEST_F(LosingTest, NoTargetOnlyAsksForTheBorderRepair) {
-    Losing::updateLosing(0, 1008);
+    Losing::updateLosing(handler, 0, 1008);
     EXPECT_TRUE(handler.activateBordersFix);
     EXPECT_FALSE(handler.updateMapUI);
     EXPECT_EQ(relationRow(8)[5], 5);
-    Losing::updateLosing(5, 0);
+    Losing::updateLosing(handler, 5, 0);
     EXPECT_EQ(relationRow(8)[5], 5);
     EXPECT_EQ(handler.CheckActivePlayer[5], 1);
 }
@@ -71,7 +71,7 @@ TEST_F(LosingTest, AZombieCountryLosesItsMarkFirst) {
     zombies[5] = 1;
     db.updateZombiesData(std::make_shared<TblZombies>(1, zombies));
     handler.DifficultyX = 8;
-    Losing::updateLosing(5, 0);  // even without a loss code
+    Losing::updateLosing(handler, 5, 0);  // even without a loss code
     EXPECT_EQ(db.getZombiesData().at(0)->ZombiesCountryData[5], 0);
 }
 
@@ -80,7 +80,7 @@ TEST_F(LosingTest, OutsideTheZombiesModeTheMarkStays) {
     zombies[5] = 1;
     db.updateZombiesData(std::make_shared<TblZombies>(1, zombies));
     handler.DifficultyX = 5;
-    Losing::updateLosing(5, 1008);
+    Losing::updateLosing(handler, 5, 1008);
     EXPECT_EQ(db.getZombiesData().at(0)->ZombiesCountryData[5], 1);
 }
 

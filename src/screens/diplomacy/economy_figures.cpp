@@ -34,7 +34,7 @@ double civiliansMoney(Zimo_Handler& h) {
     const std::int64_t all = saturatingAdd64(h.CiviliansX, extra);
     // Below its own expected people every civilian counts as conquered.
     const std::int64_t conquered = all > own ? all - own : all;
-    PassTurnFunctions::defineGameSettings();
+    PassTurnFunctions::defineGameSettings(h);
     return rate * static_cast<double>(own) +
            h.ConqueredMoneyPerCivX * static_cast<double>(conquered) / 100.0 * (kConquestScale - owned);
 }

@@ -45,7 +45,7 @@ bool runGameEndCheck(Zimo_Handler& h) {
         return false;
     }
     std::array<int, 2> relationsEnd{kGoingOn, 0};
-    if (playerRelationRowFits(h)) relationsEnd = Player::CheckGameEnd(h.PlayerIDX);
+    if (playerRelationRowFits(h)) relationsEnd = Player::CheckGameEnd(h, h.PlayerIDX);
     const GameEndDecision d = decideGameEnd(relationsEnd, h.CiviliansX, h.DifficultyX, h.TurnPassX);
     h.GameEndStatus = d.GameEndStatus;
     h.GameEndType = d.GameEndType;

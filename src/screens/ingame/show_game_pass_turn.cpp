@@ -19,7 +19,9 @@ void showGamePassTurn::buildLayout(ScreenKit& kit) {
     WaitingPanel panel = waitingPanel(kit, gameObject(), [this] { back(); });
     slider_.emplace(waitingBar(kit, panel.root, Constants::maxValueProgressBar));
     // Shown with the screen, so each showing runs one turn.
-    slider_->slider.addComponent<PassTurnProcess>().saveManager = &saves();
+    auto& process = slider_->slider.addComponent<PassTurnProcess>();
+    process.handler = &handler();
+    process.saveManager = &saves();
 }
 
 void showGamePassTurn::whenShown() {

@@ -40,7 +40,7 @@ SpyEconomyEstimate estimateTargetEconomy(Zimo_Handler& h) {
         e.civiliansOfTheCountry = saturatingAdd64(e.getBasedCivilians, growth);
         const std::int64_t conquered =
             h.CiviliansY > e.civiliansOfTheCountry ? h.CiviliansY - e.civiliansOfTheCountry : h.CiviliansY;
-        PassTurnFunctions::defineGameSettings();
+        PassTurnFunctions::defineGameSettings(h);
         e.civiliansCalc = e.calcCiviliansGDPValue * static_cast<double>(e.civiliansOfTheCountry) +
                           h.ConqueredMoneyPerCivX * static_cast<double>(conquered) / 100.0 * e.precentProfit;
     }

@@ -37,5 +37,5 @@ void sendSpyRuleMission(Zimo_Handler& h, int price) {
     h.addSpyNews(h.attackerID, h.defenderID, h.selectedMission, h.SpyIndex, Spy::spyNewsData(h));
 
     if (h.SpyIndex == SpyCode::AssassinateLeader)
-        Losing::updateLosing(h.targetCountry, RelationEntry::LeaderAssassinated);
+        Losing::updateLosing(h, h.targetCountry, RelationEntry::LeaderAssassinated);
 }

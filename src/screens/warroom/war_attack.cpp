@@ -24,7 +24,7 @@ constexpr int kPutAtWar = 1;
 constexpr int kLostAllCivilians = RelationEntry::NoCiviliansLeft;
 
 void loseTargetWithoutCivilians(Zimo_Handler& h) {
-    if (h.CiviliansY == 0) Losing::updateLosing(h.targetCountry, kLostAllCivilians);
+    if (h.CiviliansY == 0) Losing::updateLosing(h, h.targetCountry, kLostAllCivilians);
 }
 
 // Mass casualties cost the attacker standing with everyone. Lowering reloads the attacker's row

@@ -80,6 +80,7 @@ struct AutoGame::World {
         db = std::make_unique<Database>(*saves, *handler);
         handler->db = db.get();
         handler->countryName = &Map::CountryText;
+        passTurnScreen->getComponent<PassTurnProcess>()->handler = handler;
         passTurnScreen->getComponent<PassTurnProcess>()->saveManager = saves.get();
     }
 

@@ -328,7 +328,7 @@ TEST_F(EconomyNewsPage, RepairsTheBorderRowsOncePerTurnAndAfterALostCountry) {
     for (const Step s : {Step{"the first showing of the turn", false, true}, Step{"a second showing", false, false},
                          Step{"after a country was lost", true, true}}) {
         SCOPED_TRACE(s.name);
-        if (s.lostCountry) Losing::updateLosing(countries::Iraq, 0);
+        if (s.lostCountry) Losing::updateLosing(h, countries::Iraq, 0);
         dropBorderFlags();
         const auto dropped = borderRows();
         ASSERT_NE(dropped, repaired);

@@ -256,7 +256,7 @@ TEST_F(CounterBribeOfEveryFiler, TheTargetAnswersTheSameWhoeverFiles) {
         draws().queue({kGoOn, kHostile, kLowerRelations, kPickTarget});
         if (targetMoney >= 1000)
             for (int d : share) draws().queue(d);
-        PassTurnUN::run(kComputer);
+        PassTurnUN::run(context(), kComputer);
         EXPECT_TRUE(draws().queued.empty());
         ASSERT_EQ(db.getAllUNResolutionsData().at(0)->senderID, kComputer);
         ASSERT_EQ(db.getAllUNResolutionsData().at(0)->resolutionType, T::LowerRelations);

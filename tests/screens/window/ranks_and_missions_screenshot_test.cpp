@@ -11,6 +11,7 @@
 #include "state/zimo_handler.h"
 #include "support/new_game.h"
 #include "text/language.h"
+#include "turn/turn_context.h"
 #include "turn/update_power.h"
 
 namespace {
@@ -23,7 +24,8 @@ protected:
         GameWindow::SetUp();
         if (HasFatalFailure()) return;
         startGame(countries::Syria, /*difficulty=*/2);
-        for (int c : countries::all()) UpdatePower::run(c);
+        const TurnContext turn = turnContextOf(*context().handler);
+        for (int c : countries::all()) UpdatePower::run(turn, c);
     }
     void look(int language, ScreenId id) {
         useLanguage(language);
