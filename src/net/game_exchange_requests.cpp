@@ -49,7 +49,7 @@ void updateGameDataFields(const RequestContext& context, std::vector<FormField>&
 }
 
 void playerStatusFields(const RequestContext& context, std::vector<FormField>& form) {
-    const H& h = context.handler;
+    const OnlineFields& h = context.handler;
     worldFields(context, form);
     decimal(form, "playerID", h.selectedPlayerID);
     decimal(form, "playerStatus", h.selectedPlayerStatus);

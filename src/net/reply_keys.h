@@ -3,6 +3,7 @@
 // read in and the field it lands in. A table is read all or nothing: readKeys() reads every row
 // first and hands back the values only when every one of them read, and commitKeys() then
 // writes them, so a reply that fails part-way leaves its target as it was.
+#include <concepts>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -28,21 +29,33 @@ struct ReplyKey {
 };
 
 // The rows, each checking that its mode fits its field. An absent text reads "" (the fields
-// hold no null text).
-template <class Target>
-constexpr ReplyKey<Target> strictKey(std::string_view key, int Target::*field, AcceptsValue accepts = nullptr) {
+// hold no null text). A row names its field by the class that declares it (a field group of the
+// handler, say) and becomes a row of any class derived from that one.
+template <class Owner, class Value>
+struct KeyRow {
+    std::string_view key;
+    ReadMode mode;
+    Value Owner::*field;
+    AcceptsValue accepts = nullptr;
+    template <class Target>
+    requires std::derived_from<Target, Owner>
+    constexpr operator ReplyKey<Target>() const { return {key, mode, static_cast<Value Target::*>(field), accepts}; }
+};
+
+template <class Owner>
+constexpr KeyRow<Owner, int> strictKey(std::string_view key, int Owner::*field, AcceptsValue accepts = nullptr) {
     return {key, ReadMode::strict, field, accepts};
 }
-template <class Target>
-constexpr ReplyKey<Target> lenientKey(std::string_view key, int Target::*field, AcceptsValue accepts = nullptr) {
+template <class Owner>
+constexpr KeyRow<Owner, int> lenientKey(std::string_view key, int Owner::*field, AcceptsValue accepts = nullptr) {
     return {key, ReadMode::lenient, field, accepts};
 }
-template <class Target>
-constexpr ReplyKey<Target> lenient64Key(std::string_view key, std::int64_t Target::*field) {
+template <class Owner>
+constexpr KeyRow<Owner, std::int64_t> lenient64Key(std::string_view key, std::int64_t Owner::*field) {
     return {key, ReadMode::lenient64, field};
 }
-template <class Target>
-constexpr ReplyKey<Target> textKey(std::string_view key, std::string Target::*field) {
+template <class Owner>
+constexpr KeyRow<Owner, std::string> textKey(std::string_view key, std::string Owner::*field) {
     return {key, ReadMode::text, field};
 }
 

@@ -19,6 +19,7 @@
 #include "state/reply_unused.h"
 
 class Zimo_Handler;
+struct OnlineFields;
 class SaveManager;
 namespace engine {
 class ApplicationService;
@@ -52,8 +53,8 @@ struct RequestDefinition {
     std::string_view path;  // appended to the base address
     // The version check's form: a GET without fields and without the access code.
     bool plainGet = false;
-    int Zimo_Handler::*status = nullptr;
-    ReplyUnused Zimo_Handler::*unused = nullptr;
+    int OnlineFields::*status = nullptr;
+    ReplyUnused OnlineFields::*unused = nullptr;
     // Runs before the form is built; anything but ReplyUnused::none keeps the request from being
     // sent, and it ends on the next poll with that reason (serverCallErrorCheck set).
     ReplyUnused (*prepare)(RequestContext& context) = nullptr;

@@ -45,7 +45,7 @@ std::vector<WorldKey> rowKeys(bool readsStarted) {
 }
 
 void searchFields(const RequestContext& context, std::vector<FormField>& form) {
-    const Zimo_Handler& h = context.handler;
+    const OnlineFields& h = context.handler;
     const std::array<std::pair<const char*, int>, 7> criteria{{
         {"searchOption", h.searchOption},
         {"searchWorldID", h.searchWorldID},

@@ -50,7 +50,7 @@ const std::array<SeatFamily, 15> kSeatFamilies{{
     {"playerReputation", IntSeats{KESTRION_SEATS(playerReputation)}},
 }};
 
-constexpr TextSeats kContactTexts{KESTRION_SEATS(playerContactOption)};
+constexpr std::array<std::string OnlineFields::*, kSeats> kContactTexts{KESTRION_SEATS(playerContactOption)};
 
 #undef KESTRION_SEATS
 
@@ -114,8 +114,8 @@ std::span<const HandlerKey> worldRecordKeys() { return seatKeyTable().recordKeys
 
 std::span<const HandlerKey> seatBlockKeys() { return seatKeyTable().seatKeys(); }
 
-void clearSeatContactTexts(Zimo_Handler& handler) {
-    for (std::string H::*text : kContactTexts) (handler.*text).clear();
+void clearSeatContactTexts(OnlineFields& handler) {
+    for (std::string OnlineFields::*text : kContactTexts) (handler.*text).clear();
 }
 
 ReplyRest readWorldRecordRest(const nlohmann::json&, const nlohmann::json&, const RequestContext&, int) {

@@ -16,7 +16,7 @@ std::span<const HandlerKey> worldRecordKeys();
 // the seats after values of their own. "playerContactOptionN" is left out: a text never fails,
 // and a reader that stores the seats calls clearSeatContactTexts instead.
 std::span<const HandlerKey> seatBlockKeys();
-void clearSeatContactTexts(Zimo_Handler& handler);
+void clearSeatContactTexts(OnlineFields& handler);
 
 // The store step of a record whose keys have read: the seats' contact texts "" and
 // playersPlaying set to the playersTotal just read. For RequestDefinition::readRest.

@@ -65,7 +65,8 @@ void redrawCountriesSelect(RequestContext&, int status) {
     if (status == 1) OnlineCountriesSelectFlags::initiateReload = true;
 }
 
-RequestDefinition worldRecordRequest(std::string_view path, int H::*status, ReplyUnused H::*unused,
+RequestDefinition worldRecordRequest(std::string_view path, int OnlineFields::*status,
+                                     ReplyUnused OnlineFields::*unused,
                                      void (*ownFields)(const RequestContext&, std::vector<FormField>&),
                                      void (*finalStep)(RequestContext&, int)) {
     return {

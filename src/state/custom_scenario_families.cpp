@@ -1,11 +1,11 @@
 #include "state/custom_scenario_families.h"
 
 #include "state/countries.h"
-#include "state/zimo_handler.h"
+#include "state/handler/scenario_editor_fields.h"
 
 namespace {
 
-using H = Zimo_Handler;
+using H = ScenarioEditorFields;
 
 }  // namespace
 

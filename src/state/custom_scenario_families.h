@@ -1,7 +1,7 @@
 #pragma once
 // The numbered families of the custom scenario's working fields: alliances 1 to 5 and relation
-// groups 1 to 10, each reached by member pointers into the handler, so that the editor screens,
-// the slot string and the new-game builder read and write one map of them. The membership marks
+// groups 1 to 10, each reached by member pointers into the handler's editor fields, so that the
+// editor screens, the slot string and the new-game builder read and write one map of them. The membership marks
 // (by country id: the id while a member, else 0) do not exist until the first scenario reset, so
 // they are read and written only through the checked accessors below.
 #include <array>
@@ -10,7 +10,7 @@
 
 #include "state/shared_array.h"
 
-class Zimo_Handler;
+struct ScenarioEditorFields;
 
 inline constexpr int kScenarioAlliances = 5;  // alliances a scenario can set up
 inline constexpr int kScenarioGroups = 10;    // relation groups a scenario can set up
@@ -18,23 +18,23 @@ inline constexpr int kAllianceSlots = 30;     // member slots per alliance
 inline constexpr int kGroupSlots = 10;        // member slots per relation group
 
 struct ScenarioAlliance {
-    int Zimo_Handler::*type;
-    int Zimo_Handler::*members;
-    std::string Zimo_Handler::*name;
-    IntArray Zimo_Handler::*marks;
+    int ScenarioEditorFields::*type;
+    int ScenarioEditorFields::*members;
+    std::string ScenarioEditorFields::*name;
+    IntArray ScenarioEditorFields::*marks;
     // The member names the editor hub lists; never stored.
-    std::vector<std::string> Zimo_Handler::*shownMembers;
-    std::array<int Zimo_Handler::*, kAllianceSlots> slots;
+    std::vector<std::string> ScenarioEditorFields::*shownMembers;
+    std::array<int ScenarioEditorFields::*, kAllianceSlots> slots;
 };
 
 struct ScenarioRelationGroup {
-    int Zimo_Handler::*type;
-    int Zimo_Handler::*target;
-    int Zimo_Handler::*members;
-    std::string Zimo_Handler::*text;
-    IntArray Zimo_Handler::*marks;
-    std::vector<std::string> Zimo_Handler::*shownMembers;
-    std::array<int Zimo_Handler::*, kGroupSlots> slots;
+    int ScenarioEditorFields::*type;
+    int ScenarioEditorFields::*target;
+    int ScenarioEditorFields::*members;
+    std::string ScenarioEditorFields::*text;
+    IntArray ScenarioEditorFields::*marks;
+    std::vector<std::string> ScenarioEditorFields::*shownMembers;
+    std::array<int ScenarioEditorFields::*, kGroupSlots> slots;
 };
 
 // Alliances 1 to 5 and groups 1 to 10, in order.

@@ -4,9 +4,10 @@
 // back; the handler also carries what screens hand to one another, one refresh flag per screen,
 // the staging fields of the records it adds and the results of server requests.
 //
-// One plain class with public fields; the field groups live in state/handler/*.h, included into
-// the class body. It is a component of the game scene (Instance is the scene's one handler) and
-// can also be constructed on its own, as the tests do.
+// One plain class with public fields; the field groups are the structs of state/handler/*.h it
+// derives from, so code that needs only a group can take that group. It is a component of the
+// game scene (Instance is the scene's one handler) and can also be constructed on its own, as the
+// tests do.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,20 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "state/handler/country_slot_fields.h"
+#include "state/handler/online_card_fields.h"
+#include "state/handler/online_fields.h"
+#include "state/handler/online_game_fields.h"
+#include "state/handler/online_list_fields.h"
+#include "state/handler/online_world_fields.h"
+#include "state/handler/operation_slot_fields.h"
+#include "state/handler/refresh_flags.h"
+#include "state/handler/relation_slot_fields.h"
+#include "state/handler/rule_scratch_fields.h"
+#include "state/handler/scenario_editor_fields.h"
+#include "state/handler/screen_fields.h"
+#include "state/handler/seat_fields.h"
+#include "state/handler/staging_fields.h"
 #include "state/player_data_slots.h"
 #include "state/records/account_records.h"
 #include "state/records/country_records.h"
@@ -31,7 +46,21 @@ class GameObject;
 struct FontAsset;
 }  // namespace engine
 
-class Zimo_Handler : public engine::ComponentOf<Zimo_Handler> {
+class Zimo_Handler : public engine::ComponentOf<Zimo_Handler>,
+                     public CountrySlotFields,
+                     public OnlineCardFields,
+                     public OnlineFields,
+                     public OnlineGameFields,
+                     public OnlineListFields,
+                     public OnlineWorldFields,
+                     public OperationSlotFields,
+                     public RefreshFlags,
+                     public RelationSlotFields,
+                     public RuleScratchFields,
+                     public ScenarioEditorFields,
+                     public ScreenFields,
+                     public SeatFields,
+                     public StagingFields {
 public:
     // Localisation: the language manager, the start screen it shows, the font and writing
     // direction of the current language, and the refresh flags of the screens it relabels.
@@ -120,22 +149,6 @@ public:
     // A second handler in the scene logs a warning and leaves Instance alone.
     void onCreate() override;
     void onEnable() override;
-
-    // --- field groups ---------------------------------------------------------------------------
-#include "state/handler/country_slot_fields.h"
-#include "state/handler/online_card_fields.h"
-#include "state/handler/online_fields.h"
-#include "state/handler/online_game_fields.h"
-#include "state/handler/online_list_fields.h"
-#include "state/handler/online_world_fields.h"
-#include "state/handler/operation_slot_fields.h"
-#include "state/handler/refresh_flags.h"
-#include "state/handler/relation_slot_fields.h"
-#include "state/handler/rule_scratch_fields.h"
-#include "state/handler/scenario_editor_fields.h"
-#include "state/handler/screen_fields.h"
-#include "state/handler/seat_fields.h"
-#include "state/handler/staging_fields.h"
 
     // --- server requests of a new online game ---------------------------------------------------
     // Each clears serverCallErrorCheck and starts its request; the reply sets checkGameStatus,

@@ -7,8 +7,9 @@ using H = Zimo_Handler;
 
 namespace {
 
-template <class Field>
-H::StatisticField field(Field H::*member) {
+// Owner: the field group that declares the member.
+template <class Field, class Owner>
+H::StatisticField field(Field Owner::*member) {
     H::StatisticField f;
     if constexpr (std::is_same_v<Field, int>)
         f.asInt = member;

@@ -41,7 +41,7 @@ ReplyOutcome CountriesSelectReplies::pollKick(Zimo_Handler& h) {
     return outcome;
 }
 
-int CountriesSelectReplies::pollReload(const Zimo_Handler& h) {
+int CountriesSelectReplies::pollReload(const OnlineFields& h) {
     if (!reloadWaits_) return 0;
     const RequestProgress progress = requestProgress(h.worldReloadStatus, h.worldReloadUnused);
     if (progress.waiting()) return 0;
@@ -52,7 +52,7 @@ int CountriesSelectReplies::pollReload(const Zimo_Handler& h) {
     return unansweredMessage(progress);
 }
 
-ReplyOutcome CountriesSelectReplies::pollChoice(const Zimo_Handler& h) {
+ReplyOutcome CountriesSelectReplies::pollChoice(const OnlineFields& h) {
     if (!choiceWaits_) return {};
     const RequestProgress progress = requestProgress(h.worldSelectCountryStatus, h.worldSelectCountryUnused);
     if (progress.waiting()) return {};

@@ -8,6 +8,7 @@
 #include "screens/online/online_countries_select.h"
 
 class Zimo_Handler;
+struct OnlineFields;
 
 namespace countriesselect {
 
@@ -32,8 +33,8 @@ public:
 
 private:
     ReplyOutcome pollKick(Zimo_Handler& handler);
-    int pollReload(const Zimo_Handler& handler);
-    ReplyOutcome pollChoice(const Zimo_Handler& handler);
+    int pollReload(const OnlineFields& handler);
+    ReplyOutcome pollChoice(const OnlineFields& handler);
 
     std::vector<KickedSeat> kicks_;
     bool reloadWaits_ = false;

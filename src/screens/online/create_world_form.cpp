@@ -107,13 +107,13 @@ std::optional<CreateWorldMessage> createWorldMessage(int status) {
 
 CreateWorldMessage createWorldFault(int faultMessage) { return {faultMessage, ErrorReturnCode::OnlineCreateWorld}; }
 
-void clearWorldPassword(Zimo_Handler& handler) {
+void clearWorldPassword(OnlineFields& handler) {
     handler.updateWorldPasswordScreen = false;
     handler.worldPassword = 0;
     handler.enterWorldPassword.clear();
 }
 
-void setWorldPassword(Zimo_Handler& handler, const std::string& typed) {
+void setWorldPassword(OnlineFields& handler, const std::string& typed) {
     const bool none = typed.empty() || typed == kOneBlank;
     handler.worldPassword = none ? 0 : 1;
     handler.enterWorldPassword = none ? std::string() : typed;

@@ -8,6 +8,7 @@
 
 class Database;
 class Zimo_Handler;
+struct OnlineFields;
 
 // Zimo_Handler::createWorldStatus: 0 idle, 1 created, 2 to 7 the form's own refusals (set on the
 // device, before anything is sent), 8 to 12 the server's refusals.
@@ -57,7 +58,7 @@ std::optional<CreateWorldMessage> createWorldMessage(int status);
 CreateWorldMessage createWorldFault(int faultMessage);
 
 // The password button: no password until the pop-up confirms one.
-void clearWorldPassword(Zimo_Handler& handler);
+void clearWorldPassword(OnlineFields& handler);
 // The pop-up's confirm: a typed text is the password, except nothing or a single blank, which
 // mean none.
-void setWorldPassword(Zimo_Handler& handler, const std::string& typed);
+void setWorldPassword(OnlineFields& handler, const std::string& typed);

@@ -17,20 +17,20 @@ inline constexpr int Unusable = 4;
 
 }  // namespace
 
-std::string composerTitle(const Zimo_Handler& h, const LanguageData& texts) {
+std::string composerTitle(const OnlineFields& h, const LanguageData& texts) {
     return texts._MULTIPL140.InnerText() + " " + texts._MULTIPL148.InnerText() + " " +
            Map::CountryText(h.mCountrySelectReceiver);
 }
 
-std::string composerMessageText(const Zimo_Handler& h, const LanguageData& texts) {
+std::string composerMessageText(const OnlineFields& h, const LanguageData& texts) {
     return h.selectedMessage <= 0 ? texts._DIPLOMACYMESSAGE0.InnerText() : Map::messageText(h.selectedMessage);
 }
 
-std::string composerCountryText(const Zimo_Handler& h, const LanguageData& texts) {
+std::string composerCountryText(const ScreenFields& h, const LanguageData& texts) {
     return h.selectedCountry <= 0 ? texts._MULTIPL47.InnerText() : Map::CountryText(h.selectedCountry);
 }
 
-bool composerAsksCountry(const Zimo_Handler& h) { return canned_messages::namesACountry(h.selectedMessage); }
+bool composerAsksCountry(const OnlineFields& h) { return canned_messages::namesACountry(h.selectedMessage); }
 
 std::string composerPreview(const Zimo_Handler& h) {
     if (h.selectedMessage <= 0 || h.selectedCountry < 0) return "";
@@ -57,7 +57,7 @@ int sendAnswerMessage(int messageSendStatus) {
     return MessageSendRefusal::Unusable;
 }
 
-ScreenId composerReturn(const Zimo_Handler& h) {
+ScreenId composerReturn(const ScreenFields& h) {
     return h.showScreenNumber == ScreenNumber::OnlineGameLobby ? ScreenId::showGameMultiplayerOnlineGameLobby
                                                                : ScreenId::showGameMultiplayerOnlineMessagesLobby;
 }

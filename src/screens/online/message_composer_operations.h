@@ -8,6 +8,8 @@
 #include "text/language_data.h"
 
 class Zimo_Handler;
+struct OnlineFields;
+struct ScreenFields;
 
 // The error pop-up's messages for the server's refusals of a message.
 namespace MessageSendRefusal {
@@ -17,11 +19,11 @@ inline constexpr int Unusable = 99;     // status 4, and any status without a me
 }  // namespace MessageSendRefusal
 
 // The texts, in the current language (before the display preparation).
-std::string composerTitle(const Zimo_Handler& h, const LanguageData& texts);
-std::string composerMessageText(const Zimo_Handler& h, const LanguageData& texts);
-std::string composerCountryText(const Zimo_Handler& h, const LanguageData& texts);
+std::string composerTitle(const OnlineFields& h, const LanguageData& texts);
+std::string composerMessageText(const OnlineFields& h, const LanguageData& texts);
+std::string composerCountryText(const ScreenFields& h, const LanguageData& texts);
 // The country is asked for only for a message that names one.
-bool composerAsksCountry(const Zimo_Handler& h);
+bool composerAsksCountry(const OnlineFields& h);
 // The message with the country it carries; empty until a message is chosen.
 std::string composerPreview(const Zimo_Handler& h);
 
@@ -33,4 +35,4 @@ MessageSend sendOnlineMessage(Zimo_Handler& h);
 int sendAnswerMessage(int messageSendStatus);
 
 // Back: the game lobby when it opened the composer, otherwise the messages lobby.
-ScreenId composerReturn(const Zimo_Handler& h);
+ScreenId composerReturn(const ScreenFields& h);

@@ -2,7 +2,7 @@
 
 #include "state/zimo_handler.h"
 
-NotificationEntries notificationEntries(const Zimo_Handler& h, bool reloadUsed) {
+NotificationEntries notificationEntries(const OnlineFields& h, bool reloadUsed) {
     NotificationEntries entries;
     const bool awaiting = h.playerContactAllow == ContactAllow::AwaitingConfirmation;
     entries.resend = awaiting && !h.resendVerificationEmail;
@@ -11,7 +11,7 @@ NotificationEntries notificationEntries(const Zimo_Handler& h, bool reloadUsed) 
     return entries;
 }
 
-int chooseNotificationOption(Zimo_Handler& h, int option) {
+int chooseNotificationOption(OnlineFields& h, int option) {
     if (h.playerContactAllow == ContactAllow::NoAddress) return ContactMessage::NoAddress;
     if (h.playerContactAllow == ContactAllow::AwaitingConfirmation) return ContactMessage::AwaitingConfirmation;
     h.playerContactAllow = option;
@@ -19,19 +19,19 @@ int chooseNotificationOption(Zimo_Handler& h, int option) {
     return 0;
 }
 
-void prepareResend(Zimo_Handler& h) {
+void prepareResend(OnlineFields& h) {
     h.updateContactAllowScreen = false;
     h.resendVerificationEmail = true;
     h.updateContactAllowStatus1 = 0;
 }
 
-void prepareReload(Zimo_Handler& h) {
+void prepareReload(OnlineFields& h) {
     h.resendVerificationEmail = true;
     h.updateContactAllowStatus1 = 0;
     h.multiplayerCheckStatus = 0;
 }
 
-bool takeContactAddress(Zimo_Handler& h, const std::string& address) {
+bool takeContactAddress(OnlineFields& h, const std::string& address) {
     h.contactOption = address;
     if (h.timesAllowedToSendServer >= kContactSendsAllowed) return false;
     ++h.timesAllowedToSendServer;

@@ -3,7 +3,7 @@
 // offers, the choice of a notification option, and the sending of a contact address.
 #include <string>
 
-class Zimo_Handler;
+struct OnlineFields;
 
 // The messages of a choice the server cannot take yet.
 namespace ContactMessage {
@@ -26,15 +26,15 @@ struct NotificationEntries {
     bool setAddress = false;
     bool reload = false;
 };
-NotificationEntries notificationEntries(const Zimo_Handler& handler, bool reloadUsed);
+NotificationEntries notificationEntries(const OnlineFields& handler, bool reloadUsed);
 
 // Choosing option n: 0 when step 2 is to be sent (playerContactAllow now n), else the message
 // that says why it cannot be.
-int chooseNotificationOption(Zimo_Handler& handler, int option);
+int chooseNotificationOption(OnlineFields& handler, int option);
 
 // The resend entry and the reload entry, before their request starts.
-void prepareResend(Zimo_Handler& handler);
-void prepareReload(Zimo_Handler& handler);
+void prepareResend(OnlineFields& handler);
+void prepareReload(OnlineFields& handler);
 
 // The pop-up's send: keeps the address and says whether it may go (counting it).
-bool takeContactAddress(Zimo_Handler& handler, const std::string& address);
+bool takeContactAddress(OnlineFields& handler, const std::string& address);

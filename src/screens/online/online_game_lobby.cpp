@@ -93,7 +93,7 @@ bool seatMayPlay(const Zimo_Handler& h, int seat) {
     return onlineseats::isSeat(seat) && h.playerTurn == seat && statusOf(h, seat) == kInPlay;
 }
 
-void prepareTurnEntry(Zimo_Handler& h) {
+void prepareTurnEntry(OnlineFields& h) {
     h.sendGameDataToServer = false;
     h.getGameDataStatus = 0;
     h.updateGameDataStatus = 0;

@@ -8,6 +8,7 @@
 #include "text/language_data.h"
 
 class Zimo_Handler;
+struct OnlineFields;
 
 namespace gamelobby {
 
@@ -49,7 +50,7 @@ bool userPlaysInWorld(const Zimo_Handler& h);
 // Seat `seat` may start its turn: it is on turn and in play.
 bool seatMayPlay(const Zimo_Handler& h, int seat);
 // Before the turn is played: the four statuses the lobby waits for back to 0, and no upload due.
-void prepareTurnEntry(Zimo_Handler& h);
+void prepareTurnEntry(OnlineFields& h);
 
 // The composer's fields back to nothing chosen (its messageSent flag is the caller's).
 void resetMessageVars(Zimo_Handler& h);

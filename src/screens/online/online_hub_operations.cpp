@@ -75,7 +75,7 @@ void prepareLeaderboards(Zimo_Handler& h) {
     h.playersListStatus = 0;
 }
 
-RequestProgress connectProgress(const Zimo_Handler& h) {
+RequestProgress connectProgress(const OnlineFields& h) {
     RequestProgress progress = requestProgress(h.multiplayerCheckStatus, h.multiplayerCheckUnused);
     if (progress.kind != RequestProgress::Kind::Refused) return progress;
     // 2 and 3 log in as 1 does; any other refusal leaves the player offline.
@@ -88,7 +88,7 @@ RequestProgress connectProgress(const Zimo_Handler& h) {
     return progress;
 }
 
-bool takeVersionReply(Zimo_Handler& h) {
+bool takeVersionReply(OnlineFields& h) {
     if (h.gameVersionStatus != 1 || !h.checkForGameVersion) return false;
     h.gameVersionStatus = 0;
     h.checkForGameVersion = false;

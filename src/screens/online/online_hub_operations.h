@@ -5,6 +5,7 @@
 
 class Database;
 class Zimo_Handler;
+struct OnlineFields;
 
 // The version this build is; a version reply naming another offers the update.
 inline constexpr const char* kGameVersion = "4.4.1";
@@ -25,8 +26,8 @@ void prepareWorldsHistory(Zimo_Handler& handler);
 void prepareLeaderboards(Zimo_Handler& handler);
 
 // A connect reply with 1, 2 or 3 is a login; any other answer, or a fault, is none.
-RequestProgress connectProgress(const Zimo_Handler& handler);
+RequestProgress connectProgress(const OnlineFields& handler);
 
 // A read version reply: takes it (clears its status and checkForGameVersion) and says whether
 // it names another version than this one. Nothing when no reply has been read.
-bool takeVersionReply(Zimo_Handler& handler);
+bool takeVersionReply(OnlineFields& handler);

@@ -12,9 +12,9 @@ bool showsPreviousListPage(int page) { return page > 1; }
 
 bool showsNextListPage(int total, int page) { return total > kRowsPerPage && listPageCount(total) != page; }
 
-ListAsked listNow(const Zimo_Handler& h) { return {h.cPage, h.filterOption}; }
+ListAsked listNow(const OnlineFields& h) { return {h.cPage, h.filterOption}; }
 
-void restoreList(Zimo_Handler& h, const ListAsked& asked) {
+void restoreList(OnlineFields& h, const ListAsked& asked) {
     h.cPage = asked.page;
     h.filterOption = asked.filter;
 }

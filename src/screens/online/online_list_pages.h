@@ -9,6 +9,7 @@
 #include "state/table.h"
 
 class Zimo_Handler;
+struct OnlineFields;
 
 // Rows on one page of an online list.
 inline constexpr int kRowsPerPage = 10;
@@ -29,14 +30,14 @@ struct ListAsked {
     int page = 0;
     int filter = 0;
 };
-ListAsked listNow(const Zimo_Handler& h);
+ListAsked listNow(const OnlineFields& h);
 // Starts a list request (`start`) for `page`, or for the same page of `filter`; its status is
 // cleared first, so that one left from an earlier list does not pass for this one's answer.
 using ListStart = void (Zimo_Handler::*)();
 ListAsked askListPage(Zimo_Handler& h, int Zimo_Handler::*status, ListStart start, int page);
 ListAsked askListFilter(Zimo_Handler& h, int Zimo_Handler::*status, ListStart start, int filter);
 // A list that brought nothing: the page and filter go back to those of the rows still cached.
-void restoreList(Zimo_Handler& h, const ListAsked& asked);
+void restoreList(OnlineFields& h, const ListAsked& asked);
 
 // The cached rows a rebuild shows: those with an id above 0, each id once, in table order, and no
 // more than the shown-ids array has slots; each id is noted in its slot. Every rebuild shows the

@@ -34,7 +34,7 @@ void askFriendsListFromSettings(Zimo_Handler& h) {
     h.PostGameMultiplayerFriendsList();
 }
 
-void resetNotificationsSendCount(Zimo_Handler& h) {
+void resetNotificationsSendCount(OnlineFields& h) {
     h.timesAllowedToSendServer = 0;
     h.resendVerificationEmail = false;
 }

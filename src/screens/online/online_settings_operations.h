@@ -7,6 +7,7 @@
 #include "text/language_data.h"
 
 class Zimo_Handler;
+struct OnlineFields;
 
 // The profile block of the settings screen, from the player's own profile, lines joined by "\r\n".
 std::string ownProfileBlock(const Zimo_Handler& h, const LanguageData& texts);
@@ -15,7 +16,7 @@ std::string ownProfileBlock(const Zimo_Handler& h, const LanguageData& texts);
 void askFriendsListFromSettings(Zimo_Handler& h);
 // What opening the notifications menu from the settings resets: the addresses sent and the
 // confirmation asked again since.
-void resetNotificationsSendCount(Zimo_Handler& h);
+void resetNotificationsSendCount(OnlineFields& h);
 
 // The nickname as sent: only the ASCII letters, digits, blanks and hyphens of `typed`, in order.
 std::string keptNicknameCharacters(std::string_view typed);

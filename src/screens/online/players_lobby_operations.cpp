@@ -23,7 +23,7 @@ int playersPageCount(int totalPlayers) {
     return static_cast<int>(std::ceil(static_cast<float>(totalPlayers) / static_cast<float>(kPlayersPerPage)));
 }
 
-bool showsPreviousPlayersPage(const Zimo_Handler& h) { return h.cPage > 1; }
+bool showsPreviousPlayersPage(const OnlineFields& h) { return h.cPage > 1; }
 
 bool showsNextPlayersPage(const Zimo_Handler& h) {
     return h.totalPlayers > kPlayersPerPage && playersPageCount(h.totalPlayers) != h.cPage;
@@ -47,7 +47,7 @@ PlayersListAsked askPlayersFilter(Zimo_Handler& h, int filter) {
     return before;
 }
 
-std::optional<int> takePlayersListAnswer(Zimo_Handler& h, const PlayersListAsked& asked) {
+std::optional<int> takePlayersListAnswer(OnlineFields& h, const PlayersListAsked& asked) {
     const RequestProgress progress = requestProgress(h.playersListStatus, h.playersListUnused);
     if (progress.waiting()) return std::nullopt;
     if (progress.accepted()) {
@@ -59,7 +59,7 @@ std::optional<int> takePlayersListAnswer(Zimo_Handler& h, const PlayersListAsked
     return unansweredMessage(progress);
 }
 
-Table<TblMultiplayerPlayersList> playersToShow(Zimo_Handler& h, const Table<TblMultiplayerPlayersList>& cached) {
+Table<TblMultiplayerPlayersList> playersToShow(OnlineListFields& h, const Table<TblMultiplayerPlayersList>& cached) {
     Table<TblMultiplayerPlayersList> shown;
     std::set<int> taken;
     IntArray& slots = h.addedPlayerIDToList;
@@ -134,7 +134,7 @@ bool copyPlayerToCard(Zimo_Handler& h, Database& db) {
     return found;
 }
 
-std::string cardTitle(const Zimo_Handler& h, const LanguageData& texts) {
+std::string cardTitle(const OnlineCardFields& h, const LanguageData& texts) {
     return line(texts._MULTIPL206, h.cardNickname);
 }
 
@@ -147,7 +147,7 @@ std::string cardStandingBlock(const Zimo_Handler& h, const LanguageData& texts) 
            ")";
 }
 
-std::string cardProfileBlock(const Zimo_Handler& h, const LanguageData& texts) {
+std::string cardProfileBlock(const OnlineCardFields& h, const LanguageData& texts) {
     return inLobbyLine(h.cardInLobby, texts) + "\r\n" +
            line(texts._leader_language, Language::getLanguageText(h.cardLanguage)) + "\r\n" +
            line(texts._MULTIPL202, Multiplayer::CountryTextOnline(h.cardFromCountry)) + "\r\n" +
@@ -163,7 +163,7 @@ void sendFriendInvite(Zimo_Handler& h) {
     h.PostGameMultiplayerFriendsSendInvite();
 }
 
-void markCardPlayerInvited(Zimo_Handler& h) { h.cardAreFriends = PlayerFriendship::Invited; }
+void markCardPlayerInvited(OnlineCardFields& h) { h.cardAreFriends = PlayerFriendship::Invited; }
 
 ScreenId playerCardReturnScreen(int playerInfoScreenReturn) {
     switch (playerInfoScreenReturn) {

@@ -13,6 +13,9 @@
 
 class Database;
 class Zimo_Handler;
+struct OnlineFields;
+struct OnlineListFields;
+struct OnlineCardFields;
 struct TblMultiplayerPlayersList;
 
 // Rows on one page of the players list.
@@ -34,7 +37,7 @@ inline constexpr int Friends = 2;
 // --- paging ----------------------------------------------------------------------------------------
 // The pages of totalPlayers, rounded up as the list counts them (single precision).
 int playersPageCount(int totalPlayers);
-bool showsPreviousPlayersPage(const Zimo_Handler& h);
+bool showsPreviousPlayersPage(const OnlineFields& h);
 bool showsNextPlayersPage(const Zimo_Handler& h);
 
 // What a list request changes before it goes, so that a refused or failed one can be undone: the
@@ -51,13 +54,13 @@ PlayersListAsked askPlayersFilter(Zimo_Handler& h, int filter);
 // (the status set back to 0); else the message to report, the page and ordering put back to
 // those of the rows still cached.
 inline constexpr int kPlayersListAccepted = 0;
-std::optional<int> takePlayersListAnswer(Zimo_Handler& h, const PlayersListAsked& asked);
+std::optional<int> takePlayersListAnswer(OnlineFields& h, const PlayersListAsked& asked);
 
 // --- rows ------------------------------------------------------------------------------------------
 // The cached players a rebuild shows, each player once, in table order. Each is noted in the
 // shown-ids array (addedPlayerIDToList) while its slot exists; a slot past the array's end is
 // neither read nor written.
-Table<TblMultiplayerPlayersList> playersToShow(Zimo_Handler& h, const Table<TblMultiplayerPlayersList>& cached);
+Table<TblMultiplayerPlayersList> playersToShow(OnlineListFields& h, const Table<TblMultiplayerPlayersList>& cached);
 // A row's record, its texts composed in `texts`, each put through `prepare` (the screen's reading
 // order).
 using TextPreparation = std::string (*)(const std::string&);
@@ -73,14 +76,14 @@ std::string cardFriendshipLine(int areFriends, const LanguageData& texts);
 // Copies the cached row of selectedPlayerID into the card's fields; false when it isn't cached.
 bool copyPlayerToCard(Zimo_Handler& h, Database& db);
 // The card's title and its two blocks, lines joined by "\r\n".
-std::string cardTitle(const Zimo_Handler& h, const LanguageData& texts);
+std::string cardTitle(const OnlineCardFields& h, const LanguageData& texts);
 std::string cardStandingBlock(const Zimo_Handler& h, const LanguageData& texts);
-std::string cardProfileBlock(const Zimo_Handler& h, const LanguageData& texts);
+std::string cardProfileBlock(const OnlineCardFields& h, const LanguageData& texts);
 // The invitation is offered to a player who is neither the player himself nor already asked.
 bool cardOffersInvite(const Zimo_Handler& h);
 // Starts the invitation to the card's player.
 void sendFriendInvite(Zimo_Handler& h);
 // An accepted invitation: the card's player is now invited.
-void markCardPlayerInvited(Zimo_Handler& h);
+void markCardPlayerInvited(OnlineCardFields& h);
 // The screen the card goes back to, by playerInfoScreenReturn.
 ScreenId playerCardReturnScreen(int playerInfoScreenReturn);

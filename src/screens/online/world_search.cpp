@@ -13,7 +13,7 @@ bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c
 
 }  // namespace
 
-void clearSearchCriteria(Zimo_Handler& handler) {
+void clearSearchCriteria(OnlineFields& handler) {
     handler.searchOption = SearchOption::AllWorlds;
     handler.searchWorldID = 0;
     handler.searchPlayerID = 0;
@@ -66,7 +66,7 @@ TypedSearch startTypedSearch(Zimo_Handler& handler, int option, std::string_view
     return TypedSearch::Sent;
 }
 
-SearchAnswer takeSearchAnswer(Zimo_Handler& handler, bool& waiting, int* value) {
+SearchAnswer takeSearchAnswer(OnlineFields& handler, bool& waiting, int* value) {
     if (!waiting) return {};
     const RequestProgress p = requestProgress(handler.worldSearchStatus, handler.worldSearchUnused);
     if (p.waiting()) return {};

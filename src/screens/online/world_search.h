@@ -6,6 +6,7 @@
 #include <string_view>
 
 class Zimo_Handler;
+struct OnlineFields;
 
 // The criteria of a search (Zimo_Handler::searchOption).
 namespace SearchOption {
@@ -19,7 +20,7 @@ inline constexpr int WinConditions = 6;
 }  // namespace SearchOption
 
 // Every criterion and its value back at 0.
-void clearSearchCriteria(Zimo_Handler& handler);
+void clearSearchCriteria(OnlineFields& handler);
 
 // The search for all worlds: nothing continued, every criterion 0, the current world's profile
 // cleared; the request is sent. `loadSearchWorlds` is the sending menu's waiting flag.
@@ -43,4 +44,4 @@ struct SearchAnswer {
     int message = 0;
 };
 // `waiting` is the sending screen's flag, `value` its criterion's field (none for all worlds).
-SearchAnswer takeSearchAnswer(Zimo_Handler& handler, bool& waiting, int* value);
+SearchAnswer takeSearchAnswer(OnlineFields& handler, bool& waiting, int* value);

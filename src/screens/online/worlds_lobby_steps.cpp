@@ -34,13 +34,13 @@ constexpr std::array<std::pair<int, int>, 7> kJoinRefusals{{
     {8, OnlineMessageCode::UnusableReply},
 }};
 
-bool ownWorld(const Zimo_Handler& handler, const GameOnlineMultiplayerWorldData& record) {
+bool ownWorld(const OnlineFields& handler, const GameOnlineMultiplayerWorldData& record) {
     return gameOnlineMultiplayerWorldJoin(record, handler.worldContinuePlayStatus) == WorldJoin::Play;
 }
 
 }  // namespace
 
-void prepareWorldsLobby(Zimo_Handler& handler) {
+void prepareWorldsLobby(ScreenFields& handler) {
     handler.checkForCountDownInCountriesSelect = false;
     net::GameLobbyFlags::makeSurePlayerTurnReloadOnce = false;
     handler.messageScreenReturn = 0;
@@ -62,7 +62,7 @@ GameOnlineMultiplayerWorldData worldRowRecord(const TblMultiplayerWorlds& w) {
             w.gameStarted};
 }
 
-std::vector<GameOnlineMultiplayerWorldData> worldRowsToAdd(Zimo_Handler& handler,
+std::vector<GameOnlineMultiplayerWorldData> worldRowsToAdd(OnlineWorldFields& handler,
                                                            const Table<TblMultiplayerWorlds>& worlds,
                                                            const std::vector<int>& shown) {
     std::vector<GameOnlineMultiplayerWorldData> added;
@@ -146,7 +146,7 @@ int joinRefusalMessage(int status) {
     return OnlineMessageCode::UnusableReply;
 }
 
-int takeJoinAnswer(Zimo_Handler& handler) {
+int takeJoinAnswer(OnlineFields& handler) {
     const int status = handler.worldJoinStatus;
     handler.worldJoinStatus = 0;
     if (status != kAccepted) return joinRefusalMessage(status);

@@ -9,10 +9,13 @@
 #include "state/table.h"
 
 class Zimo_Handler;
+struct OnlineFields;
+struct OnlineWorldFields;
+struct ScreenFields;
 
 // On activation: no countdown handed on yet, the game lobby reloads its seat on turn once more,
 // no message return pending, and the lobby is the screen last shown.
-void prepareWorldsLobby(Zimo_Handler& handler);
+void prepareWorldsLobby(ScreenFields& handler);
 
 // The row record of a cached world row.
 GameOnlineMultiplayerWorldData worldRowRecord(const TblMultiplayerWorlds& world);
@@ -21,7 +24,7 @@ GameOnlineMultiplayerWorldData worldRowRecord(const TblMultiplayerWorlds& world)
 // (its id in `shown`) is skipped; every world added takes the next free slot of
 // addedWorldIDToList, and none is added once the slots are used up, so a list shorter than the
 // rows is never read past its end.
-std::vector<GameOnlineMultiplayerWorldData> worldRowsToAdd(Zimo_Handler& handler,
+std::vector<GameOnlineMultiplayerWorldData> worldRowsToAdd(OnlineWorldFields& handler,
                                                            const Table<TblMultiplayerWorlds>& worlds,
                                                            const std::vector<int>& shown);
 
@@ -40,7 +43,7 @@ bool startArmedFetch(Zimo_Handler& handler, bool& continueTheGamePlay);
 
 // The join's answer (worldJoinStatus above 0): 0 for the accepted join (the countries selection
 // opens), else the message the refusal shows; the status is set back to 0.
-int takeJoinAnswer(Zimo_Handler& handler);
+int takeJoinAnswer(OnlineFields& handler);
 // The join's refusal codes and their messages; any other refusal shows the unusable-reply one.
 int joinRefusalMessage(int status);
 

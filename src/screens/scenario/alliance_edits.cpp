@@ -1,7 +1,7 @@
 #include "screens/scenario/alliance_edits.h"
 
 #include "state/custom_scenario_families.h"
-#include "state/zimo_handler.h"
+#include "state/handler/scenario_editor_fields.h"
 
 namespace {
 
@@ -12,14 +12,14 @@ const ScenarioAlliance* allianceOf(int alliance) {
 
 }  // namespace
 
-bool setScenarioAllianceName(Zimo_Handler& handler, int alliance, const std::string& name) {
+bool setScenarioAllianceName(ScenarioEditorFields& handler, int alliance, const std::string& name) {
     const ScenarioAlliance* a = allianceOf(alliance);
     if (!a) return false;
     handler.*a->name = name;
     return true;
 }
 
-bool setScenarioAllianceType(Zimo_Handler& handler, int alliance, int type) {
+bool setScenarioAllianceType(ScenarioEditorFields& handler, int alliance, int type) {
     const ScenarioAlliance* a = allianceOf(alliance);
     if (!a) return false;
     handler.*a->type = type;

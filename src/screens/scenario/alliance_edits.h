@@ -3,11 +3,11 @@
 // the alliance being edited. Alliances are numbered 1 to 5; any other number stores nothing.
 #include <string>
 
-class Zimo_Handler;
+struct ScenarioEditorFields;
 
 // The name exactly as given, the empty text included.
-bool setScenarioAllianceName(Zimo_Handler& handler, int alliance, const std::string& name);
-bool setScenarioAllianceType(Zimo_Handler& handler, int alliance, int type);
+bool setScenarioAllianceName(ScenarioEditorFields& handler, int alliance, const std::string& name);
+bool setScenarioAllianceType(ScenarioEditorFields& handler, int alliance, int type);
 
 // Whether the editor shows alliance `alliance` while the scenario sets up `alliancesNumber`.
 bool allianceRowShown(int alliancesNumber, int alliance);

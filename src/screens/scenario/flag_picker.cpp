@@ -2,7 +2,7 @@
 
 #include "screens/scenario/scenario_edits.h"
 #include "state/custom_scenario_families.h"
-#include "state/zimo_handler.h"
+#include "state/handler/scenario_editor_fields.h"
 
 FlagPickerTitles flagPickerTitles(int typeFlagSelect) {
     using L = LanguageData;
@@ -13,7 +13,7 @@ FlagPickerTitles flagPickerTitles(int typeFlagSelect) {
     }
 }
 
-bool flagOffered(const Zimo_Handler& h, int country) {
+bool flagOffered(const ScenarioEditorFields& h, int country) {
     const int alliance = h.allianceSetup;
     if (alliance >= 1 && alliance <= kScenarioAlliances) {
         const ScenarioAlliance& a = scenarioAlliances()[static_cast<std::size_t>(alliance - 1)];
@@ -28,7 +28,7 @@ bool flagOffered(const Zimo_Handler& h, int country) {
     return false;
 }
 
-std::optional<ScreenId> pickFlag(Zimo_Handler& h, int country) {
+std::optional<ScreenId> pickFlag(ScenarioEditorFields& h, int country) {
     switch (h.typeFlagSelect) {
         case FlagPick::AllianceMember:
             addAllianceMember(h, h.allianceSetup, country);

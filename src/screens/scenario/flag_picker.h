@@ -7,7 +7,7 @@
 #include "screens/base/screen_id.h"
 #include "screens/base/screen_kit.h"
 
-class Zimo_Handler;
+struct ScenarioEditorFields;
 
 // What a pick is for (Zimo_Handler::typeFlagSelect); any other value picks nothing.
 namespace FlagPick {
@@ -27,11 +27,11 @@ FlagPickerTitles flagPickerTitles(int typeFlagSelect);
 // Whether the picker offers a country: one not yet in the alliance being edited, any country for
 // a group's target, one neither in the group being edited nor its target. The openers set the
 // other editor's number to 0, so only the context's own test can pass.
-bool flagOffered(const Zimo_Handler& handler, int country);
+bool flagOffered(const ScenarioEditorFields& handler, int country);
 
 // Writes the pick into the scenario (a full alliance or group, or a country already in it, adds
 // nothing) and gives the editor to return to; nothing for a context that picks nothing.
-std::optional<ScreenId> pickFlag(Zimo_Handler& handler, int country);
+std::optional<ScreenId> pickFlag(ScenarioEditorFields& handler, int country);
 
 // Where Back leads: the opener, or the start screen for a context no editor sets.
 ScreenId flagPickerBackTarget(int typeFlagSelect);

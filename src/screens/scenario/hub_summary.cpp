@@ -3,7 +3,7 @@
 #include "rules/diplomacy.h"
 #include "state/countries.h"
 #include "state/custom_scenario_families.h"
-#include "state/zimo_handler.h"
+#include "state/handler/scenario_editor_fields.h"
 #include "text/language.h"
 #include "world/map.h"
 
@@ -22,7 +22,7 @@ std::string textOf(const LanguageData& texts, Key key) { return (texts.*key).Inn
 // Each family's member names in increasing country order. The first member found replaces the
 // old list; a family without members keeps the list it had.
 template <class Family, std::size_t N>
-void rebuildMemberLists(Zimo_Handler& handler, const std::array<Family, N>& families) {
+void rebuildMemberLists(ScenarioEditorFields& handler, const std::array<Family, N>& families) {
     std::array<bool, N> started{};
     for (int country = countries::kFirstCountry; country <= countries::kLastCountry; ++country) {
         for (std::size_t k = 0; k < N; ++k) {
@@ -60,7 +60,7 @@ std::string joinedMembers(const std::vector<std::string>& names) {
     return joined;
 }
 
-std::string allianceSummary(Zimo_Handler& handler, const LanguageData& texts) {
+std::string allianceSummary(ScenarioEditorFields& handler, const LanguageData& texts) {
     if (handler.alliancesNumber < 1) return "";
     const auto& alliances = scenarioAlliances();
     rebuildMemberLists(handler, alliances);
@@ -82,7 +82,7 @@ std::string allianceSummary(Zimo_Handler& handler, const LanguageData& texts) {
     return summaryOf(texts, &LanguageData::_GAMEUPDATE1563, blocks);
 }
 
-std::string relationGroupSummary(Zimo_Handler& handler, const LanguageData& texts) {
+std::string relationGroupSummary(ScenarioEditorFields& handler, const LanguageData& texts) {
     if (handler.relationsNumber < 1) return "";
     const auto& groups = scenarioRelationGroups();
     rebuildMemberLists(handler, groups);

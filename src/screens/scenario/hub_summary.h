@@ -7,13 +7,13 @@
 
 #include "text/language_data.h"
 
-class Zimo_Handler;
+struct ScenarioEditorFields;
 
 // The empty text while no alliance is set up; otherwise the heading and five blocks, those of
 // alliances beyond the number set up, without members or without listed members left empty.
-std::string allianceSummary(Zimo_Handler& handler, const LanguageData& texts);
+std::string allianceSummary(ScenarioEditorFields& handler, const LanguageData& texts);
 // The same for the ten relation groups; a group without a target or without members is empty.
-std::string relationGroupSummary(Zimo_Handler& handler, const LanguageData& texts);
+std::string relationGroupSummary(ScenarioEditorFields& handler, const LanguageData& texts);
 
 // A member list as shown: the names joined with ", ".
 std::string joinedMembers(const std::vector<std::string>& names);

@@ -5,16 +5,16 @@
 #include "screens/start/scenario_data.h"
 #include "state/countries.h"
 #include "state/custom_scenario_families.h"
-#include "state/zimo_handler.h"
+#include "state/handler/scenario_editor_fields.h"
 
 namespace {
 
-using Slots = std::span<int Zimo_Handler::*const>;
+using Slots = std::span<int ScenarioEditorFields::*const>;
 
-bool addMember(Zimo_Handler& h, int& count, IntArray& marks, Slots slots, int country) {
+bool addMember(ScenarioEditorFields& h, int& count, IntArray& marks, Slots slots, int country) {
     if (!countries::isCountry(country) || scenarioMark(marks, country) != 0) return false;
     if (count >= static_cast<int>(slots.size())) return false;
-    for (int Zimo_Handler::*slot : slots) {
+    for (int ScenarioEditorFields::*slot : slots) {
         if (h.*slot != 0) continue;
         h.*slot = country;
         setScenarioMark(marks, country, country);
@@ -24,7 +24,7 @@ bool addMember(Zimo_Handler& h, int& count, IntArray& marks, Slots slots, int co
     return false;
 }
 
-bool removeMember(Zimo_Handler& h, int& count, IntArray& marks, Slots slots, int slot) {
+bool removeMember(ScenarioEditorFields& h, int& count, IntArray& marks, Slots slots, int slot) {
     if (slot < 1 || slot > static_cast<int>(slots.size())) return false;
     int& held = h.*slots[static_cast<std::size_t>(slot - 1)];
     if (held == 0) return false;
@@ -46,31 +46,31 @@ const ScenarioRelationGroup* groupOf(int group) {
 
 }  // namespace
 
-bool addAllianceMember(Zimo_Handler& h, int alliance, int country) {
+bool addAllianceMember(ScenarioEditorFields& h, int alliance, int country) {
     const ScenarioAlliance* a = allianceOf(alliance);
     return a && addMember(h, h.*a->members, h.*a->marks, a->slots, country);
 }
 
-bool removeAllianceMember(Zimo_Handler& h, int alliance, int slot) {
+bool removeAllianceMember(ScenarioEditorFields& h, int alliance, int slot) {
     const ScenarioAlliance* a = allianceOf(alliance);
     return a && removeMember(h, h.*a->members, h.*a->marks, a->slots, slot);
 }
 
-bool addGroupMember(Zimo_Handler& h, int group, int country) {
+bool addGroupMember(ScenarioEditorFields& h, int group, int country) {
     const ScenarioRelationGroup* g = groupOf(group);
     return g && addMember(h, h.*g->members, h.*g->marks, g->slots, country);
 }
 
-bool removeGroupMember(Zimo_Handler& h, int group, int slot) {
+bool removeGroupMember(ScenarioEditorFields& h, int group, int slot) {
     const ScenarioRelationGroup* g = groupOf(group);
     return g && removeMember(h, h.*g->members, h.*g->marks, g->slots, slot);
 }
 
-void resetGroup(Zimo_Handler& h, int group) {
+void resetGroup(ScenarioEditorFields& h, int group) {
     const ScenarioRelationGroup* g = groupOf(group);
     if (g) emptyRelationGroup(h, *g);
 }
 
-void setGroupTarget(Zimo_Handler& h, int group, int country) {
+void setGroupTarget(ScenarioEditorFields& h, int group, int country) {
     if (const ScenarioRelationGroup* g = groupOf(group)) h.*g->target = country;
 }

@@ -10,26 +10,28 @@
 #include "state/countries.h"
 #include "state/custom_scenario_families.h"
 #include "state/functions.h"
-#include "state/zimo_handler.h"
+#include "state/handler/scenario_editor_fields.h"
 
 namespace {
 
 // One position of the string: a number or a text field; member slots index the marks, so they
 // are held to country ids.
 struct SlotPosition {
-    int Zimo_Handler::*number = nullptr;
-    std::string Zimo_Handler::*text = nullptr;
+    int ScenarioEditorFields::*number = nullptr;
+    std::string ScenarioEditorFields::*text = nullptr;
     bool memberSlot = false;
 };
 
 using PositionTable = std::vector<SlotPosition>;
 
-void addNumber(PositionTable& table, int Zimo_Handler::*field) { table.push_back({field, nullptr, false}); }
-void addText(PositionTable& table, std::string Zimo_Handler::*field) { table.push_back({nullptr, field, false}); }
-void addMember(PositionTable& table, int Zimo_Handler::*field) { table.push_back({field, nullptr, true}); }
+void addNumber(PositionTable& table, int ScenarioEditorFields::*field) { table.push_back({field, nullptr, false}); }
+void addText(PositionTable& table, std::string ScenarioEditorFields::*field) {
+    table.push_back({nullptr, field, false});
+}
+void addMember(PositionTable& table, int ScenarioEditorFields::*field) { table.push_back({field, nullptr, true}); }
 
 PositionTable buildPositions() {
-    using H = Zimo_Handler;
+    using H = ScenarioEditorFields;
     PositionTable table;
     table.reserve(kSlotStringValues);
     const auto& alliances = scenarioAlliances();
@@ -85,7 +87,7 @@ bool isMemberValue(std::int32_t value) { return value == 0 || countries::isCount
 
 }  // namespace
 
-std::string writeScenarioSlotString(const Zimo_Handler& handler) {
+std::string writeScenarioSlotString(const ScenarioEditorFields& handler) {
     std::vector<std::string> items;
     items.reserve(positions().size());
     for (const SlotPosition& p : positions())
@@ -103,7 +105,7 @@ std::string_view slotStringFaultName(SlotStringFault fault) {
     return "unknown";
 }
 
-SlotStringFault readScenarioSlotString(Zimo_Handler& handler, std::string_view text) {
+SlotStringFault readScenarioSlotString(ScenarioEditorFields& handler, std::string_view text) {
     const std::vector<std::string> pieces = Functions::convertStringToArray2(text);
     if (pieces.size() < positions().size()) return SlotStringFault::TooFewValues;
     // Every number is read and checked before any field changes.
@@ -124,8 +126,8 @@ SlotStringFault readScenarioSlotString(Zimo_Handler& handler, std::string_view t
     }
     // The marks are not stored: each family's marks hold exactly the countries in its slots.
     for (const ScenarioAlliance& a : scenarioAlliances())
-        for (int Zimo_Handler::*slot : a.slots) setScenarioMark(handler.*a.marks, handler.*slot, handler.*slot);
+        for (int ScenarioEditorFields::*slot : a.slots) setScenarioMark(handler.*a.marks, handler.*slot, handler.*slot);
     for (const ScenarioRelationGroup& g : scenarioRelationGroups())
-        for (int Zimo_Handler::*slot : g.slots) setScenarioMark(handler.*g.marks, handler.*slot, handler.*slot);
+        for (int ScenarioEditorFields::*slot : g.slots) setScenarioMark(handler.*g.marks, handler.*slot, handler.*slot);
     return SlotStringFault::None;
 }

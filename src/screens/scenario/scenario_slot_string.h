@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-class Zimo_Handler;
+struct ScenarioEditorFields;
 
 inline constexpr int kSlotStringValues = 312;
 
 // The slot string of the working fields. A "," inside a text would split it in two when read,
 // so the writer leaves it out.
-std::string writeScenarioSlotString(const Zimo_Handler& handler);
+std::string writeScenarioSlotString(const ScenarioEditorFields& handler);
 
 // Why a slot string cannot be read.
 enum class SlotStringFault {
@@ -26,4 +26,4 @@ std::string_view slotStringFaultName(SlotStringFault fault);
 
 // Reads a slot string into the working fields: when it passes every check, the scenario reset,
 // then the 312 values, then the marks rebuilt from the slots; otherwise nothing changes.
-SlotStringFault readScenarioSlotString(Zimo_Handler& handler, std::string_view text);
+SlotStringFault readScenarioSlotString(ScenarioEditorFields& handler, std::string_view text);

@@ -2,15 +2,15 @@
 
 #include "state/countries.h"
 #include "state/custom_scenario_families.h"
-#include "state/zimo_handler.h"
+#include "state/handler/scenario_editor_fields.h"
 
-void customScenarioReset(Zimo_Handler& handler) {
+void customScenarioReset(ScenarioEditorFields& handler) {
     for (const ScenarioAlliance& alliance : scenarioAlliances()) {
         handler.*alliance.marks = IntArray::zeros(countries::kByCountry);
         handler.*alliance.type = 0;
         handler.*alliance.members = 0;
         (handler.*alliance.name).clear();
-        for (int Zimo_Handler::*slot : alliance.slots) handler.*slot = 0;
+        for (int ScenarioEditorFields::*slot : alliance.slots) handler.*slot = 0;
     }
     handler.alliancesNumber = 0;
     handler.allianceSetup = 0;
@@ -21,11 +21,11 @@ void customScenarioReset(Zimo_Handler& handler) {
     handler.relationsRedirectInformation = 0;
 }
 
-void emptyRelationGroup(Zimo_Handler& handler, const ScenarioRelationGroup& group) {
+void emptyRelationGroup(ScenarioEditorFields& handler, const ScenarioRelationGroup& group) {
     handler.*group.marks = IntArray::zeros(countries::kByCountry);
     handler.*group.type = 0;
     handler.*group.target = 0;
     handler.*group.members = 0;
     (handler.*group.text).clear();
-    for (int Zimo_Handler::*slot : group.slots) handler.*slot = 0;
+    for (int ScenarioEditorFields::*slot : group.slots) handler.*slot = 0;
 }

@@ -5,11 +5,11 @@
 // load resets them before it reads a saved slot.
 #include "state/custom_scenario_families.h"
 
-class Zimo_Handler;
+struct ScenarioEditorFields;
 
 // Every alliance and group empty, with new mark arrays of zeros, and nothing being edited. The
 // help card's return, the member lists the editor hub shows, the editor's markers, the save
 // slots and the chosen scenario are left as they are.
-void customScenarioReset(Zimo_Handler& handler);
+void customScenarioReset(ScenarioEditorFields& handler);
 // One relation group back to nothing: no type, target, text, members or marks.
-void emptyRelationGroup(Zimo_Handler& handler, const ScenarioRelationGroup& group);
+void emptyRelationGroup(ScenarioEditorFields& handler, const ScenarioRelationGroup& group);

@@ -121,7 +121,7 @@ TEST_F(ScenarioEdits, NumbersSlotsAndCountriesOutsideTheirRangesChangeNothing) {
     const ScenarioSnapshot before = snapshotOf(h);
     struct Case {
         const char* what;
-        bool (*edit)(Zimo_Handler&, int, int);
+        bool (*edit)(ScenarioEditorFields&, int, int);
         int number;
         int value;
     };
