@@ -276,12 +276,15 @@ TEST_F(GameDataTest, ANumberBeyondWhatAGameHoldsIsAnUnusableGameState) {
         const char* name;
         std::string gameTurnNumber;
         std::string data;
+        ReplyUnused unused;
     };
+    // A turn number below the first is refused with the reply's own fields, before the game
+    // state is looked at; the rest are refused with the state.
     const Case cases[] = {
-        {"the largest turn number", "2147483647", envelope},
-        {"the smallest turn number", "-2147483648", envelope},
-        {"one turn beyond the last", "100001", envelope},
-        {"troops at the largest 64-bit value", "48", envelopeOf(manyTroops)},
+        {"the largest turn number", "2147483647", envelope, ReplyUnused::unusableGameData},
+        {"the smallest turn number", "-2147483648", envelope, ReplyUnused::unusableReply},
+        {"one turn beyond the last", "100001", envelope, ReplyUnused::unusableGameData},
+        {"troops at the largest 64-bit value", "48", envelopeOf(manyTroops), ReplyUnused::unusableGameData},
     };
     const std::string fileBefore = savedFile();
     for (const Case& c : cases) {
@@ -289,7 +292,7 @@ TEST_F(GameDataTest, ANumberBeyondWhatAGameHoldsIsAnUnusableGameState) {
         json payload = fullPayload();
         payload["gameTurnNumber"] = c.gameTurnNumber;
         fetch(gameDataReply(payload, c.data));
-        EXPECT_EQ(handler.getGameDataUnused, ReplyUnused::unusableGameData);
+        EXPECT_EQ(handler.getGameDataUnused, c.unused);
         EXPECT_EQ(handler.gameTurnNumber, 0);
         expectNothingChanged(fileBefore);
     }
