@@ -8,6 +8,7 @@
 #include "engine/core/graphic.h"
 #include "engine/ui/mesh_graphic.h"
 #include "engine/ui/text.h"
+#include "map/border_fit.h"
 #include "map/control_map.h"
 #include "map/game_map_draw.h"
 #include "map/generate_country_path.h"
@@ -220,7 +221,7 @@ void GenerateUIMesh::GenerateCountries() {
         material->shader = countryShader;
         material->fillColor = record->color;
         material->borderColor = record->BorderColor;
-        material->borderSize = record->BorderSize;
+        material->borderSize = fittedBorderSize(*record, mapScale);
         GenerateCountryPath& main = addPiece(object, record->pathPoints, material);
 
         engine::Vec2 sum{0, 0};

@@ -168,6 +168,10 @@ public:
     void readyPassTurnMultiplayer2(int turnNumber);
     void readyPassTurnMultiplayer3();
     void emptyPlayersData();
+    // The tables emptied as above, with the game they held kept until another game takes its
+    // place, and that game back (see SaveManager::setGameAside).
+    void setGameAside();
+    bool restoreGameSetAside();
     void emptySavedData();
     bool copyDataToBackupTables();
     bool loadDataFromBackupTables();  // false when there is no backup or the save failed

@@ -58,7 +58,11 @@ void Database::readyPassTurnMultiplayer2(int turnNumber) {
 
 void Database::readyPassTurnMultiplayer3() { game().tblPower.clear(); }
 
-void Database::emptyPlayersData() { emptyPerGameTables(game()); }
+void Database::emptyPlayersData() { saves_.emptyRunningGame(); }
+
+void Database::setGameAside() { saves_.setGameAside(); }
+
+bool Database::restoreGameSetAside() { return saves_.restoreGameSetAside(); }
 
 void Database::emptySavedData() { saves_.saveData().backupGameState = GameStateData(); }
 

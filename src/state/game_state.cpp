@@ -25,3 +25,5 @@ void emptyPerGameTables(GameStateData& game) {
     game.tblZombies.clear();
     game.tblWorldMissions.clear();
 }
+
+bool holdsGame(const GameStateData& game) { return !game.tblCountry.empty() || !game.tblHotSeatPlayers.empty(); }

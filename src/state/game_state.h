@@ -79,3 +79,36 @@ void forEachTable(Game& game, Visit&& visit) {
 // Empties the 23 per-game tables, in their fixed order. The sandbox row and the five online
 // caches stay: they outlive a game.
 void emptyPerGameTables(GameStateData& game);
+
+// Whether the tables hold a game: a country's record, or the seats of a hot-seat game being set up.
+bool holdsGame(const GameStateData& game);
+
+// Calls visit(a's table, b's same table) for the tables that make up one game: the 23 per-game
+// tables and its custom-game settings row. The online caches are not among them.
+template <class A, class B, class Visit>
+void forEachGameTablePair(A& a, B& b, Visit&& visit) {
+    visit(a.tblHotSeatPlayers, b.tblHotSeatPlayers);
+    visit(a.tblHotSeatMessages, b.tblHotSeatMessages);
+    visit(a.tblCountry, b.tblCountry);
+    visit(a.tblRelations, b.tblRelations);
+    visit(a.tblBlockade, b.tblBlockade);
+    visit(a.tblBorders, b.tblBorders);
+    visit(a.tblRelationsOP, b.tblRelationsOP);
+    visit(a.tblSpyOP, b.tblSpyOP);
+    visit(a.tblWarOP, b.tblWarOP);
+    visit(a.tblEconomyNews, b.tblEconomyNews);
+    visit(a.tblRelationsNews, b.tblRelationsNews);
+    visit(a.tblSpyNews, b.tblSpyNews);
+    visit(a.tblWarNews, b.tblWarNews);
+    visit(a.tblPower, b.tblPower);
+    visit(a.tblSandbox, b.tblSandbox);
+    visit(a.tblSeaInvade, b.tblSeaInvade);
+    visit(a.tblRelationsActions, b.tblRelationsActions);
+    visit(a.tblUnitedNationsResolutions, b.tblUnitedNationsResolutions);
+    visit(a.tblUnitedNationsVotes, b.tblUnitedNationsVotes);
+    visit(a.tblLosers, b.tblLosers);
+    visit(a.tblRegion, b.tblRegion);
+    visit(a.tblGeneralNews, b.tblGeneralNews);
+    visit(a.tblZombies, b.tblZombies);
+    visit(a.tblWorldMissions, b.tblWorldMissions);
+}

@@ -112,6 +112,7 @@ void SaveManager::removeStaleTemporaryFiles() const {
 
 bool SaveManager::Save() {
     ensureLoaded();
+    forgetReplacedGameSetAside();
     if (folder_.empty()) {
         noteFailedSave("there is no data folder");
         return false;
@@ -122,7 +123,17 @@ bool SaveManager::Save() {
         return false;
     }
     std::error_code ec;
-    if (!engine::writeFileAtomically(path(), toJsonText(*document_), ec)) {
+    std::string text;
+    if (setAside_) {
+        // The file keeps the stored game, not the emptied tables of a look elsewhere.
+        SaveData written = *document_;
+        forEachGameTablePair(written.gameState, std::as_const(*setAside_),
+                             [](auto& to, const auto& from) { to = from; });
+        text = toJsonText(written);
+    } else {
+        text = toJsonText(*document_);
+    }
+    if (!engine::writeFileAtomically(path(), text, ec)) {
         noteFailedSave("can't write " + path().string() + " (" + ec.message() + ")");
         log_.error(lastError_);
         return false;
@@ -143,6 +154,7 @@ std::optional<SaveNotice> SaveManager::takeSaveNotice() {
 }
 
 bool SaveManager::ClearSave() {
+    setAside_.reset();
     saveData().gameState = GameStateData();
     return Save();
 }
@@ -150,6 +162,37 @@ bool SaveManager::ClearSave() {
 bool SaveManager::ClearBackup() {
     saveData().backupGameState = GameStateData();
     return Save();
+}
+
+void SaveManager::setGameAside() {
+    if (holdsGame(game())) {
+        // Through the JSON form, so that the kept game shares no row or array with the running
+        // tables the setups go on changing.
+        GameStateData kept;
+        std::string error;
+        if (parseGameState(toJsonText(game()), kept, error))
+            setAside_ = std::move(kept);
+        else
+            log_.error("the stored game could not be kept aside");
+    }
+    emptyPerGameTables(game());
+}
+
+bool SaveManager::restoreGameSetAside() {
+    forgetReplacedGameSetAside();
+    if (!setAside_) return false;
+    forEachGameTablePair(game(), *setAside_, [](auto& to, auto& from) { to = std::move(from); });
+    setAside_.reset();
+    return true;
+}
+
+void SaveManager::emptyRunningGame() {
+    forgetReplacedGameSetAside();
+    emptyPerGameTables(game());
+}
+
+void SaveManager::forgetReplacedGameSetAside() {
+    if (setAside_ && holdsGame(game())) setAside_.reset();
 }
 
 void SaveManager::SaveOnline(Zimo_Handler& handler) { handler.gameData = toJsonText(withoutContactAddresses(game())); }

@@ -76,6 +76,19 @@ public:
     // server client does so before it stores anything of a reply): never refused.
     LoadOnlineResult loadCheckedOnlineGame(GameStateData received);
 
+    // A look at another kind of play empties the running game's tables before any game takes
+    // their place. setGameAside() empties them as emptyRunningGame() does but keeps the game they
+    // held: while no other game fills the tables, every save writes the kept game, and
+    // restoreGameSetAside() puts it back (true when it came back). Tables that hold no game keep
+    // nothing, and a kept game stays.
+    void setGameAside();
+    bool restoreGameSetAside();
+    // Emptying tables that hold a game means that game replaced the kept one, which goes.
+    void emptyRunningGame();
+    // The player asked for the stored game to go.
+    void forgetGameSetAside() { setAside_.reset(); }
+    bool hasGameSetAside() const { return setAside_.has_value(); }
+
     // Set when the file found at start could not be used; cleared by the screen that showed it.
     const std::optional<UnreadableSaveNotice>& unreadableSaveNotice() const { return notice_; }
     void dismissUnreadableSaveNotice() { notice_.reset(); }
@@ -94,10 +107,12 @@ private:
     void setAsideUnreadable(const std::string& reason);
     void removeStaleTemporaryFiles() const;
     void noteFailedSave(std::string error);
+    void forgetReplacedGameSetAside();
 
     std::filesystem::path folder_;
     engine::DebugLog& log_;
     std::unique_ptr<::SaveData> document_;
+    std::optional<GameStateData> setAside_;
     std::optional<UnreadableSaveNotice> notice_;
     bool writesBlocked_ = false;  // the unreadable file could not be moved aside
     std::string lastError_;

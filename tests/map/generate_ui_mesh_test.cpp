@@ -18,6 +18,38 @@ engine::Color fillOf(MapScene& s, const char* name) {
     return countryObject(s, name)->getComponent<GenerateCountryPath>()->material->fillColor;
 }
 
+float borderOf(MapScene& s, const char* name) {
+    return countryObject(s, name)->getComponent<GenerateCountryPath>()->material->borderSize;
+}
+
+// The border shrinks on a country whose smaller side, at the map's scale (2.1 across, 1.1 down),
+// is less than four of its widths (the width is a share of the 1080-wide canvas); the records keep
+// their own sizes.
+TEST(MapBuild, ASmallCountrysBorderShrinksSoThatItsFillShows) {
+    MapScene s;
+    s.createMap();
+    s.driver.runFrames(1);
+    struct Case {
+        const char* country;
+        float border;
+    };
+    const Case cases[] = {
+        {"Syria", 0.007f},                     // 82 down: the whole border
+        {"Qatar", 0.007f},                     // 16 across, 33.6 units: just above four widths
+        {"Palestine", 0.001f},                 // its own thin border
+        {"Lebanon", 0.25f * 29.7f / 1080.0f},  // 27 down
+        {"Kuwait", 0.25f * 29.7f / 1080.0f},   // 27 down
+        {"Cyprus", 0.25f * 16.5f / 1080.0f},   // 15 down
+        {"Bahrain", 0.25f * 8.4f / 1080.0f},   // 4 across
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        EXPECT_NEAR(borderOf(s, c.country), c.border, 1e-6f);
+    }
+    for (const auto& record : GenerateUIMesh::countries)
+        EXPECT_FLOAT_EQ(record->BorderSize, record->countryID == 2 ? 0.001f : 0.007f);
+}
+
 TEST(MapBuild, CounterAndFirstFrame) {
     MapScene s;
     GenerateUIMesh& map = s.createMap();

@@ -90,6 +90,9 @@ void Engine::runFrame() {
         switchTo(next);
     }
     if (backend_->closeRequested() || services_.application().quitRequested()) quit_ = true;
+    // Fitted again: the frame may have switched full screen (F11, the settings) or seen the window
+    // resized, and its picture is drawn for the window as it is now.
+    canvas_.setWindowSize(backend_->windowSize());
     backend_->present(scene_.get(), canvas_);
 }
 

@@ -100,6 +100,8 @@
 #include "screens/start/menu_select_country.h"
 #include "screens/start/menu_select_difficulty.h"
 #include "screens/start/menu_select_human_selection.h"
+#include "screens/start/menu_select_remove_united_nations.h"
+#include "screens/start/menu_select_remove_wmd.h"
 #include "screens/start/menu_select_scenario.h"
 #include "screens/start/pop_multiplayer_continue.h"
 #include "screens/start/pop_single_player_continue.h"
@@ -189,9 +191,9 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
                   S::showGameStartNewSinglePlayer),
             built(S::menuSelectUnlimitedMoney, &add<menuSelectUnlimitedMoney>, &H::menuSelectUnlimitedMoneyReloadOnce,
                   S::showGameStartNewSinglePlayer),
-            built(S::menuSelectAllowWMD, &add<menuSelectAllowWMD>, &H::menuSelectAllowWMDReloadOnce,
+            built(S::menuSelectRemoveWMD, &add<menuSelectRemoveWMD>, &H::menuSelectAllowWMDReloadOnce,
                   S::showGameStartNewSinglePlayer),
-            built(S::menuSelectAllowUnitedNations, &add<menuSelectAllowUnitedNations>,
+            built(S::menuSelectRemoveUnitedNations, &add<menuSelectRemoveUnitedNations>,
                   &H::menuSelectAllowUnitedNationsReloadOnce, S::showGameStartNewSinglePlayer),
             built(S::showGameStartNewLoading, &add<showGameStartNewLoading>, &H::showGameStartNewLoadingReloadOnce,
                   S::showGameStartScreen),

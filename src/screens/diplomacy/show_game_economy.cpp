@@ -221,7 +221,7 @@ void showGameEconomy::UpdatePanel() {
             Economy::CalcTradeProfits(getCivilianMoney, h.TechEducationX, h.TechBanksX, h.PlayerIDX, p.id, p.level);
         DataList.emplace_back(Map::CountryLeaderImageSprite(p.id), shown(" " + Map::CountryText(p.id)),
                               shown(Economy::EconomyTradeLevelText(p.level)),
-                              shown(millions(texts, std::to_string(balance))));
+                              shown(millions(texts, Functions::getFormatedAmount(balance))));
     }
     for (const GameEconomyData& data : DataList) SpawnDataPrefab(data);
 }

@@ -4,6 +4,7 @@
 #include "state/save_manager.h"
 
 bool clearGameCache(Database& db, SaveManager& saves) {
+    saves.forgetGameSetAside();
     db.emptyPlayersData();
     db.cleanCustomScenarioTable();
     return saves.Save();

@@ -24,8 +24,8 @@ public:
     void loadMenuSelectAIAggressiveness() { open(ScreenId::menuSelectAIAggressiveness); }
     void selectTurnTime();
     void selectWinConditions();
-    void loadMenuSelectAllowWMD() { open(ScreenId::menuSelectAllowWMD); }
-    void loadMenuSelectAllowUnitedNations() { open(ScreenId::menuSelectAllowUnitedNations); }
+    void loadMenuSelectAllowWMD() { open(ScreenId::menuSelectRemoveWMD); }
+    void loadMenuSelectAllowUnitedNations() { open(ScreenId::menuSelectRemoveUnitedNations); }
     void loadMenuSelectScenario() { open(ScreenId::menuSelectScenario); }
     void setWorldPassword();
     // The help card of the form, whose Back comes here.

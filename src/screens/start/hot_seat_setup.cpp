@@ -27,6 +27,15 @@ constexpr int kHotSeatRecord = 1;
 constexpr int kFirstSeat = 1;
 constexpr int kFirstTurn = 1;
 
+// The entries empty the tables before any game of theirs exists, so the stored game is kept
+// until one does. An online game is not: it lives on the server.
+void setStoredGameAside(const Zimo_Handler& handler, Database& db) {
+    if (handler.typeOfGamePlaying == KindOfGame::Online)
+        db.emptyPlayersData();
+    else
+        db.setGameAside();
+}
+
 void resetForNewHotSeatGame(Zimo_Handler& handler, Database& db) {
     handler.typeOfGamePlaying = KindOfGame::HotSeat;
     Functions::resetMultiplayerData(handler);
@@ -41,6 +50,7 @@ bool showsMultiplayerLinks(int login) { return login > kLoginsBeforeLinks; }
 bool hasStoredHotSeatGame(Database& db) { return db.checkHotSeatPlayersTable() > 0; }
 
 void prepareNewHotSeatGame(Zimo_Handler& handler, Database& db) {
+    setStoredGameAside(handler, db);
     handler.gameScenario = 0;
     handler.customScenarioChange = 0;
     handler.customScenarioSet = 0;
@@ -49,7 +59,7 @@ void prepareNewHotSeatGame(Zimo_Handler& handler, Database& db) {
 
 void discardStoredHotSeatGame(Zimo_Handler& handler, Database& db) { resetForNewHotSeatGame(handler, db); }
 
-void leaveForOnlineHub(Database& db) { db.emptyPlayersData(); }
+void leaveForOnlineHub(const Zimo_Handler& handler, Database& db) { setStoredGameAside(handler, db); }
 
 void clearHotSeatSetupChoices(Zimo_Handler& handler) {
     handler.selectedDifficultyDone = 0;

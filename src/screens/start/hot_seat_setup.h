@@ -24,16 +24,19 @@ bool showsMultiplayerLinks(int login);
 // A hot-seat game is stored (the hot-seat button then asks whether to continue it).
 bool hasStoredHotSeatGame(Database& db);
 
-// The hot-seat button with nothing stored: a hot-seat game with no scenario, no custom-scenario
-// markers, no seats or custom-game settings, and the game tables emptied in memory.
+// The hot-seat button with no hot-seat game stored: a hot-seat game with no scenario, no
+// custom-scenario markers, no seats or custom-game settings, and the game tables emptied in
+// memory. A stored single-player game is kept aside until the hot-seat game starts (the start
+// screen puts it back).
 void prepareNewHotSeatGame(Zimo_Handler& handler, Database& db);
 
 // The continue question's No: the stored hot-seat game is erased and a new one is set up from no
 // players and no difficulty; the scenario stays as it was.
 void discardStoredHotSeatGame(Zimo_Handler& handler, Database& db);
 
-// The online button: the running game's tables are dropped from memory before the online hub.
-void leaveForOnlineHub(Database& db);
+// The online button: the running game's tables are emptied before the online hub, the stored
+// game kept aside until an online game takes its place (the start screen puts it back).
+void leaveForOnlineHub(const Zimo_Handler& handler, Database& db);
 
 // The setup's first showing of a run starts from no difficulty, no scenario and no custom-game
 // settings (the stored settings come back when it loads them).

@@ -31,9 +31,6 @@ Look budgetLook(std::size_t share) {
     };
 }
 
-// The two choices of the weapons and United Nations menus: kept, removed.
-const std::vector<int> kKeptOrRemoved{1, 2};
-
 }  // namespace
 
 const Look& menuSelectAIAggressiveness::look() const {
@@ -80,28 +77,6 @@ const Look& menuSelectUnlimitedMoney::look() const {
         .title = [](const LanguageData& t) { return t._money_unlimited_1.InnerText(); },
         .option = &sandbox_texts::unlimitedMoneyOption,
         .rows = {"calcPrecent", "UnlimitedMoney", valuesFrom(0, 2)},
-    };
-    return l;
-}
-
-const Look& menuSelectAllowWMD::look() const {
-    static const Look l{
-        .setting = {&H::custom8, SandboxStore::AsPassed, SandboxReturn::ByKindOfGame},
-        .scrollsToTop = false,
-        .title = [](const LanguageData& t) { return t._GAMEUPDATE1212.InnerText(); },
-        .option = &sandbox_texts::massDestructionOption,
-        .rows = {"makeSelection", "RemoveWMDOptionText", kKeptOrRemoved},
-    };
-    return l;
-}
-
-const Look& menuSelectAllowUnitedNations::look() const {
-    static const Look l{
-        .setting = {&H::custom9, SandboxStore::AsPassed, SandboxReturn::ByKindOfGame},
-        .scrollsToTop = false,
-        .title = &sandbox_texts::unitedNationsTitle,
-        .option = &sandbox_texts::unitedNationsOption,
-        .rows = {"makeSelection", "RemoveUnitedNationsOptionText", kKeptOrRemoved},
     };
     return l;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The nine menus of the custom game's settings, one per setting: the computer countries'
-// aggressiveness, the five budget shares, unlimited money, weapons of mass destruction and the
-// United Nations.
+// Seven menus of the custom game's settings, one per setting: the computer countries'
+// aggressiveness, the five budget shares and unlimited money. The weapons of mass destruction and
+// United Nations menus have their own files.
 #include "screens/start/sandbox_menu.h"
 
 class menuSelectAIAggressiveness : public engine::ComponentOf<menuSelectAIAggressiveness, SandboxMenu> {
@@ -62,26 +62,6 @@ class menuSelectUnlimitedMoney : public engine::ComponentOf<menuSelectUnlimitedM
 public:
     using ComponentOf::ComponentOf;
     void calcPrecent(int moneyUnlimited) { choose(moneyUnlimited); }
-
-protected:
-    const Look& look() const override;
-};
-
-// Weapons of mass destruction kept or removed.
-class menuSelectAllowWMD : public engine::ComponentOf<menuSelectAllowWMD, SandboxMenu> {
-public:
-    using ComponentOf::ComponentOf;
-    void makeSelection(int selectionOption) { choose(selectionOption); }
-
-protected:
-    const Look& look() const override;
-};
-
-// The United Nations kept or removed.
-class menuSelectAllowUnitedNations : public engine::ComponentOf<menuSelectAllowUnitedNations, SandboxMenu> {
-public:
-    using ComponentOf::ComponentOf;
-    void makeSelection(int selectionOption) { choose(selectionOption); }
 
 protected:
     const Look& look() const override;

@@ -61,7 +61,7 @@ void showGameStartMultiPlayerScreenNew::loadGameStartNewMultiPlayerHotSeat() {
 
 void showGameStartMultiPlayerScreenNew::loadGameStartNewMultiPlayerOnline() {
     stopSound();
-    leaveForOnlineHub(db());
+    leaveForOnlineHub(handler(), db());
     open(ScreenId::showGameStartMultiPlayerOnlineScreen);
 }
 

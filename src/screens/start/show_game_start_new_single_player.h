@@ -30,8 +30,8 @@ public:
     void loadMenuSelectBudgetDiplomacy() { open(ScreenId::menuSelectBudgetDiplomacy); }
     void loadMenuSelectBudgetSpy() { open(ScreenId::menuSelectBudgetSpy); }
     void loadMenuSelectUnlimitedMoney() { open(ScreenId::menuSelectUnlimitedMoney); }
-    void loadMenuSelectAllowWMD() { open(ScreenId::menuSelectAllowWMD); }
-    void loadMenuSelectAllowUnitedNations() { open(ScreenId::menuSelectAllowUnitedNations); }
+    void loadMenuSelectAllowWMD() { open(ScreenId::menuSelectRemoveWMD); }
+    void loadMenuSelectAllowUnitedNations() { open(ScreenId::menuSelectRemoveUnitedNations); }
     void loadWorldStatistics() { open(ScreenId::showGameWorldStatistics); }
     // The title bar's back button leads to the single-player entry; Escape to the start screen.
     void goBackScreen() { open(ScreenId::showGameStartSinglePlayerScreen); }

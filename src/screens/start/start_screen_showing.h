@@ -18,7 +18,8 @@ inline constexpr int kLoginsBeforeLinks = 10;
 inline bool isReturningPlayer(int login) { return login > kLastFirstRunLogin; }
 inline bool showsLinks(int login) { return login > kLoginsBeforeLinks; }
 
-// Each showing: no advert pending, the login counted and saved, the device id recorded; a
+// Each showing: a stored game kept aside by a look at hot-seat or online play back in place, no
+// advert pending, the login counted and saved, the device id recorded; a
 // returning player's online game is emptied from memory. Returns whether the player returns.
 bool recordStartScreenShowing(Zimo_Handler& handler, SaveManager& saves, Database& db, std::string deviceId);
 

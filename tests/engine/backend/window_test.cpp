@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/services/desktop_share_sheet.h"
 #include "engine/ui/image.h"
 #include "support/fakes/recording_log.h"
+#include "support/x11_window_size.h"
 
 namespace engine {
 namespace {
@@ -73,6 +75,73 @@ TEST_F(Window, TheApplicationCapturesTheScreenAndSwitchesFullScreenThroughTheWin
     frame();
     EXPECT_FALSE(app.isFullScreen());
     EXPECT_FALSE(backend_->isFullScreen());
+    engine_.reset();  // the window goes before the application it is plugged into
+}
+
+// Full screen from the settings (through the application) and F11, both ways, with no window
+// manager to carry the switch out: the window the X server shows takes the size the frame is
+// drawn for, and the frame of the switch fits the canvas to it, the picture reaching the canvas's
+// four corners.
+TEST_F(Window, ThePictureFollowsTheWindowThroughEverySwitchOfFullScreen) {
+    testing::RecordingLog log;
+    DesktopApplication app(fakes_.dataFolder(), log, [](const std::vector<std::string>&) { return true; });
+    backend_->attach(app);
+    load([](Scene& s) {
+        GameObject& o = s.root().createChild("Fill");
+        o.rect().stretch();
+        o.addComponent<Image>().color = Color::rgb8(10, 200, 30);
+    });
+    frame();
+    const auto settings = [&](bool fullScreen) {
+        return [&app, this, fullScreen] {
+            app.setFullScreen(fullScreen);
+            frame();
+        };
+    };
+    const auto pressF11 = [this] {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_F11;
+        key.key.keysym.scancode = SDL_SCANCODE_F11;
+        SDL_PushEvent(&key);
+        frame();  // the frame that reads the key draws the picture too
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool fullScreen;
+    };
+    const Step steps[] = {
+        {"settings: full screen", settings(true), true},
+        {"F11: back to the window", pressF11, false},
+        {"F11: full screen", pressF11, true},
+        {"settings: back to the window", settings(false), false},
+    };
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    const SDL_Color fill{10, 200, 30, 255};
+    constexpr float kInset = 3.0f;  // canvas units inside each edge
+    const Vec2 size = CanvasScaler::referenceSize;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        ASSERT_EQ(backend_->isFullScreen(), step.fullScreen);
+        const std::optional<testing::WindowSize> shown = testing::x11WindowSize(backend_->window().window());
+        ASSERT_TRUE(shown) << "the X server did not say";
+        const testing::WindowSize expected =
+            step.fullScreen ? testing::WindowSize{display.w, display.h} : testing::WindowSize{540, 960};
+        EXPECT_EQ(*shown, expected);
+        EXPECT_EQ(engine_->canvas().windowSize(),
+                  (Vec2{static_cast<float>(shown->width), static_cast<float>(shown->height)}));
+        sdl::SurfaceHandle drawn = backend_->snapshot();
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ((testing::WindowSize{drawn->w, drawn->h}), *shown);
+        for (Vec2 corner : {Vec2{kInset, kInset}, Vec2{size.x - kInset, kInset}, Vec2{kInset, size.y - kInset},
+                            Vec2{size.x - kInset, size.y - kInset}}) {
+            SCOPED_TRACE("corner " + std::to_string(corner.x) + ", " + std::to_string(corner.y));
+            EXPECT_TRUE(testing::near(at(corner), fill));
+        }
+    }
     engine_.reset();  // the window goes before the application it is plugged into
 }
 

@@ -67,6 +67,13 @@ TEST_F(MapWindow, ANewGameShowsEveryCountryInItsOwnColour) {
     for (const Sample& s : kSamples) EXPECT_TRUE(near(colourAt(s), sdlColor(s.ownColor))) << s.country;
 }
 
+// The smallest countries show their fill inside their border, not a black shape.
+TEST_F(MapWindow, TheSmallestCountriesShowTheirFill) {
+    newGame();
+    for (const Sample& s : {Sample{"Cyprus", {122, 188}, "#FFF715"}, Sample{"Bahrain", {382, 370}, "#DA1010"}})
+        EXPECT_TRUE(near(colourAt(s), sdlColor(s.ownColor))) << s.country;
+}
+
 TEST_F(MapWindow, AnAnnexedCountryTakesItsOwnersColour) {
     newGame();
     handler->relationsIDX[3] = 1006;  // Iran annexed by Turkey

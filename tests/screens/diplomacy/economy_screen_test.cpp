@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -95,13 +96,12 @@ TEST_F(EconomyScreen, OpenedFromTheMenuItShowsTheFiguresAndEveryCountryInIdOrder
         const int balance =
             Economy::CalcTradeProfits(s.getCivilianMoney, h.TechEducationX, h.TechBanksX, kPlayer, k, level);
         const std::vector<std::string> expected{Map::CountryLeaderImageSprite(k), " " + Map::CountryText(k),
-                                                Economy::EconomyTradeLevelText(level),
-                                                "$" + std::to_string(balance) + " million"};
+                                                Economy::EconomyTradeLevelText(level), millions(balance)};
         EXPECT_EQ(cells[i], expected);
     }
     // The player's own row: the taxes label and the taxes.
     EXPECT_EQ(cells[4 + kPlayer - 1][2], "GAMEDETX65");
-    EXPECT_EQ(cells[4 + kPlayer - 1][3], "$" + std::to_string(s.CivlianMoneyCK) + " million");
+    EXPECT_EQ(cells[4 + kPlayer - 1][3], millions(s.CivlianMoneyCK));
 }
 
 TEST_F(EconomyScreen, UnderTheScreenReaderTheReloadControlNamesTheScreen) {
@@ -110,6 +110,23 @@ TEST_F(EconomyScreen, UnderTheScreenReaderTheReloadControlNamesTheScreen) {
     EXPECT_EQ(game.screenReaderLabelOf("showGameEconomy/reloadScreen"), "MULTIPL173 GAMEBUTTON7");
     EXPECT_EQ(game.screenReaderLabelOf("showGameEconomy/imageViewTop"), "GAMEUPDATE1005");
     game.fakes().screenReader->on = false;
+}
+
+// Every balance is grouped by thousands ("$1,936 million"), as the figures above the list are.
+TEST_F(EconomyScreen, TheTradeRowsGroupTheirMoneyByThousands) {
+    h.getPlayingCountryData();
+    h.ReservesX = 2'000'000'000;  // rich enough for a balance of four digits
+    h.updatePlayerCountryDataX();
+    openFromMenu();
+    const std::regex grouped(R"(\$-?\d{1,3}(,\d{3})* million)");
+    int thousands = 0;
+    for (const auto& row : rows()) {
+        SCOPED_TRACE(row[1]);
+        EXPECT_TRUE(std::regex_match(row[3], grouped)) << row[3];
+        if (row[3].find(',') != std::string::npos) ++thousands;
+    }
+    EXPECT_GT(thousands, 0) << "no balance of four digits to look at";
+    EXPECT_EQ(rows()[4 + kPlayer - 1][3], "$89,376 million");  // the player's own row: the taxes
 }
 
 TEST_F(EconomyScreen, AWonWorldMissionRaisesTheTaxesAndTheIncomeButNotTheTrade) {
@@ -124,7 +141,7 @@ TEST_F(EconomyScreen, AWonWorldMissionRaisesTheTaxesAndTheIncomeButNotTheTrade) 
     EXPECT_EQ(screen().TotalMoneyNextTurn, income + 2000);
     EXPECT_EQ(game.textOf("showGameEconomy/tradeShowText"), trade);
     // The own row shows the taxes before the bonus.
-    EXPECT_EQ(rows()[4 + kPlayer - 1][3], "$" + std::to_string(taxes) + " million");
+    EXPECT_EQ(rows()[4 + kPlayer - 1][3], millions(taxes));
 }
 
 TEST_F(EconomyScreen, TheResetHidesTheListAndTheRegionControlListsEveryCountryAgain) {

@@ -120,9 +120,9 @@ TEST_F(CreateWorldScreens, EachPickerComesBackToTheFormWithItsChoice) {
         {"selectTurnTime", "menuSelectMultiplayerTurnTime/selectedTurnTime8", "select_turn_time_txt", "3 MULTIPL31"},
         {"selectWinConditions", "menuSelectMultiplayerWinConditions/selectedWinConditions9",
          "select_win_conditions_txt", "48 GAMEUPDATE1287 - GAMEUPDATE1288"},
-        {"loadMenuSelectAllowWMD", "menuSelectAllowWMD/makeSelection2", "select_remove_wmd_txt",
+        {"loadMenuSelectAllowWMD", "menuSelectRemoveWMD/makeSelection2", "select_remove_wmd_txt",
          "GAMEUPDATE1213 - GAMEUPDATE1215"},
-        {"loadMenuSelectAllowUnitedNations", "menuSelectAllowUnitedNations/makeSelection1",
+        {"loadMenuSelectAllowUnitedNations", "menuSelectRemoveUnitedNations/makeSelection1",
          "select_remove_united_nations_txt", "united_nations_1 - GAMEUPDATE1217"},
     };
     for (const Case& c : cases) {
@@ -183,7 +183,7 @@ TEST_F(CreateWorldScreens, TheScenarioMenuAndTheEditorComeBackToTheForm) {
 
 TEST_F(CreateWorldScreens, TheSummaryListsEveryChoiceMade) {
     chooseAll();
-    choose("loadMenuSelectAllowWMD", "menuSelectAllowWMD/makeSelection1");
+    choose("loadMenuSelectAllowWMD", "menuSelectRemoveWMD/makeSelection1");
     EXPECT_EQ(formText("worldSummaryTxt"),
               "GAMEUPDATE1307 GAMEDETX51\r\n"
               "3 MULTIPL8\r\n"

@@ -69,7 +69,7 @@ TEST_F(HotSeatSetup, ANewGameForgetsTheStoredOneAndItsChoices) {
 
 TEST_F(HotSeatSetup, TheOnlineHubStartsWithoutTheRunningGame) {
     storeGame(db);
-    leaveForOnlineHub(db);
+    leaveForOnlineHub(handler, db);
     EXPECT_EQ(db.verifyPlayingGame(), 0);
     EXPECT_EQ(db.checkHotSeatPlayersTable(), 0);
 }

@@ -185,8 +185,8 @@ TEST_F(SinglePlayerSetup, EveryMenuGoesBackWithoutStoring) {
         {"loadMenuSelectBudgetDiplomacy", ScreenId::menuSelectBudgetDiplomacy, "menuSelectBudgetDiplomacy"},
         {"loadMenuSelectBudgetSpy", ScreenId::menuSelectBudgetSpy, "menuSelectBudgetSpy"},
         {"loadMenuSelectUnlimitedMoney", ScreenId::menuSelectUnlimitedMoney, "menuSelectUnlimitedMoney"},
-        {"loadMenuSelectAllowWMD", ScreenId::menuSelectAllowWMD, "menuSelectAllowWMD"},
-        {"loadMenuSelectAllowUnitedNations", ScreenId::menuSelectAllowUnitedNations, "menuSelectAllowUnitedNations"},
+        {"loadMenuSelectAllowWMD", ScreenId::menuSelectRemoveWMD, "menuSelectRemoveWMD"},
+        {"loadMenuSelectAllowUnitedNations", ScreenId::menuSelectRemoveUnitedNations, "menuSelectRemoveUnitedNations"},
     };
     for (const Case& c : cases) {
         const std::vector<int> before = choices();

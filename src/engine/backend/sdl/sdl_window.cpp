@@ -129,13 +129,32 @@ Vec2 SdlWindow::pixelsPerPoint() const {
 bool SdlWindow::isFullScreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 bool SdlWindow::setFullScreen(bool fullScreen) {
-    if (fullScreen) {
-        int display = std::max(0, SDL_GetWindowDisplayIndex(window_.get()));
+    SDL_Window* w = window_.get();
+    if (fullScreen && !isFullScreen()) {
+        SDL_Rect place{};
+        SDL_GetWindowPosition(w, &place.x, &place.y);
+        SDL_GetWindowSize(w, &place.w, &place.h);
+        windowed_ = place;
+        int display = std::max(0, SDL_GetWindowDisplayIndex(w));
         SDL_DisplayMode desktop{};
-        if (SDL_GetDesktopDisplayMode(display, &desktop) == 0) SDL_SetWindowDisplayMode(window_.get(), &desktop);
-        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN);
-    } else {
-        SDL_SetWindowFullscreen(window_.get(), 0);
+        if (SDL_GetDesktopDisplayMode(display, &desktop) == 0) SDL_SetWindowDisplayMode(w, &desktop);
+        // Where no window manager carries the switch out, the window would keep its size while SDL
+        // takes it for the display's: it covers the display itself first.
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0) {
+            SDL_SetWindowPosition(w, bounds.x, bounds.y);
+            SDL_SetWindowSize(w, bounds.w, bounds.h);
+        }
+        SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN);
+    } else if (!fullScreen && isFullScreen()) {
+        SDL_SetWindowFullscreen(w, 0);
+        // Back to the window's own place, said again: without a window manager SDL would go on
+        // taking the window for the display's size.
+        if (windowed_) {
+            SDL_SetWindowSize(w, windowed_->w, windowed_->h);
+            SDL_SetWindowPosition(w, windowed_->x, windowed_->y);
+            windowed_.reset();
+        }
     }
     return isFullScreen();
 }

@@ -2,6 +2,7 @@
 // The game's window and its renderer: resizable, HiDPI aware, vsync'd when the driver allows,
 // switchable between a window and exclusive full screen.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/sdl/sdl_handles.h"
@@ -54,6 +55,7 @@ private:
     RendererHandle renderer_;
     bool vsync_ = false;
     bool software_ = false;
+    std::optional<SDL_Rect> windowed_;  // the window's place before full screen
 };
 
 // The window size to open with: the wanted size scaled for the screen's density and shrunk
