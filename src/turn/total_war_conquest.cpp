@@ -1,5 +1,6 @@
 // A decisive total war: the loser and every country it held pass to the winner, who takes its
 // civilians and part of its money, gains its borders and, when a person won or lost, the score.
+#include "state/arith.h"
 #include "state/countries.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
@@ -37,8 +38,8 @@ struct Treasury {
 void takeSpoils(const Treasury& winner, const Treasury& loser) {
     const int k = Functions::generateNum(kMostRebelsPercent, 1);
     const std::int64_t hundredths = loser.civilians / kHundred;
-    winner.civilians = saturatingAdd64(winner.civilians, mul64(hundredths, kHundred - k));
-    winner.rebels = saturatingAdd64(winner.rebels, mul64(hundredths, k));
+    winner.civilians = saturatingAdd64(winner.civilians, saturatingMul64(hundredths, kHundred - k));
+    winner.rebels = saturatingAdd64(winner.rebels, saturatingMul64(hundredths, k));
     std::int64_t loot = kLootPercent * (static_cast<std::int64_t>(loser.money) / kHundred);
     if (loot >= kLootLimit) loot = Functions::generateNum(kMostLootDrawn, 1);
     winner.money = clampToInt32(saturatingAdd64(winner.money, loot));

@@ -126,10 +126,4 @@ void blockadeAfterPartialResult(Zimo_Handler& h, int A, int D) {
     h.updateBlockadeData();
 }
 
-std::int64_t mul64(std::int64_t a, std::int64_t b) {
-    std::int64_t product = 0;
-    if (!__builtin_mul_overflow(a, b, &product)) return product;
-    return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-}
-
 }  // namespace total_war

@@ -42,7 +42,4 @@ void defenderConquers(Zimo_Handler& h, int A, int D, int P, int S, LandForce& de
 // blockade record is stored in every case.
 void blockadeAfterPartialResult(Zimo_Handler& h, int A, int D);
 
-// a × b in 64 bits, saturated to the 64-bit range.
-std::int64_t mul64(std::int64_t a, std::int64_t b);
-
 }  // namespace total_war

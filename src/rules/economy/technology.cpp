@@ -73,11 +73,6 @@ std::int64_t saturate(bool overflowed, bool negative, std::int64_t value) {
     if (!overflowed) return value;
     return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
-std::int64_t mul(std::int64_t a, std::int64_t b) {
-    std::int64_t r = 0;
-    const bool overflowed = __builtin_mul_overflow(a, b, &r);
-    return saturate(overflowed, (a < 0) != (b < 0), r);
-}
 std::int64_t sub(std::int64_t a, std::int64_t b) {
     std::int64_t r = 0;
     const bool overflowed = __builtin_sub_overflow(a, b, &r);
@@ -86,7 +81,7 @@ std::int64_t sub(std::int64_t a, std::int64_t b) {
 
 // Base price less Science times one percent of the base price; the price itself may be scaled.
 std::int64_t reduced(std::int64_t price, int science, std::int64_t reductionBase) {
-    return sub(price, mul(science, reductionBase / 100));
+    return sub(price, saturatingMul64(science, reductionBase / 100));
 }
 
 std::int64_t cost(const CostRule& rule, int science, std::int64_t civilians, std::int64_t rebels, int welfare,
@@ -95,15 +90,17 @@ std::int64_t cost(const CostRule& rule, int science, std::int64_t civilians, std
     const std::int64_t base = rule.basePrice;
     switch (rule.scale) {
         case Scale::Flat: return reduced(base, science, base);
-        case Scale::Population: return reduced(mul(base, step), science, base);
-        case Scale::PopulationPlusOne: return reduced(mul(base, step + 1), science, base);
-        case Scale::Welfare: return mul(mul(base, welfare), std::max<std::int64_t>(1, rebels / kRebelsPerWelfareStep));
+        case Scale::Population: return reduced(saturatingMul64(base, step), science, base);
+        case Scale::PopulationPlusOne: return reduced(saturatingMul64(base, step + 1), science, base);
+        case Scale::Welfare:
+            return saturatingMul64(saturatingMul64(base, welfare),
+                                   std::max<std::int64_t>(1, rebels / kRebelsPerWelfareStep));
         case Scale::ByLand: {
-            const std::int64_t price = mul(base, land / rule.calcBase);
+            const std::int64_t price = saturatingMul64(base, land / rule.calcBase);
             return reduced(price, science, price);
         }
         case Scale::ByCivilians: {
-            const std::int64_t price = mul(base, civilians / rule.calcBase);
+            const std::int64_t price = saturatingMul64(base, civilians / rule.calcBase);
             return reduced(price, science, price);
         }
     }
