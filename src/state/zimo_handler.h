@@ -143,8 +143,10 @@ public:
     static int CurrentSelectedCountry;
     static int CurrentDifficulty;
 
-    Zimo_Handler() = default;
-    Zimo_Handler(const Zimo_Handler&) = default;
+    // Made in one file: with some fifteen hundred fields, every file that makes or copies a handler
+    // would otherwise compile its own copy of these.
+    Zimo_Handler();
+    Zimo_Handler(const Zimo_Handler&);
     ~Zimo_Handler() override;
     // A second handler in the scene logs a warning and leaves Instance alone.
     void onCreate() override;

@@ -11,6 +11,9 @@ const std::string Zimo_Handler::TAG_WORLDSDATA = "worldsData";
 int Zimo_Handler::CurrentSelectedCountry = 0;
 int Zimo_Handler::CurrentDifficulty = 0;
 
+Zimo_Handler::Zimo_Handler() = default;
+Zimo_Handler::Zimo_Handler(const Zimo_Handler&) = default;
+
 // A destroyed handler must not stay reachable through Instance.
 Zimo_Handler::~Zimo_Handler() {
     if (Instance == this) Instance = nullptr;
