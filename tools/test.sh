@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds (debug, with address and undefined-behaviour sanitizers) and runs every test.
-# An argument names another preset to build and test the same way (CI runs "clang" too).
+# Sets up, builds (debug: clang 14 with address and undefined-behaviour sanitizers) and runs every
+# test. An argument names another preset to build and test the same way (CI runs "gcc" too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-debug}
