@@ -19,12 +19,12 @@
 #include "state/zimo_handler.h"
 #include "support/game_driver.h"
 #include "support/new_game.h"
+#include "screens/warroom/war_room_player.h"
 
 namespace warroom_test {
 
 using namespace countries;
 
-inline constexpr int kPlayer = Syria;
 inline constexpr int kHostile = RelationEntry::FirstHostile;
 
 // Everything a war operation may store, read back from the database.

@@ -13,12 +13,11 @@
 #include "state/zimo_handler.h"
 #include "support/game_driver.h"
 #include "support/new_game.h"
+#include "screens/warroom/war_room_player.h"
 
 namespace warroom_test {
 
 using engine::testing::GameDriver;
-
-constexpr int kPlayer = countries::Syria;
 
 struct WarRoomGame {
     GameDriver game;
