@@ -39,4 +39,8 @@ std::string encodeForm(const std::vector<FormField>& form) {
     return body;
 }
 
+void addDecimal(std::vector<FormField>& form, std::string_view name, int value) {
+    form.push_back({std::string(name), std::to_string(value)});
+}
+
 }  // namespace net

@@ -12,5 +12,7 @@ namespace net {
 
 std::string percentEncode(std::string_view text);
 std::string encodeForm(const std::vector<FormField>& form);
+// Appends a field holding a whole number, written in decimal.
+void addDecimal(std::vector<FormField>& form, std::string_view name, int value);
 
 }  // namespace net

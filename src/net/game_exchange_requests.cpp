@@ -1,4 +1,5 @@
 #include "net/game_exchange_requests.h"
+#include "net/form_encoding.h"
 
 #include <array>
 #include <string>
@@ -15,12 +16,8 @@ namespace {
 
 using H = Zimo_Handler;
 
-void decimal(std::vector<FormField>& form, const char* name, int value) {
-    form.push_back({name, std::to_string(value)});
-}
-
 void worldFields(const RequestContext& context, std::vector<FormField>& form) {
-    decimal(form, "worldID", context.handler.selectedWorldID);
+    addDecimal(form, "worldID", context.handler.selectedWorldID);
 }
 
 void createGameFields(const RequestContext& context, std::vector<FormField>& form) {
@@ -42,18 +39,18 @@ const std::array<std::pair<const char*, int H::*>, 8> kSeatStatuses{{
 void updateGameDataFields(const RequestContext& context, std::vector<FormField>& form) {
     const H& h = context.handler;
     worldFields(context, form);
-    decimal(form, "playerTurn", h.playerTurn);
-    decimal(form, "gameTurnNumber", h.gameTurnNumber);
-    for (const auto& [name, status] : kSeatStatuses) decimal(form, name, h.*status);
+    addDecimal(form, "playerTurn", h.playerTurn);
+    addDecimal(form, "gameTurnNumber", h.gameTurnNumber);
+    for (const auto& [name, status] : kSeatStatuses) addDecimal(form, name, h.*status);
     form.push_back({"gameData", h.encryptedGameData});
 }
 
 void playerStatusFields(const RequestContext& context, std::vector<FormField>& form) {
     const OnlineFields& h = context.handler;
     worldFields(context, form);
-    decimal(form, "playerID", h.selectedPlayerID);
-    decimal(form, "playerStatus", h.selectedPlayerStatus);
-    decimal(form, "conquestCountry", h.conquestCountry);
+    addDecimal(form, "playerID", h.selectedPlayerID);
+    addDecimal(form, "playerStatus", h.selectedPlayerStatus);
+    addDecimal(form, "conquestCountry", h.conquestCountry);
 }
 
 ReplyUnused prepareUpload(RequestContext& context) { return sealGameStateForUpload(context); }

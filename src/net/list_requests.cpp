@@ -1,4 +1,5 @@
 #include "net/list_requests.h"
+#include "net/form_encoding.h"
 
 #include <array>
 #include <string>
@@ -14,17 +15,13 @@ namespace {
 
 using H = Zimo_Handler;
 
-void decimal(std::vector<FormField>& form, const char* name, int value) {
-    form.push_back({name, std::to_string(value)});
-}
-
 void pageFields(const RequestContext& context, std::vector<FormField>& form) {
-    decimal(form, "filterOption", context.handler.filterOption);
-    decimal(form, "cPage", context.handler.cPage);
+    addDecimal(form, "filterOption", context.handler.filterOption);
+    addDecimal(form, "cPage", context.handler.cPage);
 }
 
 void worldPageFields(const RequestContext& context, std::vector<FormField>& form) {
-    decimal(form, "worldID", context.handler.selectedWorldID);
+    addDecimal(form, "worldID", context.handler.selectedWorldID);
     pageFields(context, form);
 }
 

@@ -1,4 +1,5 @@
 #include "net/social_requests.h"
+#include "net/form_encoding.h"
 
 #include <string>
 
@@ -11,29 +12,25 @@ namespace {
 
 using H = Zimo_Handler;
 
-void decimal(std::vector<FormField>& form, const char* name, int value) {
-    form.push_back({name, std::to_string(value)});
-}
-
 void inviteFields(const RequestContext& context, std::vector<FormField>& form) {
-    decimal(form, "invitePlayerID", context.handler.selectedPlayerID);
+    addDecimal(form, "invitePlayerID", context.handler.selectedPlayerID);
 }
 
 void approvedFields(const RequestContext& context, std::vector<FormField>& form) {
-    decimal(form, "approvedPlayerID", context.handler.selectedFriendID);
+    addDecimal(form, "approvedPlayerID", context.handler.selectedFriendID);
 }
 
 void removeFields(const RequestContext& context, std::vector<FormField>& form) {
-    decimal(form, "removePlayerID", context.handler.selectedFriendID);
+    addDecimal(form, "removePlayerID", context.handler.selectedFriendID);
 }
 
 void messageFields(const RequestContext& context, std::vector<FormField>& form) {
     const H& h = context.handler;
-    decimal(form, "worldID", h.selectedWorldID);
-    decimal(form, "mSenderID", h.selectedSenderID);
-    decimal(form, "mReceiverID", h.selectedReceiverID);
-    decimal(form, "mMessage", h.selectedMessage);
-    decimal(form, "mCountry", h.selectedCountry);
+    addDecimal(form, "worldID", h.selectedWorldID);
+    addDecimal(form, "mSenderID", h.selectedSenderID);
+    addDecimal(form, "mReceiverID", h.selectedReceiverID);
+    addDecimal(form, "mMessage", h.selectedMessage);
+    addDecimal(form, "mCountry", h.selectedCountry);
 }
 
 // Any reply to a sent message tells the composer, which then reads the status: one that could

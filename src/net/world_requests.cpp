@@ -1,4 +1,5 @@
 #include "net/world_requests.h"
+#include "net/form_encoding.h"
 
 #include <array>
 #include <string>
@@ -17,25 +18,21 @@ constexpr std::array<int H::*, 8> kSeatCountries{&H::countrySelect1, &H::country
                                                  &H::countrySelect4, &H::countrySelect5, &H::countrySelect6,
                                                  &H::countrySelect7, &H::countrySelect8};
 
-void addNumber(std::vector<FormField>& form, const char* name, int value) {
-    form.push_back({name, std::to_string(value)});
-}
-
 void createFields(const RequestContext& context, std::vector<FormField>& form) {
     const Zimo_Handler& h = context.handler;
-    addNumber(form, "humanPlayers", h.playersPlaying);
-    addNumber(form, "AIPlayers", h.AIPlayersSelect);
-    addNumber(form, "AIAggressiveness", h.custom1);
-    addNumber(form, "turnTime", h.selectedTurnTime);
-    addNumber(form, "scenario", h.gameScenario);
-    addNumber(form, "winConditions", h.selectedWinConditions);
-    addNumber(form, "removeWMD", h.custom8);
-    addNumber(form, "removeUnitedNations", h.custom9);
+    addDecimal(form, "humanPlayers", h.playersPlaying);
+    addDecimal(form, "AIPlayers", h.AIPlayersSelect);
+    addDecimal(form, "AIAggressiveness", h.custom1);
+    addDecimal(form, "turnTime", h.selectedTurnTime);
+    addDecimal(form, "scenario", h.gameScenario);
+    addDecimal(form, "winConditions", h.selectedWinConditions);
+    addDecimal(form, "removeWMD", h.custom8);
+    addDecimal(form, "removeUnitedNations", h.custom9);
     form.push_back({"worldPassword", h.enterWorldPassword});
 }
 
 void worldFields(const RequestContext& context, std::vector<FormField>& form) {
-    addNumber(form, "worldID", context.handler.selectedWorldID);
+    addDecimal(form, "worldID", context.handler.selectedWorldID);
 }
 
 void joinFields(const RequestContext& context, std::vector<FormField>& form) {
@@ -45,7 +42,7 @@ void joinFields(const RequestContext& context, std::vector<FormField>& form) {
 
 void selectCountryFields(const RequestContext& context, std::vector<FormField>& form) {
     worldFields(context, form);
-    addNumber(form, "selectedCountry", context.handler.selectedCountryDone);
+    addDecimal(form, "selectedCountry", context.handler.selectedCountryDone);
 }
 
 void repairFields(const RequestContext& context, std::vector<FormField>& form) {

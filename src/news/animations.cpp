@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rules/diplomacy.h"
 #include "state/codes/difficulty.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/spy_result.h"
@@ -45,8 +46,8 @@ std::string Animations::GetDiplomacyOP_Large(std::int32_t relationsSelected, std
     const std::int32_t r = relationsSelected;
     const std::int32_t c = opCeaseFireData;
     const std::int32_t t = opThreatenData;
-    if (r == Op::PressForCeaseFire || (r == Op::CeaseFire && c == 1)) return "nrceasefire_l";
-    if (r == Op::CeaseFire && c == 0) return "nrceasefireno_l";
+    if (r == Op::PressForCeaseFire || (r == Op::CeaseFire && c == CeaseFireOutcome::Accepted)) return "nrceasefire_l";
+    if (r == Op::CeaseFire && c == CeaseFireOutcome::Refused) return "nrceasefireno_l";
     if (r == Op::DeclareWar) return "nrstateofwar_l";
     if (r == Op::AlliesSourRelations || (r == Op::Threaten && t == 1)) return "nrthreatmilitaryaction_l";
     if (r == Op::Threaten && t == 0) return "nrthreatmilitaryactionno_l";

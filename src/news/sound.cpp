@@ -52,8 +52,8 @@ std::string Sound::GetOthersSoundByOP(std::int32_t OtherOPID) {
     namespace O = OtherSound;
     getSoundFile.clear();
     const std::int32_t c = OtherOPID;
-    if (c >= O::FirstWaiting && c <= O::FourthWaiting) return remember(waitingSound(c - O::FirstWaiting + 1));
-    if (c >= O::FifthWaiting && c <= O::LastWaiting) return remember(waitingSound(c - O::FifthWaiting + 5));
+    if (c >= O::Waiting1 && c <= O::Waiting4) return remember(waitingSound(c - O::Waiting1 + 1));
+    if (c >= O::Waiting5 && c <= O::Waiting17) return remember(waitingSound(c - O::Waiting5 + 5));
     struct Row {
         std::int32_t code;
         const char* clip;

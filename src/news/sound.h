@@ -45,8 +45,10 @@ enum : std::int32_t {
     GotGifts = 11,
     Search = 13,
     SpyRoom = 14,
-    FirstWaiting = 15,  // waiting sound 1
-    FourthWaiting = 18,
+    Waiting1 = 15,
+    Waiting2 = 16,
+    Waiting3 = 17,
+    Waiting4 = 18,
     Achievements = 19,
     Diplomacy = 20,
     RankPower = 21,
@@ -56,8 +58,19 @@ enum : std::int32_t {
     Resources = 25,
     Factories = 26,
     ResourcesFound = 27,
-    FifthWaiting = 28,
-    LastWaiting = 40,  // waiting sound 17
+    Waiting5 = 28,
+    Waiting6 = 29,
+    Waiting7 = 30,
+    Waiting8 = 31,
+    Waiting9 = 32,
+    Waiting10 = 33,
+    Waiting11 = 34,
+    Waiting12 = 35,
+    Waiting13 = 36,
+    Waiting14 = 37,
+    Waiting15 = 38,
+    Waiting16 = 39,
+    Waiting17 = 40,
 };
 }  // namespace OtherSound
 

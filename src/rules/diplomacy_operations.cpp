@@ -20,6 +20,8 @@ constexpr int kDrawMin = 1;
 constexpr int kDrawMax = 1001;
 constexpr int kHotSeat = 2;
 constexpr int kOnline = 3;
+// An improvement, peace or alliance proposal's opCeaseFireData when no seat is left to answer it.
+constexpr int kProposalTakesEffect = 0;
 using countries::kByCountry;
 
 int drawDiplomacy() { return Functions::generateRandNum(kDrawMin, kDrawMax); }
@@ -189,7 +191,7 @@ std::array<int, RelationsUpdateResultIndex::count> Diplomacy::RelationsUpdate(Zi
     std::int64_t money = rMoneyX;
     std::int64_t targetMoney = rMoneyY;
 
-    const bool accepted = relationsOP == Op::CeaseFire && opCeaseFireData == 1;
+    const bool accepted = relationsOP == Op::CeaseFire && opCeaseFireData == CeaseFireOutcome::Accepted;
     IntArray blockade = blockadeAfter(h.BlockadeData, accepted && !checkIfHumanAction, rCountryIDX, rCountryIDY);
 
     IntArray actorRow = actorField.copy();
@@ -208,7 +210,7 @@ std::array<int, RelationsUpdateResultIndex::count> Diplomacy::RelationsUpdate(Zi
     Conditions conditions;
     conditions.ceaseFireAccepted = accepted;
     conditions.threatSucceeded = opThreatenData == 1;
-    conditions.takesEffect = opCeaseFireData == 0;
+    conditions.takesEffect = opCeaseFireData == kProposalTakesEffect;
     conditions.improvement = improvement;
     const int changed = changeBothEntries(relationsOP, actorRow, rCountryIDX, targetRow, rCountryIDY, conditions);
 

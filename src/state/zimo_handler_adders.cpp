@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "state/codes/spy_result.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
@@ -104,15 +105,15 @@ void Zimo_Handler::getSpyNewsID(int SpyID) {
             return i < items.size() ? items[i] : std::string();
         };
         switch (SpyOPData) {
-            case 1:
-            case 3:
-            case 5:
-            case 9:
+            case SpyCode::MilitaryIntelligence:
+            case SpyCode::EconomicIntelligence:
+            case SpyCode::TechIntelligence:
+            case SpyCode::SabotageTechnology:
                 SpyData2 = readInteger<int>(item(1));
                 SpyHitTechType = readInteger<int>(item(4));
                 break;
-            case 40:
-            case 41:
+            case SpyCode::EncourageRevolution:
+            case SpyCode::EncourageRevolutionFailed:
                 TroopsLostY = readInteger<std::int64_t>(item(0));
                 APCsLostY = readInteger<int>(item(1));
                 TanksLostY = readInteger<int>(item(2));

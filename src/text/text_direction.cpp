@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/resources/font_asset.h"
+#include "state/codes/language_id.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-bool isRightToLeft(int id) { return id == 2 || id == 3 || id == 18 || id == 22; }
-bool isArabicScript(int id) { return id == 2 || id == 18 || id == 22; }
+using LanguageId::isArabicScript;
+using LanguageId::isRightToLeft;
 
 void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     std::string out;
@@ -44,8 +45,8 @@ struct FontChoice {
 
 FontChoice fontFor(int langID) {
     if (isArabicScript(langID)) return {"Fonts/NotoSansArabic-Regular", false};
-    if (langID == 3) return {"Arial.ttf", false};
-    if (langID == 35) return {"Fonts/NotoSansThai-Regular", true};
+    if (langID == LanguageId::Hebrew) return {"Arial.ttf", false};
+    if (langID == LanguageId::Thai) return {"Fonts/NotoSansThai-Regular", true};
     return {"Arial.ttf", true};
 }
 

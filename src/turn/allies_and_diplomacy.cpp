@@ -101,7 +101,7 @@ void PassTurnFunctions::RelationsUpdateSent(Zimo_Handler& h, int cIDT, int cIDY)
         h.updatePlayerDiplomacyT(0);
         h.updatePlayerDiplomacyY(0);
     }
-    if (h.RelationsOP == Op::CeaseFire && h.opCeaseFireData == 1) h.updateBlockadeDataX();
+    if (h.RelationsOP == Op::CeaseFire && h.opCeaseFireData == CeaseFireOutcome::Accepted) h.updateBlockadeDataX();
 
     IntArray data = IntArray::zeros(RelationsNewsData::count);
     data[RelationsNewsData::improvement] = h.opRelationsImprove;

@@ -62,6 +62,7 @@ std::array<int, 2> Player::CheckGameEnd(const Zimo_Handler& h, int playerID) {
     int takenOthers = 0;
     for (int k : countries::all())
         if (k != playerID && entry(k) > RelationEntry::Independent) ++takenOthers;
-    if (own != 0 && takenOthers == 16) return {2, 0};
+    // Every other country of the map taken: the player has won.
+    if (own != 0 && takenOthers == countries::kCountryCount - 1) return {2, 0};
     return {0, 0};
 }

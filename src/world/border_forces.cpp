@@ -1,6 +1,7 @@
 // Moves of forces between home and a border, by the war room's move codes.
 #include <algorithm>
 
+#include "state/codes/war_action.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "world/border_columns.h"
@@ -26,21 +27,21 @@ std::int64_t shareOrAll(int percent, std::int64_t n) { return n > kShareFloor ? 
 
 int sharePercentOut(int movementType) {
     switch (movementType) {
-        case 124: return 10;
-        case 125: return 25;
-        case 126: return 50;
-        case 127: return 75;
-        case 128: return 90;
+        case WarAction::ForcesToBorder10: return 10;
+        case WarAction::ForcesToBorder25: return 25;
+        case WarAction::ForcesToBorder50: return 50;
+        case WarAction::ForcesToBorder75: return 75;
+        case WarAction::ForcesToBorder90: return 90;
         default: return 0;
     }
 }
 
 int sharePercentBack(int movementType) {
     switch (movementType) {
-        case 132: return 10;
-        case 133: return 25;
-        case 134: return 50;
-        case 135: return 75;
+        case WarAction::ForcesBack10: return 10;
+        case WarAction::ForcesBack25: return 25;
+        case WarAction::ForcesBack50: return 50;
+        case WarAction::ForcesBack75: return 75;
         default: return 0;
     }
 }
@@ -105,19 +106,20 @@ LongArray Borders::updateBordersForces(Zimo_Handler& handler, int PlayerIDX, int
     world::splitBorderRow(handler.BorderDataCX);
     Forces home{TroopsX, APCsX, TanksX, RobotsX, ArtilleryX};
 
-    if (movementType == 101) {
+    if (movementType == WarAction::AllForcesToBorder) {
         sendOut(home, {std::min(home.troops, kMostTroopsSent), home.apcs, home.tanks, home.robots, home.artillery},
                 targetCountry);
-    } else if (movementType == 102) {
+    } else if (movementType == WarAction::TroopsToBorder) {
         sendOut(home, {kDetachment, 0, 0, 0, 0}, targetCountry);
     } else if (const int p = sharePercentOut(movementType); p > 0) {
         sendOut(home,
                 {shareOrAll(p, home.troops), shareOrAll(p, home.apcs), shareOrAll(p, home.tanks),
                  shareOrAll(p, home.robots), shareOrAll(p, home.artillery)},
                 targetCountry);
-    } else if (movementType == 107 || movementType == 131) {
+    } else if (movementType == WarAction::ForcesBackFromBorder || movementType == WarAction::StopSeaInvasion) {
         if (validBorder(targetCountry)) bringAllBack(home, targetCountry);
-    } else if (movementType == 136 || movementType == 131131) {
+    } else if (movementType == WarAction::AllForcesBackFromEveryBorder ||
+               movementType == WarAction::kAllForcesHomeForRepair) {
         for (int k = 0; k < static_cast<int>(countries::kByCountry); ++k) bringAllBack(home, k);
     } else if (const int back = sharePercentBack(movementType); back > 0) {
         if (validBorder(targetCountry)) bringShareBack(home, targetCountry, back);

@@ -2,6 +2,7 @@
 // current language.
 #include <array>
 
+#include "state/codes/game_scenario.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
@@ -138,10 +139,11 @@ std::string Map::selectedDifficulty(int selectedDifficultyDone) {
 }
 
 std::string Map::selectedGameScenario(int gameScenario) {
-    if (gameScenario == 0) return textOf(&LanguageData::_none);
-    if (gameScenario >= 1 && gameScenario <= 28) return entryText(kScenarios, gameScenario);
-    if (gameScenario == 29) return textOf(&LanguageData::_GAMEUPDATE1224);
-    if (gameScenario == 100) {
+    if (gameScenario == GameScenario::None) return textOf(&LanguageData::_none);
+    if (gameScenario >= GameScenario::FirstListed && gameScenario < GameScenario::LastListed)
+        return entryText(kScenarios, gameScenario);
+    if (gameScenario == GameScenario::LastListed) return textOf(&LanguageData::_GAMEUPDATE1224);
+    if (gameScenario == GameScenario::Custom) {
         const bool set = Zimo_Handler::Instance && Zimo_Handler::Instance->customScenarioSet == 1;
         return textOf(set ? &LanguageData::_GAMEUPDATE1570 : &LanguageData::_GAMEUPDATE1532);
     }

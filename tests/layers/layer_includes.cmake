@@ -60,10 +60,7 @@ foreach(file ${files})
   endforeach()
 endforeach()
 
-if(faults)
-  list(LENGTH faults count)
-  string(REPLACE ";" "\n  " listed "${faults}")
-  message(FATAL_ERROR "${count} include(s) against the layer table:\n  ${listed}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../source_check_report.cmake)
 list(LENGTH files file_count)
-message(STATUS "${file_count} files, ${checked} includes of our own, none against the layer table")
+report_source_faults("${faults}" "include(s) against the layer table"
+                     "${file_count} files, ${checked} includes of our own, none against the layer table")

@@ -3,12 +3,16 @@
 
 #include "rules/war/battle_pattern.h"
 #include "rules/war/war_attack_by_unit.h"
+#include "state/codes/general.h"
 
 namespace {
 
+namespace G = General;
+
 std::int32_t artilleryStrength(std::int32_t pieces, std::int32_t technology, std::int32_t general) {
     const std::int32_t base = battle::strength(pieces, technology);
-    const std::int32_t percent = battle::generalPercent(general, {{10, {2, 8}}, {3, {4, 10, 16, 22}}});
+    const std::int32_t percent = battle::generalPercent(
+        general, {{10, {G::Haddad, G::AlHarbi}}, {3, {G::Nasser, G::Tehrani, G::Zaki, G::Obeid}}});
     return percent != 0 ? battle::addPercent(base, percent) : battle::singlePrecision(base);
 }
 

@@ -1,11 +1,15 @@
 #include "rules/war/battle_pattern.h"
 #include "rules/war/war_attack_by_unit.h"
+#include "state/codes/general.h"
 
 namespace {
 
+namespace G = General;
+
 std::int32_t jetsStrength(std::int32_t jets, std::int32_t technology, std::int32_t general) {
     const std::int32_t base = battle::strength(jets, technology);
-    const std::int32_t percent = battle::generalPercent(general, {{10, {7, 17}}, {5, {14, 23}}});
+    const std::int32_t percent =
+        battle::generalPercent(general, {{10, {G::Rahimi, G::Shapiro}}, {5, {G::Saleh, G::Yilmaz}}});
     return percent != 0 ? battle::addPercent(base, percent) : battle::singlePrecision(base);
 }
 

@@ -3,10 +3,13 @@
 #include "rules/war/air_defence.h"
 #include "rules/war/battle_pattern.h"
 #include "rules/war/war_attack_by_unit.h"
+#include "state/codes/general.h"
 #include "state/codes/war_action.h"
 #include "state/functions.h"
 
 namespace {
+
+namespace G = General;
 
 using battle::GeneralBonus;
 
@@ -15,10 +18,14 @@ constexpr std::int32_t kRaidLandMassThreshold = 101000;
 // The attacker's general helps some kinds of raid more than others.
 std::int32_t raidGeneralPercent(std::int32_t code, std::int32_t general) {
     switch (code) {
-        case WarAction::BombMilitary: return battle::generalPercent(general, {{10, {3, 14}}, {5, {23}}, {3, {17}}});
-        case WarAction::BombIndustry: return battle::generalPercent(general, {{10, {16}}, {5, {14, 23}}, {3, {17}}});
-        case WarAction::BombCivilians: return battle::generalPercent(general, {{5, {14, 23}}, {3, {17}}});
-        case WarAction::BombWarheads: return battle::generalPercent(general, {{10, {19, 23}}, {5, {14}}, {3, {17}}});
+        case WarAction::BombMilitary:
+            return battle::generalPercent(general, {{10, {G::Farouk, G::Saleh}}, {5, {G::Yilmaz}}, {3, {G::Shapiro}}});
+        case WarAction::BombIndustry:
+            return battle::generalPercent(general, {{10, {G::Zaki}}, {5, {G::Saleh, G::Yilmaz}}, {3, {G::Shapiro}}});
+        case WarAction::BombCivilians:
+            return battle::generalPercent(general, {{5, {G::Saleh, G::Yilmaz}}, {3, {G::Shapiro}}});
+        case WarAction::BombWarheads:
+            return battle::generalPercent(general, {{10, {G::Said, G::Yilmaz}}, {5, {G::Saleh}}, {3, {G::Shapiro}}});
         default: return 0;
     }
 }

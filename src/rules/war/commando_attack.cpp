@@ -1,7 +1,10 @@
 #include "rules/war/squad_battle.h"
 #include "rules/war/war_attack_by_unit.h"
+#include "state/codes/general.h"
 
 namespace {
+
+namespace G = General;
 // The squad of fifty goes in only when one more troop stays behind.
 constexpr std::int64_t kCommandoTroops = 51;
 }  // namespace
@@ -11,8 +14,11 @@ WarAttackByUnit::Texts WarAttackByUnit::CommandoAttack(std::int64_t Troops, std:
                                                        std::int32_t GeneralsX, std::int32_t GeneralsY) {
     namespace Out = CommandoAttackOut;
     std::array<std::int64_t, Out::Count> r{};
-    const SquadBattle fight = fightSquads(Troops, TroopsTech, TroopsY, TroopsTechY, GeneralsX, GeneralsY,
-                                          kCommandoTroops, {{10, {21, 24}}, {5, {4, 9, 11}}, {3, {7, 8, 18, 20}}});
+    const SquadBattle fight =
+        fightSquads(Troops, TroopsTech, TroopsY, TroopsTechY, GeneralsX, GeneralsY, kCommandoTroops,
+                    {{10, {G::AlSaid, G::Darwish}},
+                     {5, {G::Nasser, G::Khoury, G::Demir}},
+                     {3, {G::Rahimi, G::AlHarbi, G::Petrou, G::AlThani}}});
     const std::int32_t draw = battle::successDraw();
 
     r[Out::troopsAfter] = Troops - fight.troopsLost;

@@ -3,6 +3,7 @@
 #include "rules/war/battle_pattern.h"
 #include "rules/war/war_attack_by_unit.h"
 #include "state/codes/cyber_technology.h"
+#include "state/codes/general.h"
 #include "state/functions.h"
 
 namespace {
@@ -24,7 +25,7 @@ WarAttackByUnit::Texts WarAttackByUnit::CyberAttackTechnologies(
         TechAircraftCarriersY, TechBallisticY, TechAntiBallisticY};
 
     std::int64_t education = TechEducationX;
-    if (GeneralsX == 10 || GeneralsX == 13) education += (education / 100) * 10;
+    if (GeneralsX == General::Tehrani || GeneralsX == General::Jaber) education += (education / 100) * 10;
     const std::int64_t difference = education - TechEducationY;
     const std::int64_t chance = 5 + difference;
 

@@ -1,8 +1,11 @@
 #include "rules/war/squad_battle.h"
 #include "rules/war/war_attack_by_unit.h"
+#include "state/codes/general.h"
 #include "state/functions.h"
 
 namespace {
+
+namespace G = General;
 // A squad needs its fifty troops to land from the sea.
 constexpr std::int64_t kLandingTroops = 50;
 }  // namespace
@@ -12,8 +15,11 @@ WarAttackByUnit::Texts WarAttackByUnit::DeepSea(std::int64_t Troops, std::int32_
                                                 std::int32_t GeneralsY) {
     namespace Out = DeepSeaOut;
     std::array<std::int64_t, Out::Count> r{};
-    const SquadBattle fight = fightSquads(Troops, TroopsTech, TroopsY, TroopsTechY, GeneralsX, GeneralsY,
-                                          kLandingTroops, {{10, {11, 18}}, {5, {4, 9, 21, 24}}, {3, {7, 8, 20}}});
+    const SquadBattle fight =
+        fightSquads(Troops, TroopsTech, TroopsY, TroopsTechY, GeneralsX, GeneralsY, kLandingTroops,
+                    {{10, {G::Demir, G::Petrou}},
+                     {5, {G::Nasser, G::Khoury, G::AlSaid, G::Darwish}},
+                     {3, {G::Rahimi, G::AlHarbi, G::AlThani}}});
 
     const std::int32_t draw = battle::successDraw();
     bool success = draw <= fight.chance;

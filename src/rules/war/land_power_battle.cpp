@@ -5,8 +5,11 @@
 #include "rules/war/full_scale_arrays.h"
 #include "rules/war/war_attack_by_unit.h"
 #include "state/arith.h"
+#include "state/codes/general.h"
 
 namespace {
+
+namespace G = General;
 
 namespace O = LandPowerBattleOut;
 
@@ -16,7 +19,9 @@ constexpr std::int64_t kWrappedTotalStrength = 1'272'000'000;
 // Troops count × technology on 64 bits; with a general the sum is worked out on 32 bits and wraps.
 std::int64_t troopsStrength(std::int64_t count, std::int32_t technology, std::int32_t general) {
     if (count < 1 || technology < 1) return 0;
-    const std::int32_t percent = battle::generalPercent(general, {{5, {4, 9, 11, 21, 24}}, {3, {7, 8, 18, 20}}});
+    const std::int32_t percent =
+        battle::generalPercent(general, {{5, {G::Nasser, G::Khoury, G::Demir, G::AlSaid, G::Darwish}},
+                                         {3, {G::Rahimi, G::AlHarbi, G::Petrou, G::AlThani}}});
     const auto product =
         static_cast<std::int64_t>(static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(technology));
     if (percent == 0) return product;
@@ -29,11 +34,14 @@ std::int32_t armStrength(std::int32_t count, std::int32_t technology, std::int32
 }
 
 std::int32_t apcsPercent(std::int32_t general) {
-    return battle::generalPercent(general, {{5, {10, 16, 19}}, {3, {5, 6}}});
+    return battle::generalPercent(general, {{5, {G::Tehrani, G::Zaki, G::Said}}, {3, {G::Aziz, G::Kaya}}});
 }
-std::int32_t tanksPercent(std::int32_t general) { return battle::generalPercent(general, {{3, {2, 23}}, {5, {3, 6}}}); }
+std::int32_t tanksPercent(std::int32_t general) {
+    return battle::generalPercent(general, {{3, {G::Haddad, G::Yilmaz}}, {5, {G::Farouk, G::Kaya}}});
+}
 std::int32_t robotsPercent(std::int32_t general) {
-    return battle::generalPercent(general, {{3, {9, 11, 19}}, {5, {17, 20, 24}}});
+    return battle::generalPercent(general,
+                                  {{3, {G::Khoury, G::Demir, G::Said}}, {5, {G::Shapiro, G::AlThani, G::Darwish}}});
 }
 
 struct Odds {

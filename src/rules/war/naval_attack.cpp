@@ -2,12 +2,16 @@
 
 #include "rules/war/battle_pattern.h"
 #include "rules/war/war_attack_by_unit.h"
+#include "state/codes/general.h"
 
 namespace {
 
+namespace G = General;
+
 std::int32_t shipsStrength(std::int32_t ships, std::int32_t technology, std::int32_t general) {
     const std::int32_t base = battle::strength(ships, technology);
-    const std::int32_t percent = battle::generalPercent(general, {{10, {5, 15}}, {5, {1, 12}}});
+    const std::int32_t percent =
+        battle::generalPercent(general, {{10, {G::Aziz, G::Qasim}}, {5, {G::Mansour, G::Saeed}}});
     // Only the admirals of the 5-percent list keep the strength out of single precision.
     if (percent == 5) return battle::addPercent(base, percent);
     return battle::singlePrecision(battle::addPercent(base, percent));

@@ -4,9 +4,12 @@
 #include "rules/war/battle_pattern.h"
 #include "rules/war/war_attack_by_unit.h"
 #include "state/arith.h"
+#include "state/codes/general.h"
 #include "state/functions.h"
 
 namespace {
+
+namespace G = General;
 
 // Neither side brings more than this many to one fight.
 constexpr std::int64_t kMostEngaged = 20000;
@@ -49,7 +52,9 @@ WarAttackByUnit::Texts WarAttackByUnit::RebelsAttack(std::int64_t Troops, std::i
     const std::int64_t troopsEngaged = std::min(Troops, kMostEngaged);
     std::int64_t troopsStrength = (troopsEngaged >= 1 && TroopsTech >= 1) ? troopsEngaged * TroopsTech : 0;
     troopsStrength = battle::addPercent64(
-        troopsStrength, battle::generalPercent(GeneralsX, {{10, {4, 9}}, {5, {11, 21, 24}}, {3, {7, 8, 18, 20}}}));
+        troopsStrength, battle::generalPercent(GeneralsX, {{10, {G::Nasser, G::Khoury}},
+                                                           {5, {G::Demir, G::AlSaid, G::Darwish}},
+                                                           {3, {G::Rahimi, G::AlHarbi, G::Petrou, G::AlThani}}}));
 
     // The rebels fight with arms well behind the army's.
     const std::int32_t techDraw = Functions::generateRandNum(1, 16);

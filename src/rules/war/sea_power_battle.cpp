@@ -3,8 +3,11 @@
 #include "rules/war/battle_pattern.h"
 #include "rules/war/war_attack_by_unit.h"
 #include "state/arith.h"
+#include "state/codes/general.h"
 
 namespace {
+
+namespace G = General;
 
 using battle::GeneralBonus;
 
@@ -16,13 +19,13 @@ std::int32_t armStrength(std::int32_t count, std::int32_t technology, std::int32
 }
 
 std::int32_t shipsArm(std::int32_t count, std::int32_t technology, std::int32_t general) {
-    return armStrength(count, technology, general, {{10, {12}}, {5, {1, 5}}, {3, {15}}}, 2);
+    return armStrength(count, technology, general, {{10, {G::Saeed}}, {5, {G::Mansour, G::Aziz}}, {3, {G::Qasim}}}, 2);
 }
 std::int32_t submarinesArm(std::int32_t count, std::int32_t technology, std::int32_t general) {
-    return armStrength(count, technology, general, {{10, {12}}, {5, {15, 18}}}, 3);
+    return armStrength(count, technology, general, {{10, {G::Saeed}}, {5, {G::Qasim, G::Petrou}}}, 3);
 }
 std::int32_t carriersArm(std::int32_t count, std::int32_t technology, std::int32_t general) {
-    return armStrength(count, technology, general, {{10, {12}}}, 15);
+    return armStrength(count, technology, general, {{10, {G::Saeed}}}, 15);
 }
 
 // Divisors of each side's losses; nothing means that side loses nothing.

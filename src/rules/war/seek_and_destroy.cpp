@@ -3,8 +3,11 @@
 #include "rules/war/air_defence.h"
 #include "rules/war/battle_pattern.h"
 #include "rules/war/war_attack_by_unit.h"
+#include "state/codes/general.h"
 
 namespace {
+
+namespace G = General;
 
 constexpr std::int32_t kHelicoptersLandMassThreshold = 101000;
 
@@ -46,7 +49,8 @@ WarAttackByUnit::Texts WarAttackByUnit::SeekAndDestroy(std::int32_t Helicopters,
     const std::int32_t defence =
         antiAirDefence(AntiAirY, AntiAirTechY, GeneralsY, CountryLandMass, kHelicoptersLandMassThreshold);
     std::int32_t attack = battle::strength(Helicopters, HelicoptersTech);
-    const std::int32_t percent = battle::generalPercent(GeneralsX, {{10, {1, 6, 20}}, {3, {13}}});
+    const std::int32_t percent =
+        battle::generalPercent(GeneralsX, {{10, {G::Mansour, G::Kaya, G::AlThani}}, {3, {G::Jaber}}});
     attack = percent != 0 ? battle::addPercent(attack, percent) : battle::singlePrecision(attack);
 
     const battle::Matchup m = battle::matchup(attack, defence);

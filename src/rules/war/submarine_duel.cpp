@@ -1,9 +1,12 @@
 #include "rules/war/submarine_duel.h"
+#include "state/codes/general.h"
 
 namespace {
 
+namespace G = General;
+
 std::int32_t submarineStrength(std::int32_t count, std::int32_t technology, std::int32_t general) {
-    const std::int32_t percent = battle::generalPercent(general, {{5, {15, 18}}, {3, {12}}});
+    const std::int32_t percent = battle::generalPercent(general, {{5, {G::Qasim, G::Petrou}}, {3, {G::Saeed}}});
     return battle::addPercent(battle::strength(count, technology), percent);
 }
 

@@ -3,8 +3,11 @@
 #include "rules/war/air_defence.h"
 #include "rules/war/battle_pattern.h"
 #include "rules/war/war_attack_by_unit.h"
+#include "state/codes/general.h"
 
 namespace {
+
+namespace G = General;
 
 // Drones fly low: only the very largest countries spread their anti-air thin against them.
 constexpr std::int32_t kDronesLandMassThreshold = 10001000;
@@ -45,7 +48,7 @@ WarAttackByUnit::Texts WarAttackByUnit::SwarmOfAttackDrones(std::int32_t TargetC
     const std::int32_t defence = battle::singlePrecision(
         antiAirDefence(AntiAirY, AntiAirTechY, GeneralsY, TargetCountryLandMass, kDronesLandMassThreshold));
     std::int32_t drones = battle::strength(UAVs, TechUAVs);
-    const std::int32_t percent = battle::generalPercent(GeneralsX, {{10, {22}}, {3, {21}}});
+    const std::int32_t percent = battle::generalPercent(GeneralsX, {{10, {G::Obeid}}, {3, {G::AlSaid}}});
     drones = percent != 0 ? battle::addPercent(drones, percent) : battle::singlePrecision(drones);
 
     const battle::Matchup m = battle::matchup(drones, defence);

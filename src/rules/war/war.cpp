@@ -10,6 +10,7 @@
 #include "rules/war/war_attack_by_unit.h"
 #include "state/arith.h"
 #include "state/codes/relation_entry.h"
+#include "state/codes/super_power.h"
 #include "state/constants.h"
 #include "state/countries.h"
 #include "state/functions.h"
@@ -454,28 +455,28 @@ Outcome cyberAttack(const Inputs& in, Result& r) {
 void rebelsSuperpowerRoll(Result& r) {
     const std::int32_t first = Functions::generateNum(100, 1);
     r[R::RandomChanceForDecreaseRelations] = first;
-    r[R::SuperPowerSelect] = 0;
+    r[R::SuperPowerSelect] = SuperPower::None;
     if (first > C::SuperPowersChanceTpDecreaseRelations) return;
     const std::int32_t s = Functions::generateNum(100, 1);
     const auto fallBy1 = [&r](R::Index e) { r[e] = r[e] >= 2 ? r[e] - C::SuperPowersDecreaseRelations : 1; };
     if (r[R::RelationsWithUSAX] >= 2 && s <= 25) {
         fallBy1(R::RelationsWithUSAX);
-        r[R::SuperPowerSelect] = 1;
+        r[R::SuperPowerSelect] = SuperPower::USA;
     } else if (r[R::RelationsWithRussiaX] >= 2 && s >= 26 && s <= 50) {
         fallBy1(R::RelationsWithRussiaX);
-        r[R::SuperPowerSelect] = 3;
+        r[R::SuperPowerSelect] = SuperPower::Russia;
     } else if (r[R::RelationsWithEuropeX] >= 2 && s >= 51 && s <= 75) {
         fallBy1(R::RelationsWithEuropeX);
-        r[R::SuperPowerSelect] = 4;
+        r[R::SuperPowerSelect] = SuperPower::Europe;
     } else if (r[R::RelationsWithChinaX] >= 2 && s >= 76 && s <= 100) {
         fallBy1(R::RelationsWithChinaX);
-        r[R::SuperPowerSelect] = 5;
+        r[R::SuperPowerSelect] = SuperPower::China;
     } else {
         for (R::Index e :
              {R::RelationsWithUSAX, R::RelationsWithRussiaX, R::RelationsWithEuropeX, R::RelationsWithChinaX}) {
             fallBy1(e);
         }
-        r[R::SuperPowerSelect] = 4;
+        r[R::SuperPowerSelect] = SuperPower::Europe;
     }
 }
 

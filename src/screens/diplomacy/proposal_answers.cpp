@@ -114,7 +114,8 @@ ProposalAnswerOutcome applyProposalAnswer(Zimo_Handler& h, const ProposalAnswerA
         h.updatePlayerDiplomacyX();
         h.updatePlayerDiplomacyY();
     }
-    if (a.relationsOP == Op::CeaseFire && outcome.opCeaseFireData == 1) h.updateBlockadeDataX();
+    if (a.relationsOP == Op::CeaseFire && outcome.opCeaseFireData == CeaseFireOutcome::Accepted)
+        h.updateBlockadeDataX();
     h.getPlayerRelationDataX(a.proposer);
 
     h.updateRelationsNewsByID(a.newsID, a.proposer, a.answerer, a.relationsOP, a.relationsBefore,

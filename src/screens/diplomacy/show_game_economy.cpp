@@ -25,7 +25,7 @@
 namespace {
 
 // The screen's sound: the second waiting sound, looped.
-constexpr int kEconomySound = OtherSound::FirstWaiting + 1;
+constexpr int kEconomySound = OtherSound::Waiting2;
 
 constexpr float kHeaderHeight = 330.0f, kPortraitSide = 170.0f, kFigureHeight = 75.0f;
 constexpr float kFilterHeight = 120.0f, kRegionHeight = 60.0f, kHeadingsHeight = 60.0f;

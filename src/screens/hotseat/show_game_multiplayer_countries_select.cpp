@@ -26,7 +26,7 @@ namespace {
 
 using Self = showGameMultiplayerCountriesSelect;
 
-constexpr int kScreenSound = OtherSound::FirstWaiting + 1;  // "waitsound2.ogg"
+constexpr int kScreenSound = OtherSound::Waiting2;
 
 constexpr float kSubtitleHeight = 110.0f;
 constexpr float kRowHeight = 190.0f;

@@ -25,7 +25,7 @@ namespace {
 using Self = showGameMultiplayerLobby;
 using L = LanguageData;
 
-constexpr int kScreenSound = OtherSound::FifthWaiting + 10;  // "waitsound15.ogg"
+constexpr int kScreenSound = OtherSound::Waiting15;
 
 constexpr float kSubtitleHeight = 100.0f, kInformationHeight = 330.0f;
 constexpr float kRowHeight = 200.0f;

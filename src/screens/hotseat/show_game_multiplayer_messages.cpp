@@ -28,7 +28,7 @@ using L = LanguageData;
 
 constexpr float kSubtitleHeight = 150.0f, kChoiceHeight = 170.0f, kPreviewHeight = 260.0f;
 // The screen's sound while messages are read or written.
-constexpr int kMessagesSound = OtherSound::FourthWaiting;
+constexpr int kMessagesSound = OtherSound::Waiting4;
 
 // A button across the panel.
 engine::Button& panelButton(ScreenKit& kit, engine::GameObject& panel, float top, std::string name,

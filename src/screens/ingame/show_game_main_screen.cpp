@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "map/generate_ui_mesh.h"
+#include "news/sound.h"
 #include "screens/ingame/end_check.h"
 #include "screens/ingame/main_screen_values.h"
 #include "state/config_keys.h"
@@ -20,7 +21,7 @@
 namespace {
 
 // "waitsound1.ogg", the hub's music.
-constexpr int kHubSound = 15;
+constexpr int kHubSound = OtherSound::Waiting1;
 
 constexpr float kCanvasWidth = engine::CanvasScaler::referenceSize.x;
 constexpr float kCanvasHeight = engine::CanvasScaler::referenceSize.y;

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "news/sound.h"
 #include "screens/base/counted_back.h"
 #include "screens/ingame/pass_turn_steps.h"
 #include "screens/news/show_game_news_economy.h"
@@ -12,7 +13,7 @@
 
 namespace {
 // Sound::GetOthersSoundByOP: "search.ogg".
-constexpr int kTurnSound = 13;
+constexpr int kTurnSound = OtherSound::Search;
 }  // namespace
 
 void showGamePassTurn::buildLayout(ScreenKit& kit) {

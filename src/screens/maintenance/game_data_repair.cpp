@@ -4,20 +4,19 @@
 #include <cstddef>
 
 #include "state/codes/relation_entry.h"
+#include "state/codes/war_action.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "world/borders.h"
 
 namespace {
 
-// Every force move code of the border rule; this one brings all of them home from every border.
-constexpr int kAllForcesHomeFromEveryBorder = 131131;
 constexpr int kNoTarget = 0;
 // The relation slots store their working copy with this check type.
 constexpr int kStoreWorkingCopy = 1;
 
 void bringForcesHome(Zimo_Handler& h) {
-    Borders::moveSlotXForces(h, kAllForcesHomeFromEveryBorder, kNoTarget);
+    Borders::moveSlotXForces(h, WarAction::kAllForcesHomeForRepair, kNoTarget);
     h.updatePlayerCountryDataX();
     h.updateBordersDataAfterWar(h.PlayerIDX, h.BorderDataXNew);
 }

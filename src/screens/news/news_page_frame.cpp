@@ -16,6 +16,7 @@
 #include "news/sound_manager.h"
 #include "screens/base/screen_table.h"
 #include "screens/news/news_page_top.h"
+#include "state/codes/war_action.h"
 #include "state/config_keys.h"
 #include "state/configuration.h"
 #include "state/functions.h"
@@ -101,9 +102,9 @@ void NewsPageFrame::showNoNewsAnimation(std::string_view animationName) {
 
 void NewsPageFrame::playNoNews() {
     // What the war tables give for "no news": the sound of code 1000 and the sheet of code 200.
-    constexpr int kNoNewsSound = 1000, kNoNewsSheet = 200, kNoOutcome = 0;
-    playPageSound(Sound::GetWarSoundByOP(kNoNewsSound, kNoOutcome), true);
-    showNoNewsAnimation(Animations::GetWarGifByOP_Large(kNoNewsSheet, kNoOutcome));
+    constexpr int kNoOutcome = 0;
+    playPageSound(Sound::GetWarSoundByOP(WarAction::kNoNewsSound, kNoOutcome), true);
+    showNoNewsAnimation(Animations::GetWarGifByOP_Large(WarAction::kNoNewsSheet, kNoOutcome));
 }
 
 engine::GameObject& NewsPageFrame::buildFilterBand(ScreenKit& kit, const char* bandName,

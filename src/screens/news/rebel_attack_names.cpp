@@ -3,22 +3,19 @@
 #include <array>
 #include <utility>
 
+#include "state/codes/super_power.h"
 #include "world/map.h"
 
 namespace {
-// The war rules' codes of SuperPowerSelect.
-namespace PowerCode {
-constexpr int USA = 1, Russia = 3, Europe = 4, China = 5;
-}
 // The ids under which the map names the outside powers.
 namespace PowerCountry {
 constexpr int USA = 55, Russia = 56, Europe = 57, China = 58;
 }
 constexpr std::array<std::pair<int, int>, 4> kPowers{{
-    {PowerCode::USA, PowerCountry::USA},
-    {PowerCode::Russia, PowerCountry::Russia},
-    {PowerCode::Europe, PowerCountry::Europe},
-    {PowerCode::China, PowerCountry::China},
+    {SuperPower::USA, PowerCountry::USA},
+    {SuperPower::Russia, PowerCountry::Russia},
+    {SuperPower::Europe, PowerCountry::Europe},
+    {SuperPower::China, PowerCountry::China},
 }};
 // An id the map names as an unknown country.
 constexpr int kNoPower = 0;

@@ -8,6 +8,7 @@
 #include "screens/news/war_report_content.h"
 #include "screens/rows/game_news_war_item.h"
 #include "state/codes/difficulty.h"
+#include "state/codes/super_power.h"
 #include "state/codes/war_action.h"
 #include "state/zimo_handler.h"
 #include "text/key_text.h"
@@ -116,7 +117,7 @@ std::string warReportIndustry(const Zimo_Handler& h, int code) {
 }
 
 std::string warReportSuperPowers(const Zimo_Handler& h, int code) {
-    if (code == A::RebelsAttack && h.SuperPowerSelect >= 1)
+    if (code == A::RebelsAttack && h.SuperPowerSelect > SuperPower::None)
         return shown(rebelAttackPowerName(h.SuperPowerSelect) + " " + text(&L::_GAMEDETX552));
     std::string message = News::SuperPowersNewsText(h.CiviliansLostY);
     if (h.WarStatus == 1 && code != A::RebelsAttack) message += "\r\n" + text(&L::_GAMEDETX249);

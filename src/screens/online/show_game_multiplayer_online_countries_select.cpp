@@ -30,7 +30,7 @@ namespace {
 using Self = showGameMultiplayerOnlineCountriesSelect;
 namespace cs = countriesselect;
 
-constexpr int kScreenSound = OtherSound::FirstWaiting + 1;  // "waitsound2.ogg"
+constexpr int kScreenSound = OtherSound::Waiting2;
 
 constexpr float kSubtitleHeight = 90.0f;
 constexpr float kWorldDataHeight = 380.0f;

@@ -24,7 +24,7 @@ namespace {
 using Self = showGameMultiplayerOnlineCreateWorld;
 using L = LanguageData;
 
-constexpr int kCreateWorldSound = OtherSound::FifthWaiting + 8;  // "waitsound13"
+constexpr int kCreateWorldSound = OtherSound::Waiting13;
 constexpr const char* kHelpIcon = "Sprites/drawable-xxxhdpi/icon_question";
 // Room for the summary's heading and its ten lines.
 constexpr float kSummaryHeight = 760.0f;

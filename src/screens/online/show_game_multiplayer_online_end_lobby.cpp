@@ -28,7 +28,7 @@ namespace {
 using Self = showGameMultiplayerOnlineEndLobby;
 using L = LanguageData;
 
-constexpr int kScreenSound = OtherSound::FifthWaiting + 5;  // "waitsound10.ogg"
+constexpr int kScreenSound = OtherSound::Waiting10;
 // The player card returns to this screen.
 constexpr int kCardReturnsHere = 2;
 

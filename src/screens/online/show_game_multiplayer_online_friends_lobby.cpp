@@ -19,7 +19,7 @@ namespace {
 using L = LanguageData;
 
 // The sound while the list has friends ("waitsound6.ogg").
-constexpr int kListSound = OtherSound::FifthWaiting + 1;
+constexpr int kListSound = OtherSound::Waiting6;
 
 }  // namespace
 

@@ -34,7 +34,7 @@ using L = LanguageData;
 using gamelobby::SeatMessage;
 using gamelobby::SeatPlay;
 
-constexpr int kScreenSound = OtherSound::FifthWaiting + 3;  // "waitsound16.ogg"
+constexpr int kScreenSound = OtherSound::Waiting8;
 
 constexpr float kSubtitleHeight = 90.0f, kWorldDataHeight = 540.0f, kTurnTimeHeight = 120.0f;
 constexpr float kRowHeight = 190.0f;

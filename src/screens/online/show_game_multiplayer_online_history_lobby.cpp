@@ -29,6 +29,7 @@
 #include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/rows/row_pair.h"
+#include "state/codes/war_action.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/screen_number.h"
@@ -40,9 +41,9 @@ namespace {
 using Self = showGameMultiplayerOnlineHistoryLobby;
 using L = LanguageData;
 
-constexpr int kListSound = OtherSound::FifthWaiting + 2;  // "waitsound7.ogg"
+constexpr int kListSound = OtherSound::Waiting7;
 // What the war tables give for an empty history: the sound of code 1000 and the sheet of code 200.
-constexpr int kEmptySound = 1000, kEmptySheet = 200, kNoOutcome = 0;
+constexpr int kNoOutcome = 0;
 
 constexpr float kSubtitleHeight = 100.0f, kNoHistoryTitleHeight = 160.0f;
 
@@ -141,9 +142,9 @@ void Self::whenShown() {
     if (h.totalWorlds != 0) {
         playScreenSound(kListSound, true);
     } else {
-        startRoutine(SoundManager::PlaySoundThread(Sound::GetWarSoundByOP(kEmptySound, kNoOutcome), true));
+        startRoutine(SoundManager::PlaySoundThread(Sound::GetWarSoundByOP(WarAction::kNoNewsSound, kNoOutcome), true));
         gifPlayer_->gifData =
-            gifDataContainer_->firstContaining(Animations::GetWarGifByOP_Large(kEmptySheet, kNoOutcome));
+            gifDataContainer_->firstContaining(Animations::GetWarGifByOP_Large(WarAction::kNoNewsSheet, kNoOutcome));
     }
 
     alive_ = std::make_shared<Self*>(this);

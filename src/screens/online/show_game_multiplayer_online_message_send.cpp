@@ -25,7 +25,7 @@ using L = LanguageData;
 
 constexpr float kSubtitleHeight = 150.0f, kChoiceHeight = 170.0f, kPreviewHeight = 260.0f;
 // The screen's sound while a message is written.
-constexpr int kComposerSound = OtherSound::FourthWaiting;
+constexpr int kComposerSound = OtherSound::Waiting4;
 
 }  // namespace
 

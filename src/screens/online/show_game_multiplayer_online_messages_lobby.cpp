@@ -20,7 +20,7 @@ namespace {
 using L = LanguageData;
 
 // The sound while the list has messages ("waitsound11.ogg").
-constexpr int kListSound = OtherSound::FifthWaiting + 6;
+constexpr int kListSound = OtherSound::Waiting11;
 
 }  // namespace
 

@@ -35,7 +35,7 @@ using L = LanguageData;
 
 constexpr float kSubtitleHeight = 100.0f;
 // The sound while the list has players.
-constexpr int kListSound = OtherSound::LastWaiting;
+constexpr int kListSound = OtherSound::Waiting17;
 
 }  // namespace
 

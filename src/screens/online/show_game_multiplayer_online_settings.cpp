@@ -28,7 +28,7 @@ using L = LanguageData;
 
 constexpr float kLineHeight = 90.0f, kProfileHeight = 480.0f;
 // The screen's sound.
-constexpr int kSettingsSound = OtherSound::FifthWaiting;
+constexpr int kSettingsSound = OtherSound::Waiting5;
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "screens/popups/pop_error_show.h"
 #include "screens/rows/online/game_online_multiplayer_world_item.h"
 #include "screens/rows/row_pair.h"
+#include "state/codes/war_action.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
@@ -34,8 +35,8 @@ namespace {
 
 constexpr float kMessageHeight = 110.0f;
 // The sound of a lobby with worlds, and the war tables' "nothing here" sound and sheet.
-constexpr int kWorldsSound = 38;
-constexpr int kNoWorldsSound = 1000, kNoWorldsSheet = 200, kNoOutcome = 0;
+constexpr int kWorldsSound = OtherSound::Waiting15;
+constexpr int kNoOutcome = 0;
 constexpr int kSearchAnswered = 1;
 
 }  // namespace
@@ -106,7 +107,7 @@ void showGameMultiplayerOnlineWorldsLobby::whenShown() {
     popErrorShow::redirectToScreen = 0;
     fastScrollUp();
     const std::string sound = h.totalWorlds != 0 ? Sound::GetOthersSoundByOP(kWorldsSound)
-                                                 : Sound::GetWarSoundByOP(kNoWorldsSound, kNoOutcome);
+                                                 : Sound::GetWarSoundByOP(WarAction::kNoNewsSound, kNoOutcome);
     startRoutine(SoundManager::PlaySoundThread(sound, true));
     if (h.totalWorlds == 0) loadGifPath();
     updateData = true;
@@ -115,7 +116,7 @@ void showGameMultiplayerOnlineWorldsLobby::whenShown() {
 void showGameMultiplayerOnlineWorldsLobby::loadGifPath() {
     // The sheets are read once, the first time a lobby without worlds shows.
     if (gifs_->gifDatas.empty()) gifs_->gifDatas = loadShippedSheets(engine().resources(), engine().log());
-    gifPlayer_->gifData = gifs_->firstContaining(Animations::GetWarGifByOP_Large(kNoWorldsSheet, kNoOutcome));
+    gifPlayer_->gifData = gifs_->firstContaining(Animations::GetWarGifByOP_Large(WarAction::kNoNewsSheet, kNoOutcome));
 }
 
 void showGameMultiplayerOnlineWorldsLobby::fastScrollUp() { kit().resetScrolls(); }

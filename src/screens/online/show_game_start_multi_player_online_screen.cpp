@@ -21,7 +21,7 @@ namespace {
 
 using L = LanguageData;
 
-constexpr int kHubSound = OtherSound::FifthWaiting + 7;  // "waitsound12.ogg"
+constexpr int kHubSound = OtherSound::Waiting12;
 constexpr float kTotalsHeight = 240.0f;
 
 }  // namespace

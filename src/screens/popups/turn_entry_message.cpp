@@ -1,9 +1,9 @@
 #include "screens/popups/turn_entry_message.h"
 
-#include <array>
 #include <string_view>
 
 #include "state/codes/difficulty.h"
+#include "state/codes/language_id.h"
 #include "state/codes/relation_entry.h"
 #include "state/codes/sandbox_choice.h"
 #include "state/constants.h"
@@ -20,9 +20,6 @@ constexpr int kByCountry = 18;
 
 constexpr std::string_view kRulesPicture = "Sprites/drawable-xxxhdpi/game_difficulty";
 constexpr std::string_view kZombiesPicture = "Sprites/drawable-xxxhdpi/leader_zombies";
-
-// Languages whose script sets its lines closer.
-constexpr std::array<int, 4> kTightLineLanguages{2, 3, 18, 22};
 
 std::string text(const LanguageData& texts, LanguageText LanguageData::*key) { return (texts.*key).InnerText(); }
 
@@ -71,9 +68,8 @@ TurnEntryGreeting firstTurnGreeting(const Zimo_Handler& h, const LanguageData& t
         g.message = text(t, &L::_game_instructions477) + "\r\n" + text(t, &L::_MAINPAGE102) + "\r\n" +
                     text(t, &L::_MAINPAGE103) + "\r\n" + closingInstructions(t);
     }
-    bool tight = false;
-    for (int l : kTightLineLanguages) tight = tight || l == language;
-    g.lineSpacing = tight ? -1.0f : 1.0f;
+    // The right-to-left scripts set their lines closer.
+    g.lineSpacing = LanguageId::isRightToLeft(language) ? -1.0f : 1.0f;
     return g;
 }
 

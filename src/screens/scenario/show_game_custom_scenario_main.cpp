@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kWaitingSound = OtherSound::FirstWaiting + 1;  // "waitsound2.ogg"
+constexpr int kWaitingSound = OtherSound::Waiting2;
 constexpr float kCanvasWidth = 1080.0f;
 constexpr float kSubTitleHeight = 110.0f;
 constexpr float kInfoHeight = 130.0f;

@@ -45,17 +45,9 @@ void showGameUnitedNationsResolutionView::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     const unscreen::Page page = unscreen::buildPage(
         kit, gameObject(), "ResultView", [this] { showGameMenu(); }, [this] { showUnitedNations(); }, true);
-    title = &page.title;
-    imageViewTop = &page.imageViewTop;
-    menuIcon = &page.menuIcon;
-    un_list_img = page.listButton;
-    scrollContent = &page.content;
 
     const unscreen::Pictures pictures = unscreen::buildPictures(kit, page.content, gameObject(), engine());
-    unCountryImage = &pictures.target;
-    unTypeImage = &pictures.type;
-    gifPlayer = &pictures.player;
-    gifDataContainer = &pictures.sheets;
+    parts_ = unscreen::keptParts(page, pictures);
 
     unResultsText = &kit.text(page.content, "unResultsText", th.body);
     unResultsText->gameObject().rect().topBand(kResultsHeight);
@@ -70,7 +62,7 @@ void showGameUnitedNationsResolutionView::buildLayout(ScreenKit& kit) {
 
 void showGameUnitedNationsResolutionView::whenShown() {
     Zimo_Handler& h = handler();
-    scrollContent->rect().anchoredPosition = {0.0f, 0.0f};
+    parts_.content->rect().anchoredPosition = {0.0f, 0.0f};
     h.getPlayingCountryData();
     h.getUNResolutionData(2, h.resolutionIDGet);
     checkTypeImageSoundShow = resolutionOutcomeFor(h);
@@ -93,7 +85,7 @@ void showGameUnitedNationsResolutionView::everyFrame() {
     }
     if (reloadAnimation) {
         reloadAnimation = false;
-        gifPlayer->gifData = gifDataContainer->firstContaining(animationImage);
+        parts_.player->gifData = parts_.sheets->firstContaining(animationImage);
         handler().showGameUnitedNationsResolutionViewReloadOnce = true;
         language().updateScreenLanguage();
     }
@@ -103,12 +95,12 @@ void showGameUnitedNationsResolutionView::refresh(const LanguageData& texts) {
     Zimo_Handler& h = handler();
     h.getPlayingCountryData();
     h.getUNResolutionData(2, h.resolutionIDGet);
-    menuIcon->setSprite(Map::CountryLeaderImageSprite(h.PlayerIDX));
+    parts_.menuIcon->setSprite(Map::CountryLeaderImageSprite(h.PlayerIDX));
     const int target = unscreen::targetCountry(h);
-    unCountryImage->setSprite(Map::CountryLeaderImageSprite(target));
-    unTypeImage->setSprite(UnitedNations::requestTypeImage(h.resolutionType));
+    parts_.target->setSprite(Map::CountryLeaderImageSprite(target));
+    parts_.type->setSprite(UnitedNations::requestTypeImage(h.resolutionType));
     if (screenReaderOn())
-        setSpoken(*un_list_img, shown(texts._BACK.InnerText() + " " + texts._united_nations_1.InnerText()));
+        setSpoken(*parts_.listButton, shown(texts._BACK.InnerText() + " " + texts._united_nations_1.InnerText()));
 
     const bool passed = h.resolutionYes > h.resolutionNo;
     const std::string counts = (passed ? texts._united_nations_54 : texts._united_nations_58).InnerText() + "\r\n" +

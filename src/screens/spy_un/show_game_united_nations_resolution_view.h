@@ -7,13 +7,11 @@
 
 #include "screens/base/screen.h"
 #include "screens/rows/game_un_vote_row.h"
+#include "screens/spy_un/un_screen_parts.h"
 
-class GifDataContainer;
-class GifPlayer;
 class Zimo_Handler;
 namespace engine {
 class GameObject;
-class Image;
 class Text;
 }  // namespace engine
 
@@ -53,16 +51,8 @@ protected:
     void goBack() override { showUnitedNations(); }
 
 private:
-    engine::Text* title = nullptr;
-    engine::Image* menuIcon = nullptr;
-    engine::GameObject* imageViewTop = nullptr;
-    engine::GameObject* un_list_img = nullptr;
-    engine::Image* unCountryImage = nullptr;
-    engine::Image* unTypeImage = nullptr;
+    unscreen::KeptParts parts_;
     engine::Text* unResultsText = nullptr;
     engine::GameObject* Container = nullptr;
     engine::GameObject* GameUNVoteItem_ = nullptr;
-    engine::GameObject* scrollContent = nullptr;
-    GifPlayer* gifPlayer = nullptr;
-    GifDataContainer* gifDataContainer = nullptr;
 };

@@ -30,16 +30,8 @@ void showGameUnitedNationsVotes::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     const unscreen::Page page = unscreen::buildPage(
         kit, gameObject(), "VoteView", [this] { showGameMenu(); }, [this] { showUnitedNations(); }, true);
-    title = &page.title;
-    imageViewTop = &page.imageViewTop;
-    menuIcon = &page.menuIcon;
-    un_list_img = page.listButton;
-    scrollContent = &page.content;
     const unscreen::Pictures pictures = unscreen::buildPictures(kit, page.content, gameObject(), engine());
-    unCountryImage = &pictures.target;
-    unTypeImage = &pictures.type;
-    gifPlayer = &pictures.player;
-    gifDataContainer = &pictures.sheets;
+    parts_ = unscreen::keptParts(page, pictures);
 
     unRequestText = &kit.text(page.content, "unRequestText", &LanguageData::_united_nations_33, th.body);
     unRequestText->gameObject().rect().topBand(kRequestHeight);
@@ -80,7 +72,7 @@ void showGameUnitedNationsVotes::buildLayout(ScreenKit& kit) {
 }
 
 void showGameUnitedNationsVotes::whenShown() {
-    scrollContent->rect().anchoredPosition = {0.0f, 0.0f};
+    parts_.content->rect().anchoredPosition = {0.0f, 0.0f};
     popErrorShow::generalErrorShow = 0;
     popErrorShow::redirectToScreen = 0;
     showErrorOnce = true;
@@ -88,7 +80,8 @@ void showGameUnitedNationsVotes::whenShown() {
     missingResolution_ = false;
     startRoutine(SoundManager::PlaySoundThread(Sound::getUNSoundByOP(UnScene::WaitingForVote), true));
     if (handler().resolutionIDGet > 0)
-        gifPlayer->gifData = gifDataContainer->firstContaining(Animations::GetUNGifByOP_Large(UnScene::WaitingForVote));
+        parts_.player->gifData =
+            parts_.sheets->firstContaining(Animations::GetUNGifByOP_Large(UnScene::WaitingForVote));
     handler().showScreenNumber = ScreenNumber::UnitedNationsVotes;
 }
 
@@ -105,13 +98,14 @@ void showGameUnitedNationsVotes::refresh(const LanguageData& texts) {
     }
     h.getUNResolutionData(2, h.resolutionIDGet);
     h.getPlayingCountryData();
-    menuIcon->setSprite(Map::CountryLeaderImageSprite(h.PlayerIDX));
+    parts_.menuIcon->setSprite(Map::CountryLeaderImageSprite(h.PlayerIDX));
     const bool reader = screenReaderOn();
-    if (reader) setSpoken(*un_list_img, shown(texts._BACK.InnerText() + " " + texts._united_nations_1.InnerText()));
+    if (reader)
+        setSpoken(*parts_.listButton, shown(texts._BACK.InnerText() + " " + texts._united_nations_1.InnerText()));
 
     const int target = unscreen::targetCountry(h);
-    unCountryImage->setSprite(Map::CountryLeaderImageSprite(target));
-    unTypeImage->setSprite(UnitedNations::requestTypeImage(h.resolutionType));
+    parts_.target->setSprite(Map::CountryLeaderImageSprite(target));
+    parts_.type->setSprite(UnitedNations::requestTypeImage(h.resolutionType));
 
     const bool voted = db().checkIfVotedToRequest(h.resolutionIDGet, h.PlayerIDX) >= 1;
     vote_tr->setActive(!voted);

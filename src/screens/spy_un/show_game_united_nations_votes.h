@@ -3,12 +3,10 @@
 // for each vote, and the Yes, No and Abstain buttons. The player's vote lets every other country
 // vote at once; the decided resolution then shows in the resolution view.
 #include "screens/base/screen.h"
+#include "screens/spy_un/un_screen_parts.h"
 
-class GifDataContainer;
-class GifPlayer;
 namespace engine {
 class GameObject;
-class Image;
 class Text;
 }  // namespace engine
 
@@ -45,20 +43,12 @@ private:
     void report(int message, int returnScreen, bool keepSound);
 
     bool missingResolution_ = false;
+    unscreen::KeptParts parts_;
 
-    engine::Text* title = nullptr;
-    engine::Image* menuIcon = nullptr;
-    engine::GameObject* imageViewTop = nullptr;
-    engine::GameObject* un_list_img = nullptr;
-    engine::Image* unCountryImage = nullptr;
-    engine::Image* unTypeImage = nullptr;
     engine::Text* unRequestText = nullptr;
     engine::GameObject* vote_tr = nullptr;
     engine::GameObject* voteYes = nullptr;
     engine::GameObject* voteNo = nullptr;
     engine::Text* vote_yes_txt = nullptr;
     engine::Text* vote_no_txt = nullptr;
-    engine::GameObject* scrollContent = nullptr;
-    GifPlayer* gifPlayer = nullptr;
-    GifDataContainer* gifDataContainer = nullptr;
 };

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "rules/war/battle_pattern.h"
+#include "state/codes/general.h"
 #include "state/codes/spy_result.h"
 #include "state/constants.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 
 namespace {
+
+namespace G = General;
 
 // What checkSpy holds after a satellite launch, for the results screen.
 constexpr int kSatelliteLaunched = 5;
@@ -29,7 +32,7 @@ int uavReconnaissanceChance(int techUAVs, int techAntiAir, int antiAirUnits, int
         chance = std::max(0, kPercentPerLevel * (techAntiAir - techUAVs - kTargetLeadFree));
     if (antiAirUnits == 0) chance = kCertain;
     // The two generals whose bonus covers UAVs, by their numbers in the generals' list.
-    return chance + battle::generalPercent(general, {{5, {22}}, {3, {21}}});
+    return chance + battle::generalPercent(general, {{5, {G::Obeid}}, {3, {G::AlSaid}}});
 }
 
 void launchSpySatellite(Zimo_Handler& h, int price) {

@@ -96,6 +96,11 @@ Pictures buildPictures(ScreenKit& kit, engine::GameObject& content, engine::Game
     return {target, type, player.addComponent<GifPlayer>(), sheets};
 }
 
+KeptParts keptParts(const Page& page, const Pictures& pictures) {
+    return {&page.menuIcon, page.listButton,  &page.content,   &pictures.target,
+            &pictures.type, &pictures.player, &pictures.sheets};
+}
+
 int targetCountry(const Zimo_Handler& h) { return un_vote::targetCountryOf(h.resolutionType, h.unTargetID); }
 
 std::string requestLine(const Zimo_Handler& h, const LanguageData& texts) {

@@ -45,6 +45,19 @@ struct Pictures {
 Pictures buildPictures(ScreenKit& kit, engine::GameObject& content, engine::GameObject& screenObject,
                        engine::Engine& engine);
 
+// What the vote screen and the resolution view keep of their page and pictures to show a
+// resolution again at every showing.
+struct KeptParts {
+    engine::Image* menuIcon = nullptr;
+    engine::GameObject* listButton = nullptr;
+    engine::GameObject* content = nullptr;
+    engine::Image* target = nullptr;
+    engine::Image* type = nullptr;
+    GifPlayer* player = nullptr;
+    GifDataContainer* sheets = nullptr;
+};
+KeptParts keptParts(const Page& page, const Pictures& pictures);
+
 // The loaded resolution's target as a country, 0 when its code names none.
 int targetCountry(const Zimo_Handler& h);
 // "The country <sender> proposes\r\n<type> <target>", in the current language; empty when the

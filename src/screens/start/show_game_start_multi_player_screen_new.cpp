@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kEntrySound = OtherSound::FifthWaiting + 4;  // "waitsound9.ogg"
+constexpr int kEntrySound = OtherSound::Waiting9;
 constexpr float kEntriesFromTop = 60.0f;
 constexpr float kLinksFromBottom = 40.0f;
 

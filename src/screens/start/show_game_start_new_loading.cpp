@@ -1,6 +1,7 @@
 #include "screens/start/show_game_start_new_loading.h"
 
 #include "engine/core/game_object.h"
+#include "news/sound.h"
 #include "screens/base/counted_back.h"
 #include "screens/popups/error_messages.h"
 #include "screens/start/new_game_loading_steps.h"
@@ -10,7 +11,7 @@
 
 namespace {
 // Sound::GetOthersSoundByOP: "unitednations.ogg".
-constexpr int kLoadingSound = 5;
+constexpr int kLoadingSound = OtherSound::UnitedNations;
 }  // namespace
 
 void showGameStartNewLoading::buildLayout(ScreenKit& kit) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kSetupSound = OtherSound::LastWaiting - 1;  // "waitsound16.ogg"
+constexpr int kSetupSound = OtherSound::Waiting16;
 
 using Self = showGameStartNewMultiplayer;
 

@@ -11,6 +11,7 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
+#include "news/sound.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/start/sandbox_texts.h"
 #include "state/zimo_handler.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kWaitingSound = 37;  // "waitsound14.ogg"
+constexpr int kWaitingSound = OtherSound::Waiting14;
 constexpr float kChevronWidth = 60.0f;
 constexpr float kFlagOffset = 150.0f;
 

@@ -180,7 +180,7 @@ void showGameStartScreen::buildUnreadableSaveNotice(engine::GameObject& root) {
 void showGameStartScreen::whenShown() {
     const bool returning = recordStartScreenShowing(handler(), saves(), db(),
                                                     Functions::AndroidIdRetriever(engine().services().deviceId()));
-    if (returning) playScreenSound(OtherSound::FirstWaiting, true);
+    if (returning) playScreenSound(OtherSound::Waiting1, true);
     showUnreadableSaveNotice();
 }
 

@@ -19,6 +19,7 @@
 #include "screens/rows/row_line_spacing.h"
 #include "screens/technology/technology_purchase.h"
 #include "screens/technology/technology_row_texts.h"
+#include "state/codes/language_id.h"
 #include "state/functions.h"
 #include "state/screen_number.h"
 #include "state/zimo_handler.h"
@@ -86,8 +87,8 @@ constexpr int kScreenOrder[B::Count] = {
 
 // The information texts' largest size: the Arabic-script languages' fonts run larger.
 int informationMaxSize(int language) {
-    if (language == 2 || language == 18 || language == 22) return 25;
-    return language == 3 ? 30 : kInformationMaxSize;
+    if (LanguageId::isArabicScript(language)) return 25;
+    return language == LanguageId::Hebrew ? 30 : kInformationMaxSize;
 }
 
 std::string named(const TechnologyRow& row, const char* part) { return "t" + std::string(row.rowName) + part; }

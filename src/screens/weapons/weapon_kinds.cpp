@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "state/arith.h"
+#include "state/codes/difficulty.h"
 #include "state/zimo_handler.h"
 
 namespace weaponkinds {
@@ -65,11 +66,11 @@ int technology(const Zimo_Handler& h, int kind) {
 
 std::int32_t mercenaryLimit(int DifficultyX) {
     switch (DifficultyX) {
-        case 2: return 350'000;
-        case 3:
-        case 6: return 200'000;
-        case 4: return 100'000;
-        case 5: return 50'000;
+        case Difficulty::Normal: return 350'000;
+        case Difficulty::Hard:
+        case Difficulty::RiskMode: return 200'000;
+        case Difficulty::VeryHard: return 100'000;
+        case Difficulty::Impossible: return 50'000;
         default: return 500'000;
     }
 }

@@ -49,6 +49,12 @@ enum : std::int32_t {
     AllForcesBackFromEveryBorder = 136,
     SwarmOfAttackDrones = 140,
 };
+// Codes of no action, which the war sounds and sheets answer with the no-news clip and sheet:
+// what a screen with nothing to tell plays.
+inline constexpr std::int32_t kNoNewsSound = 1000;
+inline constexpr std::int32_t kNoNewsSheet = 200;
+// The movement type the data repair brings every border's forces home with, as action 136 does.
+inline constexpr std::int32_t kAllForcesHomeForRepair = 131131;
 }  // namespace WarAction
 
 // The sentence several actions share in the war news; Own for an action with sentences of its own.
