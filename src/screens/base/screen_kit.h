@@ -90,7 +90,6 @@ public:
     void destroyClones();
     // Lays the pieces that follow the direction out right to left or left to right.
     void applyDirection(bool rightToLeft);
-    bool laidOutRightToLeft() const { return rightToLeft_; }
     const std::vector<engine::GameObject*>& directionalPieces() const { return directional_; }
 
 private:
