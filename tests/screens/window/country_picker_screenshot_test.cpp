@@ -32,7 +32,7 @@ TEST_F(CountryPickerWindow, TheScreensInEnglishAndArabic) {
     const Shot shots[] = {
         {ScreenId::showGameSettings, 0, "settings"},
         {ScreenId::menuSelectCountry, PickerContext::NewSinglePlayer, "picker_capitals"},
-        {ScreenId::menuSelectCountry, PickerContext::SpyCentre, "picker_relations"},
+        {ScreenId::menuSelectCountry, PickerContext::Messages, "picker_relations"},
     };
     for (auto [language, suffix] : {std::pair{1, "en"}, std::pair{2, "ar"}}) {
         SCOPED_TRACE(suffix);
