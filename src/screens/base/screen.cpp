@@ -26,6 +26,7 @@ void Screen::ChangeLanguage(const LanguageData& languageData) {
     ++refreshCount_;
     Language::GlobalLanguageVariable = settings().langID;
     const int current = Language::GlobalLanguageVariable;
+    kit_.applyDirection(!handler().isFontLTR);
     kit_.applyTexts(languageData, current);
     if (screenReaderOn()) kit_.applySpoken(languageData, current);
     refresh(languageData);
@@ -38,6 +39,8 @@ void Screen::onCreate() {
 
 void Screen::onEnable() {
     kit_.resetScrolls();
+    // Before the rows of this showing are cloned from their templates.
+    kit_.applyDirection(!handler().isFontLTR);
     whenShown();
     // whenShown may already have moved on to another screen.
     if (refreshesWhenShown() && gameObject().activeInHierarchy()) language().updateScreenLanguage();

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
+#include "screens/base/mirror_placement.h"
 #include "text/language.h"
 #include "text/text_localization.h"
 
@@ -146,6 +147,17 @@ engine::GameObject& ScreenKit::cloneRow(const engine::GameObject& rowTemplate, e
 }
 
 void ScreenKit::scrollsToTop(engine::GameObject& content) { scrolled_.push_back(&content); }
+
+void ScreenKit::followsDirection(engine::GameObject& root) {
+    directional_.push_back(&root);
+    if (rightToLeft_) mirrorPlacementsWithin(root);
+}
+
+void ScreenKit::applyDirection(bool rightToLeft) {
+    if (rightToLeft == rightToLeft_) return;
+    rightToLeft_ = rightToLeft;
+    for (engine::GameObject* root : directional_) mirrorPlacementsWithin(*root);
+}
 
 void ScreenKit::applyTexts(const LanguageData& table, int language) const {
     for (const TextBinding& b : texts_)

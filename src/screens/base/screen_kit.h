@@ -68,6 +68,10 @@ public:
     engine::GameObject& cloneRow(const engine::GameObject& rowTemplate, engine::GameObject& container);
     // Scrolled content put back at the top when the screen is shown.
     void scrollsToTop(engine::GameObject& content);
+    // A piece built from the left (a header, a row or a row template) laid out for the language's
+    // direction: in a right-to-left language every object under `root`, at every depth, swaps left
+    // and right, so its pieces are mirrored together or not at all. Pictures keep their look.
+    void followsDirection(engine::GameObject& root);
 
     // --- what the screen base and the sweep test read -------------------------------------------
     struct TextBinding {
@@ -84,10 +88,15 @@ public:
     void applySpoken(const LanguageData& table, int language) const;
     void resetScrolls() const;
     void destroyClones();
+    // Lays the pieces that follow the direction out right to left or left to right.
+    void applyDirection(bool rightToLeft);
+    const std::vector<engine::GameObject*>& directionalPieces() const { return directional_; }
 
 private:
     std::vector<TextBinding> texts_;
     std::vector<SpokenBinding> spoken_;
     std::vector<engine::GameObject*> scrolled_;
     std::vector<engine::GameObject*> clones_;
+    std::vector<engine::GameObject*> directional_;
+    bool rightToLeft_ = false;  // how the pieces that follow the direction are laid out now
 };

@@ -33,7 +33,7 @@ void showGameDiplomacy::buildLayout(ScreenKit& kit) {
     frame.title.gameObject().setName("title");
     title = &frame.title;
 
-    // The top: the player's money (or the viewed country) on the left, the player's leader on the right.
+    // The top: the player's money (or the viewed country) before the player's leader, in reading order.
     engine::GameObject& top = frame.body.createChild("Top");
     top.rect().topBand(kTopHeight, th.spacing, th.padding, th.padding);
 
@@ -56,7 +56,7 @@ void showGameDiplomacy::buildLayout(ScreenKit& kit) {
     wMoney = &kit.text(*backDiplomacy, "wMoney", th.heading);
     fittedText(*wMoney, th.heading, engine::TextAlignment::MiddleLeft, true);
     wMoney->raycastTarget = false;
-    placeMoneyIcon(true);
+    placeMoneyIcon();
 
     // The filter band.
     engine::GameObject& band = frame.body.createChild("Filters");
@@ -99,16 +99,16 @@ void showGameDiplomacy::buildLayout(ScreenKit& kit) {
     CaseTypeNo->setActive(false);
 
     GameDiplomacyItem = &::GameDiplomacyItem::buildTemplate(kit, gameObject());
+    for (engine::GameObject* piece : {&top, &band, GameDiplomacyItem}) kit.followsDirection(*piece);
 }
 
-// The money picture stands before its line: on the right where the line reads right to left.
-void showGameDiplomacy::placeMoneyIcon(bool leftToRight) {
+// The money picture stands before its line (on the right where the line reads right to left, as
+// the top follows the direction).
+void showGameDiplomacy::placeMoneyIcon() {
     const engine::Theme& th = engine::theme();
-    const float side = leftToRight ? 0.0f : 1.0f;
-    imageMoneyTop->gameObject().rect().anchorAt({side, 0.5f}, {kMoneyIconSide, kMoneyIconSide});
-    imageMoneyTop->gameObject().rect().pivot = {side, 0.5f};
-    const float inset = kMoneyIconSide + th.padding;
-    wMoney->gameObject().rect().stretch(leftToRight ? inset : 0.0f, 0.0f, leftToRight ? 0.0f : inset, 0.0f);
+    imageMoneyTop->gameObject().rect().anchorAt({0.0f, 0.5f}, {kMoneyIconSide, kMoneyIconSide});
+    imageMoneyTop->gameObject().rect().pivot = {0.0f, 0.5f};
+    wMoney->gameObject().rect().stretch(kMoneyIconSide + th.padding, 0.0f, 0.0f, 0.0f);
 }
 
 void showGameDiplomacy::fastScrollUp() { Container->rect().anchoredPosition = {0.0f, 0.0f}; }
@@ -140,7 +140,6 @@ void showGameDiplomacy::refresh(const LanguageData& texts) {
     tbl_diplomacy_content->setActive(true);
     menuIcon->setSprite(Map::CountryLeaderImageSprite(h.PlayerIDX));
     imageMoneyTop->setSprite(diplomacyMoneyPicture(h));
-    placeMoneyIcon(h.isFontLTR);
     wMoney->setText(shown(diplomacyMoneyLine(texts, h)));
 
     CaseTypeNo->setActive(false);

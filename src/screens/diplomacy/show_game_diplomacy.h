@@ -62,7 +62,7 @@ protected:
 
 private:
     void rebuild();
-    void placeMoneyIcon(bool leftToRight);
+    void placeMoneyIcon();
     void spawnRow(const GameDiplomacyData& record, int entry, int viewed);
 
     engine::Text* title = nullptr;

@@ -69,6 +69,7 @@ void showGameRanksAndPower::buildLayout(ScreenKit& kit) {
     Container = &list.content;
 
     GameRankItem = &::GameRankItem::buildTemplate(kit, gameObject());
+    for (engine::GameObject* piece : {&header, &headings, GameRankItem}) kit.followsDirection(*piece);
 }
 
 void showGameRanksAndPower::whenShown() {

@@ -103,6 +103,8 @@ void showGameWorldMissions::buildLayout(ScreenKit& kit) {
     engine::kit::ScrollList list = kit.scrollList(listArea, "MissionList");
     scrollViewCheck = &list.content;
     for (int k = WorldMission::Quantum; k <= WorldMission::Machines; ++k) buildMission(kit, list.content, k);
+    // The rows too, every object of each one.
+    for (engine::GameObject* piece : {&header, &headings, &list.content}) kit.followsDirection(*piece);
 }
 
 void showGameWorldMissions::buildMission(ScreenKit& kit, engine::GameObject& list, int k) {

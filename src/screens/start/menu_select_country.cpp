@@ -68,7 +68,7 @@ void menuSelectCountry::buildLayout(ScreenKit& kit) {
     buildRowTemplate(kit);
 }
 
-void menuSelectCountry::buildRowTemplate(ScreenKit& /*kit*/) {
+void menuSelectCountry::buildRowTemplate(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     engine::kit::ListRow row = engine::kit::listRow(gameObject(), "EmptyCountry", 2);
     row.root.rect().sizeDelta.y = kRowHeight;
@@ -89,6 +89,7 @@ void menuSelectCountry::buildRowTemplate(ScreenKit& /*kit*/) {
     rowCell(row.texts[1]->gameObject(), th.small, engine::TextAlignment::MiddleRight).color = th.textMuted;
     row.root.setActive(false);
     EmptyCountry = &row.root;
+    kit.followsDirection(row.root);
 }
 
 void menuSelectCountry::whenShown() {

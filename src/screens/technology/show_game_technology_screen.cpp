@@ -132,6 +132,8 @@ void showGameTechnologyScreen::buildLayout(ScreenKit& kit) {
     engine::kit::ScrollList list = kit.scrollList(listArea, "scrollViewCheck");
     int place = 0;
     for (int id : kScreenOrder) buildRow(kit, list.content, *technologyRow(id), place++);
+    // The rows too, every object of each one.
+    for (engine::GameObject* piece : {&header.band, &headings, &list.content}) kit.followsDirection(*piece);
 }
 
 void showGameTechnologyScreen::buildRow(ScreenKit& kit, engine::GameObject& content, const TechnologyRow& technology,
