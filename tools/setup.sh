@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential g++ cmake ninja-build pkg-config git
-  clang-14 libclang-rt-14-dev lld
+  clang-14 libclang-rt-14-dev lld clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   zlib1g-dev
