@@ -114,7 +114,7 @@ void showGameMultiplayerMessages::refresh(const LanguageData& texts) {
 
     if (reading && showErrorOnce && inboxEmpty(h)) {
         showErrorOnce = false;
-        refuse(MessageRefusal::EmptyInbox, ErrorReturnCode::HotSeatLobby);
+        refuse(ErrorMessageCode::EmptyInbox, ErrorReturnCode::HotSeatLobby);
     }
 }
 

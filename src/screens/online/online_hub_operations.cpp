@@ -84,7 +84,7 @@ RequestProgress connectProgress(const OnlineFields& h) {
         return progress;
     }
     progress.kind = RequestProgress::Kind::Fault;
-    progress.message = OnlineMessageCode::UnusableReply;
+    progress.message = ErrorMessageCode::UnusableReply;
     return progress;
 }
 

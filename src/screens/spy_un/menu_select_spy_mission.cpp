@@ -24,7 +24,6 @@ namespace {
 // A mission's label takes two lines in the longer languages.
 constexpr float kEntryHeight = 150.0f, kMarkSide = 48.0f;
 // The pop-up's message that the money is short.
-constexpr int kMoneyShortMessage = 6;
 
 }  // namespace
 
@@ -115,7 +114,7 @@ void menuSelectSpyMission::selectSpyMission(int selectedMission) {
         open(ScreenId::showGameSpyCenter);
         return;
     }
-    popErrorShow::generalErrorShow = kMoneyShortMessage;
+    popErrorShow::generalErrorShow = ErrorMessageCode::NotEnoughMoney;
     popErrorShow::redirectToScreen = ErrorReturnCode::SpyCenter;
     open(ScreenId::popErrorShow);
 }

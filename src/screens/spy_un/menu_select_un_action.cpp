@@ -92,7 +92,7 @@ void menuSelectUNAction::selectUNAction(int selectedUNType) {
     h.selectedUNType = selectedUNType;
     // The money slot X holds as the United Nations screen loaded it; the request checks it again.
     if (h.MoneyX < Constants::sendingRequestPrice || h.MoneyX <= 0) {
-        popErrorShow::generalErrorShow = unrequest::Refusal::NoMoney;
+        popErrorShow::generalErrorShow = ErrorMessageCode::NotEnoughMoney;
         popErrorShow::redirectToScreen = ErrorReturnCode::UnitedNationsAction;
         open(ScreenId::popErrorShow, {.stopSound = false});
         return;

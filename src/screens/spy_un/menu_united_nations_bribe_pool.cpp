@@ -54,7 +54,7 @@ void menuUnitedNationsBribePool::refresh(const LanguageData& texts) {
 void menuUnitedNationsBribePool::selectUNBribePool(int selectedBribePool) {
     switch (unbribe::choosePool(handler(), selectedBribePool)) {
         case unbribe::PoolEnd::Refused:
-            popErrorShow::generalErrorShow = unrequest::Refusal::NoMoney;
+            popErrorShow::generalErrorShow = ErrorMessageCode::NotEnoughMoney;
             popErrorShow::redirectToScreen = ErrorReturnCode::BribePool;
             open(ScreenId::popErrorShow, {.stopSound = false});
             return;

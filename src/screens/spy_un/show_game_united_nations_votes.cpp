@@ -147,12 +147,12 @@ void showGameUnitedNationsVotes::refresh(const LanguageData& texts) {
 void showGameUnitedNationsVotes::everyFrame() {
     if (!missingResolution_) return;
     missingResolution_ = false;
-    report(un_vote::VoteRefusal::NoResolution, ErrorReturnCode::UnitedNations, false);
+    report(ErrorMessageCode::NoResolution, ErrorReturnCode::UnitedNations, false);
 }
 
 void showGameUnitedNationsVotes::sendVote(int voteGet) {
     const int refusal = un_vote::sendVote(handler(), voteGet, allowToVote);
-    if (refusal != un_vote::VoteRefusal::None) {
+    if (refusal != ErrorMessageCode::None) {
         report(refusal, ErrorReturnCode::UnitedNationsVotes, true);
         return;
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
+#include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/start/sandbox_texts.h"
 #include "state/zimo_handler.h"
@@ -158,7 +159,7 @@ void Self::startSinglePlayerGame() {
     switch (check.outcome) {
         case SetupCheck::Outcome::Refused:
             popErrorShow::generalErrorShow = check.message;
-            popErrorShow::redirectToScreen = kReturnToSinglePlayerSetup;
+            popErrorShow::redirectToScreen = ErrorReturnCode::NewSinglePlayer;
             open(ScreenId::popErrorShow, {.stopSound = false});
             return;
         case SetupCheck::Outcome::Ignored: return;

@@ -22,7 +22,6 @@ namespace {
 using L = LanguageData;
 namespace W = WeaponTypes;
 
-constexpr int kNotEnoughMoney = 15;
 constexpr float kIconBand = 180.0f, kIconSide = 160.0f;
 
 // Every option button, whatever the kind: the units' quantities, which hold the troops' too.
@@ -103,7 +102,7 @@ void menuBuyWeaponsFromSupplier::totalBuyClicked(int totalBuy) {
     totalPrice = purchase.totalPrice;
     if (!purchase.bought) {
         h.unitsMaxCanBuy = terms.unitsMaxCanBuy;
-        popErrorShow::generalErrorShow = kNotEnoughMoney;
+        popErrorShow::generalErrorShow = ErrorMessageCode::NotEnoughMoneyForUnits;
         popErrorShow::redirectToScreen = ErrorReturnCode::SupplierPurchase;
         open(ScreenId::popErrorShow, {.stopSound = false});
         return;
