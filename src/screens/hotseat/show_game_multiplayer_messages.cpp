@@ -83,8 +83,7 @@ void showGameMultiplayerMessages::buildLayout(ScreenKit& kit) {
 }
 
 void showGameMultiplayerMessages::whenShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     showErrorOnce = true;
     updateScreen = true;
     handler().selectScreenForCountryID = PickerContext::Messages;
@@ -146,9 +145,7 @@ void showGameMultiplayerMessages::rebuildList() {
 }
 
 void showGameMultiplayerMessages::refuse(int message, int returnTo) {
-    popErrorShow::generalErrorShow = message;
-    popErrorShow::redirectToScreen = returnTo;
-    open(ScreenId::popErrorShow, {.stopSound = false});
+    open<popErrorShow>({message, returnTo}, {.stopSound = false});
 }
 
 void showGameMultiplayerMessages::goBackScreen() { open(ScreenId::showGameMultiplayerLobby); }

@@ -214,11 +214,7 @@ void showGameWorldMissions::selectMission(int k) {
     updateScreen = true;
 }
 
-void showGameWorldMissions::showRefusal(int message) {
-    popErrorShow::generalErrorShow = message;
-    popErrorShow::redirectToScreen = ErrorReturnCode::WorldMissions;
-    open(ScreenId::popErrorShow);
-}
+void showGameWorldMissions::showRefusal(int message) { open<popErrorShow>({message, ErrorReturnCode::WorldMissions}); }
 
 void showGameWorldMissions::showGameMenu() { open(ScreenId::menuSelectMain); }
 

@@ -25,8 +25,7 @@ void startFreshSearch(Zimo_Handler& h) {
 }  // namespace
 
 void prepareHubShowing(Zimo_Handler& h) {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     h.messageScreenReturn = 0;
     h.playerInfoScreenReturn = 0;
     h.checkForCountDownInCountriesSelect = h.serverCallErrorCheck = h.loadEndData = false;

@@ -129,8 +129,7 @@ void Self::whenShown() {
     h.checkForCountDownInCountriesSelect = false;
     loadHistoryList = false;
     checkWorld = false;
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     reportAchievement = false;
     loadedAchievements = false;
     reportAchievementNumber = 0;
@@ -214,7 +213,7 @@ bool Self::pageArrived() {
     h.cPage = pageShown_;
     if (h.totalWorlds > 0) UpdatePanel(true);
     const int message = progress.kind == RequestProgress::Kind::Refused ? refusalMessage(0) : progress.message;
-    showErrorMessage(message, ErrorReturnCode::OnlineHistoryLobby);
+    open<popErrorShow>({message, ErrorReturnCode::OnlineHistoryLobby});
     return true;
 }
 

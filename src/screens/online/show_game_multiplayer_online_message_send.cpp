@@ -67,8 +67,7 @@ void showGameMultiplayerOnlineMessageSend::buildLayout(ScreenKit& kit) {
 }
 
 void showGameMultiplayerOnlineMessageSend::whenShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     updateScreen = true;
     handler().selectScreenForCountryID = PickerContext::Messages;
     playScreenSound(kComposerSound, true);
@@ -108,13 +107,13 @@ void showGameMultiplayerOnlineMessageSend::takeSendAnswer() {
         if (message == 0)
             open(ScreenId::popMessageSent);
         else
-            showErrorMessage(message, ErrorReturnCode::OnlineMessageSend);
+            open<popErrorShow>({message, ErrorReturnCode::OnlineMessageSend});
         return;
     }
     // A send that brought no answer: told once, and the player may send again.
     if (awaitingSend_ && h.messageSendUnused != ReplyUnused::none) {
         awaitingSend_ = false;
-        showErrorMessage(faultMessage(h.messageSendUnused), ErrorReturnCode::OnlineMessageSend);
+        open<popErrorShow>({faultMessage(h.messageSendUnused), ErrorReturnCode::OnlineMessageSend});
     }
 }
 
@@ -135,7 +134,7 @@ void showGameMultiplayerOnlineMessageSend::openSelectCountry() {
 void showGameMultiplayerOnlineMessageSend::sendNewMessage() {
     const MessageSend sent = sendOnlineMessage(handler());
     if (sent.refusal != 0) {
-        showErrorMessage(sent.refusal, ErrorReturnCode::OnlineMessageSend);
+        open<popErrorShow>({sent.refusal, ErrorReturnCode::OnlineMessageSend});
         return;
     }
     if (sent.stored) awaitingSend_ = true;

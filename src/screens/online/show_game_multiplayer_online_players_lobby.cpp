@@ -92,8 +92,7 @@ void showGameMultiplayerOnlinePlayersLobby::whenShown() {
     h.checkForCountDownInCountriesSelect = false;
     loadPlayersList = false;
     loadPlayerData = false;
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     h.playerInfoScreenReturn = PlayerCardReturn::PlayersLobby;
     if (h.totalPlayers != 0) {
         playScreenSound(kListSound, true);
@@ -179,7 +178,7 @@ void showGameMultiplayerOnlinePlayersLobby::takeListAnswer() {
     if (*answer == kPlayersListAccepted)
         refreshNow();
     else
-        showErrorMessage(*answer, ErrorReturnCode::OnlinePlayersLobby);
+        open<popErrorShow>({*answer, ErrorReturnCode::OnlinePlayersLobby});
 }
 
 void showGameMultiplayerOnlinePlayersLobby::askPage(int page) {

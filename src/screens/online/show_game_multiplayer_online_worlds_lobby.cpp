@@ -102,8 +102,7 @@ void showGameMultiplayerOnlineWorldsLobby::buildLayout(ScreenKit& kit) {
 void showGameMultiplayerOnlineWorldsLobby::whenShown() {
     Zimo_Handler& h = handler();
     prepareWorldsLobby(h);
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     fastScrollUp();
     const std::string sound = h.totalWorlds != 0 ? Sound::GetOthersSoundByOP(kWorldsSound)
                                                  : Sound::GetWarSoundByOP(kNoWorldsSound, kNoOutcome);
@@ -257,7 +256,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollFetch() {
     }
     putWorldBack();
     h.getGameDataStatus = 0;
-    showErrorMessage(unansweredMessage(p), ErrorReturnCode::OnlineWorldsLobby);
+    open<popErrorShow>({unansweredMessage(p), ErrorReturnCode::OnlineWorldsLobby});
 }
 
 void showGameMultiplayerOnlineWorldsLobby::pollReload() {
@@ -274,7 +273,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollReload() {
     continueToPlayInWorld = false;
     putWorldBack();
     h.worldReloadStatus = 0;
-    showErrorMessage(unansweredMessage(p), ErrorReturnCode::OnlineWorldsLobby);
+    open<popErrorShow>({unansweredMessage(p), ErrorReturnCode::OnlineWorldsLobby});
 }
 
 void showGameMultiplayerOnlineWorldsLobby::pollJoin() {
@@ -286,7 +285,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollJoin() {
         if (p.kind == RequestProgress::Kind::Fault) {
             stopSound();
             h.worldJoinStatus = 0;
-            showErrorMessage(p.message, ErrorReturnCode::OnlineWorldsLobby);
+            open<popErrorShow>({p.message, ErrorReturnCode::OnlineWorldsLobby});
             return;
         }
     }
@@ -296,7 +295,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollJoin() {
     if (message == 0)
         open(ScreenId::showGameMultiplayerOnlineCountriesSelect);
     else
-        showErrorMessage(message, ErrorReturnCode::OnlineWorldsLobby);
+        open<popErrorShow>({message, ErrorReturnCode::OnlineWorldsLobby});
 }
 
 void showGameMultiplayerOnlineWorldsLobby::putWorldBack() {

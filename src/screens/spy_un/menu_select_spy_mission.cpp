@@ -62,10 +62,7 @@ void menuSelectSpyMission::placeMarks(bool rightToLeft) {
                          rightToLeft);
 }
 
-void menuSelectSpyMission::whenShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
-}
+void menuSelectSpyMission::whenShown() { popErrorShow::clearCodes(); }
 
 void menuSelectSpyMission::firstShowing() {
     Zimo_Handler& h = handler();
@@ -114,9 +111,7 @@ void menuSelectSpyMission::selectSpyMission(int selectedMission) {
         open(ScreenId::showGameSpyCenter);
         return;
     }
-    popErrorShow::generalErrorShow = ErrorMessageCode::NotEnoughMoney;
-    popErrorShow::redirectToScreen = ErrorReturnCode::SpyCenter;
-    open(ScreenId::popErrorShow);
+    open<popErrorShow>({ErrorMessageCode::NotEnoughMoney, ErrorReturnCode::SpyCenter});
 }
 
 void menuSelectSpyMission::goBackToScreen() {

@@ -113,8 +113,7 @@ bool showGameUnitedNations::voteAwaits() const { return db().checkUNResolutionsI
 
 void showGameUnitedNations::whenShown() {
     Zimo_Handler& h = handler();
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     if (voteAwaits()) {
         // The list refreshes at every showing, so its flag stays as it is.
         open(ScreenId::showGameUnitedNationsList, {.setFlag = false});
@@ -199,9 +198,7 @@ void showGameUnitedNations::showUnitedNationsList() { open(ScreenId::showGameUni
 void showGameUnitedNations::sendUNRequest() {
     const unrequest::UNRequestOutcome outcome = unrequest::sendUNRequest(handler());
     if (!outcome.sent) {
-        popErrorShow::generalErrorShow = outcome.message;
-        popErrorShow::redirectToScreen = ErrorReturnCode::UnitedNations;
-        open(ScreenId::popErrorShow, {.stopSound = false});
+        open<popErrorShow>({outcome.message, ErrorReturnCode::UnitedNations}, {.stopSound = false});
         return;
     }
     open(ScreenId::showGameUnitedNationsVotes);

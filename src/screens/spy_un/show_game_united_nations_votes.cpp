@@ -81,8 +81,7 @@ void showGameUnitedNationsVotes::buildLayout(ScreenKit& kit) {
 
 void showGameUnitedNationsVotes::whenShown() {
     scrollContent->rect().anchoredPosition = {0.0f, 0.0f};
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     showErrorOnce = true;
     allowToVote = true;
     missingResolution_ = false;
@@ -160,9 +159,7 @@ void showGameUnitedNationsVotes::sendVote(int voteGet) {
 }
 
 void showGameUnitedNationsVotes::report(int message, int returnScreen, bool keepSound) {
-    popErrorShow::generalErrorShow = message;
-    popErrorShow::redirectToScreen = returnScreen;
-    open(ScreenId::popErrorShow, {.stopSound = !keepSound});
+    open<popErrorShow>({message, returnScreen}, {.stopSound = !keepSound});
 }
 
 void showGameUnitedNationsVotes::showUnitedNations() { open(ScreenId::showGameUnitedNations); }

@@ -92,8 +92,7 @@ void menuSelectCountry::buildRowTemplate(ScreenKit& /*kit*/) {
 }
 
 void menuSelectCountry::whenShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     prepareCountryPicker(handler());
 }
 
@@ -108,9 +107,7 @@ void menuSelectCountry::refresh(const LanguageData& texts) {
 
     if (list.refusalMessage != 0) {
         // No target left: the pop-up tells why and leads back to the opener.
-        popErrorShow::generalErrorShow = list.refusalMessage;
-        popErrorShow::redirectToScreen = list.refusalReturn;
-        open(ScreenId::popErrorShow, {.stopSound = false});
+        open<popErrorShow>({list.refusalMessage, list.refusalReturn}, {.stopSound = false});
     }
     EmptyCountry->setActive(false);
 }

@@ -110,8 +110,7 @@ void Self::fastScrollUp() { form_.scrollToTop(); }
 
 void Self::whenShown() {
     if (handler().selectedDifficultyDone == 0) fastScrollUp();
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     prepareSinglePlayerSetup(handler(), db());
     playScreenSound(kWaitingSound, true);
 }
@@ -158,9 +157,7 @@ void Self::startSinglePlayerGame() {
     const SetupCheck check = checkSinglePlayerSetup(handler());
     switch (check.outcome) {
         case SetupCheck::Outcome::Refused:
-            popErrorShow::generalErrorShow = check.message;
-            popErrorShow::redirectToScreen = ErrorReturnCode::NewSinglePlayer;
-            open(ScreenId::popErrorShow, {.stopSound = false});
+            open<popErrorShow>({check.message, ErrorReturnCode::NewSinglePlayer}, {.stopSound = false});
             return;
         case SetupCheck::Outcome::Ignored: return;
         case SetupCheck::Outcome::Accepted:

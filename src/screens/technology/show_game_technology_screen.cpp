@@ -233,9 +233,7 @@ void showGameTechnologyScreen::everyFrame() {
 void showGameTechnologyScreen::buyTechnology(int technologyBuyID) {
     Zimo_Handler& h = handler();
     if (!technologypurchase::buyTechnology(h, prices_, technologyBuyID).bought) {
-        popErrorShow::generalErrorShow = ErrorMessageCode::NotEnoughMoney;
-        popErrorShow::redirectToScreen = ErrorReturnCode::Technology;
-        open(ScreenId::popErrorShow, {.stopSound = false});
+        open<popErrorShow>({ErrorMessageCode::NotEnoughMoney, ErrorReturnCode::Technology}, {.stopSound = false});
         return;
     }
     playScreenSound(OtherSound::BuySellMany, false);
