@@ -66,7 +66,7 @@ void Screen::goBack() { open(row().back); }
 bool Screen::takeRefreshRequest(bool& request) {
     if (!request) return false;
     request = false;
-    refreshNow(id_);
+    refreshNow();
     return true;
 }
 

@@ -97,6 +97,7 @@ protected:
     // Asks for `target`'s refresh now: sets its refresh flag and asks every registered screen to
     // refresh (only the flagged ones act).
     void refreshNow(ScreenId target);
+    void refreshNow() { refreshNow(id_); }
     // Shows a screen without hiding this one (a pop-up over it, the map).
     void showOnly(ScreenId target) const;
 

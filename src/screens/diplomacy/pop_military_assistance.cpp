@@ -172,8 +172,3 @@ void popMilitaryAssistance::placeRows(bool rightToLeft) {
 void popMilitaryAssistance::clearInputs() {
     for (engine::InputField* input : inputs_) input->setText("0");
 }
-
-void popMilitaryAssistance::refreshNow() {
-    handler().popMilitaryAssistanceReloadOnce = true;
-    language().updateScreenLanguage();
-}

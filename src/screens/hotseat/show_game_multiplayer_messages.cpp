@@ -120,8 +120,7 @@ void showGameMultiplayerMessages::refresh(const LanguageData& texts) {
 void showGameMultiplayerMessages::everyFrame() {
     if (!updateScreen) return;
     updateScreen = false;
-    handler().showGameMultiplayerMessagesReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
     if (handler().messageTypeX == MessageMode::Read && gameObject().activeSelf()) rebuildList();
 }
 

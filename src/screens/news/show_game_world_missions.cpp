@@ -201,8 +201,7 @@ void showGameWorldMissions::fillMission(const LanguageData& texts, int k, bool s
 void showGameWorldMissions::everyFrame() {
     if (!updateScreen) return;
     updateScreen = false;
-    handler().showGameWorldMissionsReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
 }
 
 void showGameWorldMissions::selectMission(int k) {

@@ -100,8 +100,7 @@ void popMultiplayerCheckPlayerInfo::everyFrame() {
     updateStatus = false;
     if (progress.accepted()) {
         markCardPlayerInvited(h);
-        h.popMultiplayerCheckPlayerInfoReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
         return;
     }
     open<popErrorShow>({unansweredMessage(progress), ErrorReturnCode::OnlinePlayerCard});

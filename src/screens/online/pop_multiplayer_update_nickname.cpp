@@ -143,11 +143,6 @@ void popMultiplayerUpdateNickname::reportFault(int message) {
     open<popErrorShow>({message, ErrorReturnCode::OnlineUpdateNickname});
 }
 
-void popMultiplayerUpdateNickname::refreshNow() {
-    handler().popMultiplayerUpdateNicknameReloadOnce = true;
-    language().updateScreenLanguage();
-}
-
 void popMultiplayerUpdateNickname::UpdateData() {
     Zimo_Handler& h = handler();
     const std::string before = h.nickname;

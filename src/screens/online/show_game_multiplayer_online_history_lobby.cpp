@@ -190,8 +190,7 @@ void Self::rebuildWhenAsked() {
         removeRows();
         clearData = false;
     }
-    h.showGameMultiplayerOnlineHistoryLobbyReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
 }
 
 bool Self::pageArrived() {
@@ -204,8 +203,7 @@ bool Self::pageArrived() {
     if (progress.accepted()) {
         pageShown_ = h.cPage;
         updateData = true;
-        h.showGameMultiplayerOnlineHistoryLobbyReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
         return false;
     }
     // The table still holds the page shown before the request: it comes back, and the player can

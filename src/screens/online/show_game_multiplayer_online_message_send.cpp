@@ -90,8 +90,7 @@ void showGameMultiplayerOnlineMessageSend::refresh(const LanguageData& texts) {
 void showGameMultiplayerOnlineMessageSend::everyFrame() {
     if (updateScreen) {
         updateScreen = false;
-        handler().showGameMultiplayerOnlineMessageSendReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
     takeSendAnswer();
 }

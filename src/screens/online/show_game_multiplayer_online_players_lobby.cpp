@@ -142,11 +142,6 @@ void showGameMultiplayerOnlinePlayersLobby::everyFrame() {
     }
 }
 
-void showGameMultiplayerOnlinePlayersLobby::refreshNow() {
-    handler().showGameMultiplayerOnlinePlayersLobbyReloadOnce = true;
-    language().updateScreenLanguage();
-}
-
 void showGameMultiplayerOnlinePlayersLobby::UpdatePanel() {
     // Every rebuild shows the cached page whole, so the rows on screen are each player once, on
     // return from the card as after a reply. While a page is awaited the list stays empty.

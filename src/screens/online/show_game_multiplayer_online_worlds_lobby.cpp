@@ -216,8 +216,7 @@ void showGameMultiplayerOnlineWorldsLobby::everyFrame() {
     if (updateData) {
         updateData = false;
         if (h.totalWorlds > 0) UpdatePanel();
-        h.showGameMultiplayerOnlineWorldsLobbyReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
     // Steps 3 to 5: the request a row armed.
     if (startArmedJoin(h)) joinInFlight = true;

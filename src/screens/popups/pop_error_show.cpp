@@ -46,7 +46,7 @@ void popErrorShow::everyFrame() {
     if (!handler().displayMessage) return;
     handler().displayMessage = false;
     receive(context(), {ErrorMessageCode::WebViewMissing, ErrorReturnCode::StartScreen});
-    refreshNow(id());
+    refreshNow();
 }
 
 void popErrorShow::onEscape() {

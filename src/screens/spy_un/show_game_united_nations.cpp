@@ -132,8 +132,7 @@ void showGameUnitedNations::firstShowing() {
     h.targetCountry = 0;
     h.sendMoneyAid = 0;
     // The refresh of this showing has already run; it shows the cleared choices again.
-    h.showGameUnitedNationsReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
     startRoutine(SoundManager::PlaySoundThread(Sound::getUNSoundByOP(UnScene::Entering), true));
 }
 

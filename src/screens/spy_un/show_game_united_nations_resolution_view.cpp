@@ -94,8 +94,7 @@ void showGameUnitedNationsResolutionView::everyFrame() {
     if (reloadAnimation) {
         reloadAnimation = false;
         gifPlayer->gifData = gifDataContainer->firstContaining(animationImage);
-        handler().showGameUnitedNationsResolutionViewReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
 }
 

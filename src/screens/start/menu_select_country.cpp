@@ -174,8 +174,7 @@ void menuSelectCountry::fastScrollUpDown() {
 void menuSelectCountry::everyFrame() {
     if (!reloadCountriesList) return;
     reloadCountriesList = false;
-    handler().menuSelectCountryReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
 }
 
 void menuSelectCountry::onEscape() {

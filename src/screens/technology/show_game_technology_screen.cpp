@@ -221,8 +221,7 @@ void showGameTechnologyScreen::fillRow(const LanguageData& texts, const Technolo
 void showGameTechnologyScreen::everyFrame() {
     if (updateScreen) {
         updateScreen = false;
-        handler().showGameTechnologyScreenReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
     if (loadImproveRelations) {
         loadImproveRelations = false;

@@ -371,8 +371,7 @@ void showGameWarRoom::refreshForces(const LanguageData& texts, bool spoken) {
 void showGameWarRoom::everyFrame() {
     if (updateWarWindow) {
         updateWarWindow = false;
-        handler().showGameWarRoomReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
     if (resendAttack) {
         resendAttack = false;
