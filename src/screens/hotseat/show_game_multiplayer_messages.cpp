@@ -151,10 +151,7 @@ void showGameMultiplayerMessages::goBackScreen() { open(ScreenId::showGameMultip
 
 void showGameMultiplayerMessages::openSelectTranslatedMessage() { open(ScreenId::menuSelectTranslatedMessage); }
 
-void showGameMultiplayerMessages::openSelectCountry() {
-    screen<menuSelectCountry>(ScreenId::menuSelectCountry).reloadCountriesList = true;
-    open(ScreenId::menuSelectCountry);
-}
+void showGameMultiplayerMessages::openSelectCountry() { open<menuSelectCountry>({.reloadList = true}); }
 
 void showGameMultiplayerMessages::checkMessagesDone() {
     readMessages(handler());

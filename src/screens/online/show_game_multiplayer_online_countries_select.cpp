@@ -360,8 +360,7 @@ void Self::countDown() {
 void Self::loadMenuSelectCountry(int selectedCountry) {
     stopSound();
     cs::chooseCountryFor(handler(), selectedCountry);
-    screen<menuSelectCountry>(ScreenId::menuSelectCountry).reloadCountriesList = true;
-    open(ScreenId::menuSelectCountry);
+    open<menuSelectCountry>({.reloadList = true});
 }
 
 void Self::kickPlayerNumber(int playerKick) {

@@ -125,10 +125,7 @@ void showGameMultiplayerOnlineMessageSend::openSelectTranslatedMessage() {
     open(ScreenId::menuSelectTranslatedMessage);
 }
 
-void showGameMultiplayerOnlineMessageSend::openSelectCountry() {
-    screen<menuSelectCountry>(ScreenId::menuSelectCountry).reloadCountriesList = true;
-    open(ScreenId::menuSelectCountry);
-}
+void showGameMultiplayerOnlineMessageSend::openSelectCountry() { open<menuSelectCountry>({.reloadList = true}); }
 
 void showGameMultiplayerOnlineMessageSend::sendNewMessage() {
     const MessageSend sent = sendOnlineMessage(handler());

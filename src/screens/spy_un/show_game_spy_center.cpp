@@ -138,10 +138,7 @@ void showGameSpyCenter::refresh(const LanguageData& texts) {
 
 void showGameSpyCenter::showGameMenu() { open(ScreenId::menuSelectMain); }
 
-void showGameSpyCenter::showSelectCountryMenu() {
-    screen<menuSelectCountry>(ScreenId::menuSelectCountry).reloadCountriesList = true;
-    open(ScreenId::menuSelectCountry);
-}
+void showGameSpyCenter::showSelectCountryMenu() { open<menuSelectCountry>({.reloadList = true}); }
 
 void showGameSpyCenter::showSelectSpyMissionMenu() { open(ScreenId::menuSelectSpyMission); }
 

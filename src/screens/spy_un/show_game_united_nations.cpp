@@ -180,10 +180,7 @@ void showGameUnitedNations::refresh(const LanguageData& texts) {
 
 void showGameUnitedNations::showGameMenu() { open(ScreenId::menuSelectMain); }
 
-void showGameUnitedNations::showSelectCountryMenu() {
-    screen<menuSelectCountry>(ScreenId::menuSelectCountry).reloadCountriesList = true;
-    open(ScreenId::menuSelectCountry);
-}
+void showGameUnitedNations::showSelectCountryMenu() { open<menuSelectCountry>({.reloadList = true}); }
 
 void showGameUnitedNations::showSelectUNActionMenu() { open(ScreenId::menuSelectUNAction); }
 

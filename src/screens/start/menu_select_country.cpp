@@ -91,6 +91,10 @@ void menuSelectCountry::buildRowTemplate(ScreenKit& /*kit*/) {
     EmptyCountry = &row.root;
 }
 
+void menuSelectCountry::receive(ScreenContext& context, const Args& args) {
+    context.object(kId)->getComponent<menuSelectCountry>()->reloadCountriesList = args.reloadList;
+}
+
 void menuSelectCountry::whenShown() {
     popErrorShow::clearCodes();
     prepareCountryPicker(handler());

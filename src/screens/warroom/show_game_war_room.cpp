@@ -394,10 +394,7 @@ void showGameWarRoom::sendWarOperation() {
 
 void showGameWarRoom::showGameMenu() { open(ScreenId::menuSelectMain); }
 
-void showGameWarRoom::showSelectCountryMenu() {
-    screen<menuSelectCountry>(ScreenId::menuSelectCountry).reloadCountriesList = true;
-    open(ScreenId::menuSelectCountry);
-}
+void showGameWarRoom::showSelectCountryMenu() { open<menuSelectCountry>({.reloadList = true}); }
 
 void showGameWarRoom::showSelectWarActionMenu() { open(ScreenId::menuSelectWarAction); }
 
