@@ -69,8 +69,7 @@ void Screen::goBack() { open(row().back); }
 bool Screen::takeRefreshRequest(bool& request) {
     if (!request) return false;
     request = false;
-    if (const ScreenFlag flag = row().flag) handler().*flag = true;
-    language().updateScreenLanguage();
+    refreshNow();
     return true;
 }
 
@@ -86,10 +85,9 @@ void Screen::open(ScreenId target, Opening how) {
     gameObject().setActive(false);
 }
 
-void Screen::showErrorMessage(int message, int returnCode) {
-    popErrorShow::generalErrorShow = message;
-    popErrorShow::redirectToScreen = returnCode;
-    open(ScreenId::popErrorShow);
+void Screen::refreshNow(ScreenId target) {
+    if (const ScreenFlag flag = screenRow(target).flag) handler().*flag = true;
+    language().updateScreenLanguage();
 }
 
 // Saving is watched by the save manager, whoever saved; the player hears of it on the first screen
@@ -99,8 +97,9 @@ bool Screen::showDueSaveNotice() {
     const std::optional<int> returnCode = errorReturnTo(id_);
     if (!returnCode || !aloneOnScreen()) return false;
     const std::optional<SaveNotice> notice = context_->saves->takeSaveNotice();
-    showErrorMessage(notice == SaveNotice::Failing ? ErrorMessageCode::SaveFailing : ErrorMessageCode::SaveWorksAgain,
-                     *returnCode);
+    open<popErrorShow>(
+        {notice == SaveNotice::Failing ? ErrorMessageCode::SaveFailing : ErrorMessageCode::SaveWorksAgain,
+         *returnCode});
     return true;
 }
 

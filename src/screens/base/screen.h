@@ -83,9 +83,21 @@ protected:
     // Opening this screen itself only refreshes it.
     void open(ScreenId target, Opening how);
     void open(ScreenId target) { open(target, Opening{}); }
-    // Shows `message` (a message code) in the error pop-up, whose Close opens the screen of
-    // `returnCode` (ErrorReturnCode), and hides this screen.
-    void showErrorMessage(int message, int returnCode);
+    // Opens a screen that takes what it needs in an argument struct: `Target::receive` writes
+    // `args` into the fields the target reads, then the target opens as above.
+    template <class Target>
+    void open(const typename Target::Args& args, Opening how) {
+        Target::receive(*context_, args);
+        open(Target::kId, how);
+    }
+    template <class Target>
+    void open(const typename Target::Args& args) {
+        open<Target>(args, Opening{});
+    }
+    // Asks for `target`'s refresh now: sets its refresh flag and asks every registered screen to
+    // refresh (only the flagged ones act).
+    void refreshNow(ScreenId target);
+    void refreshNow() { refreshNow(id_); }
     // Shows a screen without hiding this one (a pop-up over it, the map).
     void showOnly(ScreenId target) const;
 

@@ -69,7 +69,7 @@ DiplomaticActionOutcome performDiplomaticAction(Zimo_Handler& h, DiplomaticActio
     const int action = h.relationsSelected;
     menu.totalPrice = diplomaticActionPrice(h, action);
     if (!hasBranch(action)) return {End::Nothing};
-    if (const int refusal = diplomaticActionRefusal(h, action, menu.totalPrice); refusal != DiplomacyRefusal::None)
+    if (const int refusal = diplomaticActionRefusal(h, action, menu.totalPrice); refusal != ErrorMessageCode::None)
         return {End::Refused, refusal};
 
     h.sendingMoneyAmount = 0;

@@ -62,15 +62,15 @@ int diplomaticActionPrice(const Zimo_Handler& h, int action) {
 }
 
 int diplomaticActionRefusal(Zimo_Handler& h, int action, int totalPrice) {
-    if (isPaid(action) && (totalPrice > h.MoneyX || h.MoneyX < 1)) return DiplomacyRefusal::NotEnoughMoney;
+    if (isPaid(action) && (totalPrice > h.MoneyX || h.MoneyX < 1)) return ErrorMessageCode::NotEnoughMoneyForAction;
     h.getPlayerRelationsOPX(h.PlayerIDX);
     h.getPlayerRelationsActions(h.PlayerIDX);
     const int t = h.DCountryID;
     if (action == Op::SendMilitaryAidPackage) {
-        if (world::entry(h.relationsCIDX, t) >= 1) return DiplomacyRefusal::PackageStillOut;
-        if (tooFewForPackage(h)) return DiplomacyRefusal::TooFewForPackage;
+        if (world::entry(h.relationsCIDX, t) >= 1) return ErrorMessageCode::PackageStillOut;
+        if (tooFewForPackage(h)) return ErrorMessageCode::TooFewForPackage;
     }
-    if (action == Op::RebuildCountry && tooFewToRebuild(h)) return DiplomacyRefusal::TooFewToRebuild;
-    if (action == Op::AskForHelp && world::entry(h.relationsAID, t) >= 1) return DiplomacyRefusal::HelpAlreadyAsked;
-    return DiplomacyRefusal::None;
+    if (action == Op::RebuildCountry && tooFewToRebuild(h)) return ErrorMessageCode::TooFewToRebuild;
+    if (action == Op::AskForHelp && world::entry(h.relationsAID, t) >= 1) return ErrorMessageCode::HelpAlreadyAsked;
+    return ErrorMessageCode::None;
 }

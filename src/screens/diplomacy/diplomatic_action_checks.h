@@ -1,18 +1,8 @@
 #pragma once
 // The price of a diplomatic action and the refusals that come before it changes anything.
-class Zimo_Handler;
+#include "state/codes/error_message_code.h"
 
-// The messages of the error pop-up a refusal shows.
-namespace DiplomacyRefusal {
-enum : int {
-    None = 0,
-    NotEnoughMoney = 1,
-    PackageStillOut = 2,
-    TooFewForPackage = 3,
-    TooFewToRebuild = 4,
-    HelpAlreadyAsked = 5,
-};
-}  // namespace DiplomacyRefusal
+class Zimo_Handler;
 
 // The money the action costs, in millions; action 10 (a money share) by Zimo_Handler::sendAidLevel.
 int diplomaticActionPrice(const Zimo_Handler& h, int action);

@@ -67,8 +67,7 @@ void menuSelectDiplomacyAction::buildLayout(ScreenKit& kit) {
 
 void menuSelectDiplomacyAction::whenShown() {
     Zimo_Handler& h = handler();
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     resetParameters();
     h.getZombiesData();
     isZombie = Map::checkZombie(h.DCountryID) != 0;
@@ -129,9 +128,7 @@ void menuSelectDiplomacyAction::selectedRelations(int relationsSelected) {
             return;
         case DiplomaticActionEnd::MilitaryAid: open(ScreenId::popMilitaryAssistance); return;
         case DiplomaticActionEnd::Refused:
-            popErrorShow::generalErrorShow = outcome.message;
-            popErrorShow::redirectToScreen = ErrorReturnCode::DiplomacyAction;
-            open(ScreenId::popErrorShow);
+            open<popErrorShow>({outcome.message, ErrorReturnCode::DiplomacyAction});
             return;
         case DiplomaticActionEnd::Result:
             // The result screen reads what the action left in the handler; the sound plays on.

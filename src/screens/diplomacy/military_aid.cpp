@@ -6,6 +6,7 @@
 
 #include "state/arith.h"
 #include "state/codes/diplomacy_operation.h"
+#include "state/codes/error_message_code.h"
 #include "state/zimo_handler.h"
 
 namespace {
@@ -17,14 +18,20 @@ using L = LanguageData;
 
 const std::array<MilitaryAidKind, kMilitaryAidKindCount>& militaryAidKinds() {
     static const std::array<MilitaryAidKind, kMilitaryAidKindCount> kinds{{
-        {&H::APCsX, &H::APCsY, &L::_GAMEDETX576, "militaryTypeAPC", "displayTextAPCs", 80},
-        {&H::TanksX, &H::TanksY, &L::_GAMEDETX659, "militaryTypeTanks", "displayTextTanks", 81},
-        {&H::ArtilleryX, &H::ArtilleryY, &L::_GAMEDETX57, "militaryTypeArtillery", "displayTextArtillery", 82},
-        {&H::AntiAirX, &H::AntiAirY, &L::_GAMEDETX56, "militaryTypeAntiAir", "displayTextAntiAir", 83},
-        {&H::HelicoptersX, &H::HelicoptersY, &L::_GAMEDETX59, "militaryTypeHelicopters", "displayTextHelicopters", 84},
-        {&H::JetsX, &H::JetsY, &L::_GAMEDETX58, "militaryTypeJets", "displayTextJets", 85},
-        {&H::ShipsX, &H::ShipsY, &L::_GAMEDETX60, "militaryTypeShips", "displayTextShips", 86},
-        {&H::SubmarinesX, &H::SubmarinesY, &L::_GAMEDETX61, "militaryTypeSubmarines", "displayTextSubmarines", 87},
+        {&H::APCsX, &H::APCsY, &L::_GAMEDETX576, "militaryTypeAPC", "displayTextAPCs", ErrorMessageCode::AidStockApcs},
+        {&H::TanksX, &H::TanksY, &L::_GAMEDETX659, "militaryTypeTanks", "displayTextTanks",
+         ErrorMessageCode::AidStockTanks},
+        {&H::ArtilleryX, &H::ArtilleryY, &L::_GAMEDETX57, "militaryTypeArtillery", "displayTextArtillery",
+         ErrorMessageCode::AidStockArtillery},
+        {&H::AntiAirX, &H::AntiAirY, &L::_GAMEDETX56, "militaryTypeAntiAir", "displayTextAntiAir",
+         ErrorMessageCode::AidStockAntiAir},
+        {&H::HelicoptersX, &H::HelicoptersY, &L::_GAMEDETX59, "militaryTypeHelicopters", "displayTextHelicopters",
+         ErrorMessageCode::AidStockHelicopters},
+        {&H::JetsX, &H::JetsY, &L::_GAMEDETX58, "militaryTypeJets", "displayTextJets", ErrorMessageCode::AidStockJets},
+        {&H::ShipsX, &H::ShipsY, &L::_GAMEDETX60, "militaryTypeShips", "displayTextShips",
+         ErrorMessageCode::AidStockShips},
+        {&H::SubmarinesX, &H::SubmarinesY, &L::_GAMEDETX61, "militaryTypeSubmarines", "displayTextSubmarines",
+         ErrorMessageCode::AidStockSubmarines},
     }};
     return kinds;
 }

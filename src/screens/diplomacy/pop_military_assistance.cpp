@@ -88,8 +88,7 @@ void popMilitaryAssistance::buildLayout(ScreenKit& kit) {
 }
 
 void popMilitaryAssistance::whenShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     forcesSentShowText = false;
     activateUpdate = false;
     forcesSent = false;
@@ -141,9 +140,7 @@ void popMilitaryAssistance::SubmitData() {
     Zimo_Handler& h = handler();
     h.getPlayingCountryData();
     if (const int code = militaryAidStockError(h, *amounts); code != 0) {
-        popErrorShow::generalErrorShow = code;
-        popErrorShow::redirectToScreen = ErrorReturnCode::MilitaryAssistance;
-        open(ScreenId::popErrorShow, {.stopSound = false});
+        open<popErrorShow>({code, ErrorReturnCode::MilitaryAssistance}, {.stopSound = false});
         return;
     }
     if (!anyMilitaryAid(*amounts)) return;
@@ -174,9 +171,4 @@ void popMilitaryAssistance::placeRows(bool rightToLeft) {
 
 void popMilitaryAssistance::clearInputs() {
     for (engine::InputField* input : inputs_) input->setText("0");
-}
-
-void popMilitaryAssistance::refreshNow() {
-    handler().popMilitaryAssistanceReloadOnce = true;
-    language().updateScreenLanguage();
 }

@@ -33,7 +33,6 @@ protected:
 
 private:
     void clearInputs();
-    void refreshNow();
     void placeRows(bool rightToLeft);
 
     engine::Text* popTitle = nullptr;

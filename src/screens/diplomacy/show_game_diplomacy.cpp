@@ -158,13 +158,11 @@ void showGameDiplomacy::everyFrame() {
     rebuild();
     if (!runRegion) {
         runRegion = true;
-        handler().showGameDiplomacyReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
     if (activateUpdate) {
         activateUpdate = false;
-        handler().showGameDiplomacyReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
 }
 

@@ -152,8 +152,7 @@ void showGameDiplomacyResults::refresh(const LanguageData& texts) {
 void showGameDiplomacyResults::everyFrame() {
     if (!newAction) return;
     newAction = false;
-    handler().showGameDiplomacyResultsReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
 }
 
 // Escape keeps the action's values: only the buttons clear them.

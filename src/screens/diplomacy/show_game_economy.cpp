@@ -205,10 +205,7 @@ void showGameEconomy::everyFrame() {
     }
 }
 
-void showGameEconomy::requestRefresh() {
-    handler().showGameEconomyReloadOnce = true;
-    language().updateScreenLanguage();
-}
+void showGameEconomy::requestRefresh() { refreshNow(); }
 
 void showGameEconomy::UpdatePanel() {
     // One list per build, from nothing.

@@ -114,8 +114,7 @@ void showAchievementsScreen::everyFrame() {
     }
     if (reloadScreen) {
         reloadScreen = false;
-        handler().showAchievementsScreenReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
 }
 

@@ -94,8 +94,7 @@ void showGameHighScore::everyFrame() {
     if (!updateData) return;
     updateData = false;
     UpdatePanel();
-    handler().showGameHighScoreReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
 }
 
 void showGameHighScore::UpdatePanel() {

@@ -89,8 +89,9 @@ bool hasReceiver(const Zimo_Handler& h) { return countries::isCountry(h.mReceive
 
 MessageSend sendHotSeatMessage(Zimo_Handler& h) {
     if (h.messageTypeX == MessageMode::Read) return {};
-    if (canned_messages::namesACountry(h.mMessage) && h.mCountry == 0) return {.refusal = MessageRefusal::NoCountry};
-    if (h.mMessage == 0) return {.refusal = MessageRefusal::NoMessage};
+    if (canned_messages::namesACountry(h.mMessage) && h.mCountry == 0)
+        return {.refusal = ErrorMessageCode::MessageNeedsCountry};
+    if (h.mMessage == 0) return {.refusal = ErrorMessageCode::NoMessageSelected};
     if (h.mMessage < 0 || !hasReceiver(h)) return {};
     h.addMultiplayerMessageData();
     return {.stored = true};

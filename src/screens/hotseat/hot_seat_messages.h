@@ -7,6 +7,7 @@
 
 #include "screens/base/screen_id.h"
 #include "screens/rows/game_messages_row.h"
+#include "state/codes/error_message_code.h"
 
 class Zimo_Handler;
 
@@ -18,15 +19,6 @@ enum : int {
     Write = 2,
 };
 }  // namespace MessageMode
-
-// The error pop-up's messages for a refused send and for an empty inbox.
-namespace MessageRefusal {
-enum : int {
-    NoCountry = 20,
-    NoMessage = 21,
-    EmptyInbox = 22,
-};
-}  // namespace MessageRefusal
 
 // Where the notice of a message sent online leads back to (messageScreenReturn).
 namespace MessageSentReturn {

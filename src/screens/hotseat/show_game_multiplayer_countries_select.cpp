@@ -163,8 +163,7 @@ void Self::showSeat(const LanguageData& texts, int seat) {
 
 void Self::loadMenuSelectCountry(int selectedCountry) {
     chooseCountryForSeat(handler(), selectedCountry);
-    screen<menuSelectCountry>(ScreenId::menuSelectCountry).reloadCountriesList = true;
-    open(ScreenId::menuSelectCountry);
+    open<menuSelectCountry>({.reloadList = true});
 }
 
 void Self::startHotSeatGame() {

@@ -83,8 +83,7 @@ void showGameMultiplayerMessages::buildLayout(ScreenKit& kit) {
 }
 
 void showGameMultiplayerMessages::whenShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     showErrorOnce = true;
     updateScreen = true;
     handler().selectScreenForCountryID = PickerContext::Messages;
@@ -114,15 +113,14 @@ void showGameMultiplayerMessages::refresh(const LanguageData& texts) {
 
     if (reading && showErrorOnce && inboxEmpty(h)) {
         showErrorOnce = false;
-        refuse(MessageRefusal::EmptyInbox, ErrorReturnCode::HotSeatLobby);
+        refuse(ErrorMessageCode::EmptyInbox, ErrorReturnCode::HotSeatLobby);
     }
 }
 
 void showGameMultiplayerMessages::everyFrame() {
     if (!updateScreen) return;
     updateScreen = false;
-    handler().showGameMultiplayerMessagesReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
     if (handler().messageTypeX == MessageMode::Read && gameObject().activeSelf()) rebuildList();
 }
 
@@ -146,19 +144,14 @@ void showGameMultiplayerMessages::rebuildList() {
 }
 
 void showGameMultiplayerMessages::refuse(int message, int returnTo) {
-    popErrorShow::generalErrorShow = message;
-    popErrorShow::redirectToScreen = returnTo;
-    open(ScreenId::popErrorShow, {.stopSound = false});
+    open<popErrorShow>({message, returnTo}, {.stopSound = false});
 }
 
 void showGameMultiplayerMessages::goBackScreen() { open(ScreenId::showGameMultiplayerLobby); }
 
 void showGameMultiplayerMessages::openSelectTranslatedMessage() { open(ScreenId::menuSelectTranslatedMessage); }
 
-void showGameMultiplayerMessages::openSelectCountry() {
-    screen<menuSelectCountry>(ScreenId::menuSelectCountry).reloadCountriesList = true;
-    open(ScreenId::menuSelectCountry);
-}
+void showGameMultiplayerMessages::openSelectCountry() { open<menuSelectCountry>({.reloadList = true}); }
 
 void showGameMultiplayerMessages::checkMessagesDone() {
     readMessages(handler());

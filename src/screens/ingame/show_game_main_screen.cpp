@@ -194,13 +194,11 @@ void showGameMainScreen::everyFrame() {
         h.updateMapUI = true;
         h.loadActivated = false;
         reloadAgain = true;
-        h.showGameMainScreenReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
     if (reloadAgain) {
         reloadAgain = false;
-        h.showGameMainScreenReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
 }
 

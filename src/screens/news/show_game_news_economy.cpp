@@ -61,20 +61,17 @@ void showGameNewsEconomy::everyFrame() {
     }
     if (reloadScreen) {
         reloadScreen = false;
-        h.showGameNewsEconomyReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
     if (h.selectedRegionDone > 0 && !runRegion) {
         // A filter newly chosen: filled now, and once more through the showing's request.
         runRegion = true;
-        h.showGameNewsEconomyReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
         fillList();
     } else if (updateData) {
         updateData = false;
         fillList();
-        h.showGameNewsEconomyReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
     if (engine().input().getKeyDown(engine::Key::Escape)) showGameMenu();
 }

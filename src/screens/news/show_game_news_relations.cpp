@@ -63,8 +63,7 @@ void showGameNewsRelations::everyFrame() {
     // A filter newly set by a menu: fill for it once; the fill request is left as it stands.
     if (h.selectedRegionDone >= 1 && !runRegion) {
         runRegion = true;
-        h.showGameNewsRelationsReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
         fillList();
         return;
     }

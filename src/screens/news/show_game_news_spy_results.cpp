@@ -82,8 +82,7 @@ void showGameNewsSpyResults::everyFrame() {
     if (!spyInvestigateCheck) return;
     spyInvestigateCheck = false;
     investigateSpy(handler());
-    handler().showGameNewsSpyResultsReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
 }
 
 void showGameNewsSpyResults::refresh(const LanguageData& texts) {

@@ -91,8 +91,7 @@ void showGameRanksAndPower::everyFrame() {
     if (!updateData) return;
     updateData = false;
     buildList();
-    handler().showGameRanksAndPowerReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
 }
 
 void showGameRanksAndPower::buildList() {

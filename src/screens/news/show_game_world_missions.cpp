@@ -203,8 +203,7 @@ void showGameWorldMissions::fillMission(const LanguageData& texts, int k, bool s
 void showGameWorldMissions::everyFrame() {
     if (!updateScreen) return;
     updateScreen = false;
-    handler().showGameWorldMissionsReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
 }
 
 void showGameWorldMissions::selectMission(int k) {
@@ -216,11 +215,7 @@ void showGameWorldMissions::selectMission(int k) {
     updateScreen = true;
 }
 
-void showGameWorldMissions::showRefusal(int message) {
-    popErrorShow::generalErrorShow = message;
-    popErrorShow::redirectToScreen = ErrorReturnCode::WorldMissions;
-    open(ScreenId::popErrorShow);
-}
+void showGameWorldMissions::showRefusal(int message) { open<popErrorShow>({message, ErrorReturnCode::WorldMissions}); }
 
 void showGameWorldMissions::showGameMenu() { open(ScreenId::menuSelectMain); }
 

@@ -33,8 +33,8 @@ bool canPayWorldMission(const Zimo_Handler& h, int k) {
 
 int startWorldMission(Zimo_Handler& h, Database& db, int k) {
     if (!WorldMission::isMission(k)) return 0;
-    if (!canPayWorldMission(h, k)) return MissionRefusal::NotEnoughResources;
-    if (h.missionSelected > WorldMission::None) return MissionRefusal::MissionRunning;
+    if (!canPayWorldMission(h, k)) return ErrorMessageCode::NotEnoughResources;
+    if (h.missionSelected > WorldMission::None) return ErrorMessageCode::MissionRunning;
 
     const Constants::WorldMissionCost& cost = Constants::worldMissionCost(k);
     h.missionSelected = k;

@@ -3,16 +3,10 @@
 // mission's start control, and the start of a mission with its price and checks. A mission is
 // started from the working slots its last refresh loaded (the playing country in the X slots,
 // the player's missions row in the mission fields).
+#include "state/codes/error_message_code.h"
+
 class Database;
 class Zimo_Handler;
-
-// The error pop-up's message codes a refused start sends.
-namespace MissionRefusal {
-enum : int {
-    NotEnoughResources = 110,
-    MissionRunning = 111,
-};
-}  // namespace MissionRefusal
 
 // Loads the playing country into the X slots; when the table holds no missions row of any
 // country, adds one for every country 1 to 17; then loads the player's row into the mission

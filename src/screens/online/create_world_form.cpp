@@ -23,22 +23,6 @@ constexpr int kLastWinCondition = 15;
 
 constexpr const char* kOneBlank = " ";
 
-// The error pop-up's messages for the form's refusals and the server's.
-namespace Message {
-enum : int {
-    ChoosePlayers = 19,
-    ChooseAggressiveness = 89,
-    ChooseTurnTime = 90,
-    ChooseWinConditions = 91,
-    ChooseWeapons = 92,
-    ChooseUnitedNations = 93,
-    TooManyWorlds = 94,
-    NotCreated = 95,
-    NotAllowed = 98,
-    NoFinishedGame = 109,
-};
-}  // namespace Message
-
 bool isChosen(int value, int highest) { return value >= 1 && value <= highest; }
 
 }  // namespace
@@ -90,18 +74,21 @@ std::optional<CreateWorldMessage> createWorldMessage(int status) {
     switch (status) {
         case S::Idle:
         case S::Created: return std::nullopt;
-        case S::ChoosePlayers: return CreateWorldMessage{Message::ChoosePlayers, R::OnlineCreateWorld};
-        case S::ChooseAggressiveness: return CreateWorldMessage{Message::ChooseAggressiveness, R::OnlineCreateWorld};
-        case S::ChooseTurnTime: return CreateWorldMessage{Message::ChooseTurnTime, R::OnlineCreateWorld};
-        case S::ChooseWinConditions: return CreateWorldMessage{Message::ChooseWinConditions, R::OnlineCreateWorld};
-        case S::ChooseWeapons: return CreateWorldMessage{Message::ChooseWeapons, R::OnlineCreateWorld};
-        case S::ChooseUnitedNations: return CreateWorldMessage{Message::ChooseUnitedNations, R::OnlineCreateWorld};
-        case S::TooManyWorlds: return CreateWorldMessage{Message::TooManyWorlds, R::OnlineHub};
-        case S::NotAllowed: return CreateWorldMessage{Message::NotAllowed, R::OnlineHub};
-        case S::ServerFault: return CreateWorldMessage{OnlineMessageCode::UnusableReply, R::OnlineHub};
-        case S::NotCreated: return CreateWorldMessage{Message::NotCreated, R::OnlineHub};
-        case S::NoFinishedGame: return CreateWorldMessage{Message::NoFinishedGame, R::OnlineHub};
-        default: return createWorldFault(OnlineMessageCode::UnusableReply);
+        case S::ChoosePlayers: return CreateWorldMessage{ErrorMessageCode::ChoosePlayers, R::OnlineCreateWorld};
+        case S::ChooseAggressiveness:
+            return CreateWorldMessage{ErrorMessageCode::ChooseAggressiveness, R::OnlineCreateWorld};
+        case S::ChooseTurnTime: return CreateWorldMessage{ErrorMessageCode::ChooseTurnTime, R::OnlineCreateWorld};
+        case S::ChooseWinConditions:
+            return CreateWorldMessage{ErrorMessageCode::ChooseWinConditions, R::OnlineCreateWorld};
+        case S::ChooseWeapons: return CreateWorldMessage{ErrorMessageCode::ChooseWeapons, R::OnlineCreateWorld};
+        case S::ChooseUnitedNations:
+            return CreateWorldMessage{ErrorMessageCode::ChooseUnitedNations, R::OnlineCreateWorld};
+        case S::TooManyWorlds: return CreateWorldMessage{ErrorMessageCode::TooManyWorlds, R::OnlineHub};
+        case S::NotAllowed: return CreateWorldMessage{ErrorMessageCode::ActionNotAllowed, R::OnlineHub};
+        case S::ServerFault: return CreateWorldMessage{ErrorMessageCode::UnusableReply, R::OnlineHub};
+        case S::NotCreated: return CreateWorldMessage{ErrorMessageCode::WorldNotCreated, R::OnlineHub};
+        case S::NoFinishedGame: return CreateWorldMessage{ErrorMessageCode::NoFinishedGame, R::OnlineHub};
+        default: return createWorldFault(ErrorMessageCode::UnusableReply);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "screens/online/request_faults.h"
 #include "screens/popups/error_messages.h"
 #include "screens/popups/help_cards.h"
+#include "screens/popups/pop_error_show.h"
 #include "state/screen_number.h"
 #include "state/zimo_handler.h"
 
@@ -151,7 +152,7 @@ void menuSelectMultiplayerNotifications::takeReloadReply() {
 }
 
 void menuSelectMultiplayerNotifications::report(int message) {
-    showErrorMessage(message, ErrorReturnCode::OnlineNotifications);
+    open<popErrorShow>({message, ErrorReturnCode::OnlineNotifications});
 }
 
 void menuSelectMultiplayerNotifications::updateContactAllow() {
@@ -178,7 +179,7 @@ void menuSelectMultiplayerNotifications::reloadScreendata() {
 void menuSelectMultiplayerNotifications::selectedNotificationOption(int option) {
     const int refusal = chooseNotificationOption(handler(), option);
     if (refusal != 0) {
-        showErrorMessage(refusal, ErrorReturnCode::OnlineNotifications);
+        open<popErrorShow>({refusal, ErrorReturnCode::OnlineNotifications});
         return;
     }
     optionAwaited = true;

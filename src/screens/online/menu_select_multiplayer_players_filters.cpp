@@ -11,6 +11,7 @@
 #include "screens/base/fitted_text.h"
 #include "screens/online/show_game_multiplayer_online_players_lobby.h"
 #include "screens/popups/error_messages.h"
+#include "screens/popups/pop_error_show.h"
 #include "state/zimo_handler.h"
 
 namespace {
@@ -61,7 +62,7 @@ void menuSelectMultiplayerPlayersFilters::everyFrame() {
     if (!answer) return;
     loadPlayersList = false;
     if (*answer != kPlayersListAccepted) {
-        showErrorMessage(*answer, ErrorReturnCode::OnlinePlayersLobby);
+        open<popErrorShow>({*answer, ErrorReturnCode::OnlinePlayersLobby});
         return;
     }
     showGameMultiplayerOnlinePlayersLobby::updateData = true;

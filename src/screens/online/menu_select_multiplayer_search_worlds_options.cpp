@@ -9,6 +9,7 @@
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/world_search.h"
 #include "screens/popups/error_messages.h"
+#include "screens/popups/pop_error_show.h"
 #include "state/zimo_handler.h"
 
 namespace {
@@ -83,7 +84,7 @@ void menuSelectMultiplayerSearchWorldsOptions::everyFrame() {
     // The world cleared for the search is put back; the lobby is where the player goes on.
     if (kept_) showGameStartMultiPlayerOnlineScreen::putBackWorldParameters(h, *kept_);
     kept_.reset();
-    showErrorMessage(answer.message, ErrorReturnCode::OnlineWorldsLobby);
+    open<popErrorShow>({answer.message, ErrorReturnCode::OnlineWorldsLobby});
 }
 
 void menuSelectMultiplayerSearchWorldsOptions::goBackToScreen() { openLobby(); }

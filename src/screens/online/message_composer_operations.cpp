@@ -39,8 +39,8 @@ std::string composerPreview(const Zimo_Handler& h) {
 
 MessageSend sendOnlineMessage(Zimo_Handler& h) {
     if (canned_messages::namesACountry(h.selectedMessage) && h.selectedCountry == 0)
-        return {.refusal = MessageRefusal::NoCountry};
-    if (h.selectedMessage == 0) return {.refusal = MessageRefusal::NoMessage};
+        return {.refusal = ErrorMessageCode::MessageNeedsCountry};
+    if (h.selectedMessage == 0) return {.refusal = ErrorMessageCode::NoMessageSelected};
     if (h.selectedMessage < 0) return {};
     h.PostGameMultiplayerMessageSend();
     return {.stored = true};
@@ -49,12 +49,12 @@ MessageSend sendOnlineMessage(Zimo_Handler& h) {
 int sendAnswerMessage(int messageSendStatus) {
     switch (messageSendStatus) {
         case SendStatus::Sent: return 0;
-        case SendStatus::NotInWorld: return MessageSendRefusal::NotInWorld;
-        case SendStatus::NotAllowed: return MessageSendRefusal::NotAllowed;
+        case SendStatus::NotInWorld: return ErrorMessageCode::MessageLimitReached;
+        case SendStatus::NotAllowed: return ErrorMessageCode::WorldNotFound;
         case SendStatus::Unusable: break;
         default: break;
     }
-    return MessageSendRefusal::Unusable;
+    return ErrorMessageCode::UnusableReply;
 }
 
 ScreenId composerReturn(const ScreenFields& h) {

@@ -5,18 +5,12 @@
 
 #include "screens/base/screen_id.h"
 #include "screens/hotseat/hot_seat_messages.h"
+#include "state/codes/error_message_code.h"
 #include "text/language_data.h"
 
 class Zimo_Handler;
 struct OnlineFields;
 struct ScreenFields;
-
-// The error pop-up's messages for the server's refusals of a message.
-namespace MessageSendRefusal {
-inline constexpr int NotInWorld = 108;  // status 2
-inline constexpr int NotAllowed = 96;   // status 3
-inline constexpr int Unusable = 99;     // status 4, and any status without a message of its own
-}  // namespace MessageSendRefusal
 
 // The texts, in the current language (before the display preparation).
 std::string composerTitle(const OnlineFields& h, const LanguageData& texts);

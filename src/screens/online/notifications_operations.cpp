@@ -12,8 +12,8 @@ NotificationEntries notificationEntries(const OnlineFields& h, bool reloadUsed) 
 }
 
 int chooseNotificationOption(OnlineFields& h, int option) {
-    if (h.playerContactAllow == ContactAllow::NoAddress) return ContactMessage::NoAddress;
-    if (h.playerContactAllow == ContactAllow::AwaitingConfirmation) return ContactMessage::AwaitingConfirmation;
+    if (h.playerContactAllow == ContactAllow::NoAddress) return ErrorMessageCode::NoEmailAddress;
+    if (h.playerContactAllow == ContactAllow::AwaitingConfirmation) return ErrorMessageCode::EmailAwaitingConfirmation;
     h.playerContactAllow = option;
     h.updateContactAllowStatus2 = 0;
     return 0;

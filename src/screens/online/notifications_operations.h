@@ -2,14 +2,9 @@
 // What the notifications menu and the contact pop-up do to the game: which entries the menu
 // offers, the choice of a notification option, and the sending of a contact address.
 #include <string>
+#include "state/codes/error_message_code.h"
 
 struct OnlineFields;
-
-// The messages of a choice the server cannot take yet.
-namespace ContactMessage {
-inline constexpr int NoAddress = 106;
-inline constexpr int AwaitingConfirmation = 107;
-}  // namespace ContactMessage
 
 // The values of playerContactAllow besides the four options.
 namespace ContactAllow {

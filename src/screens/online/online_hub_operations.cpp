@@ -25,8 +25,7 @@ void startFreshSearch(Zimo_Handler& h) {
 }  // namespace
 
 void prepareHubShowing(Zimo_Handler& h) {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     h.messageScreenReturn = 0;
     h.playerInfoScreenReturn = 0;
     h.checkForCountDownInCountriesSelect = h.serverCallErrorCheck = h.loadEndData = false;
@@ -84,7 +83,7 @@ RequestProgress connectProgress(const OnlineFields& h) {
         return progress;
     }
     progress.kind = RequestProgress::Kind::Fault;
-    progress.message = OnlineMessageCode::UnusableReply;
+    progress.message = ErrorMessageCode::UnusableReply;
     return progress;
 }
 

@@ -15,8 +15,7 @@ int OnlineListLobby::total() const { return handler().*request_.total; }
 
 void OnlineListLobby::showList(int listSound) {
     *request_.awaiting = false;
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     if (total() != 0) {
         playScreenSound(listSound, true);
     } else {
@@ -74,7 +73,7 @@ void OnlineListLobby::takeListAnswer() {
     }
     // Nothing came: the cached rows are still those of the page shown before.
     restoreList(h, asked_);
-    showErrorMessage(unansweredMessage(progress), request_.returnCode);
+    open<popErrorShow>({unansweredMessage(progress), request_.returnCode});
 }
 
 void OnlineListLobby::askPage(int page) {

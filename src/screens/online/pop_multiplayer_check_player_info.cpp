@@ -13,6 +13,7 @@
 #include "screens/online/request_faults.h"
 #include "screens/popups/error_messages.h"
 #include "screens/popups/help_cards.h"
+#include "screens/popups/pop_error_show.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 
@@ -99,11 +100,10 @@ void popMultiplayerCheckPlayerInfo::everyFrame() {
     updateStatus = false;
     if (progress.accepted()) {
         markCardPlayerInvited(h);
-        h.popMultiplayerCheckPlayerInfoReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
         return;
     }
-    showErrorMessage(unansweredMessage(progress), ErrorReturnCode::OnlinePlayerCard);
+    open<popErrorShow>({unansweredMessage(progress), ErrorReturnCode::OnlinePlayerCard});
 }
 
 void popMultiplayerCheckPlayerInfo::sendFriendship() {

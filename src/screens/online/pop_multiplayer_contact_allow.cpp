@@ -12,6 +12,7 @@
 #include "screens/online/notifications_operations.h"
 #include "screens/online/request_faults.h"
 #include "screens/popups/error_messages.h"
+#include "screens/popups/pop_error_show.h"
 #include "state/screen_number.h"
 #include "state/zimo_handler.h"
 
@@ -100,7 +101,7 @@ void popMultiplayerContactAllow::everyFrame() {
             // Nothing reached the server: the send is not counted, and may be tried again.
             addressAwaited = false;
             --h.timesAllowedToSendServer;
-            showErrorMessage(progress.message, ErrorReturnCode::OnlineContactAllow);
+            open<popErrorShow>({progress.message, ErrorReturnCode::OnlineContactAllow});
             return;
         }
         // An answer raises updateContactAllowScreen or updateStatus, taken below.

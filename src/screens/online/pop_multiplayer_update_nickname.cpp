@@ -15,6 +15,7 @@
 #include "screens/online/online_settings_operations.h"
 #include "screens/online/request_faults.h"
 #include "screens/popups/error_messages.h"
+#include "screens/popups/pop_error_show.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 
@@ -139,12 +140,7 @@ void popMultiplayerUpdateNickname::takeConnectAnswer() {
 void popMultiplayerUpdateNickname::reportFault(int message) {
     // Nothing is awaited any more: a nickname may be sent again, and the accepted text is not shown.
     handler().updateNicknameStatus = NicknameStatus::MaySend;
-    showErrorMessage(message, ErrorReturnCode::OnlineUpdateNickname);
-}
-
-void popMultiplayerUpdateNickname::refreshNow() {
-    handler().popMultiplayerUpdateNicknameReloadOnce = true;
-    language().updateScreenLanguage();
+    open<popErrorShow>({message, ErrorReturnCode::OnlineUpdateNickname});
 }
 
 void popMultiplayerUpdateNickname::UpdateData() {

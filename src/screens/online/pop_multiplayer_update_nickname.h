@@ -37,7 +37,6 @@ protected:
 private:
     void takeNicknameAnswer();
     void takeConnectAnswer();
-    void refreshNow();
     void reportFault(int message);
 
     engine::Text* popTitle = nullptr;

@@ -3,11 +3,11 @@
 int faultMessage(ReplyUnused reason) {
     switch (reason) {
         case ReplyUnused::none: return 0;
-        case ReplyUnused::connectionFailure: return OnlineMessageCode::ConnectionFailure;
+        case ReplyUnused::connectionFailure: return ErrorMessageCode::ConnectionFailure;
         case ReplyUnused::unusableReply:
         case ReplyUnused::unusableGameData: break;
     }
-    return OnlineMessageCode::UnusableReply;
+    return ErrorMessageCode::UnusableReply;
 }
 
 RequestProgress requestProgress(int status, ReplyUnused reason) {
@@ -15,6 +15,6 @@ RequestProgress requestProgress(int status, ReplyUnused reason) {
     if (const int message = faultMessage(reason); message != 0) return {Kind::Fault, status, message};
     if (status == 0) return {Kind::Waiting, status, 0};
     if (status == 1) return {Kind::Accepted, status, 0};
-    if (status < 0) return {Kind::Fault, status, OnlineMessageCode::UnusableReply};
+    if (status < 0) return {Kind::Fault, status, ErrorMessageCode::UnusableReply};
     return {Kind::Refused, status, 0};
 }

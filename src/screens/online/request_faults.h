@@ -1,15 +1,9 @@
 #pragma once
 // How an online screen that waits on a request of its own reads it each frame, and how it reports
-// a fault: once, in the error pop-up (Screen::showErrorMessage), after which it stops waiting so
+// a fault: once, in the error pop-up (`open<popErrorShow>`), after which it stops waiting so
 // the player can try again.
+#include "state/codes/error_message_code.h"
 #include "state/reply_unused.h"
-
-// The messages every waiting screen shares.
-namespace OnlineMessageCode {
-inline constexpr int ConnectionFailure = 68;
-// An unusable reply or game state, and a refusal the screen has no message of its own for.
-inline constexpr int UnusableReply = 99;
-}  // namespace OnlineMessageCode
 
 // Where a request stands on this frame, from its status field and its unused-reason field.
 struct RequestProgress {
@@ -35,7 +29,7 @@ RequestProgress requestProgress(int status, ReplyUnused reason);
 int faultMessage(ReplyUnused reason);
 
 // The message of a refusal: the screen's own for the codes it maps (0 where it has none), else 99.
-inline int refusalMessage(int ownMessage) { return ownMessage != 0 ? ownMessage : OnlineMessageCode::UnusableReply; }
+inline int refusalMessage(int ownMessage) { return ownMessage != 0 ? ownMessage : ErrorMessageCode::UnusableReply; }
 
 // The message of a request that brought no usable answer: its recorded fault's, or, for a refusal
 // the screen has no message of its own for, the unusable-reply one.
@@ -43,4 +37,4 @@ inline int unansweredMessage(const RequestProgress& progress) {
     return progress.kind == RequestProgress::Kind::Fault ? progress.message : refusalMessage(0);
 }
 
-// The screen shows a message with Screen::showErrorMessage(message, returnCode).
+// The screen shows a message with open<popErrorShow>({message, returnCode}).

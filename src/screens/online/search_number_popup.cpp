@@ -4,6 +4,7 @@
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/world_search.h"
 #include "screens/popups/error_messages.h"
+#include "screens/popups/pop_error_show.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 
@@ -38,7 +39,7 @@ void SearchNumberPopup::everyFrame() {
         showGameMultiplayerOnlineWorldsLobby::updateData = true;
         open(ScreenId::showGameMultiplayerOnlineWorldsLobby, {.stopSound = false});
     } else if (answer.kind == SearchAnswer::Kind::Failed) {
-        showErrorMessage(answer.message, ErrorReturnCode::OnlineWorldsLobby);
+        open<popErrorShow>({answer.message, ErrorReturnCode::OnlineWorldsLobby});
     }
 }
 

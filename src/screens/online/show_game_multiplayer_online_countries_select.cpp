@@ -20,6 +20,7 @@
 #include "screens/online/online_countries_select.h"
 #include "screens/online/online_seats.h"
 #include "screens/popups/error_messages.h"
+#include "screens/popups/pop_error_show.h"
 #include "screens/rows/game_row_parts.h"
 #include "screens/start/menu_select_country.h"
 #include "state/zimo_handler.h"
@@ -337,7 +338,7 @@ bool Self::takeReplies() {
         replies_.waitForReload();
     }
     if (outcome.message == 0) return false;
-    showErrorMessage(outcome.message, ErrorReturnCode::OnlineCountriesSelect);
+    open<popErrorShow>({outcome.message, ErrorReturnCode::OnlineCountriesSelect});
     return true;
 }
 
@@ -359,8 +360,7 @@ void Self::countDown() {
 void Self::loadMenuSelectCountry(int selectedCountry) {
     stopSound();
     cs::chooseCountryFor(handler(), selectedCountry);
-    screen<menuSelectCountry>(ScreenId::menuSelectCountry).reloadCountriesList = true;
-    open(ScreenId::menuSelectCountry);
+    open<menuSelectCountry>({.reloadList = true});
 }
 
 void Self::kickPlayerNumber(int playerKick) {

@@ -80,8 +80,7 @@ void Self::buildLayout(ScreenKit& kit) {
 void Self::whenShown() {
     form_.scrollToTop();
     playScreenSound(kCreateWorldSound, true);
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     prepareCreateWorldForm(handler(), db());
     handler().showScreenNumber = ScreenNumber::CreateWorld;
 }
@@ -153,7 +152,7 @@ void Self::takeAnswer() {
             // again from the form.
             h.createWorldStatus = CreateWorldStatus::Idle;
             const CreateWorldMessage fault = createWorldFault(progress.message);
-            showErrorMessage(fault.message, fault.returnCode);
+            open<popErrorShow>({fault.message, fault.returnCode});
             return;
         }
     }
@@ -165,5 +164,5 @@ void Self::takeAnswer() {
         return;
     }
     const std::optional<CreateWorldMessage> message = createWorldMessage(status);
-    showErrorMessage(message->message, message->returnCode);
+    open<popErrorShow>({message->message, message->returnCode});
 }

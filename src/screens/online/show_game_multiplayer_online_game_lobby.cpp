@@ -22,6 +22,7 @@
 #include "screens/online/request_faults.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/error_messages.h"
+#include "screens/popups/pop_error_show.h"
 #include "screens/rows/game_row_parts.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
@@ -555,7 +556,7 @@ bool Self::uploadGoesFirst() {
     return true;
 }
 
-void Self::reportFailure(int message) { showErrorMessage(message, ErrorReturnCode::OnlineGameLobby); }
+void Self::reportFailure(int message) { open<popErrorShow>({message, ErrorReturnCode::OnlineGameLobby}); }
 
 void Self::redraw() { open(id(), {.stopSound = false}); }
 

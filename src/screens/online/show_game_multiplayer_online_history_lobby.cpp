@@ -130,8 +130,7 @@ void Self::whenShown() {
     h.checkForCountDownInCountriesSelect = false;
     loadHistoryList = false;
     checkWorld = false;
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     reportAchievement = false;
     loadedAchievements = false;
     reportAchievementNumber = 0;
@@ -192,8 +191,7 @@ void Self::rebuildWhenAsked() {
         removeRows();
         clearData = false;
     }
-    h.showGameMultiplayerOnlineHistoryLobbyReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
 }
 
 bool Self::pageArrived() {
@@ -206,8 +204,7 @@ bool Self::pageArrived() {
     if (progress.accepted()) {
         pageShown_ = h.cPage;
         updateData = true;
-        h.showGameMultiplayerOnlineHistoryLobbyReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
         return false;
     }
     // The table still holds the page shown before the request: it comes back, and the player can
@@ -215,7 +212,7 @@ bool Self::pageArrived() {
     h.cPage = pageShown_;
     if (h.totalWorlds > 0) UpdatePanel(true);
     const int message = progress.kind == RequestProgress::Kind::Refused ? refusalMessage(0) : progress.message;
-    showErrorMessage(message, ErrorReturnCode::OnlineHistoryLobby);
+    open<popErrorShow>({message, ErrorReturnCode::OnlineHistoryLobby});
     return true;
 }
 

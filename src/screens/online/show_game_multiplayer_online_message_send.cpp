@@ -67,8 +67,7 @@ void showGameMultiplayerOnlineMessageSend::buildLayout(ScreenKit& kit) {
 }
 
 void showGameMultiplayerOnlineMessageSend::whenShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     updateScreen = true;
     handler().selectScreenForCountryID = PickerContext::Messages;
     playScreenSound(kComposerSound, true);
@@ -91,8 +90,7 @@ void showGameMultiplayerOnlineMessageSend::refresh(const LanguageData& texts) {
 void showGameMultiplayerOnlineMessageSend::everyFrame() {
     if (updateScreen) {
         updateScreen = false;
-        handler().showGameMultiplayerOnlineMessageSendReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
     takeSendAnswer();
 }
@@ -108,13 +106,13 @@ void showGameMultiplayerOnlineMessageSend::takeSendAnswer() {
         if (message == 0)
             open(ScreenId::popMessageSent);
         else
-            showErrorMessage(message, ErrorReturnCode::OnlineMessageSend);
+            open<popErrorShow>({message, ErrorReturnCode::OnlineMessageSend});
         return;
     }
     // A send that brought no answer: told once, and the player may send again.
     if (awaitingSend_ && h.messageSendUnused != ReplyUnused::none) {
         awaitingSend_ = false;
-        showErrorMessage(faultMessage(h.messageSendUnused), ErrorReturnCode::OnlineMessageSend);
+        open<popErrorShow>({faultMessage(h.messageSendUnused), ErrorReturnCode::OnlineMessageSend});
     }
 }
 
@@ -127,15 +125,12 @@ void showGameMultiplayerOnlineMessageSend::openSelectTranslatedMessage() {
     open(ScreenId::menuSelectTranslatedMessage);
 }
 
-void showGameMultiplayerOnlineMessageSend::openSelectCountry() {
-    screen<menuSelectCountry>(ScreenId::menuSelectCountry).reloadCountriesList = true;
-    open(ScreenId::menuSelectCountry);
-}
+void showGameMultiplayerOnlineMessageSend::openSelectCountry() { open<menuSelectCountry>({.reloadList = true}); }
 
 void showGameMultiplayerOnlineMessageSend::sendNewMessage() {
     const MessageSend sent = sendOnlineMessage(handler());
     if (sent.refusal != 0) {
-        showErrorMessage(sent.refusal, ErrorReturnCode::OnlineMessageSend);
+        open<popErrorShow>({sent.refusal, ErrorReturnCode::OnlineMessageSend});
         return;
     }
     if (sent.stored) awaitingSend_ = true;

@@ -92,8 +92,7 @@ void showGameMultiplayerOnlinePlayersLobby::whenShown() {
     h.checkForCountDownInCountriesSelect = false;
     loadPlayersList = false;
     loadPlayerData = false;
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     h.playerInfoScreenReturn = PlayerCardReturn::PlayersLobby;
     if (h.totalPlayers != 0) {
         playScreenSound(kListSound, true);
@@ -143,11 +142,6 @@ void showGameMultiplayerOnlinePlayersLobby::everyFrame() {
     }
 }
 
-void showGameMultiplayerOnlinePlayersLobby::refreshNow() {
-    handler().showGameMultiplayerOnlinePlayersLobbyReloadOnce = true;
-    language().updateScreenLanguage();
-}
-
 void showGameMultiplayerOnlinePlayersLobby::UpdatePanel() {
     // Every rebuild shows the cached page whole, so the rows on screen are each player once, on
     // return from the card as after a reply. While a page is awaited the list stays empty.
@@ -179,7 +173,7 @@ void showGameMultiplayerOnlinePlayersLobby::takeListAnswer() {
     if (*answer == kPlayersListAccepted)
         refreshNow();
     else
-        showErrorMessage(*answer, ErrorReturnCode::OnlinePlayersLobby);
+        open<popErrorShow>({*answer, ErrorReturnCode::OnlinePlayersLobby});
 }
 
 void showGameMultiplayerOnlinePlayersLobby::askPage(int page) {

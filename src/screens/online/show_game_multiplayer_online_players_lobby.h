@@ -55,7 +55,6 @@ private:
     void UpdatePanel();
     void askPage(int page);
     void takeListAnswer();
-    void refreshNow();
 
     engine::Text* title = nullptr;
     engine::Text* subTitle = nullptr;

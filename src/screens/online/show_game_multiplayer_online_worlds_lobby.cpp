@@ -103,8 +103,7 @@ void showGameMultiplayerOnlineWorldsLobby::buildLayout(ScreenKit& kit) {
 void showGameMultiplayerOnlineWorldsLobby::whenShown() {
     Zimo_Handler& h = handler();
     prepareWorldsLobby(h);
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     fastScrollUp();
     const std::string sound = h.totalWorlds != 0 ? Sound::GetOthersSoundByOP(kWorldsSound)
                                                  : Sound::GetWarSoundByOP(WarAction::kNoNewsSound, kNoOutcome);
@@ -218,8 +217,7 @@ void showGameMultiplayerOnlineWorldsLobby::everyFrame() {
     if (updateData) {
         updateData = false;
         if (h.totalWorlds > 0) UpdatePanel();
-        h.showGameMultiplayerOnlineWorldsLobbyReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
     // Steps 3 to 5: the request a row armed.
     if (startArmedJoin(h)) joinInFlight = true;
@@ -258,7 +256,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollFetch() {
     }
     putWorldBack();
     h.getGameDataStatus = 0;
-    showErrorMessage(unansweredMessage(p), ErrorReturnCode::OnlineWorldsLobby);
+    open<popErrorShow>({unansweredMessage(p), ErrorReturnCode::OnlineWorldsLobby});
 }
 
 void showGameMultiplayerOnlineWorldsLobby::pollReload() {
@@ -275,7 +273,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollReload() {
     continueToPlayInWorld = false;
     putWorldBack();
     h.worldReloadStatus = 0;
-    showErrorMessage(unansweredMessage(p), ErrorReturnCode::OnlineWorldsLobby);
+    open<popErrorShow>({unansweredMessage(p), ErrorReturnCode::OnlineWorldsLobby});
 }
 
 void showGameMultiplayerOnlineWorldsLobby::pollJoin() {
@@ -287,7 +285,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollJoin() {
         if (p.kind == RequestProgress::Kind::Fault) {
             stopSound();
             h.worldJoinStatus = 0;
-            showErrorMessage(p.message, ErrorReturnCode::OnlineWorldsLobby);
+            open<popErrorShow>({p.message, ErrorReturnCode::OnlineWorldsLobby});
             return;
         }
     }
@@ -297,7 +295,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollJoin() {
     if (message == 0)
         open(ScreenId::showGameMultiplayerOnlineCountriesSelect);
     else
-        showErrorMessage(message, ErrorReturnCode::OnlineWorldsLobby);
+        open<popErrorShow>({message, ErrorReturnCode::OnlineWorldsLobby});
 }
 
 void showGameMultiplayerOnlineWorldsLobby::putWorldBack() {

@@ -13,6 +13,7 @@
 #include "screens/base/fitted_text.h"
 #include "screens/online/online_hub_operations.h"
 #include "screens/popups/error_messages.h"
+#include "screens/popups/pop_error_show.h"
 #include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "text/key_text.h"
@@ -125,7 +126,7 @@ void showGameStartMultiPlayerOnlineScreen::takeConnectReply() {
     // Not logged in: the next showing tries again.
     connectMultiplayer = true;
     h.multiplayerCheckStatus = 0;
-    showErrorMessage(progress.message, ErrorReturnCode::OnlineLoginFailed);
+    open<popErrorShow>({progress.message, ErrorReturnCode::OnlineLoginFailed});
 }
 
 void showGameStartMultiPlayerOnlineScreen::sendConnect() {
@@ -202,7 +203,7 @@ void showGameStartMultiPlayerOnlineScreen::reportListFault(const RequestProgress
     // The hub waits for none of its lists any more: the player may ask again.
     loadSearchWorlds = searchAwaited = continueAwaited = historyAwaited = playersListAwaited = false;
     const int message = unansweredMessage(progress);
-    showErrorMessage(message, ErrorReturnCode::OnlineHub);
+    open<popErrorShow>({message, ErrorReturnCode::OnlineHub});
 }
 
 void showGameStartMultiPlayerOnlineScreen::continuePlaying() {

@@ -7,6 +7,7 @@
 #include "screens/online/online_seats.h"
 #include "screens/online/request_faults.h"
 #include "screens/popups/error_messages.h"
+#include "screens/popups/pop_error_show.h"
 #include "state/zimo_handler.h"
 
 void StatusReportPopup::buildLayout(ScreenKit& kit) {
@@ -49,5 +50,5 @@ void StatusReportPopup::everyFrame() {
     // The server has not taken the report: the world stays as it was.
     for (int seat = 1; seat <= onlineseats::kSeats; ++seat)
         h.*onlineseats::onlineSeat(seat).playerStatus = statusesBefore_[static_cast<std::size_t>(seat - 1)];
-    showErrorMessage(unansweredMessage(p), ErrorReturnCode::OnlineGameLobby);
+    open<popErrorShow>({unansweredMessage(p), ErrorReturnCode::OnlineGameLobby});
 }

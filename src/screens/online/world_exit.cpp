@@ -11,6 +11,7 @@ namespace worldexit {
 namespace {
 
 using H = Zimo_Handler;
+namespace M = ErrorMessageCode;
 
 struct Refusal {
     int status;
@@ -28,16 +29,18 @@ struct ExitRequest {
 };
 
 const ExitRequest& request(Exit exit) {
-    static const ExitRequest deletion{&H::deleteWorldStatus,
-                                      &H::deleteWorldUnused,
-                                      &H::PostGameMultiplayerDeleteWorld,
-                                      {{{2, 96}, {3, 97}, {4, 98}, {5, 99}}},
-                                      ErrorReturnCode::OnlineHub};
-    static const ExitRequest leaving{&H::worldLeaveStatus,
-                                     &H::worldLeaveUnused,
-                                     &H::PostGameMultiplayerWorldLeave,
-                                     {{{2, 105}, {3, 98}, {4, 99}, {0, 0}}},
-                                     ErrorReturnCode::OnlineCountriesSelect};
+    static const ExitRequest deletion{
+        &H::deleteWorldStatus,
+        &H::deleteWorldUnused,
+        &H::PostGameMultiplayerDeleteWorld,
+        {{{2, M::WorldNotFound}, {3, M::OnlyCreatorDeletes}, {4, M::ActionNotAllowed}, {5, M::UnusableReply}}},
+        ErrorReturnCode::OnlineHub};
+    static const ExitRequest leaving{
+        &H::worldLeaveStatus,
+        &H::worldLeaveUnused,
+        &H::PostGameMultiplayerWorldLeave,
+        {{{2, M::CannotLeaveWorld}, {3, M::ActionNotAllowed}, {4, M::UnusableReply}, {0, M::None}}},
+        ErrorReturnCode::OnlineCountriesSelect};
     return exit == Exit::Delete ? deletion : leaving;
 }
 

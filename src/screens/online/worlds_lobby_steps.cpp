@@ -7,6 +7,7 @@
 #include "net/screen_flags.h"
 #include "screens/online/request_faults.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
+#include "state/codes/error_message_code.h"
 #include "state/screen_number.h"
 #include "state/zimo_handler.h"
 
@@ -16,22 +17,14 @@ constexpr int kAccepted = 1;
 constexpr int kGameStarted = 1;
 
 // The join's refusals: the server's code and the message it shows.
-namespace JoinMessage {
-constexpr int WorldGone = 100;
-constexpr int WrongPassword = 101;
-constexpr int WorldFull = 102;
-constexpr int AlreadyJoined = 103;
-constexpr int GameStarted = 104;
-constexpr int TooManyWorlds = 98;
-}  // namespace JoinMessage
 constexpr std::array<std::pair<int, int>, 7> kJoinRefusals{{
-    {2, JoinMessage::WorldGone},
-    {3, JoinMessage::WrongPassword},
-    {4, JoinMessage::WorldFull},
-    {5, JoinMessage::AlreadyJoined},
-    {6, JoinMessage::GameStarted},
-    {7, JoinMessage::TooManyWorlds},
-    {8, OnlineMessageCode::UnusableReply},
+    {2, ErrorMessageCode::WorldFull},
+    {3, ErrorMessageCode::WrongPassword},
+    {4, ErrorMessageCode::GameAlreadyStarted},
+    {5, ErrorMessageCode::AlreadyJoined},
+    {6, ErrorMessageCode::WorldGone},
+    {7, ErrorMessageCode::ActionNotAllowed},
+    {8, ErrorMessageCode::UnusableReply},
 }};
 
 bool ownWorld(const OnlineFields& handler, const GameOnlineMultiplayerWorldData& record) {
@@ -143,7 +136,7 @@ bool startArmedFetch(Zimo_Handler& handler, bool& continueTheGamePlay) {
 int joinRefusalMessage(int status) {
     for (const auto& [code, message] : kJoinRefusals)
         if (code == status) return message;
-    return OnlineMessageCode::UnusableReply;
+    return ErrorMessageCode::UnusableReply;
 }
 
 int takeJoinAnswer(OnlineFields& handler) {

@@ -8,20 +8,10 @@
 #include <vector>
 
 #include "screens/base/screen_id.h"
+#include "state/codes/error_message_code.h"
 #include "text/language_data.h"
 
 class Zimo_Handler;
-
-// The message codes the pop-up itself raises.
-namespace ErrorMessageCode {
-inline constexpr int WebViewMissing = 88;
-// The scenario editor's: a saved slot that cannot be read back, and a save that stored nothing.
-inline constexpr int ScenarioUnreadable = 113;
-inline constexpr int ScenarioNotSaved = 114;
-// Saves that fail, and saving that works again after them (the save notices of the screen base).
-inline constexpr int SaveFailing = 115;
-inline constexpr int SaveWorksAgain = 116;
-}  // namespace ErrorMessageCode
 
 // The return codes: the screen a sender asks Close to open (error_messages.cpp's table).
 namespace ErrorReturnCode {

@@ -8,9 +8,16 @@
 #include "state/zimo_handler.h"
 #include "text/language.h"
 
-popErrorShow::popErrorShow(ScreenContext& context, ScreenId id) : ComponentOf(context, id) {
-    generalErrorShow = 0;
-    redirectToScreen = 0;
+popErrorShow::popErrorShow(ScreenContext& context, ScreenId id) : ComponentOf(context, id) { clearCodes(); }
+
+void popErrorShow::receive(ScreenContext& /*context*/, const Args& args) {
+    generalErrorShow = args.message;
+    redirectToScreen = args.returnTo;
+}
+
+void popErrorShow::clearCodes() {
+    generalErrorShow = ErrorMessageCode::None;
+    redirectToScreen = ErrorReturnCode::MainScreen;
 }
 
 void popErrorShow::buildLayout(ScreenKit& kit) {
@@ -38,10 +45,8 @@ void popErrorShow::everyFrame() {
     // Shown by a screen that found no web view to show its page in.
     if (!handler().displayMessage) return;
     handler().displayMessage = false;
-    generalErrorShow = ErrorMessageCode::WebViewMissing;
-    redirectToScreen = ErrorReturnCode::StartScreen;
-    handler().popErrorShowReloadOnce = true;
-    language().updateScreenLanguage();
+    receive(context(), {ErrorMessageCode::WebViewMissing, ErrorReturnCode::StartScreen});
+    refreshNow();
 }
 
 void popErrorShow::onEscape() {
@@ -49,8 +54,7 @@ void popErrorShow::onEscape() {
         redirectTo();
         return;
     }
-    generalErrorShow = 0;
-    redirectToScreen = 0;
+    clearCodes();
     // Refusals of a setup or of the online screens come before any game is stored; the main
     // screen would read an empty country slot then.
     open(db().verifyPlayingGame() > 0 ? ScreenId::showGameMainScreen : ScreenId::showGameStartScreen);

@@ -53,8 +53,7 @@ void menuSelectCustomScenarioLoad::selectoptionText(int selectedSlot) {
         redirect = true;
         return;
     }
-    raiseEditorMessage(ErrorMessageCode::ScenarioUnreadable);
-    open(ScreenId::popErrorShow);
+    open<popErrorShow>(editorMessage(ErrorMessageCode::ScenarioUnreadable));
 }
 
 void menuSelectCustomScenarioLoad::goBackToScreen() {

@@ -75,8 +75,7 @@ void popSetCustomScenarioName::UpdateData() {
         redirect = true;
         return;
     }
-    raiseEditorMessage(ErrorMessageCode::ScenarioNotSaved);
-    open(ScreenId::popErrorShow);
+    open<popErrorShow>(editorMessage(ErrorMessageCode::ScenarioNotSaved));
 }
 
 void popSetCustomScenarioName::goBackButton() {

@@ -4,9 +4,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
+#include "screens/base/question_popup.h"
 #include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
-#include "screens/base/question_popup.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 
@@ -21,8 +21,7 @@ void BackupDialog::buildLayout(ScreenKit& kit) {
 }
 
 void BackupDialog::whenShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     showErrorOnceFlag() = true;
     whenShownAlso();
     handler().showScreenNumber = screenNumber_;
@@ -33,9 +32,7 @@ void BackupDialog::refresh(const LanguageData& /*texts*/) {
     if (db().checkHotSeatPlayersTable() < 1 || !showErrorOnceFlag()) return;
     // A hot-seat game keeps its seats' turns in the file: neither copy may replace them.
     showErrorOnceFlag() = false;
-    popErrorShow::generalErrorShow = kHotSeatRefusalMessage;
-    popErrorShow::redirectToScreen = ErrorReturnCode::StartScreen;
-    open(ScreenId::popErrorShow, {.stopSound = false});
+    open<popErrorShow>({ErrorMessageCode::NotInMultiplayerGame, ErrorReturnCode::StartScreen}, {.stopSound = false});
 }
 
 void BackupDialog::clickNo() { open(ScreenId::showGameMainScreen); }

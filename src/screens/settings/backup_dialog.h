@@ -21,9 +21,6 @@ public:
     virtual void clickYes() = 0;
     void clickNo();
 
-    // The pop-up's message for a stored hot-seat game, and where its Close leads.
-    static constexpr int kHotSeatRefusalMessage = 11;
-
 protected:
     BackupDialog(const BackupDialog&) = default;
 

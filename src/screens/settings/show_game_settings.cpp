@@ -254,10 +254,7 @@ void showGameSettings::everyFrame() {
     if (input.getKeyDown(engine::Key::H)) InformationButtonPressed();
 }
 
-void showGameSettings::askForRefresh() {
-    handler().showGameSettingsReloadOnce = true;
-    language().updateScreenLanguage();
-}
+void showGameSettings::askForRefresh() { refreshNow(); }
 
 void showGameSettings::SoundButtonPressed() {
     showSwitch(sound_, switchSound(saves()));

@@ -24,7 +24,6 @@ namespace {
 // A mission's label takes two lines in the longer languages.
 constexpr float kEntryHeight = 150.0f, kMarkSide = 48.0f;
 // The pop-up's message that the money is short.
-constexpr int kMoneyShortMessage = 6;
 
 }  // namespace
 
@@ -63,10 +62,7 @@ void menuSelectSpyMission::placeMarks(bool rightToLeft) {
                          rightToLeft);
 }
 
-void menuSelectSpyMission::whenShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
-}
+void menuSelectSpyMission::whenShown() { popErrorShow::clearCodes(); }
 
 void menuSelectSpyMission::firstShowing() {
     Zimo_Handler& h = handler();
@@ -115,9 +111,7 @@ void menuSelectSpyMission::selectSpyMission(int selectedMission) {
         open(ScreenId::showGameSpyCenter);
         return;
     }
-    popErrorShow::generalErrorShow = kMoneyShortMessage;
-    popErrorShow::redirectToScreen = ErrorReturnCode::SpyCenter;
-    open(ScreenId::popErrorShow);
+    open<popErrorShow>({ErrorMessageCode::NotEnoughMoney, ErrorReturnCode::SpyCenter});
 }
 
 void menuSelectSpyMission::goBackToScreen() {

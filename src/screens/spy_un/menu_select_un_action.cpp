@@ -61,8 +61,7 @@ void menuSelectUNAction::buildLayout(ScreenKit& kit) {
 }
 
 void menuSelectUNAction::whenShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     // A type chosen earlier is dropped, even when the player leaves by Back.
     handler().selectedUNType = 0;
 }
@@ -92,9 +91,8 @@ void menuSelectUNAction::selectUNAction(int selectedUNType) {
     h.selectedUNType = selectedUNType;
     // The money slot X holds as the United Nations screen loaded it; the request checks it again.
     if (h.MoneyX < Constants::sendingRequestPrice || h.MoneyX <= 0) {
-        popErrorShow::generalErrorShow = unrequest::Refusal::NoMoney;
-        popErrorShow::redirectToScreen = ErrorReturnCode::UnitedNationsAction;
-        open(ScreenId::popErrorShow, {.stopSound = false});
+        open<popErrorShow>({ErrorMessageCode::NotEnoughMoney, ErrorReturnCode::UnitedNationsAction},
+                           {.stopSound = false});
         return;
     }
     open(ScreenId::showGameUnitedNations, {.stopSound = false});

@@ -29,10 +29,7 @@ void menuUnitedNationsBribePool::buildLayout(ScreenKit& kit) {
     }
 }
 
-void menuUnitedNationsBribePool::whenShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
-}
+void menuUnitedNationsBribePool::whenShown() { popErrorShow::clearCodes(); }
 
 void menuUnitedNationsBribePool::refresh(const LanguageData& texts) {
     handler().getPlayingCountryData();
@@ -54,9 +51,7 @@ void menuUnitedNationsBribePool::refresh(const LanguageData& texts) {
 void menuUnitedNationsBribePool::selectUNBribePool(int selectedBribePool) {
     switch (unbribe::choosePool(handler(), selectedBribePool)) {
         case unbribe::PoolEnd::Refused:
-            popErrorShow::generalErrorShow = unrequest::Refusal::NoMoney;
-            popErrorShow::redirectToScreen = ErrorReturnCode::BribePool;
-            open(ScreenId::popErrorShow, {.stopSound = false});
+            open<popErrorShow>({ErrorMessageCode::NotEnoughMoney, ErrorReturnCode::BribePool}, {.stopSound = false});
             return;
         case unbribe::PoolEnd::ChooseRate: open(ScreenId::menuUnitedNationsBribeCiv, {.stopSound = false}); return;
         case unbribe::PoolEnd::Done: open(ScreenId::showGameUnitedNations, {.stopSound = false}); return;

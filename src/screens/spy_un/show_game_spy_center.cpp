@@ -105,8 +105,7 @@ void showGameSpyCenter::buildLayout(ScreenKit& kit) {
 
 void showGameSpyCenter::whenShown() {
     Zimo_Handler& h = handler();
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     h.checkSpy = 0;
     h.SpyIndex = 0;
     h.getPlayingCountryData();
@@ -139,10 +138,7 @@ void showGameSpyCenter::refresh(const LanguageData& texts) {
 
 void showGameSpyCenter::showGameMenu() { open(ScreenId::menuSelectMain); }
 
-void showGameSpyCenter::showSelectCountryMenu() {
-    screen<menuSelectCountry>(ScreenId::menuSelectCountry).reloadCountriesList = true;
-    open(ScreenId::menuSelectCountry);
-}
+void showGameSpyCenter::showSelectCountryMenu() { open<menuSelectCountry>({.reloadList = true}); }
 
 void showGameSpyCenter::showSelectSpyMissionMenu() { open(ScreenId::menuSelectSpyMission); }
 
@@ -150,9 +146,7 @@ void showGameSpyCenter::sendSpyMission() {
     const SpyMissionOutcome outcome = ::sendSpyMission(handler());
     switch (outcome.end) {
         case SpyMissionEnd::Message:
-            popErrorShow::generalErrorShow = outcome.message;
-            popErrorShow::redirectToScreen = outcome.returnScreen;
-            open(ScreenId::popErrorShow, {.stopSound = outcome.stopSound});
+            open<popErrorShow>({outcome.message, outcome.returnScreen}, {.stopSound = outcome.stopSound});
             return;
         case SpyMissionEnd::Results: open(ScreenId::showGameSpyCenterResults, {.stopSound = outcome.stopSound}); return;
         case SpyMissionEnd::UAVView:

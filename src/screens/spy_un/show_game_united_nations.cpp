@@ -113,8 +113,7 @@ bool showGameUnitedNations::voteAwaits() const { return db().checkUNResolutionsI
 
 void showGameUnitedNations::whenShown() {
     Zimo_Handler& h = handler();
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     if (voteAwaits()) {
         // The list refreshes at every showing, so its flag stays as it is.
         open(ScreenId::showGameUnitedNationsList, {.setFlag = false});
@@ -133,8 +132,7 @@ void showGameUnitedNations::firstShowing() {
     h.targetCountry = 0;
     h.sendMoneyAid = 0;
     // The refresh of this showing has already run; it shows the cleared choices again.
-    h.showGameUnitedNationsReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
     startRoutine(SoundManager::PlaySoundThread(Sound::getUNSoundByOP(UnScene::Entering), true));
 }
 
@@ -182,10 +180,7 @@ void showGameUnitedNations::refresh(const LanguageData& texts) {
 
 void showGameUnitedNations::showGameMenu() { open(ScreenId::menuSelectMain); }
 
-void showGameUnitedNations::showSelectCountryMenu() {
-    screen<menuSelectCountry>(ScreenId::menuSelectCountry).reloadCountriesList = true;
-    open(ScreenId::menuSelectCountry);
-}
+void showGameUnitedNations::showSelectCountryMenu() { open<menuSelectCountry>({.reloadList = true}); }
 
 void showGameUnitedNations::showSelectUNActionMenu() { open(ScreenId::menuSelectUNAction); }
 
@@ -199,9 +194,7 @@ void showGameUnitedNations::showUnitedNationsList() { open(ScreenId::showGameUni
 void showGameUnitedNations::sendUNRequest() {
     const unrequest::UNRequestOutcome outcome = unrequest::sendUNRequest(handler());
     if (!outcome.sent) {
-        popErrorShow::generalErrorShow = outcome.message;
-        popErrorShow::redirectToScreen = ErrorReturnCode::UnitedNations;
-        open(ScreenId::popErrorShow, {.stopSound = false});
+        open<popErrorShow>({outcome.message, ErrorReturnCode::UnitedNations}, {.stopSound = false});
         return;
     }
     open(ScreenId::showGameUnitedNationsVotes);

@@ -42,8 +42,7 @@ void showGameUnitedNationsList::everyFrame() {
     if (!updateData) return;
     updateData = false;
     rebuildRows();
-    handler().showGameUnitedNationsListReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
 }
 
 void showGameUnitedNationsList::refresh(const LanguageData& texts) {

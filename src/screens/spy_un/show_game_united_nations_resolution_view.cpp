@@ -86,8 +86,7 @@ void showGameUnitedNationsResolutionView::everyFrame() {
     if (reloadAnimation) {
         reloadAnimation = false;
         parts_.player->gifData = parts_.sheets->firstContaining(animationImage);
-        handler().showGameUnitedNationsResolutionViewReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
 }
 

@@ -73,8 +73,7 @@ void showGameUnitedNationsVotes::buildLayout(ScreenKit& kit) {
 
 void showGameUnitedNationsVotes::whenShown() {
     parts_.content->rect().anchoredPosition = {0.0f, 0.0f};
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     showErrorOnce = true;
     allowToVote = true;
     missingResolution_ = false;
@@ -141,12 +140,12 @@ void showGameUnitedNationsVotes::refresh(const LanguageData& texts) {
 void showGameUnitedNationsVotes::everyFrame() {
     if (!missingResolution_) return;
     missingResolution_ = false;
-    report(un_vote::VoteRefusal::NoResolution, ErrorReturnCode::UnitedNations, false);
+    report(ErrorMessageCode::NoResolution, ErrorReturnCode::UnitedNations, false);
 }
 
 void showGameUnitedNationsVotes::sendVote(int voteGet) {
     const int refusal = un_vote::sendVote(handler(), voteGet, allowToVote);
-    if (refusal != un_vote::VoteRefusal::None) {
+    if (refusal != ErrorMessageCode::None) {
         report(refusal, ErrorReturnCode::UnitedNationsVotes, true);
         return;
     }
@@ -154,9 +153,7 @@ void showGameUnitedNationsVotes::sendVote(int voteGet) {
 }
 
 void showGameUnitedNationsVotes::report(int message, int returnScreen, bool keepSound) {
-    popErrorShow::generalErrorShow = message;
-    popErrorShow::redirectToScreen = returnScreen;
-    open(ScreenId::popErrorShow, {.stopSound = !keepSound});
+    open<popErrorShow>({message, returnScreen}, {.stopSound = !keepSound});
 }
 
 void showGameUnitedNationsVotes::showUnitedNations() { open(ScreenId::showGameUnitedNations); }

@@ -19,7 +19,7 @@ SpyMissionOutcome sendSpyMission(Zimo_Handler& h) {
     h.getPlayingCountryData();
     h.getSpyOPData(h.PlayerIDX);
     const int price = Spy::missionPrice(h.selectedMission);
-    if (const int refusal = spyMissionRefusal(h, price); refusal != SpyRefusal::None)
+    if (const int refusal = spyMissionRefusal(h, price); refusal != ErrorMessageCode::None)
         return {SpyMissionEnd::Message, refusal, ErrorReturnCode::SpyCenter, false};
 
     switch (h.selectedMission) {

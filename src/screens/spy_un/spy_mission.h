@@ -14,7 +14,7 @@ enum class SpyMissionEnd {
 
 struct SpyMissionOutcome {
     SpyMissionEnd end = SpyMissionEnd::Message;
-    int message = 0;       // the pop-up's message code (SpyRefusal)
+    int message = 0;       // the pop-up's message code (ErrorMessageCode)
     int returnScreen = 0;  // where the pop-up's Close leads (ErrorReturnCode)
     // The spy centre's own sound keeps playing into the satellite's results, the UAV view and a
     // refusal's pop-up.

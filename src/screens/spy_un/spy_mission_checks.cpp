@@ -20,11 +20,11 @@ bool lacksTarget(const Zimo_Handler& h) {
 bool protectedAgainst(const Zimo_Handler& h, int& code) {
     const int mission = h.selectedMission;
     if ((mission == SpyMission::LaunchSatellite || mission == SpyMission::DroneReconnaissance) && h.TechBlackoutY >= 1)
-        code = SpyRefusal::Blackout;
+        code = ErrorMessageCode::TargetBlackout;
     else if (mission == SpyMission::AssassinateLeader && h.TechUzbekGuardsY >= 1)
-        code = SpyRefusal::UzbekGuards;
+        code = ErrorMessageCode::TargetUzbekGuards;
     else if (mission == SpyMission::StealMoney && h.TechSafeBankY >= 1)
-        code = SpyRefusal::SafeBank;
+        code = ErrorMessageCode::TargetSafeBank;
     else
         return false;
     return true;
@@ -33,15 +33,15 @@ bool protectedAgainst(const Zimo_Handler& h, int& code) {
 }  // namespace
 
 int spyMissionRefusal(Zimo_Handler& h, int price) {
-    if (h.selectedMission < 1) return SpyRefusal::NoMission;
-    if (lacksTarget(h)) return SpyRefusal::NoTarget;
-    if (price == 0 || price > h.MoneyX || h.MoneyX <= 0) return SpyRefusal::NotEnoughMoney;
+    if (h.selectedMission < 1) return ErrorMessageCode::NoMission;
+    if (lacksTarget(h)) return ErrorMessageCode::NoTarget;
+    if (price == 0 || price > h.MoneyX || h.MoneyX <= 0) return ErrorMessageCode::NotEnoughMoney;
 
     // An infiltration without a target reads entry 0, which is never set.
     const int marker = turn_amounts::entryOf(h.SpyCIDX, h.targetCountry);
     h.getPlayingCountryDataY(h.targetCountry);
-    if (int code = SpyRefusal::None; protectedAgainst(h, code)) return code;
-    if (h.selectedMission == SpyMission::DroneReconnaissance && h.UAVsX < 1) return SpyRefusal::NoUAVs;
-    if (marker >= 1) return SpyRefusal::AlreadySpied;
-    return SpyRefusal::None;
+    if (int code = ErrorMessageCode::None; protectedAgainst(h, code)) return code;
+    if (h.selectedMission == SpyMission::DroneReconnaissance && h.UAVsX < 1) return ErrorMessageCode::NoUAVs;
+    if (marker >= 1) return ErrorMessageCode::AlreadyActedOnTarget;
+    return ErrorMessageCode::None;
 }

@@ -34,17 +34,17 @@ UNRequestOutcome sendUNRequest(Zimo_Handler& h) {
     un_proposal::clearResolutionFields(h);
     h.getPlayingCountryData();
     const int type = h.selectedUNType;
-    if (type <= 0 || resolutionTypeRow(type) == nullptr) return refused(Refusal::NoType);
+    if (type <= 0 || resolutionTypeRow(type) == nullptr) return refused(ErrorMessageCode::NoResolutionType);
     // A target left over from another type would name a country where the vote reads an ownership
     // code, or the other way round.
-    if (h.targetCountry <= 0 || !targetFitsType(type, h.targetCountry)) return refused(Refusal::NoTarget);
+    if (h.targetCountry <= 0 || !targetFitsType(type, h.targetCountry)) return refused(ErrorMessageCode::NoTarget);
 
     const bool withPool = h.selectedBribePool >= kLeastPool && type != ResolutionType::FreeHeldCountry;
     if (!withPool) h.selectedBribePool = 0;
     const std::int64_t cost = std::int64_t{h.selectedBribePool} + Constants::sendingRequestPrice;
-    if (cost < 1 || cost > h.MoneyX || h.MoneyX <= 0) return refused(Refusal::NoMoney);
-    if (h.db->checkSentUNResolutions(h.PlayerIDX) >= 1) return refused(Refusal::OwnResolutionOpen);
-    if (h.db->checkTargetUNResolutions(h.targetCountry) >= 1) return refused(Refusal::TargetAlreadyNamed);
+    if (cost < 1 || cost > h.MoneyX || h.MoneyX <= 0) return refused(ErrorMessageCode::NotEnoughMoney);
+    if (h.db->checkSentUNResolutions(h.PlayerIDX) >= 1) return refused(ErrorMessageCode::OwnResolutionOpen);
+    if (h.db->checkTargetUNResolutions(h.targetCountry) >= 1) return refused(ErrorMessageCode::TargetAlreadyNamed);
 
     h.resolutionTurnsLeft = un_proposal::turnsFor(type);
     h.resolutionSenderBribe = withPool ? h.selectedBribePool : 0;

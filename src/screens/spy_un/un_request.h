@@ -3,20 +3,11 @@
 // order, the fee and the bribe pool, the target's counter-bribe (as when a computer country
 // files), the stored row loaded back into the working fields. The screen opens the votes or the
 // error pop-up by the outcome.
+#include "state/codes/error_message_code.h"
+
 class Zimo_Handler;
 
 namespace unrequest {
-
-// The refusals, by the error pop-up's message codes.
-namespace Refusal {
-enum : int {
-    NoMoney = 6,
-    NoTarget = 17,  // also a target that doesn't fit the type
-    NoType = 60,
-    OwnResolutionOpen = 61,
-    TargetAlreadyNamed = 62,
-};
-}  // namespace Refusal
 
 // Whether a target fits a resolution type: freeing a held country names it by its ownership code
 // (1001 to 1017), every other type a country (1 to 17).

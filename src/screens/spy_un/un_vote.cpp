@@ -68,13 +68,13 @@ int bribeMoneyGetNO(const Zimo_Handler& h) {
 }
 
 int sendVote(Zimo_Handler& h, int voteGet, bool& allowToVote) {
-    if (!allowToVote) return VoteRefusal::VoteInProgress;
+    if (!allowToVote) return ErrorMessageCode::VoteInProgress;
     allowToVote = false;
     h.getPlayingCountryData();
     h.getUNResolutionData(2, h.resolutionIDGet);
     if (h.resolutionID < 1 || h.db->checkIfVotedToRequest(h.resolutionIDGet, h.PlayerIDX) > 0 ||
         h.resolutionStatus != kStatusOpen)
-        return VoteRefusal::AlreadyVoted;
+        return ErrorMessageCode::AlreadyVoted;
 
     int payment = 0, payer = 0;
     if (h.PlayerIDX != h.unSenderID && h.PlayerIDX != h.unTargetID) {
@@ -99,7 +99,7 @@ int sendVote(Zimo_Handler& h, int voteGet, bool& allowToVote) {
     h.addUNVoteData(h.resolutionIDGet, h.PlayerIDX, voteGet, payment, payer);
     activateRequest(h);
     allowToVote = true;
-    return VoteRefusal::None;
+    return ErrorMessageCode::None;
 }
 
 void activateRequest(Zimo_Handler& h) {

@@ -4,20 +4,11 @@
 // handler's slots and the record store, apart from the screen that calls them: the vote screen
 // takes the vote and then shows the resolution view, which reads what these stored.
 #include <cstdint>
+#include "state/codes/error_message_code.h"
 
 class Zimo_Handler;
 
 namespace un_vote {
-
-// The message codes of a refused vote (the error pop-up's table holds their texts).
-namespace VoteRefusal {
-enum : int {
-    None = 0,
-    NoResolution = 63,  // the vote screen was opened without a resolution
-    AlreadyVoted = 64,  // or the resolution is decided
-    VoteInProgress = 65,
-};
-}  // namespace VoteRefusal
 
 // The annexed country of a type-10 target code (1001..1017), the country itself for the other
 // types; 0 for a code that names no country, so nothing indexes a row with it.
@@ -38,7 +29,7 @@ int bribeMoneyGetNO(const Zimo_Handler& h);
 // The playing country's vote on resolution resolutionIDGet (1 yes, 2 no, 3 abstain), then the
 // others' votes and the decision (activateRequest). allowToVote is cleared while a vote is handled
 // and set again once the resolution is decided; a refused vote leaves it clear and stores nothing.
-// Answers VoteRefusal::None or the refusal's message code.
+// Answers ErrorMessageCode::None or the refusal's message code.
 int sendVote(Zimo_Handler& h, int voteGet, bool& allowToVote);
 
 // Every other country that takes part votes, the resolution is decided, a passed one takes

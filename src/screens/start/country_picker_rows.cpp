@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "screens/ingame/region_filter.h"
+#include "screens/popups/error_messages.h"
 #include "state/codes/relation_entry.h"
 #include "state/codes/un_resolution.h"
 #include "state/codes/war_action.h"
@@ -80,9 +81,9 @@ void setAttackWindow(H& h) {
 }
 
 int warRefusalMessage(int selectedMission) {
-    if (selectedMission == WarAction::RebelsAttack) return PickerRefusal::NoRebelsTargetMessage;
-    if (selectedMission == WarAction::AllForcesBackFromEveryBorder) return PickerRefusal::NoTargetMessage;
-    return PickerRefusal::NoBorderTargetMessage;
+    if (selectedMission == WarAction::RebelsAttack) return ErrorMessageCode::NoRebelsTarget;
+    if (selectedMission == WarAction::AllForcesBackFromEveryBorder) return ErrorMessageCode::NoPickerTarget;
+    return ErrorMessageCode::NoBorderTarget;
 }
 
 // Whether country k is listed; the context's loads and bounds are already in place.
@@ -178,14 +179,14 @@ PickerList listPickerCountries(H& h) {
 
     if (h.countTargets == 0) {
         if (context == C::SpyCentre) {
-            list.refusalMessage = PickerRefusal::NoTargetMessage;
-            list.refusalReturn = PickerRefusal::ReturnToSpyCentre;
+            list.refusalMessage = ErrorMessageCode::NoPickerTarget;
+            list.refusalReturn = ErrorReturnCode::SpyCenter;
         } else if (context == C::UnitedNations) {
-            list.refusalMessage = PickerRefusal::NoTargetMessage;
-            list.refusalReturn = PickerRefusal::ReturnToUnitedNations;
+            list.refusalMessage = ErrorMessageCode::NoPickerTarget;
+            list.refusalReturn = ErrorReturnCode::UnitedNations;
         } else if (context == C::WarRoom) {
             list.refusalMessage = warRefusalMessage(h.selectedMission);
-            list.refusalReturn = PickerRefusal::ReturnToWarRoom;
+            list.refusalReturn = ErrorReturnCode::WarRoom;
         }
     }
     return list;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screens/base/screen_id.h"
+#include "state/codes/error_message_code.h"
 
 class Zimo_Handler;
 
@@ -27,18 +28,6 @@ constexpr bool choosesTarget(int context) {
     return context == SpyCentre || context == WarRoom || context == UnitedNations || context == Messages;
 }
 }  // namespace PickerContext
-
-// The error pop-up's codes the picker sends when no target is left.
-namespace PickerRefusal {
-enum : int {
-    NoTargetMessage = 7,
-    NoRebelsTargetMessage = 8,
-    NoBorderTargetMessage = 9,
-    ReturnToSpyCentre = 4,
-    ReturnToUnitedNations = 5,
-    ReturnToWarRoom = 6,
-};
-}  // namespace PickerRefusal
 
 // The seat number that stands for the single player in playerIDSelect.
 inline constexpr int kSinglePlayerSeat = 100;

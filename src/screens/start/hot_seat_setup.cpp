@@ -79,9 +79,9 @@ std::optional<int> checkHotSeatSetup(const Zimo_Handler& handler) {
     const int computers = handler.AIPlayersSelect;
     if (players < kFewestPlayers || players > kMostPlayers || computers < 1 ||
         computers > countries::kCountryCount - players)
-        return HotSeatRefusal::ChoosePlayers;
+        return ErrorMessageCode::ChoosePlayers;
     const int difficulty = handler.selectedDifficultyDone;
-    if (difficulty < Difficulty::Easy || difficulty > Difficulty::Zombies) return HotSeatRefusal::ChooseDifficulty;
+    if (difficulty < Difficulty::Easy || difficulty > Difficulty::Zombies) return ErrorMessageCode::ChooseDifficulty;
     return std::nullopt;
 }
 

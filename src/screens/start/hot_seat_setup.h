@@ -6,17 +6,10 @@
 #include <optional>
 
 #include "screens/base/screen_id.h"
+#include "state/codes/error_message_code.h"
 
 class Database;
 class Zimo_Handler;
-
-// The setup's refusals, as the error pop-up knows them.
-namespace HotSeatRefusal {
-enum : int {
-    ChooseDifficulty = 12,
-    ChoosePlayers = 19,  // no player count, or one the computer countries cannot fill
-};
-}  // namespace HotSeatRefusal
 
 // The multiplayer entry shows its links and instructions button from this many logins on.
 bool showsMultiplayerLinks(int login);

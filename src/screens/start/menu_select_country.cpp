@@ -92,9 +92,12 @@ void menuSelectCountry::buildRowTemplate(ScreenKit& kit) {
     kit.followsDirection(row.root);
 }
 
+void menuSelectCountry::receive(ScreenContext& context, const Args& args) {
+    context.object(kId)->getComponent<menuSelectCountry>()->reloadCountriesList = args.reloadList;
+}
+
 void menuSelectCountry::whenShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     prepareCountryPicker(handler());
 }
 
@@ -109,9 +112,7 @@ void menuSelectCountry::refresh(const LanguageData& texts) {
 
     if (list.refusalMessage != 0) {
         // No target left: the pop-up tells why and leads back to the opener.
-        popErrorShow::generalErrorShow = list.refusalMessage;
-        popErrorShow::redirectToScreen = list.refusalReturn;
-        open(ScreenId::popErrorShow, {.stopSound = false});
+        open<popErrorShow>({list.refusalMessage, list.refusalReturn}, {.stopSound = false});
     }
     EmptyCountry->setActive(false);
 }
@@ -178,8 +179,7 @@ void menuSelectCountry::fastScrollUpDown() {
 void menuSelectCountry::everyFrame() {
     if (!reloadCountriesList) return;
     reloadCountriesList = false;
-    handler().menuSelectCountryReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
 }
 
 void menuSelectCountry::onEscape() {

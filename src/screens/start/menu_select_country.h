@@ -15,6 +15,13 @@ class menuSelectCountry : public engine::ComponentOf<menuSelectCountry, Screen> 
 public:
     using ComponentOf::ComponentOf;
 
+    static constexpr ScreenId kId = ScreenId::menuSelectCountry;
+    // What an opener gives (`open<menuSelectCountry>({.reloadList = true})`).
+    struct Args {
+        bool reloadList = false;  // into reloadCountriesList
+    };
+    static void receive(ScreenContext& context, const Args& args);
+
     // Raised by an opener: the list is built once more on the next frame.
     bool reloadCountriesList = false;
     // The scroll button's state.

@@ -11,6 +11,7 @@
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/world_search.h"
 #include "screens/popups/error_messages.h"
+#include "screens/popups/pop_error_show.h"
 #include "screens/start/hot_seat_setup.h"
 #include "state/codes/kind_of_game.h"
 #include "state/zimo_handler.h"
@@ -55,7 +56,7 @@ void menuSelectHumanSelection::everyFrame() {
     if (answer.kind == SearchAnswer::Kind::Found)
         leaveFor(ScreenId::showGameMultiplayerOnlineWorldsLobby);
     else if (answer.kind == SearchAnswer::Kind::Failed)
-        showErrorMessage(answer.message, ErrorReturnCode::OnlineWorldsLobby);
+        open<popErrorShow>({answer.message, ErrorReturnCode::OnlineWorldsLobby});
 }
 
 void menuSelectHumanSelection::goBackToScreen() { leaveFor(playerCountMenuParent(handler()).value_or(row().back)); }

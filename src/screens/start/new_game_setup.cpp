@@ -85,15 +85,16 @@ bool showsWorldStatistics(long systemMemoryMB) { return systemMemoryMB >= kWorld
 SetupCheck checkSinglePlayerSetup(const Zimo_Handler& handler) {
     using Outcome = SetupCheck::Outcome;
     const int difficulty = handler.selectedDifficultyDone;
-    if (difficulty == 0 || difficulty > Difficulty::Zombies) return {Outcome::Refused, SetupRefusal::ChooseDifficulty};
-    if (handler.selectedCountryDone == 0) return {Outcome::Refused, SetupRefusal::ChooseCountry};
+    if (difficulty == 0 || difficulty > Difficulty::Zombies)
+        return {Outcome::Refused, ErrorMessageCode::ChooseDifficulty};
+    if (handler.selectedCountryDone == 0) return {Outcome::Refused, ErrorMessageCode::ChooseCountry};
     if (difficulty == Difficulty::CustomGame) {
         if (handler.custom1 == 0 || handler.custom1 > kHighestCheckedAggressiveness)
-            return {Outcome::Refused, SetupRefusal::ChooseDifficulty};
+            return {Outcome::Refused, ErrorMessageCode::ChooseDifficulty};
         const BudgetSplit shares = sharesOf(handler);
         const bool anyMissing = std::any_of(shares.begin(), shares.end(), [](int share) { return share == 0; });
         if (anyMissing || std::accumulate(shares.begin(), shares.end(), 0) != kWholeBudget)
-            return {Outcome::Refused, SetupRefusal::BudgetNotWhole};
+            return {Outcome::Refused, ErrorMessageCode::BudgetNotWhole};
     }
     if (!isDifficulty(difficulty) || !countries::isCountry(handler.selectedCountryDone)) return {Outcome::Ignored, 0};
     return {Outcome::Accepted, 0};

@@ -4,20 +4,10 @@
 // The setup screen shows and calls these; they touch only the handler and the record store.
 #include <array>
 #include <optional>
+#include "state/codes/error_message_code.h"
 
 class Database;
 class Zimo_Handler;
-
-// Refusals of the start button, as the error pop-up knows them, and the pop-up's return to the
-// setup.
-namespace SetupRefusal {
-enum : int {
-    ChooseDifficulty = 12,  // no difficulty, or a custom game without the aggressiveness
-    ChooseCountry = 13,
-    BudgetNotWhole = 14,  // the five budget shares are not all chosen or do not add up to 100
-};
-}  // namespace SetupRefusal
-inline constexpr int kReturnToSinglePlayerSetup = 11;
 
 // The five budget shares of a custom game: defence, economy, technology, diplomacy, espionage.
 inline constexpr int kBudgetShares = 5;

@@ -53,8 +53,7 @@ void Self::whenShown() {
         clearHotSeatSetupChoices(handler());
     }
     form_.scrollToTop();
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     prepareHotSeatSetup(handler(), db());
     playScreenSound(kSetupSound, true);
 }
@@ -74,9 +73,7 @@ void Self::refresh(const LanguageData& texts) {
 
 void Self::loadMultiplayerCountriesSelect() {
     if (const std::optional<int> refusal = checkHotSeatSetup(handler())) {
-        popErrorShow::generalErrorShow = *refusal;
-        popErrorShow::redirectToScreen = ErrorReturnCode::NewMultiplayer;
-        open(ScreenId::popErrorShow, {.stopSound = false});
+        open<popErrorShow>({*refusal, ErrorReturnCode::NewMultiplayer}, {.stopSound = false});
         return;
     }
     startHotSeatGame(handler(), db());

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "news/sound.h"
+#include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/start/sandbox_texts.h"
 #include "state/zimo_handler.h"
@@ -110,8 +111,7 @@ void Self::fastScrollUp() { form_.scrollToTop(); }
 
 void Self::whenShown() {
     if (handler().selectedDifficultyDone == 0) fastScrollUp();
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     prepareSinglePlayerSetup(handler(), db());
     playScreenSound(kWaitingSound, true);
 }
@@ -158,9 +158,7 @@ void Self::startSinglePlayerGame() {
     const SetupCheck check = checkSinglePlayerSetup(handler());
     switch (check.outcome) {
         case SetupCheck::Outcome::Refused:
-            popErrorShow::generalErrorShow = check.message;
-            popErrorShow::redirectToScreen = kReturnToSinglePlayerSetup;
-            open(ScreenId::popErrorShow, {.stopSound = false});
+            open<popErrorShow>({check.message, ErrorReturnCode::NewSinglePlayer}, {.stopSound = false});
             return;
         case SetupCheck::Outcome::Ignored: return;
         case SetupCheck::Outcome::Accepted:

@@ -220,10 +220,7 @@ void showGameStartScreen::everyFrame() {
     }
 }
 
-void showGameStartScreen::refreshAgain() {
-    handler().showGameStartScreenReloadOnce = true;
-    language().updateScreenLanguage();
-}
+void showGameStartScreen::refreshAgain() { refreshNow(); }
 
 // The first Back press does nothing; the second asks whether to leave.
 void showGameStartScreen::onEscape() {

@@ -224,8 +224,7 @@ void showGameTechnologyScreen::fillRow(const LanguageData& texts, const Technolo
 void showGameTechnologyScreen::everyFrame() {
     if (updateScreen) {
         updateScreen = false;
-        handler().showGameTechnologyScreenReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
     if (loadImproveRelations) {
         loadImproveRelations = false;
@@ -236,9 +235,7 @@ void showGameTechnologyScreen::everyFrame() {
 void showGameTechnologyScreen::buyTechnology(int technologyBuyID) {
     Zimo_Handler& h = handler();
     if (!technologypurchase::buyTechnology(h, prices_, technologyBuyID).bought) {
-        popErrorShow::generalErrorShow = technologypurchase::kRefusedMessage;
-        popErrorShow::redirectToScreen = ErrorReturnCode::Technology;
-        open(ScreenId::popErrorShow, {.stopSound = false});
+        open<popErrorShow>({ErrorMessageCode::NotEnoughMoney, ErrorReturnCode::Technology}, {.stopSound = false});
         return;
     }
     playScreenSound(OtherSound::BuySellMany, false);

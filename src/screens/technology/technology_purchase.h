@@ -11,10 +11,6 @@ struct TechnologyRow;
 
 namespace technologypurchase {
 
-// The pop-up a refused purchase opens: the not-enough-money message, Close back to the
-// technology screen.
-inline constexpr int kRefusedMessage = 6;
-
 struct PurchaseTerms {
     std::int64_t price = 0;  // in 64 bits: a price beyond the 32-bit range is more than any treasury
     int levels = 0;          // levels (stepped, flat) or steps added

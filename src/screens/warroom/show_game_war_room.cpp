@@ -251,8 +251,7 @@ void showGameWarRoom::whenShown() {
         updateWarWindow = false;
         resendAttack = false;
     }
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    popErrorShow::clearCodes();
     h.UAVResults = 0;
     playScreenSound(OtherSound::WarRoom, true);
     h.showScreenNumber = ScreenNumber::WarRoom;
@@ -372,8 +371,7 @@ void showGameWarRoom::refreshForces(const LanguageData& texts, bool spoken) {
 void showGameWarRoom::everyFrame() {
     if (updateWarWindow) {
         updateWarWindow = false;
-        handler().showGameWarRoomReloadOnce = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
     if (resendAttack) {
         resendAttack = false;
@@ -388,23 +386,15 @@ void showGameWarRoom::sendWarOperation() {
         open(ScreenId::showGameWarRoomResults);
         return;
     }
-    popErrorShow::generalErrorShow = outcome.message;
-    popErrorShow::redirectToScreen = outcome.returnScreen;
     // A move of forces is reported over its own sound, which plays on under the report.
-    if (outcome.loopMoveSound) {
+    if (outcome.loopMoveSound)
         startRoutine(SoundManager::PlaySoundThread(Sound::GetWarSoundByOP(h.selectedMission, 0), true));
-        open(ScreenId::popErrorShow, {.stopSound = false});
-        return;
-    }
-    open(ScreenId::popErrorShow);
+    open<popErrorShow>({outcome.message, outcome.returnScreen}, {.stopSound = !outcome.loopMoveSound});
 }
 
 void showGameWarRoom::showGameMenu() { open(ScreenId::menuSelectMain); }
 
-void showGameWarRoom::showSelectCountryMenu() {
-    screen<menuSelectCountry>(ScreenId::menuSelectCountry).reloadCountriesList = true;
-    open(ScreenId::menuSelectCountry);
-}
+void showGameWarRoom::showSelectCountryMenu() { open<menuSelectCountry>({.reloadList = true}); }
 
 void showGameWarRoom::showSelectWarActionMenu() { open(ScreenId::menuSelectWarAction); }
 

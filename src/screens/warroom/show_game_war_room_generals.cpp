@@ -143,8 +143,7 @@ void showGameWarRoomGenerals::markRow(const LanguageData& texts, const Row& row,
 void showGameWarRoomGenerals::everyFrame() {
     if (!updateScreen) return;
     updateScreen = false;
-    handler().showGameWarRoomGeneralsReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
 }
 
 void showGameWarRoomGenerals::selectGeneral(int selectedGeneral) {

@@ -50,7 +50,7 @@ WarOperationOutcome beginSeaInvasion(Zimo_Handler& h) {
     setEntry(h.relationsIDX, h.targetCountry, RelationEntry::AtWar);
     h.updatePlayerDiplomacyX(kStoreCopy);
     h.updatePlayerDiplomacyY(kStoreCopy);
-    return {WarOperationEnd::Message, WarMessage::SeaInvasionBegun, ErrorReturnCode::WarRoom, false};
+    return {WarOperationEnd::Message, ErrorMessageCode::SeaInvasionBegun, ErrorReturnCode::WarRoom, false};
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ WarOperationOutcome attack(Zimo_Handler& h, int& landMassX, int& landMassY, cons
     const auto result = war_consequences::resolve(h, landMassX, landMassY, h.selectedQuantity, rule);
     // A rule that answers less than a whole result leaves nothing to store.
     if (!applyWarResult(h, result))
-        return {WarOperationEnd::Message, WarMessage::NoAction, ErrorReturnCode::WarRoom, false};
+        return {WarOperationEnd::Message, ErrorMessageCode::NoWarAction, ErrorReturnCode::WarRoom, false};
     h.decreaseBy = 0;
 
     massCasualties(h, action);

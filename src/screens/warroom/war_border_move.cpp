@@ -12,7 +12,7 @@ namespace war_operation {
 namespace {
 
 namespace A = WarAction;
-namespace M = WarMessage;
+namespace M = ErrorMessageCode;
 using turn_amounts::setEntry;
 
 constexpr int kMarked = 1;

@@ -8,7 +8,7 @@ class Zimo_Handler;
 namespace war_operation {
 
 struct BorderMoveReport {
-    int message = 0;       // WarMessage::ForcesSent ... ForcesBack
+    int message = 0;       // ErrorMessageCode::ForcesSent ... ForcesBack
     int returnScreen = 0;  // ErrorReturnCode
 };
 

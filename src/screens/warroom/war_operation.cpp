@@ -20,7 +20,7 @@ WarOperationOutcome carryOutWarOperation(Zimo_Handler& h, int& landMassX, int& l
                                          const computer_war::WarRule& rule) {
     h.getPlayingCountryData();
     // Without a playing country there is nobody to act for.
-    if (!countries::isCountry(h.PlayerIDX)) return refuse(WarMessage::NoAction);
+    if (!countries::isCountry(h.PlayerIDX)) return refuse(ErrorMessageCode::NoWarAction);
     h.getBordersData(h.PlayerIDX);
 
     const int action = h.selectedMission;

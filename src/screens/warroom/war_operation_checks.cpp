@@ -13,7 +13,7 @@ namespace war_operation {
 namespace {
 
 namespace A = WarAction;
-namespace M = WarMessage;
+namespace M = ErrorMessageCode;
 using turn_amounts::entryOf;
 
 bool among(int action, std::initializer_list<int> codes) {
@@ -63,15 +63,16 @@ using H = Zimo_Handler;
 using S = CheckStage;
 
 const std::array<WarCheck, 33> kChecks{{
-    {S::Choice, [](const WarCheckInput& in) { return in.action <= 0 ? M::NoAction : 0; }},
+    {S::Choice, [](const WarCheckInput& in) { return in.action <= 0 ? M::NoWarAction : 0; }},
     {S::Choice,
      [](const WarCheckInput& in) {
          if (takesNoTarget(in.action)) return 0;
          // Every other action needs a country other than the player's own.
          const int t = target(in.h);
-         return !countries::isCountry(t) || t == in.h.PlayerIDX ? M::NoTarget : 0;
+         return !countries::isCountry(t) || t == in.h.PlayerIDX ? M::NoWarTarget : 0;
      }},
-    {S::PlayerSide, [](const WarCheckInput& in) { return in.pending == M::AlreadyAttacked ? M::AlreadyAttacked : 0; }},
+    {S::PlayerSide,
+     [](const WarCheckInput& in) { return in.pending == M::AlreadyActedOnTarget ? M::AlreadyActedOnTarget : 0; }},
     {S::PlayerSide, &needs<A::TroopsToBorder, M::TroopsToBorder, &H::TroopsX, 20000>},
     {S::PlayerSide, &needs<A::BombMilitary, M::JetsBombMilitary, &H::JetsX, 75>},
     {S::PlayerSide, &needs<A::BombIndustry, M::JetsBombIndustry, &H::JetsX, 50>},
@@ -109,7 +110,7 @@ const std::array<WarCheck, 33> kChecks{{
     {S::PlayerSide, &needs<A::MissileNuclear, M::NuclearTechnology, &H::TechNuclearWarHeadX, kNuclearLevel>},
     {S::PlayerSide, &needs<A::SeaInvasion, M::SeaInvasionTechnology, &H::TechSeaInvasionOptionX, 1>},
     {S::PlayerSide, &needs<A::WeatherControl, M::EnergyLevel, &H::TechEnergyX, kWeatherControlEnergy>},
-    {S::PlayerSide, &needs<A::WeatherControl, M::Money, &H::MoneyX, kWeatherControlPrice>},
+    {S::PlayerSide, &needs<A::WeatherControl, M::NotEnoughMoney, &H::MoneyX, kWeatherControlPrice>},
     {S::PlayerSide,
      [](const WarCheckInput& in) {
          return pendingAmong(in, {M::HostileRelationNeeded, M::CommonBorderInvasion, M::AlreadyInvading});
@@ -183,7 +184,7 @@ int pendingRefusal(const Zimo_Handler& h) {
     const int t = target(h);
     int pending = 0;
     // The own rebels and every border have no target whose marks could stand in the way.
-    if (!takesNoTarget(action) && entryOf(h.WarCIDX, t) >= kMarked) pending = M::AlreadyAttacked;
+    if (!takesNoTarget(action) && entryOf(h.WarCIDX, t) >= kMarked) pending = M::AlreadyActedOnTarget;
     if (isHostileRelationAction(action) && entryOf(h.relationsIDX, t) >= kFirstPeacefulLevel)
         pending = M::HostileRelationNeeded;
     if (action == A::SeaInvasion && commonBorder(h)) pending = M::CommonBorderInvasion;

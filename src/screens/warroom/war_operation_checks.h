@@ -3,56 +3,9 @@
 // action groups they test, the pending refusal worked out from this turn's attacks, relations and
 // borders, the route of an attack, and the table of checks with the message code of each.
 #include <span>
+#include "state/codes/error_message_code.h"
 
 class Zimo_Handler;
-
-// The war room's message codes: refusals, border move reports and the sea invasion's start.
-namespace WarMessage {
-enum : int {
-    Money = 6,
-    NoTarget = 10,
-    AlreadyAttacked = 18,
-    NoAction = 23,
-    TroopsToBorder = 24,
-    JetsBombMilitary = 25,
-    JetsBombIndustry = 26,
-    JetsBombCivilians = 27,
-    JetsBombWarheads = 28,
-    ArtilleryBarrage = 29,
-    HelicoptersSeekAndDestroy = 30,
-    ShipsNavalAttack = 31,
-    TroopsDeepSea = 32,
-    JetsBlackjack = 33,
-    TroopsRebelsAttack = 34,
-    NoRebels = 35,
-    SubmarinesStealth = 36,
-    FleetSeaPowerBattle = 37,
-    TroopsCommando = 38,
-    NoBallisticTechnology = 39,
-    MissileQuantity = 40,
-    ChemicalTechnology = 41,
-    BiologicalTechnology = 42,
-    NuclearTechnology = 43,
-    SeaInvasionTechnology = 44,
-    EnergyLevel = 45,
-    HostileRelationNeeded = 47,
-    CommonBorderInvasion = 48,
-    AlreadyInvading = 50,
-    NoSeaRoute = 51,
-    NoLandBorder = 52,
-    NoAirRoute = 53,
-    EmptyBorder = 54,
-    ForcesSent = 55,
-    SeaInvasionStopped = 56,
-    ForcesBackFromEveryBorder = 57,
-    ForcesBack = 58,
-    SeaInvasionBegun = 59,
-    TargetBlackout = 74,
-    TargetGasMasks = 75,
-    TargetNuclearShelters = 76,
-    DronesSwarm = 79,
-};
-}  // namespace WarMessage
 
 namespace war_operation {
 

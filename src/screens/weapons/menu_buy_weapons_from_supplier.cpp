@@ -22,7 +22,6 @@ namespace {
 using L = LanguageData;
 namespace W = WeaponTypes;
 
-constexpr int kNotEnoughMoney = 15;
 constexpr float kIconBand = 180.0f, kIconSide = 160.0f;
 
 // Every option button, whatever the kind: the units' quantities, which hold the troops' too.
@@ -65,10 +64,7 @@ void menuBuyWeaponsFromSupplier::buildLayout(ScreenKit& kit) {
     OptionTextAll = all.text;
 }
 
-void menuBuyWeaponsFromSupplier::whenShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
-}
+void menuBuyWeaponsFromSupplier::whenShown() { popErrorShow::clearCodes(); }
 
 void menuBuyWeaponsFromSupplier::refresh(const LanguageData& texts) {
     Zimo_Handler& h = handler();
@@ -103,9 +99,8 @@ void menuBuyWeaponsFromSupplier::totalBuyClicked(int totalBuy) {
     totalPrice = purchase.totalPrice;
     if (!purchase.bought) {
         h.unitsMaxCanBuy = terms.unitsMaxCanBuy;
-        popErrorShow::generalErrorShow = kNotEnoughMoney;
-        popErrorShow::redirectToScreen = ErrorReturnCode::SupplierPurchase;
-        open(ScreenId::popErrorShow, {.stopSound = false});
+        open<popErrorShow>({ErrorMessageCode::NotEnoughMoneyForUnits, ErrorReturnCode::SupplierPurchase},
+                           {.stopSound = false});
         return;
     }
     // The sound starts at once, so leaving the menu right after doesn't cut it.

@@ -242,8 +242,7 @@ void showGameBuyWeaponsSupplier::everyFrame() {
     Zimo_Handler& h = handler();
     if (!h.updateBuyMarketData) return;
     h.updateBuyMarketData = false;
-    h.showGameBuyWeaponsSupplierReloadOnce = true;
-    language().updateScreenLanguage();
+    refreshNow();
 }
 
 void showGameBuyWeaponsSupplier::selectWeaponSupplier(int weaponType) {

@@ -150,9 +150,10 @@ TEST_F(HotSeatMessages, SendRefusesOrStoresAndNeverStoresAMessageToNobody) {
         bool stored;
     };
     const std::vector<Case> cases{
-        {"a country message without its country", MessageMode::Write, Syria, 3000, 0, MessageRefusal::NoCountry, false},
+        {"a country message without its country", MessageMode::Write, Syria, 3000, 0,
+         ErrorMessageCode::MessageNeedsCountry, false},
         {"with its country", MessageMode::Write, Syria, 3000, Kuwait, 0, true},
-        {"no message", MessageMode::Write, Syria, 0, 0, MessageRefusal::NoMessage, false},
+        {"no message", MessageMode::Write, Syria, 0, 0, ErrorMessageCode::NoMessageSelected, false},
         {"below zero", MessageMode::Write, Syria, -1, 0, 0, false},
         {"999 needs no country", MessageMode::Write, Syria, 999, 0, 0, true},
         {"a message with a country kept", MessageMode::Write, Syria, 12, Kuwait, 0, true},

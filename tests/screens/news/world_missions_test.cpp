@@ -60,16 +60,16 @@ struct Refusal {
 
 TEST_F(WorldMissions, ARefusedStartChangesNothing) {
     const Refusal cases[] = {
-        {"one troop short", 50, 1'000, 999, 0, WorldMission::Moon, MissionRefusal::NotEnoughResources},
-        {"a million short", 49, 1'000, 1'000, 0, WorldMission::Moon, MissionRefusal::NotEnoughResources},
-        {"one civilian short", 50, 999, 1'000, 0, WorldMission::Moon, MissionRefusal::NotEnoughResources},
+        {"one troop short", 50, 1'000, 999, 0, WorldMission::Moon, ErrorMessageCode::NotEnoughResources},
+        {"a million short", 49, 1'000, 1'000, 0, WorldMission::Moon, ErrorMessageCode::NotEnoughResources},
+        {"one civilian short", 50, 999, 1'000, 0, WorldMission::Moon, ErrorMessageCode::NotEnoughResources},
         {"another running", 1'000, 5'000, 5'000, WorldMission::Ark, WorldMission::Quantum,
-         MissionRefusal::MissionRunning},
+         ErrorMessageCode::MissionRunning},
         {"the same running", 1'000, 5'000, 5'000, WorldMission::Quantum, WorldMission::Quantum,
-         MissionRefusal::MissionRunning},
+         ErrorMessageCode::MissionRunning},
         // The price is checked before the one-at-a-time rule.
         {"short while another runs", 0, 0, 0, WorldMission::Ark, WorldMission::Quantum,
-         MissionRefusal::NotEnoughResources},
+         ErrorMessageCode::NotEnoughResources},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);

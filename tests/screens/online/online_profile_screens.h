@@ -40,9 +40,9 @@ struct UnansweredCase {
     int message;
 };
 inline const UnansweredCase kUnansweredCases[] = {
-    {"connection failure", ReplyUnused::connectionFailure, 0, OnlineMessageCode::ConnectionFailure},
-    {"unusable reply", ReplyUnused::unusableReply, 0, OnlineMessageCode::UnusableReply},
-    {"refusal without a message", ReplyUnused::none, 2, OnlineMessageCode::UnusableReply},
+    {"connection failure", ReplyUnused::connectionFailure, 0, ErrorMessageCode::ConnectionFailure},
+    {"unusable reply", ReplyUnused::unusableReply, 0, ErrorMessageCode::UnusableReply},
+    {"refusal without a message", ReplyUnused::none, 2, ErrorMessageCode::UnusableReply},
 };
 
 class OnlineProfileScreens : public ::testing::Test {

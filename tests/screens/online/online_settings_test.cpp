@@ -185,10 +185,10 @@ TEST_F(OnlineSettings, ANicknameRequestThatFailsIsReportedAndANewOneMayBeSent) {
         int message;
     };
     const Case cases[] = {
-        {"nickname lost", false, ReplyUnused::connectionFailure, 0, OnlineMessageCode::ConnectionFailure},
-        {"nickname unreadable", false, ReplyUnused::unusableReply, 0, OnlineMessageCode::UnusableReply},
-        {"connect lost", true, ReplyUnused::connectionFailure, 0, OnlineMessageCode::ConnectionFailure},
-        {"connect refused", true, ReplyUnused::none, 4, OnlineMessageCode::UnusableReply},
+        {"nickname lost", false, ReplyUnused::connectionFailure, 0, ErrorMessageCode::ConnectionFailure},
+        {"nickname unreadable", false, ReplyUnused::unusableReply, 0, ErrorMessageCode::UnusableReply},
+        {"connect lost", true, ReplyUnused::connectionFailure, 0, ErrorMessageCode::ConnectionFailure},
+        {"connect refused", true, ReplyUnused::none, 4, ErrorMessageCode::UnusableReply},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

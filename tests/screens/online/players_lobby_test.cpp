@@ -199,7 +199,7 @@ TEST_F(PlayersLobby, AnOrderingThatFailsIsReportedAndTheLobbyKeepsItsPage) {
     ASSERT_TRUE(game.pressButton("menuSelectMultiplayerPlayersFilters/selectedOption3"));
     h().playersListUnused = ReplyUnused::connectionFailure;
     game.runFrames(1);
-    expectReported(OnlineMessageCode::ConnectionFailure, ErrorReturnCode::OnlinePlayersLobby);
+    expectReported(ErrorMessageCode::ConnectionFailure, ErrorReturnCode::OnlinePlayersLobby);
     EXPECT_EQ(h().cPage, 2);
     EXPECT_EQ(h().filterOption, PlayersFilter::First);
     closeReport();

@@ -36,7 +36,7 @@ TEST(RequestProgress, ARecordedReasonIsAFaultWhateverTheStatusSays) {
 }
 
 TEST(RequestProgress, ARefusalWithoutAMessageOfItsOwnShowsTheUnusableReplyMessage) {
-    EXPECT_EQ(refusalMessage(0), OnlineMessageCode::UnusableReply);
+    EXPECT_EQ(refusalMessage(0), ErrorMessageCode::UnusableReply);
     EXPECT_EQ(refusalMessage(101), 101);
 }
 

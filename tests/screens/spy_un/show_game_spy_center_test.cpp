@@ -140,14 +140,14 @@ TEST_F(SpyCenterScreen, ARefusalOpensThePopUpAndKeepsTheSound) {
 
 TEST_F(SpyCenterScreen, EachRefusalReadsAsItsMessageAndLeadsBack) {
     const std::pair<int, const char*> table[] = {
-        {SpyRefusal::NoMission, "spywindow3"},
-        {SpyRefusal::NoTarget, "spywindow4"},
-        {SpyRefusal::NotEnoughMoney, "GAMEDETX82"},
-        {SpyRefusal::Blackout, "GAMEUPDATE1157 GAMEUPDATE1012 GAMEUPDATE1156"},
-        {SpyRefusal::UzbekGuards, "GAMEUPDATE1157 GAMEUPDATE1021 GAMEUPDATE1156"},
-        {SpyRefusal::SafeBank, "GAMEUPDATE1157 GAMEUPDATE1023 GAMEUPDATE1156"},
-        {SpyRefusal::NoUAVs, "GAMEDETX295"},
-        {SpyRefusal::AlreadySpied, "GAMEDETX232"},
+        {ErrorMessageCode::NoMission, "spywindow3"},
+        {ErrorMessageCode::NoTarget, "spywindow4"},
+        {ErrorMessageCode::NotEnoughMoney, "GAMEDETX82"},
+        {ErrorMessageCode::TargetBlackout, "GAMEUPDATE1157 GAMEUPDATE1012 GAMEUPDATE1156"},
+        {ErrorMessageCode::TargetUzbekGuards, "GAMEUPDATE1157 GAMEUPDATE1021 GAMEUPDATE1156"},
+        {ErrorMessageCode::TargetSafeBank, "GAMEUPDATE1157 GAMEUPDATE1023 GAMEUPDATE1156"},
+        {ErrorMessageCode::NoUAVs, "GAMEDETX295"},
+        {ErrorMessageCode::AlreadyActedOnTarget, "GAMEDETX232"},
     };
     for (auto [code, message] : table) {
         SCOPED_TRACE(code);

@@ -23,7 +23,7 @@ using namespace spyscreens;
 using engine::testing::ScopedGameRandom;
 using Range = engine::testing::ScriptedRandom::Range;
 namespace M = SpyMission;
-namespace R = SpyRefusal;
+namespace R = ErrorMessageCode;
 
 constexpr int kChanceDraw = 100;
 constexpr int kThird = countries::Iraq;
@@ -76,24 +76,26 @@ TEST(SpyMissionRefusals, ComeInTheirOrderAndStoreNothing) {
              s.setStat(kTarget, S::TechBlackout, 1);
              s.mark(kTarget);
          },
-         R::Blackout},
+         R::TargetBlackout},
         {"UAVs against a blackout, none held", M::DroneReconnaissance, kTarget,
          [](SpyGame& s) {
              s.setStat(kTarget, S::TechBlackout, 2);
              s.setStat(kPlayer, S::UAVs, 0);
          },
-         R::Blackout},
-        {"assassination against guards", M::AssassinateLeader, kTarget, target(S::TechUzbekGuards), R::UzbekGuards},
-        {"theft against a safe bank", M::StealMoney, kTarget, target(S::TechSafeBank), R::SafeBank},
+         R::TargetBlackout},
+        {"assassination against guards", M::AssassinateLeader, kTarget, target(S::TechUzbekGuards),
+         R::TargetUzbekGuards},
+        {"theft against a safe bank", M::StealMoney, kTarget, target(S::TechSafeBank), R::TargetSafeBank},
         {"UAVs with none held, marked", M::DroneReconnaissance, kTarget,
          [](SpyGame& s) {
              s.setStat(kPlayer, S::UAVs, 0);
              s.mark(kTarget);
          },
          R::NoUAVs},
-        {"a marked target", M::EconomicIntelligence, kTarget, [](SpyGame& s) { s.mark(kTarget); }, R::AlreadySpied},
+        {"a marked target", M::EconomicIntelligence, kTarget, [](SpyGame& s) { s.mark(kTarget); },
+         R::AlreadyActedOnTarget},
         {"an infiltration with a marked target chosen", M::InfiltrateRebels, kTarget,
-         [](SpyGame& s) { s.mark(kTarget); }, R::AlreadySpied},
+         [](SpyGame& s) { s.mark(kTarget); }, R::AlreadyActedOnTarget},
     };
     for (const RefusalCase& c : table) {
         SCOPED_TRACE(c.name);
@@ -121,8 +123,8 @@ TEST(SpyMissionRefusals, ComeInTheirOrderAndStoreNothing) {
 }
 
 TEST(SpyMissionRefusals, EachHasItsMessage) {
-    for (int code : {R::NoMission, R::NoTarget, R::NotEnoughMoney, R::Blackout, R::UzbekGuards, R::SafeBank, R::NoUAVs,
-                     R::AlreadySpied})
+    for (int code : {R::NoMission, R::NoTarget, R::NotEnoughMoney, R::TargetBlackout, R::TargetUzbekGuards,
+                     R::TargetSafeBank, R::NoUAVs, R::AlreadyActedOnTarget})
         EXPECT_NE(errorMessageRow(code), nullptr) << code;
 }
 

@@ -19,7 +19,7 @@
 namespace {
 
 namespace T = ResolutionType;
-namespace R = unrequest::Refusal;
+namespace R = ErrorMessageCode;
 
 constexpr int kPlayer = 1;    // the single player's country
 constexpr int kComputer = 5;  // a computer country that files in the world turn
@@ -86,16 +86,16 @@ struct RefusalCase {
 
 TEST_F(UNRequest, RefusalsComeInTheirOrderAndChargeOrStoreNothing) {
     const RefusalCase cases[] = {
-        {"no type", 0, kTarget, 0, 500, R::NoType},
-        {"no type before no target", 0, 0, 0, 0, R::NoType},
+        {"no type", 0, kTarget, 0, 500, R::NoResolutionType},
+        {"no type before no target", 0, 0, 0, 0, R::NoResolutionType},
         {"no target", T::LowerRelations, 0, 0, 500, R::NoTarget},
         {"no target before no money", T::LowerRelations, 0, 0, 0, R::NoTarget},
         {"a country to free named as a country", T::FreeHeldCountry, kTarget, 0, 500, R::NoTarget},
         {"a country named by its holder's code", T::LowerRelations, kHeldTarget, 0, 500, R::NoTarget},
         {"a code beyond the countries", T::FreeHeldCountry, 1018, 0, 500, R::NoTarget},
-        {"no money", T::LowerRelations, kTarget, 0, 0, R::NoMoney},
-        {"99 for the fee", T::LowerRelations, kTarget, 0, 99, R::NoMoney},
-        {"the pool on top of the fee", T::LowerRelations, kTarget, 500, 599, R::NoMoney},
+        {"no money", T::LowerRelations, kTarget, 0, 0, R::NotEnoughMoney},
+        {"99 for the fee", T::LowerRelations, kTarget, 0, 99, R::NotEnoughMoney},
+        {"the pool on top of the fee", T::LowerRelations, kTarget, 500, 599, R::NotEnoughMoney},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -21,9 +21,9 @@ namespace {
 
 namespace T = ResolutionType;
 namespace V = VoteType;
-using un_vote::VoteRefusal::AlreadyVoted;
-using un_vote::VoteRefusal::None;
-using un_vote::VoteRefusal::VoteInProgress;
+using ErrorMessageCode::AlreadyVoted;
+using ErrorMessageCode::None;
+using ErrorMessageCode::VoteInProgress;
 
 constexpr int kPlayer = 1, kSender = 3, kTarget = 4, kVoter = 5;
 constexpr int kResolution = 1;

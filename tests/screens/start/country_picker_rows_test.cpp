@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screens/ingame/region_filter.h"
+#include "screens/popups/error_messages.h"
 #include "screens/start/country_picker_rows.h"
 #include "state/codes/relation_entry.h"
 #include "state/codes/un_resolution.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace countries;
 namespace C = PickerContext;
-namespace R = PickerRefusal;
+namespace R = ErrorMessageCode;
 
 std::vector<int> allCountries() {
     std::vector<int> all;
@@ -101,11 +102,11 @@ TEST_F(CountryPickerRows, EmptyTargetListsAreRefusedWithTheirOpenersReturn) {
         int context, mission, unType, message, back;
     };
     for (Case c :
-         {Case{C::SpyCentre, 0, 0, R::NoTargetMessage, R::ReturnToSpyCentre},
-          Case{C::UnitedNations, 0, ResolutionType::RestrictArms, R::NoTargetMessage, R::ReturnToUnitedNations},
-          Case{C::WarRoom, WarAction::RebelsAttack, 0, R::NoRebelsTargetMessage, R::ReturnToWarRoom},
-          Case{C::WarRoom, WarAction::AllForcesBackFromEveryBorder, 0, R::NoTargetMessage, R::ReturnToWarRoom},
-          Case{C::WarRoom, WarAction::TotalWar, 0, R::NoBorderTargetMessage, R::ReturnToWarRoom}}) {
+         {Case{C::SpyCentre, 0, 0, R::NoPickerTarget, ErrorReturnCode::SpyCenter},
+          Case{C::UnitedNations, 0, ResolutionType::RestrictArms, R::NoPickerTarget, ErrorReturnCode::UnitedNations},
+          Case{C::WarRoom, WarAction::RebelsAttack, 0, R::NoRebelsTarget, ErrorReturnCode::WarRoom},
+          Case{C::WarRoom, WarAction::AllForcesBackFromEveryBorder, 0, R::NoPickerTarget, ErrorReturnCode::WarRoom},
+          Case{C::WarRoom, WarAction::TotalWar, 0, R::NoBorderTarget, ErrorReturnCode::WarRoom}}) {
         SCOPED_TRACE(c.context * 1000 + c.mission);
         relate(RelationEntry::ownershipCode(Egypt) + 20);  // nothing in any band: lost to a stranger
         handler.windowType = 1;

@@ -81,13 +81,13 @@ TEST_F(HotSeatSetup, TheStartChecksThePlayersFirstThenTheDifficulty) {
         std::optional<int> refusal;
     };
     const std::vector<Case> cases{
-        {"nothing chosen", 0, 0, 0, HotSeatRefusal::ChoosePlayers},
-        {"no players but a difficulty", 0, 0, Difficulty::Normal, HotSeatRefusal::ChoosePlayers},
-        {"players but no difficulty", 3, 14, 0, HotSeatRefusal::ChooseDifficulty},
-        {"nine players", 9, 8, Difficulty::Normal, HotSeatRefusal::ChoosePlayers},
-        {"no computer country", 3, 0, Difficulty::Normal, HotSeatRefusal::ChoosePlayers},
-        {"more countries than the map", 3, 15, Difficulty::Normal, HotSeatRefusal::ChoosePlayers},
-        {"difficulty above zombies", 3, 14, 9, HotSeatRefusal::ChooseDifficulty},
+        {"nothing chosen", 0, 0, 0, ErrorMessageCode::ChoosePlayers},
+        {"no players but a difficulty", 0, 0, Difficulty::Normal, ErrorMessageCode::ChoosePlayers},
+        {"players but no difficulty", 3, 14, 0, ErrorMessageCode::ChooseDifficulty},
+        {"nine players", 9, 8, Difficulty::Normal, ErrorMessageCode::ChoosePlayers},
+        {"no computer country", 3, 0, Difficulty::Normal, ErrorMessageCode::ChoosePlayers},
+        {"more countries than the map", 3, 15, Difficulty::Normal, ErrorMessageCode::ChoosePlayers},
+        {"difficulty above zombies", 3, 14, 9, ErrorMessageCode::ChooseDifficulty},
         {"three players", 3, 14, Difficulty::Normal, std::nullopt},
         {"eight players in the zombies mode", 8, 9, Difficulty::Zombies, std::nullopt},
         {"one player", 1, 16, Difficulty::Easy, std::nullopt},

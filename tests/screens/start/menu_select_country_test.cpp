@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/ui/scroll_view.h"
+#include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/start/country_picker_rows.h"
 #include "screens/start/menu_select_country.h"
@@ -172,10 +173,10 @@ TEST_F(CountryPickerScreen, NoTargetOpensTheErrorPopupFromInsideTheRefresh) {
 
     openFrom(ScreenId::showGameSpyCenter, C::SpyCentre, true);
     EXPECT_EQ(probe.reached, 1);
-    EXPECT_EQ(probe.message, PickerRefusal::NoTargetMessage);
-    EXPECT_EQ(probe.back, PickerRefusal::ReturnToSpyCentre);
+    EXPECT_EQ(probe.message, ErrorMessageCode::NoPickerTarget);
+    EXPECT_EQ(probe.back, ErrorReturnCode::SpyCenter);
     EXPECT_FALSE(h().popErrorShowReloadOnce);  // the pop-up's own refresh ran, nested
-    EXPECT_EQ(popErrorShow::redirectToScreen, PickerRefusal::ReturnToSpyCentre);
+    EXPECT_EQ(popErrorShow::redirectToScreen, ErrorReturnCode::SpyCenter);
     EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::popErrorShow});
     EXPECT_EQ(h().countTargets, 1);
 
@@ -193,7 +194,7 @@ TEST_F(CountryPickerScreen, WarRoomWithoutTargetTellsByTheChosenAction) {
     h().selectedMission = 120;
     openFrom(ScreenId::showGameWarRoom, C::WarRoom, true);
     EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::popErrorShow});
-    EXPECT_EQ(popErrorShow::redirectToScreen, PickerRefusal::ReturnToWarRoom);
+    EXPECT_EQ(popErrorShow::redirectToScreen, ErrorReturnCode::WarRoom);
     EXPECT_EQ(h().attackWindow, 2);
 }
 

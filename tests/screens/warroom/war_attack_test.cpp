@@ -93,7 +93,7 @@ TEST_F(WarAttack, AnAttackStoresBothSidesMarksTheTargetAndAddsItsBattleToTheNews
     EXPECT_EQ(row->WarBattleData[B::ArtilleryLostX], 4);
 
     // The same country again this turn is refused.
-    EXPECT_EQ(g.send(A::ArtilleryBarrage, kNeighbour).message, WarMessage::AlreadyAttacked);
+    EXPECT_EQ(g.send(A::ArtilleryBarrage, kNeighbour).message, ErrorMessageCode::AlreadyActedOnTarget);
 }
 
 TEST_F(WarAttack, TheOwnRebelsAreFoughtAtHomeStoredOnceAndNeverMarked) {

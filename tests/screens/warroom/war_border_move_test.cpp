@@ -15,7 +15,7 @@ namespace {
 
 using namespace warroom_test;
 namespace A = WarAction;
-namespace M = WarMessage;
+namespace M = ErrorMessageCode;
 namespace Ret = ErrorReturnCode;
 using H = Zimo_Handler;
 
@@ -119,7 +119,7 @@ TEST_F(WarBorderMove, ASeaInvasionBegunEndsWithItsMessageAndNoNewsAndStoppingItC
     EXPECT_EQ(g.warMarks()[kOverseas], 1);
 
     // Called off in a later turn: the attack's mark stands for this one.
-    EXPECT_EQ(g.send(A::StopSeaInvasion, kOverseas).message, M::AlreadyAttacked);
+    EXPECT_EQ(g.send(A::StopSeaInvasion, kOverseas).message, M::AlreadyActedOnTarget);
     g.db().updateWarOP(std::make_shared<TblWarOP>(kPlayer, IntArray::zeros(kByCountry)));
     const WarOperationOutcome stopped = g.send(A::StopSeaInvasion, kOverseas);
     EXPECT_EQ(stopped.message, M::SeaInvasionStopped);

@@ -15,7 +15,7 @@ namespace {
 
 using namespace warroom_test;
 namespace A = WarAction;
-namespace M = WarMessage;
+namespace M = ErrorMessageCode;
 namespace Ret = ErrorReturnCode;
 using End = WarOperationEnd;
 using H = Zimo_Handler;
@@ -94,18 +94,19 @@ Case attacks(const char* what, int action, int target, Setup setup = kNothing, i
 const std::vector<Case>& cases() {
     static const std::vector<Case> table{
         // 1-2: the choice.
-        refused("no action, whatever the target", 0, kNeighbour, M::NoAction),
-        refused("no action and no target", 0, 0, M::NoAction),
-        refused("no target", A::ArtilleryBarrage, 0, M::NoTarget),
-        refused("a target out of range", A::ArtilleryBarrage, 18, M::NoTarget),
-        refused("a cyber attack on oneself", A::CyberAttack, kPlayer, M::NoTarget),
-        refused("an Energy attack on oneself", A::WeatherControl, kPlayer, M::NoTarget),
-        refused("a border move towards oneself", A::TroopsToBorder, kPlayer, M::NoTarget),
+        refused("no action, whatever the target", 0, kNeighbour, M::NoWarAction),
+        refused("no action and no target", 0, 0, M::NoWarAction),
+        refused("no target", A::ArtilleryBarrage, 0, M::NoWarTarget),
+        refused("a target out of range", A::ArtilleryBarrage, 18, M::NoWarTarget),
+        refused("a cyber attack on oneself", A::CyberAttack, kPlayer, M::NoWarTarget),
+        refused("an Energy attack on oneself", A::WeatherControl, kPlayer, M::NoWarTarget),
+        refused("a border move towards oneself", A::TroopsToBorder, kPlayer, M::NoWarTarget),
         attacks("the rebels need no target", A::RebelsAttack, 0),
         {"every border needs no target", A::AllForcesBackFromEveryBorder, 0, 0, kNothing, End::Message,
          M::ForcesBackFromEveryBorder, Ret::WarRoomBorders},
         // 3: this turn's attacks.
-        refused("a country attacked this turn", A::ArtilleryBarrage, kNeighbour, M::AlreadyAttacked, kNeighbourMarked),
+        refused("a country attacked this turn", A::ArtilleryBarrage, kNeighbour, M::AlreadyActedOnTarget,
+                kNeighbourMarked),
         refused("attacked this turn, but relations too good: the later rule", A::ArtilleryBarrage, kNeighbour,
                 M::HostileRelationNeeded, both(kNeighbourMarked, kNeighbourFriendly)),
         refused("the later rule waits for the force checks", A::ArtilleryBarrage, kNeighbour, M::ArtilleryBarrage,
@@ -178,7 +179,7 @@ const std::vector<Case>& cases() {
                 playerWith([](H& h) { h.TechSeaInvasionOptionX = 0; })),
         refused("the Energy attack at Energy level 2", A::WeatherControl, kNeighbour, M::EnergyLevel,
                 playerWith([](H& h) { h.TechEnergyX = 2; })),
-        refused("the Energy attack with 499", A::WeatherControl, kNeighbour, M::Money,
+        refused("the Energy attack with 499", A::WeatherControl, kNeighbour, M::NotEnoughMoney,
                 playerWith([](H& h) { h.MoneyX = 499; })),
         attacks("the Energy attack with 500", A::WeatherControl, kNeighbour, playerWith([](H& h) { h.MoneyX = 500; })),
         // 28: relations and sea invasions.
@@ -271,9 +272,9 @@ TEST(WarOperationChecks, TheRouteFollowsTheBorderAndTheCarriers) {
 
 // Every code the war room raises has its message in the pop-up's table.
 TEST(WarOperationChecks, EveryCodeHasItsMessage) {
-    for (int code : {M::NoAction,
-                     M::NoTarget,
-                     M::AlreadyAttacked,
+    for (int code : {M::NoWarAction,
+                     M::NoWarTarget,
+                     M::AlreadyActedOnTarget,
                      M::TroopsToBorder,
                      M::JetsBombMilitary,
                      M::JetsBombIndustry,
@@ -296,7 +297,7 @@ TEST(WarOperationChecks, EveryCodeHasItsMessage) {
                      M::NuclearTechnology,
                      M::SeaInvasionTechnology,
                      M::EnergyLevel,
-                     M::Money,
+                     M::NotEnoughMoney,
                      M::HostileRelationNeeded,
                      M::CommonBorderInvasion,
                      M::AlreadyInvading,
