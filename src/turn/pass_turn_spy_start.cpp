@@ -46,7 +46,7 @@ std::optional<int> attemptMission(Zimo_Handler& h, int x, int money) {
 
     h.getSpyOPData(x);
     // The pick draws even when a resolution then overrides it.
-    h.TargetID = Map::selectRandomTargetCountry(x, kTargetAbove, kTargetBelow, x, kPickFromSlotX);
+    h.TargetID = Map::selectRandomTargetCountry(h, x, kTargetAbove, kTargetBelow, x, kPickFromSlotX);
     if (h.db->checkByUNResolutionType(ResolutionType::SendMoreSpies) > 0)
         h.TargetID = h.db->getRandomTargetCountryByUNResolutionType(ResolutionType::SendMoreSpies);
     // A stored resolution may name no country of the map, or x itself: neither is spied on.
@@ -102,7 +102,7 @@ void PassTurnSpyStart::run(const TurnContext& turn, int x) {
     h.getPlayerRelationDataX(x);
     if (h.CiviliansX < 1 || h.IsPlayerX == kZombieRecord || h.MoneyX < kLeastMoneyToSpy || h.RPlayerIDX < 1) return;
 
-    const int count = std::min(Map::CountriesCanSpy(), kMaxAttempts);
+    const int count = std::min(Map::CountriesCanSpy(h), kMaxAttempts);
     if (count < 1) return;
 
     // Every attempt counts, sent or not; each sent mission is paid from what is left.

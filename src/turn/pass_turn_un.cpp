@@ -60,7 +60,7 @@ void PassTurnUN::run(const TurnContext& turn, int x) {
 
     h.getPlayingCountryDataX(x);
     h.getPlayerRelationDataX(x);
-    const int wars = Map::CountriesAtWar(kSlotXRow);
+    const int wars = Map::CountriesAtWar(h, kSlotXRow);
     // The draw is made also for a country that goes on whatever it shows.
     const int d0 = draw(1, kDrawMax);
     if (wars < kWarsToAlwaysTry && d0 > kChanceAtPeace) return;
@@ -73,7 +73,7 @@ void PassTurnUN::run(const TurnContext& turn, int x) {
 
     const Category category = categoryFor(wars, a);
     const RelationBand band = bandFor(category);
-    const int picked = Map::selectRandomTargetCountry(x, band.above, band.below,
+    const int picked = Map::selectRandomTargetCountry(h, x, band.above, band.below,
                                                       PassTurnFunctions::getHumanPlayerNumber(h), kSlotXRow);
     // A country to free is named by its ownership code; none found gives the bare 1000.
     h.targetCountry = category == Category::Liberation ? Map::ConquerCountry(picked) : picked;
@@ -82,7 +82,7 @@ void PassTurnUN::run(const TurnContext& turn, int x) {
     if (h.db->checkTargetUNResolutions(h.targetCountry) > 0) return;
     if (h.targetCountry <= 0 || h.targetCountry == Map::ConquerCountry(0)) return;
     // The zombie check reads the flag of a country of the map only; an ownership code is none.
-    if (countries::isCountry(h.targetCountry) && Map::checkZombie(h.targetCountry) != 0) return;
+    if (countries::isCountry(h.targetCountry) && Map::checkZombie(h, h.targetCountry) != 0) return;
 
     const int type = typeFor(category, b, h.custom8 <= kLastMassDestructionAllowed);
     h.resolutionTurnsLeft = turnsFor(type);

@@ -91,8 +91,8 @@ void attempt(Zimo_Handler& h, int x, int a) {
     h.selectedMission = action;
 
     h.getBordersData(x);
-    h.targetCountry = Map::selectRandomTargetCountryX(x, kTargetAbove, kAttemptTargetBelow, x);
-    if (isLandAction(action) && h.targetCountry >= 1) h.targetCountry = Map::filterAttacks(h.targetCountry);
+    h.targetCountry = Map::selectRandomTargetCountryX(h, x, kTargetAbove, kAttemptTargetBelow, x);
+    if (isLandAction(action) && h.targetCountry >= 1) h.targetCountry = Map::filterAttacks(h, h.targetCountry);
 
     bool refused = false;
     bool targetLoaded = false;
@@ -127,7 +127,7 @@ void ballisticLaunch(Zimo_Handler& h, int x, int a) {
     if (PassTurnWarsStart::sentAttack) {
         h.getPlayingCountryDataX(x);
         h.getPlayerRelationDataX(x);
-        a = Map::CountriesAtWarX();
+        a = Map::CountriesAtWarX(h);
     }
     if (a < 1 || h.BallisticMissilesX < 1 || entryOf(h.relationsIDX, x) != RelationEntry::Independent ||
         h.CiviliansX < 1)
@@ -142,7 +142,7 @@ void ballisticLaunch(Zimo_Handler& h, int x, int a) {
     if (warhead == A::MissileConventional && h.GotHitByBallisticMissiles >= 1)
         warhead = computer_war_choice::bestWarhead(h);
 
-    h.targetCountry = Map::selectRandomTargetCountryX(x, kTargetAbove, kLaunchTargetBelow, x);
+    h.targetCountry = Map::selectRandomTargetCountryX(h, x, kTargetAbove, kLaunchTargetBelow, x);
     h.getPlayingCountryDataY(h.targetCountry);
     warhead = afterDefences(h, warhead);
     if (h.targetCountry < 1 || h.targetCountry == x) return;
@@ -166,8 +166,8 @@ void PassTurnWarsStart::run(const TurnContext& turn, int x) {
     h.getPlayerRelationDataX(x);
     if (PassTurnFunctions::verifyHumanPlayer(h, x) || h.CiviliansX < 1) return;
 
-    const int a = Map::CountriesAtWarX();
-    const int hostile = Map::CountriesCanBombX();
+    const int a = Map::CountriesAtWarX(h);
+    const int hostile = Map::CountriesCanBombX(h);
     for (int k = 0; k < hostile; ++k) attempt(h, x, a);
 
     ballisticLaunch(h, x, a);

@@ -56,12 +56,12 @@ void closeDeadCountry(Zimo_Handler& h, int x) {
 void bookLivingCountry(Zimo_Handler& h, int x) {
     h.getPlayerRelationDataX(x);
     h.getBlockadeDataOpen();
-    if (turn::entryOf(h.BlockadeCountry, x) == 1 && Map::CountriesAtWarX() == 0) {
+    if (turn::entryOf(h.BlockadeCountry, x) == 1 && Map::CountriesAtWarX(h) == 0) {
         h.BlockadeCountry[static_cast<std::size_t>(x)] = 0;
         h.updateBlockadeData();
     }
-    UpdatePower::LandMass = Map::CountryLandMassX(x);
-    UpdatePower::CountryOwned = Map::CountryOwnedX(x);
+    UpdatePower::LandMass = Map::CountryLandMassX(h, x);
+    UpdatePower::CountryOwned = Map::CountryOwnedX(h, x);
     bool anyActive = false;
     for (auto field : timedEffects()) anyActive = anyActive || h.*field > 0;
     if (!anyActive) return;
@@ -82,12 +82,12 @@ void spreadZombies(Zimo_Handler& h) {
     if (chosen == 0) return;
     h.getPlayingCountryDataX(chosen);
     h.getZombiesData();
-    if (h.CiviliansX < 1 || Map::checkZombie(chosen)) return;
+    if (h.CiviliansX < 1 || Map::checkZombie(h, chosen)) return;
     if (!turn::hasEntry(h.zombiesID, chosen)) return;
     h.zombiesID[static_cast<std::size_t>(chosen)] = 1;
     h.updateZombiesData();
     for (int t : countries::all()) {
-        if (Map::checkZombie(t)) continue;
+        if (Map::checkZombie(h, t)) continue;
         h.getPlayingCountryDataX(t);
         if (h.CiviliansX >= 1) Diplomacy::quickUpdateRelations(h, t, chosen, RelationEntry::AtWar);
     }

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "state/countries.h"
-#include "state/zimo_handler.h"
 #include "text/language.h"
 #include "text/text_table_reader.h"
 #include "world/canned_messages.h"
@@ -137,13 +136,12 @@ std::string Map::selectedDifficulty(int selectedDifficultyDone) {
     return textOf(&LanguageData::_choose_difficulty);
 }
 
-std::string Map::selectedGameScenario(int gameScenario) {
+std::string Map::selectedGameScenario(int gameScenario, int customScenarioSet) {
     if (gameScenario == 0) return textOf(&LanguageData::_none);
     if (gameScenario >= 1 && gameScenario <= 28) return entryText(kScenarios, gameScenario);
     if (gameScenario == 29) return textOf(&LanguageData::_GAMEUPDATE1224);
     if (gameScenario == 100) {
-        const bool set = Zimo_Handler::Instance && Zimo_Handler::Instance->customScenarioSet == 1;
-        return textOf(set ? &LanguageData::_GAMEUPDATE1570 : &LanguageData::_GAMEUPDATE1532);
+        return textOf(customScenarioSet == 1 ? &LanguageData::_GAMEUPDATE1570 : &LanguageData::_GAMEUPDATE1532);
     }
     return textOf(&LanguageData::_SCENARIO);
 }
