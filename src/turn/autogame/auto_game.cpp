@@ -101,8 +101,8 @@ AutoGame::AutoGame(const AutoGameSettings& settings, const std::filesystem::path
     h.selectedDifficultyDone = settings.difficulty;
     h.gameScenario = settings.scenario;
     h.addSandBoxInformation();  // the builder reads the settings back from the sandbox row
-    StartNewGame::prepareBuild();
-    StartNewGame::buildTables();
+    StartNewGame::prepareBuild(h);
+    StartNewGame::buildTables(h);
 }
 
 AutoGame::~AutoGame() {

@@ -56,8 +56,8 @@ protected:
         h().typeOfGamePlaying = 1;
         h().selectedCountryDone = Syria;
         h().selectedDifficultyDone = 2;
-        StartNewGame::prepareBuild();
-        StartNewGame::buildTables();
+        StartNewGame::prepareBuild(h());
+        StartNewGame::buildTables(h());
         h().playerTurn = 1;
     }
 
