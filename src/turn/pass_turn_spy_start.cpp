@@ -12,7 +12,7 @@
 #include "state/codes/un_resolution.h"
 #include "state/countries.h"
 #include "state/database.h"
-#include "state/functions.h"
+#include "state/random.h"
 #include "state/zimo_handler.h"
 #include "turn/computer_spy_missions.h"
 #include "turn/game_kind.h"
@@ -41,7 +41,7 @@ bool isProtected(const Zimo_Handler& h) {
 }
 
 // One attempt of x with `money` left; the price of the mission it sent, or nothing.
-std::optional<int> attemptMission(Zimo_Handler& h, int x, int money) {
+std::optional<int> attemptMission(Zimo_Handler& h, RandomSource& random, int x, int money) {
     if (money < computer_spy::kLeastMoneyPerAttempt) return std::nullopt;
 
     h.getSpyOPData(x);
@@ -53,7 +53,7 @@ std::optional<int> attemptMission(Zimo_Handler& h, int x, int money) {
     if (!countries::isCountry(h.TargetID) || h.TargetID == x || h.db->checkSpyNewsAction(x, h.TargetID) > 0)
         return std::nullopt;
 
-    const auto band = computer_spy::missionForDraw(Functions::generateNum(computer_spy::kMissionDrawMax, 1), money);
+    const auto band = computer_spy::missionForDraw(random.draw(1, computer_spy::kMissionDrawMax), money);
     if (!band) return std::nullopt;
 
     h.selectedMission = band->mission;
@@ -108,7 +108,7 @@ void PassTurnSpyStart::run(const TurnContext& turn, int x) {
     // Every attempt counts, sent or not; each sent mission is paid from what is left.
     int money = h.MoneyX;
     for (int attempt = 0; attempt < count; ++attempt) {
-        if (const auto price = attemptMission(h, x, money)) money -= *price;
+        if (const auto price = attemptMission(h, turn.random, x, money)) money -= *price;
     }
     // The pass settles the country's money itself: what it had less the prices (what a theft
     // took is not kept).

@@ -165,7 +165,7 @@ void PassTurnStart::run(const TurnContext& turn, int x) {
     knockOutInconsistent(h, x);
     month_steps::settleWorldMission(h, x);
     if (passesAliveTest(h, x)) {
-        month_steps::rebelsAndEvents(h, x);
+        month_steps::rebelsAndEvents(h, turn.random, x);
         addBirths(h, x);
         addIncome(h, x);
         month_steps::floorAmounts(h);

@@ -9,7 +9,7 @@
 #include "state/codes/relation_entry.h"
 #include "state/constants.h"
 #include "state/database.h"
-#include "state/functions.h"
+#include "state/random.h"
 #include "state/zimo_handler.h"
 #include "turn/computer_war_choices.h"
 #include "turn/computer_war_operation.h"
@@ -82,9 +82,9 @@ bool routeTo(Zimo_Handler& h, int action) {
     return true;
 }
 
-void attempt(Zimo_Handler& h, int x, int a) {
-    if (Functions::generateNum(100, 1) > Constants::ChanceForSendingAttack) return;
-    const int d = Functions::generateNum(1000, 1);
+void attempt(Zimo_Handler& h, RandomSource& random, int x, int a) {
+    if (random.draw(1, 100) > Constants::ChanceForSendingAttack) return;
+    const int d = random.draw(1, 1000);
     h.selectedMission = 0;
     const int action = computer_war_choice::chooseAction(d, a, h);
     if (action == 0) return;
@@ -123,7 +123,7 @@ int afterDefences(const Zimo_Handler& h, int warhead) {
     return warhead;
 }
 
-void ballisticLaunch(Zimo_Handler& h, int x, int a) {
+void ballisticLaunch(Zimo_Handler& h, RandomSource& random, int x, int a) {
     if (PassTurnWarsStart::sentAttack) {
         h.getPlayingCountryDataX(x);
         h.getPlayerRelationDataX(x);
@@ -135,7 +135,7 @@ void ballisticLaunch(Zimo_Handler& h, int x, int a) {
 
     const std::int64_t base =
         Map::CountryBaseCivilians(h.DifficultyX == Difficulty::RiskMode ? kRiskModeCiviliansID : x);
-    int warhead = computer_war_choice::launchWarhead(base, Functions::generateNum(100, 1), a, h);
+    int warhead = computer_war_choice::launchWarhead(base, random.draw(1, 100), a, h);
 
     h.GotHitByBallisticMissiles = entryOf(h.WarBallisticCID, x);
     if (warhead == 0) return;
@@ -168,7 +168,7 @@ void PassTurnWarsStart::run(const TurnContext& turn, int x) {
 
     const int a = Map::CountriesAtWarX(h);
     const int hostile = Map::CountriesCanBombX(h);
-    for (int k = 0; k < hostile; ++k) attempt(h, x, a);
+    for (int k = 0; k < hostile; ++k) attempt(h, turn.random, x, a);
 
-    ballisticLaunch(h, x, a);
+    ballisticLaunch(h, turn.random, x, a);
 }

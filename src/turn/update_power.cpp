@@ -6,7 +6,7 @@
 #include "state/codes/difficulty.h"
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"
-#include "state/functions.h"
+#include "state/random.h"
 #include "turn/game_kind.h"
 #include "turn/pass_turn_functions.h"
 #include "turn/pass_turn_process.h"
@@ -71,11 +71,11 @@ void bookLivingCountry(Zimo_Handler& h, int x) {
 }
 
 // One chance in three per world turn that the zombies take one more country.
-void spreadZombies(Zimo_Handler& h) {
-    if (Functions::generateNum(3, 1) != 3) return;
-    h.selectedZombieCountryID = Functions::generateNum(countries::kLastCountry, countries::kFirstCountry);
+void spreadZombies(Zimo_Handler& h, RandomSource& random) {
+    if (random.draw(1, 3) != 3) return;
+    h.selectedZombieCountryID = random.draw(countries::kFirstCountry, countries::kLastCountry);
     if (PassTurnFunctions::verifyHumanPlayer(h, h.selectedZombieCountryID)) {
-        h.selectedZombieCountryID = Functions::generateNum(countries::kLastCountry, countries::kFirstCountry);
+        h.selectedZombieCountryID = random.draw(countries::kFirstCountry, countries::kLastCountry);
         if (PassTurnFunctions::verifyHumanPlayer(h, h.selectedZombieCountryID)) h.selectedZombieCountryID = 0;
     }
     const int chosen = h.selectedZombieCountryID;
@@ -104,5 +104,5 @@ void UpdatePower::run(const TurnContext& turn, int x) {
         bookLivingCountry(h, x);
     h.addPowerData(x, LandMass, h.CiviliansX, h.RebelsX, CountryOwned);
     PassTurnProcess::progressBar += kProgressPerCountry;
-    if (x == countries::kLastCountry && h.DifficultyX == Difficulty::Zombies) spreadZombies(h);
+    if (x == countries::kLastCountry && h.DifficultyX == Difficulty::Zombies) spreadZombies(h, turn.random);
 }
