@@ -65,8 +65,8 @@ inline void buildGame(engine::Engine& eng, int country, int difficulty) {
     h.selectedCountryDone = country;
     h.selectedDifficultyDone = difficulty;
     h.addSandBoxInformation();
-    StartNewGame::prepareBuild();
-    StartNewGame::buildTables();
+    StartNewGame::prepareBuild(h);
+    StartNewGame::buildTables(h);
     h.getPlayingCountryData();
 }
 

@@ -54,11 +54,11 @@ public:
         engine_.loadScene(0);
         Database db(saves, *handler_);
         Zimo_Handler& h = *handler_;
-        Zimo_Handler::Instance = &h;
         h.db = &db;
         h.countryName = &Map::CountryText;
         h.typeOfGamePlaying = saves.game().tblHotSeatPlayers.empty() ? KindOfGame::SinglePlayer : KindOfGame::HotSeat;
         h.getSandboxInformation();
+        passTurnScreen_->getComponent<PassTurnProcess>()->handler = &h;
         passTurnScreen_->getComponent<PassTurnProcess>()->saveManager = &saves;
         seedRandomStreams(kSeed);
         ++turnsReached;
@@ -68,9 +68,11 @@ public:
             engine_.runFrame();
             if (PassTurnProcess::shownProgress == Constants::maxValueProgressBar) break;
         }
+        // The routine shows progress as soon as it has prepared the turn (a seat game that waits
+        // for its seats shows the end at once); nothing shown means no turn was played at all.
+        fuzzCheck(PassTurnProcess::shownProgress > 0, "the pass-turn routine plays the loaded game");
         fuzzCheck(!findUnusableGameState(saves.game()), "a passed turn leaves a game the loader takes");
         engine_.unloadScene();
-        Zimo_Handler::Instance = nullptr;
     }
 
     ~TurnWorld() {

@@ -37,8 +37,7 @@ bool gameLoaded(const Zimo_Handler* h) {
 
 using Builder = Country (*)(int, int, int);
 
-void appendCountries(std::initializer_list<std::pair<int, Builder>> list) {
-    const Zimo_Handler* h = Zimo_Handler::Instance;
+void appendCountries(const Zimo_Handler* h, std::initializer_list<std::pair<int, Builder>> list) {
     if (!gameLoaded(h)) return;
     for (auto [id, builder] : list)
         GenerateUIMesh::countries.push_back(
@@ -103,7 +102,7 @@ void GenerateUIMesh::onEnable() {
         HasStartedCountriesGenerate = true;
         loadCountries();
     }
-    if (Zimo_Handler::Instance) Zimo_Handler::Instance->updateMapUI = true;
+    if (handler) handler->updateMapUI = true;
 }
 
 void GenerateUIMesh::onDisable() {
@@ -114,8 +113,8 @@ void GenerateUIMesh::onUpdate() {
     FinalCountriesGenerate();
     bool wanted = gameObject().childCount() > 0 && gameObject().child(0)->rect().localScale.x >= kLabelZoom;
     if (wanted != isShowingCountryLabel) ShowCountryLabelText(wanted);
-    if (Zimo_Handler::Instance && Zimo_Handler::Instance->updateMapUI) {
-        Zimo_Handler::Instance->updateMapUI = false;
+    if (handler && handler->updateMapUI) {
+        handler->updateMapUI = false;
         startRoutine(updateCountryUI());
     }
 }
@@ -133,29 +132,29 @@ void GenerateUIMesh::loadCountries() {
 }
 
 engine::Routine GenerateUIMesh::countriesGenerate1() {
-    appendCountries({{countries::Egypt, &GameMapDraw::Egypt},
-                     {countries::Iran, &GameMapDraw::Iran},
-                     {countries::Lebanon, &GameMapDraw::Lebanon},
-                     {countries::Syria, &GameMapDraw::Syria},
-                     {countries::Jordan, &GameMapDraw::Jordan},
-                     {countries::Iraq, &GameMapDraw::Iraq},
-                     {countries::Kuwait, &GameMapDraw::Kuwait},
-                     {countries::SaudiArabia, &GameMapDraw::SaudiArabia}});
+    appendCountries(handler, {{countries::Egypt, &GameMapDraw::Egypt},
+                              {countries::Iran, &GameMapDraw::Iran},
+                              {countries::Lebanon, &GameMapDraw::Lebanon},
+                              {countries::Syria, &GameMapDraw::Syria},
+                              {countries::Jordan, &GameMapDraw::Jordan},
+                              {countries::Iraq, &GameMapDraw::Iraq},
+                              {countries::Kuwait, &GameMapDraw::Kuwait},
+                              {countries::SaudiArabia, &GameMapDraw::SaudiArabia}});
     loadCountriesNumber += kBuildStep;
     co_await engine::NextFrame{};
 }
 
 engine::Routine GenerateUIMesh::countriesGenerate2() {
     // Palestine after Israel and Turkey after its southern neighbours: drawn over them.
-    appendCountries({{countries::UnitedArabEmirates, &GameMapDraw::UnitedArabEmirates},
-                     {countries::Yemen, &GameMapDraw::Yemen},
-                     {countries::Oman, &GameMapDraw::Oman},
-                     {countries::Qatar, &GameMapDraw::Qatar},
-                     {countries::Israel, &GameMapDraw::Israel},
-                     {countries::Bahrain, &GameMapDraw::Bahrain},
-                     {countries::Cyprus, &GameMapDraw::Cyprus},
-                     {countries::Palestine, &GameMapDraw::Palestine},
-                     {countries::Turkey, &GameMapDraw::Turkey}});
+    appendCountries(handler, {{countries::UnitedArabEmirates, &GameMapDraw::UnitedArabEmirates},
+                              {countries::Yemen, &GameMapDraw::Yemen},
+                              {countries::Oman, &GameMapDraw::Oman},
+                              {countries::Qatar, &GameMapDraw::Qatar},
+                              {countries::Israel, &GameMapDraw::Israel},
+                              {countries::Bahrain, &GameMapDraw::Bahrain},
+                              {countries::Cyprus, &GameMapDraw::Cyprus},
+                              {countries::Palestine, &GameMapDraw::Palestine},
+                              {countries::Turkey, &GameMapDraw::Turkey}});
     loadCountriesNumber += kBuildStep;
     co_await engine::NextFrame{};
 }
@@ -262,7 +261,7 @@ void GenerateUIMesh::ShowCountryLabelText(bool value) {
 }
 
 engine::Routine GenerateUIMesh::updateCountryUI() {
-    Zimo_Handler* h = Zimo_Handler::Instance;
+    Zimo_Handler* h = handler;
     IntArray relations = h ? h->relationsIDX : IntArray();
     IntArray zombies = h ? h->zombiesID : IntArray();
     for (const GenerateCountryUIObject& g : generatedObjects) {

@@ -1,7 +1,7 @@
 #pragma once
 // The map object: builds the drawn map from the outline records (a rounded gradient background,
 // one filled and bordered shape per country piece, the grey lands, one label per country),
-// recolours it from the owners whenever the handler's updateMapUI is set, and shows the labels
+// recolours it from the owners whenever its handler's updateMapUI is set, and shows the labels
 // once the player has zoomed in far enough.
 //
 // The records are built inside the first steps of the build routines when the object is first
@@ -19,6 +19,7 @@
 namespace engine {
 class GameObject;
 }
+class Zimo_Handler;
 
 class GenerateUIMesh : public engine::ComponentOf<GenerateUIMesh> {
 public:
@@ -27,6 +28,13 @@ public:
         engine::GameObject* UIObject = nullptr;
         engine::GameObject* UIObjectText = nullptr;
     };
+
+    GenerateUIMesh() = default;
+    // Given before the component is attached, so an active map builds from it on its first enable.
+    explicit GenerateUIMesh(Zimo_Handler& drawn) : handler(&drawn) {}
+
+    // The game the map draws; without one it builds no countries and recolours nothing.
+    Zimo_Handler* handler = nullptr;
 
     // Settings; gradient colours as a design tool writes them (0 to 255, alpha 0 to 1).
     engine::Color mapColorStart{51, 152, 204, 1};

@@ -66,7 +66,7 @@ void resetRunState() {
 
 void buildMap(engine::GameObject& mainScreen, ScreenContext& context) {
     engine::GameObject& map = mainScreen.createChild("Map");
-    map.addComponent<GenerateUIMesh>();
+    map.addComponent<GenerateUIMesh>(*context.handler);
     map.addComponent<ControlMap>();
     context.map = &map;
 }

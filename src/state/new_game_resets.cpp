@@ -28,12 +28,4 @@ void resetCustomParameters(Zimo_Handler& handler) {
     handler.addSandBoxInformation();
 }
 
-void resetMultiplayerData() {
-    if (Zimo_Handler::Instance) resetMultiplayerData(*Zimo_Handler::Instance);
-}
-
-void resetCustomParameters() {
-    if (Zimo_Handler::Instance) resetCustomParameters(*Zimo_Handler::Instance);
-}
-
 }  // namespace Functions

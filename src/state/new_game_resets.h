@@ -13,8 +13,4 @@ void resetMultiplayerData(Zimo_Handler& handler);
 // Only the replace of a single stored row writes the save file.
 void resetCustomParameters(Zimo_Handler& handler);
 
-// The same on the scene's handler; nothing while there is none.
-void resetMultiplayerData();
-void resetCustomParameters();
-
 }  // namespace Functions

@@ -34,7 +34,7 @@ struct RelationsNewsData {
 }  // namespace
 
 void PassTurnFunctions::alliesGoingToWar(Zimo_Handler& h, int PlayerID) {
-    h.TargetAllyID = Map::selectTargetCountryByRelationsX(0, 2);
+    h.TargetAllyID = Map::selectTargetCountryByRelationsX(h, 0, 2);
     h.RelationsOP = Op::DeclareWar;
     h.RelationsImprove = 0;
     h.CeaseFireData = 0;
@@ -63,7 +63,7 @@ void PassTurnFunctions::RelationsUpdateSent(Zimo_Handler& h, int cIDT, int cIDY)
     if (h.db->checkRelationsNews(cIDT, cIDY) > 0) return;
     h.getPlayerRelationDataT(cIDT);
     h.getPlayerRelationDataY(cIDY);
-    h.relationsStatus = Map::markRelationsByTargetID(cIDT);
+    h.relationsStatus = Map::markRelationsByTargetID(h, cIDT);
     if ((h.RelationsOP == Op::DeclareWar && h.relationsStatus == RelationEntry::AtWar) ||
         h.RelationsOP == kNoOperation || cIDT == cIDY)
         h.relationsStatus = 0;

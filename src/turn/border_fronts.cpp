@@ -78,7 +78,7 @@ void launchSeaInvasion(Zimo_Handler& h, int x) {
     if (P::CountriesAtWarBFX < 1 || P::CountriesAtWarWithBorderBFX != 0 || P::CountriesAtWarWithSeaInvasionBFX != 0 ||
         h.TechSeaInvasionOptionX < kLaunchFromSeaInvasionLevel)
         return;
-    h.targetCountry = Map::CountriesAtWarWithNoBorderSeaInvade(x);
+    h.targetCountry = Map::CountriesAtWarWithNoBorderSeaInvade(h, x);
     if (!countries::isCountry(h.targetCountry)) return;
     h.getPlayingCountryDataY(h.targetCountry);
     if (h.attackerPower > 0 && h.defenderPower <= h.attackerPower / 2) {
@@ -118,7 +118,7 @@ void deployOverLand(Zimo_Handler& h) {
 }
 
 void shipBySea(Zimo_Handler& h) {
-    P::CountriesAtWarWithSeaInvasionBFX = Map::CountriesAtWarWithSeaInvasionX();
+    P::CountriesAtWarWithSeaInvasionBFX = Map::CountriesAtWarWithSeaInvasionX(h);
     const int level = h.TechSeaInvasionOptionX;
     if (P::CountriesAtWarWithSeaInvasionBFX < 1 || level < 1) return;
 
@@ -130,7 +130,7 @@ void shipBySea(Zimo_Handler& h) {
 
     h.getSeaInvadeDataY(h.TargetInvade);
     if (h.IPlayerIDY <= 0) h.InvadeCountryIDY = IntArray::zeros(countries::kByCountry);
-    P::CountriesAtWarWithSeaInvasionBFY = Map::PreventCounterSeaInvasion();
+    P::CountriesAtWarWithSeaInvasionBFY = Map::PreventCounterSeaInvasion(h);
     if (tooWeakToShip(P::activeDutyTroops, h.TroopsX) || P::CountriesAtWarWithSeaInvasionBFY != 0) return;
 
     std::vector<int> fronts;
@@ -154,7 +154,7 @@ void shipBySea(Zimo_Handler& h) {
 
 void bringForcesBack(Zimo_Handler& h, int x) {
     if (entryOf(h.checkBordersForActions, x) != kMarked) return;
-    P::ForcesBackFromBorderBFX = Map::ForcesBackFromBorder();
+    P::ForcesBackFromBorderBFX = Map::ForcesBackFromBorder(h);
     if (P::ForcesBackFromBorderBFX == 0) return;
 
     h.TargetIDCheck = IntArray::zeros(countries::kByCountry);
@@ -183,7 +183,7 @@ void bringForcesBack(Zimo_Handler& h, int x) {
             }
         }
     }
-    setEntry(h.checkBordersForActions, x, Map::ForcesBackFromBorderCheck() > 0 ? kMarked : 0);
+    setEntry(h.checkBordersForActions, x, Map::ForcesBackFromBorderCheck(h) > 0 ? kMarked : 0);
 }
 
 }  // namespace border_pass

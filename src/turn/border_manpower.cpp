@@ -88,7 +88,7 @@ void militaryIndustryAndManpower(Zimo_Handler& h, int x) {
     const int baseCountry = h.DifficultyX == Difficulty::RiskMode ? kRiskModeCountry : x;
     const std::int64_t duty = activeDutyLevel(Map::CountryBaseTroops(baseCountry), h.TechArmyUpkeepX);
     P::activeDutyTroops = turn_amounts::clampToInt32(duty);
-    P::CountriesAtWarBFX = Map::CountriesAtWarX();
+    P::CountriesAtWarBFX = Map::CountriesAtWarX(h);
 
     if (P::CountriesAtWarBFX == 0) troopsAboveDutyToReserves(h, P::activeDutyTroops);
     if (h.TroopsX > P::activeDutyTroops || h.ReservesX > kReservesPerDutyLevel * P::activeDutyTroops) {

@@ -65,8 +65,8 @@ void moveUnits(H& h, int H::*giver, int H::*receiver, std::int64_t amount) {
 void ComputerAid::sendMilitaryAid(Zimo_Handler& h, int x, bool busy) {
     if (busy || !holdsAidPackage(h)) return;
     h.getPlayerRelationDataX(x);
-    const int ally = Map::selectTargetCountryByRelationsX(9, 11);
-    const int wars = Map::CountriesAtWarX();
+    const int ally = Map::selectTargetCountryByRelationsX(h, 9, 11);
+    const int wars = Map::CountriesAtWarX(h);
     h.getPlayingCountryDataY(ally);
     // The counter brings the force home; without an entry for the ally it could never return.
     if (wars != 0 || ally < 1 || h.attackerPower <= h.defenderPower || !turn::hasEntry(h.relationsCIDX, ally) ||
@@ -90,15 +90,15 @@ void ComputerAid::sendMilitaryAid(Zimo_Handler& h, int x, bool busy) {
 
 void ComputerAid::giveMilitaryAssistance(Zimo_Handler& h, int x) {
     h.getPlayerRelationDataX(x);
-    const int friendID = Map::selectTargetCountryByRelationsX(8, 11);
+    const int friendID = Map::selectTargetCountryByRelationsX(h, 8, 11);
     if (friendID < 1) return;
     h.getPlayerRelationDataY(friendID);
-    if (Map::CountriesAtWarX() != 0 || Map::CountriesAtWarY() < 1) return;
+    if (Map::CountriesAtWarX(h) != 0 || Map::CountriesAtWarY(h) < 1) return;
 
     h.getPlayingCountryDataX(x);
     h.getPlayingCountryDataY(friendID);
     const int share =
-        Map::CountriesAtWarY() <= kMostWarsForRandomShare ? Functions::generateNum(kLargestShare, 1) : kLargestShare;
+        Map::CountriesAtWarY(h) <= kMostWarsForRandomShare ? Functions::generateNum(kLargestShare, 1) : kLargestShare;
     std::array<int, kAssistedKinds.size()> amounts{};
     bool anything = false;
     for (std::size_t k = 0; k < kAssistedKinds.size(); ++k) {

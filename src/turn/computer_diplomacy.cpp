@@ -34,8 +34,8 @@ bool seeksPeace(const Zimo_Handler& h, int wars, int allies) {
 void offerCeaseFire(Zimo_Handler& h, int x) {
     if (Functions::generateNum(100, 1) >= kCeaseFireOfferFrom) h.CeaseFireData = kCeaseFireToComputer;
     if (h.CeaseFireData != kCeaseFireToComputer) return;
-    h.TargetID = Map::selectTargetCountryByRelationsX(0, 2);
-    if (h.DifficultyX == Difficulty::Zombies && Map::checkZombie(h.TargetID) == 1) h.TargetID = 0;
+    h.TargetID = Map::selectTargetCountryByRelationsX(h, 0, 2);
+    if (h.DifficultyX == Difficulty::Zombies && Map::checkZombie(h, h.TargetID) == 1) h.TargetID = 0;
     if (h.TargetID < 1) return;
     if (diplomacy_acts::targetIsPerson(h, h.TargetID)) h.CeaseFireData = kCeaseFireToPerson;
     diplomacy_acts::send(h, x, DiplomacyOperation::CeaseFire, h.CeaseFireData, 0, 0);
@@ -46,7 +46,7 @@ void offerCeaseFire(Zimo_Handler& h, int x) {
 // On a country at relation 2 or 3; free of charge.
 void declareWar(Zimo_Handler& h, int x) {
     h.getPlayerRelationDataX(x);
-    h.TargetID = Map::selectRandomTargetCountry(x, 1, 4, x, 2);
+    h.TargetID = Map::selectRandomTargetCountry(h, x, 1, 4, x, 2);
     if (h.TargetID < 1) return;
     diplomacy_acts::send(h, x, DiplomacyOperation::DeclareWar, 0, 0, 0);
 }
@@ -78,13 +78,13 @@ void tryLadderAct(Zimo_Handler& h, int x, int& R, int o, bool busy) {
 void ComputerDiplomacy::run(Zimo_Handler& h, int x, int& researchBudget, int warsAtBudgetSplit) {
     int& R = researchBudget;
 
-    const int allies = Map::CountriesAlliesX();
+    const int allies = Map::CountriesAlliesX(h);
     if (R >= Constants::CeaseFireCost && seeksPeace(h, warsAtBudgetSplit, allies)) {
         offerCeaseFire(h, x);
         R -= Constants::CeaseFireCost;  // paid whether or not an offer went out; R >= the price here
     }
 
-    const int wars = Map::CountriesAtWarX();
+    const int wars = Map::CountriesAtWarX(h);
     bool busy = true;
     int o = 0;
     if (allies >= 1 && wars >= 1) {

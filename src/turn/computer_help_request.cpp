@@ -73,7 +73,7 @@ Help artilleryHelp(int ArtilleryY) {
 
 // The supporter declares war on x's highest-numbered enemy it is not friendly with; both rows.
 Help joinWar(H& h, int x, int supporter) {
-    const int enemy = Map::selectTargetCountryJoinWarXY(x, supporter);
+    const int enemy = Map::selectTargetCountryJoinWarXY(h, x, supporter);
     if (enemy < 1) return {};
     h.getPlayerRelationDataZ(enemy);
     turn_amounts::setEntry(h.relationsIDY, enemy, RelationEntry::AtWar);
@@ -109,8 +109,8 @@ void receive(H& h, int H::*taker, int H::*giver, int amount) {
 
 void ComputerAid::askForHelp(Zimo_Handler& h, int x) {
     h.getPlayerRelationDataX(x);
-    const int supporter = Map::selectRandomTargetCountryX(x, 8, 11, PassTurnFunctions::getHumanPlayerNumber(h));
-    if (Map::CountriesAtWarX() < 1 || supporter < 1) return;
+    const int supporter = Map::selectRandomTargetCountryX(h, x, 8, 11, PassTurnFunctions::getHumanPlayerNumber(h));
+    if (Map::CountriesAtWarX(h) < 1 || supporter < 1) return;
     h.aaAskForHelpCountryID = supporter;
     h.getPlayerRelationsActions(x);
     if (turn::entryOf(h.relationsAID, supporter) >= 1) return;

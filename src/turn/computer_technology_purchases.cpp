@@ -158,7 +158,7 @@ void ComputerPurchases::buyBudgetTechnology(Zimo_Handler& h, int x, int& economy
 
 void ComputerPurchases::buyMilitaryTechnology(Zimo_Handler& h, int x, int& researchBudget) {
     const int noSea = Map::checkIfNoSeaX(x);
-    const int owned = Map::CountryOwnedX(x);
+    const int owned = Map::CountryOwnedX(h, x);
     const int r = Functions::generateNum(cp::kBandDrawMax, 1);
     const cp::MilitaryBand& band = cp::bandOf(cp::kMilitaryBands, r);
     if (attemptMilitary(h, x, band.rule, researchBudget, noSea, owned) != Attempt::Failed) return;

@@ -58,7 +58,7 @@ Batch batchOf(const Zimo_Handler& h, int code, int supplier, int defenceBudget) 
 }  // namespace
 
 void ComputerPurchases::buyWeapons(Zimo_Handler& h, int x, int& defenceBudget) {
-    const int wars = Map::CountriesAtWarX();
+    const int wars = Map::CountriesAtWarX(h);
     if (defenceBudget < cp::kWeaponsBudgetMin) return;
     if (!marketOpen(h, x, wars)) return;
 
@@ -69,7 +69,7 @@ void ComputerPurchases::buyWeapons(Zimo_Handler& h, int x, int& defenceBudget) {
         h.TechShipsX, h.TechSubmarinesX, h.TechAircraftCarriersX, Map::checkIfNoSeaX(x) != 0);
     if (code == 0) return;
     const int supplier = Map::selectRandomWeaponSupplier(
-        x, code, h.RelationsWithUSAX, h.RelationsWithRussiaX, h.RelationsWithEuropeX, h.RelationsWithChinaX,
+        h, x, code, h.RelationsWithUSAX, h.RelationsWithRussiaX, h.RelationsWithEuropeX, h.RelationsWithChinaX,
         h.TechEnergyX, h.TechRoboticsX, h.TechAPCsX, h.TechTanksX, h.TechRobotsX, h.TechAntiAirX, h.TechArtilleryX,
         h.TechJetsX, h.TechHelicoptersX, h.TechShipsX, h.TechSubmarinesX, h.TechAircraftCarriersX);
     if (supplier == 0) return;

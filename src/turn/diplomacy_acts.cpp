@@ -35,12 +35,12 @@ constexpr int kSumOfLargerBudget = 5'000;
 
 int randomTarget(Zimo_Handler& h, int x, int greaterFrom, int lowerFrom) {
     h.getPlayerRelationDataX(x);
-    return Map::selectRandomTargetCountry(x, greaterFrom, lowerFrom, x, kPickerOwnRow);
+    return Map::selectRandomTargetCountry(h, x, greaterFrom, lowerFrom, x, kPickerOwnRow);
 }
 
 int lowestTarget(Zimo_Handler& h, int x, int greaterFrom, int lowerFrom) {
     h.getPlayerRelationDataX(x);
-    return Map::selectTargetCountryByRelationsX(greaterFrom, lowerFrom);
+    return Map::selectTargetCountryByRelationsX(h, greaterFrom, lowerFrom);
 }
 
 // Improving, peace and alliance: paid from R, answered by the target when it is a person.
@@ -141,8 +141,8 @@ void sendMoney(Zimo_Handler& h, int x, int& R) {
     if (R < 1) return;
     h.TargetID = lowestTarget(h, x, 9, 11);
     if (h.TargetID < 1) return;
-    h.RelationLevel = Map::markRelationsByTargetIDX(h.TargetID);
-    const int wars = Map::CountriesAtWarX();
+    h.RelationLevel = Map::markRelationsByTargetIDX(h, h.TargetID);
+    const int wars = Map::CountriesAtWarX(h);
     h.getPlayingCountryDataY(h.TargetID);
     if (wars != 0 || h.CiviliansX <= h.CiviliansY || h.attackerPower <= h.defenderPower) return;
     const int money = moneyFor(R);

@@ -41,7 +41,7 @@ void PassTurnFunctions::militaryAidCheck(Zimo_Handler& h, int playerCheck, int c
     if (turnsLeft > 0) --turnsLeft;
     if (turnsLeft == kCounterEnds) {
         h.getPlayerRelationDataZ(cc);
-        if (Map::CountriesAtWar(1) == 0) {
+        if (Map::CountriesAtWar(h, 1) == 0) {
             // relationsCIDX keeps its array across the return: only slots X and Y are loaded.
             h.relationsCIDX[static_cast<std::size_t>(cc)] = 0;
             bringBackForcesMilitaryAid(h, playerCheck, cc);

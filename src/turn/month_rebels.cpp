@@ -3,7 +3,7 @@
 
 #include "state/arith.h"
 #include "state/codes/relation_entry.h"
-#include "state/functions.h"
+#include "state/random.h"
 #include "state/zimo_handler.h"
 #include "turn/computer_war_operation.h"
 #include "turn/month_steps.h"
@@ -68,9 +68,9 @@ void randomEvent(Zimo_Handler& h, int x) {
 
 }  // namespace
 
-void month_steps::rebelsAndEvents(Zimo_Handler& h, int x) {
+void month_steps::rebelsAndEvents(Zimo_Handler& h, RandomSource& random, int x) {
     // The rebels take the country: more rebels than 80 per whole hundred civilians, one month in five.
-    const int victory = Functions::generateNum(100, 1);
+    const int victory = random.draw(1, 100);
     if (h.RebelsX > (h.CiviliansX / 100) * 80 && h.RebelsX >= 1 && victory >= 81 && h.CiviliansX >= 1) {
         h.LostType = RelationEntry::WoundUp;
         h.CiviliansX = 0;
@@ -86,7 +86,7 @@ void month_steps::rebelsAndEvents(Zimo_Handler& h, int x) {
     }
 
     // A computer country with rebels above a tenth of its civilians may send its army after them.
-    const int attack = Functions::generateNum(1000, 1);
+    const int attack = random.draw(1, 1000);
     const std::int64_t tenth = low32((h.CiviliansX / 100) * 10);
     if (entryOf(h.relationsIDX, x) == RelationEntry::Independent && !PassTurnFunctions::verifyHumanPlayer(h, x) &&
         h.RebelsX > tenth && h.RebelsX >= 1 && h.CiviliansX >= 1 && attack >= 701 && h.TroopsX >= 20000) {

@@ -1,6 +1,7 @@
 #pragma once
 // Steps of a country's month that live in their own files; each works on slot X of the handler,
 // loaded with country x.
+class RandomSource;
 class Zimo_Handler;
 
 namespace month_steps {
@@ -9,8 +10,8 @@ namespace month_steps {
 void settleWorldMission(Zimo_Handler& h, int x);
 
 // The rebels' victory test, a rebel action or a random event, and a computer country's attack
-// on its own rebels.
-void rebelsAndEvents(Zimo_Handler& h, int x);
+// on its own rebels; the victory and attack draws come from random.
+void rebelsAndEvents(Zimo_Handler& h, RandomSource& random, int x);
 
 // Money, people and every unit count of slot X below 0 become 0.
 void floorAmounts(Zimo_Handler& h);

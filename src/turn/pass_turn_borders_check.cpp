@@ -47,14 +47,14 @@ void fronts(Zimo_Handler& h, int x) {
     using P = PassTurnBordersCheck;
     loadBorderRow(h, x);
     loadSeaInvadeRowX(h, x);
-    P::CountriesAtWarWithBorderBFX = Map::CountriesAtWarWithBorderX();
-    P::CountriesAtWarWithSeaInvasionBFX = Map::CountriesAtWarWithSeaInvasionX();
-    P::CountriesWithBorderBFX = Map::CountriesWithBorderX();
+    P::CountriesAtWarWithBorderBFX = Map::CountriesAtWarWithBorderX(h);
+    P::CountriesAtWarWithSeaInvasionBFX = Map::CountriesAtWarWithSeaInvasionX(h);
+    P::CountriesWithBorderBFX = Map::CountriesWithBorderX(h);
 
     border_pass::warCallUp(h, x);
     border_pass::launchSeaInvasion(h, x);
 
-    P::CountriesAtWarWithSeaInvasionBFX = Map::CountriesAtWarWithSeaInvasionX();
+    P::CountriesAtWarWithSeaInvasionBFX = Map::CountriesAtWarWithSeaInvasionX(h);
     h.targetCountry = 0;
 
     if (P::CountriesAtWarWithBorderBFX > 0 || P::CountriesAtWarWithSeaInvasionBFX > 0) border_pass::deployOverLand(h);

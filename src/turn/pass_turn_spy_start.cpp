@@ -12,7 +12,7 @@
 #include "state/codes/un_resolution.h"
 #include "state/countries.h"
 #include "state/database.h"
-#include "state/functions.h"
+#include "state/random.h"
 #include "state/zimo_handler.h"
 #include "turn/computer_spy_missions.h"
 #include "turn/game_kind.h"
@@ -41,19 +41,19 @@ bool isProtected(const Zimo_Handler& h) {
 }
 
 // One attempt of x with `money` left; the price of the mission it sent, or nothing.
-std::optional<int> attemptMission(Zimo_Handler& h, int x, int money) {
+std::optional<int> attemptMission(Zimo_Handler& h, RandomSource& random, int x, int money) {
     if (money < computer_spy::kLeastMoneyPerAttempt) return std::nullopt;
 
     h.getSpyOPData(x);
     // The pick draws even when a resolution then overrides it.
-    h.TargetID = Map::selectRandomTargetCountry(x, kTargetAbove, kTargetBelow, x, kPickFromSlotX);
+    h.TargetID = Map::selectRandomTargetCountry(h, x, kTargetAbove, kTargetBelow, x, kPickFromSlotX);
     if (h.db->checkByUNResolutionType(ResolutionType::SendMoreSpies) > 0)
         h.TargetID = h.db->getRandomTargetCountryByUNResolutionType(ResolutionType::SendMoreSpies);
     // A stored resolution may name no country of the map, or x itself: neither is spied on.
     if (!countries::isCountry(h.TargetID) || h.TargetID == x || h.db->checkSpyNewsAction(x, h.TargetID) > 0)
         return std::nullopt;
 
-    const auto band = computer_spy::missionForDraw(Functions::generateNum(computer_spy::kMissionDrawMax, 1), money);
+    const auto band = computer_spy::missionForDraw(random.draw(1, computer_spy::kMissionDrawMax), money);
     if (!band) return std::nullopt;
 
     h.selectedMission = band->mission;
@@ -102,13 +102,13 @@ void PassTurnSpyStart::run(const TurnContext& turn, int x) {
     h.getPlayerRelationDataX(x);
     if (h.CiviliansX < 1 || h.IsPlayerX == kZombieRecord || h.MoneyX < kLeastMoneyToSpy || h.RPlayerIDX < 1) return;
 
-    const int count = std::min(Map::CountriesCanSpy(), kMaxAttempts);
+    const int count = std::min(Map::CountriesCanSpy(h), kMaxAttempts);
     if (count < 1) return;
 
     // Every attempt counts, sent or not; each sent mission is paid from what is left.
     int money = h.MoneyX;
     for (int attempt = 0; attempt < count; ++attempt) {
-        if (const auto price = attemptMission(h, x, money)) money -= *price;
+        if (const auto price = attemptMission(h, turn.random, x, money)) money -= *price;
     }
     // The pass settles the country's money itself: what it had less the prices (what a theft
     // took is not kept).

@@ -70,7 +70,7 @@ void addIncome(Zimo_Handler& h, int x) {
     h.getPlayerRelationDataX(x);
     const int k = baseCountry(h, x);
     month_income::IncomeInputs in;
-    in.owned = Map::CountryOwned(h.PlayerIDX, 2);
+    in.owned = Map::CountryOwned(h, h.PlayerIDX, 2);
     in.moneyPerCivilian = Economy::CalcCivilianMoney(k, h.gameScenario);
     in.birthRate = Map::CountryBaseBirthRate(k);
     in.baseCivilians = Map::CountryBaseCivilians(k);
@@ -106,12 +106,12 @@ bool computerActs(Zimo_Handler& h, int x) {
     h.getZombiesData();
     if (PassTurnFunctions::verifyHumanPlayer(h, x)) {
         h.getPlayerRelationDataX(x);
-        if (Map::CountriesAlliesX() >= 1 && Map::CountriesAtWarX() >= 1) {
+        if (Map::CountriesAlliesX(h) >= 1 && Map::CountriesAtWarX(h) >= 1) {
             PassTurnFunctions::alliesGoingToWar(h, PassTurnFunctions::getHumanPlayerNumber(h));
         }
         return false;
     }
-    return Map::checkZombie(x) != 1;
+    return Map::checkZombie(h, x) != 1;
 }
 
 void fillTechnologyPrices(Zimo_Handler& h) {
@@ -121,7 +121,7 @@ void fillTechnologyPrices(Zimo_Handler& h) {
 
 // The computer's budgets flow from one spending step to the next; what is left becomes its money.
 void spendComputerMonth(Zimo_Handler& h, int x) {
-    const int wars = Map::CountriesAtWarX();
+    const int wars = Map::CountriesAtWarX(h);
     MonthBudgets b = splitBudget(h.MoneyX, wars, h.BudgetDefense, h.BudgetEconomy, h.BudgetResearch);
     const int relationsShare = h.BudgetRelations;
     const int spiesShare = h.BudgetSpies;
@@ -165,7 +165,7 @@ void PassTurnStart::run(const TurnContext& turn, int x) {
     knockOutInconsistent(h, x);
     month_steps::settleWorldMission(h, x);
     if (passesAliveTest(h, x)) {
-        month_steps::rebelsAndEvents(h, x);
+        month_steps::rebelsAndEvents(h, turn.random, x);
         addBirths(h, x);
         addIncome(h, x);
         month_steps::floorAmounts(h);

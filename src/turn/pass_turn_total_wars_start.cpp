@@ -139,11 +139,11 @@ void PassTurnTotalWarsStart::run(const TurnContext& turn, int x) {
     h.getPlayingCountryDataX(x);
     if (h.PlayerIDX != x || h.CiviliansX <= 0) return;
     h.getPlayerRelationDataX(x);
-    if (h.RPlayerIDX != x || Map::CountriesAtWarX() < 1) return;
+    if (h.RPlayerIDX != x || Map::CountriesAtWarX(h) < 1) return;
 
     loadFronts(h, x);
-    const int borderEnemies = Map::CountriesAtWarWithBorderX();
-    const int invaded = Map::CountriesAtWarWithSeaInvasionX();
+    const int borderEnemies = Map::CountriesAtWarWithBorderX(h);
+    const int invaded = Map::CountriesAtWarWithSeaInvasionX(h);
     if (borderEnemies < 1 && invaded != 1) return;
 
     h.TargetIDAttack = 0;
@@ -188,8 +188,8 @@ void PassTurnTotalWarsStart::TotalWarSent(Zimo_Handler& h, int AttackerID, int D
     // What stands on the defender's front and did not fight stays there.
     const LandForce standingY = fromBorderY ? LandForce{} : borderStack(h, false, A);
 
-    LandMassX = Map::CountryLandMassX(A);
-    LandMassY = Map::CountryLandMassY(D);
+    LandMassX = Map::CountryLandMassX(h, A);
+    LandMassY = Map::CountryLandMassY(h, D);
     Returning back = readBattleResult(h, fight(h, attacking, defending, S));
 
     if (S == kSeaInvasion) {

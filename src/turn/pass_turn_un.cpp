@@ -8,7 +8,7 @@
 
 #include "state/countries.h"
 #include "state/database.h"
-#include "state/functions.h"
+#include "state/random.h"
 #include "state/zimo_handler.h"
 #include "turn/game_kind.h"
 #include "turn/pass_turn_functions.h"
@@ -28,16 +28,15 @@ constexpr int kMostStoredToFile = 1;
 constexpr int kSlotXRow = 2;                    // the map queries read relationsDataX
 constexpr int kLastMassDestructionAllowed = 1;  // custom8: 2 removes those weapons
 
-int draw(int min, int max) { return Functions::generateNum(max, min); }
-
 // The sender's filing price and bribe pool, from slot X; stores the slot.
-void senderPays(Zimo_Handler& h) {
+void senderPays(Zimo_Handler& h, RandomSource& random) {
     using namespace un_proposal;
     std::int64_t paid = 0;
     if (h.MoneyX >= kMoneyForBribes) {
-        const std::int64_t pool = std::int64_t{draw(kSenderPoolMin, kSenderPoolMax)} * (h.MoneyX / kMoneyPerBribeStep);
+        const std::int64_t pool =
+            std::int64_t{random.draw(kSenderPoolMin, kSenderPoolMax)} * (h.MoneyX / kMoneyPerBribeStep);
         h.resolutionSenderBribe = turn_amounts::clampToInt32(pool);
-        h.resolutionSenderBribeCiv = draw(kBribePerCivMin, kBribePerCivMax);
+        h.resolutionSenderBribeCiv = random.draw(kBribePerCivMin, kBribePerCivMax);
         paid = pool + kLeastMoney;
     } else if (h.MoneyX > kLeastMoney) {
         paid = kLeastMoney;
@@ -60,20 +59,20 @@ void PassTurnUN::run(const TurnContext& turn, int x) {
 
     h.getPlayingCountryDataX(x);
     h.getPlayerRelationDataX(x);
-    const int wars = Map::CountriesAtWar(kSlotXRow);
+    const int wars = Map::CountriesAtWar(h, kSlotXRow);
     // The draw is made also for a country that goes on whatever it shows.
-    const int d0 = draw(1, kDrawMax);
+    const int d0 = turn.random.draw(1, kDrawMax);
     if (wars < kWarsToAlwaysTry && d0 > kChanceAtPeace) return;
 
     clearResolutionFields(h);
     if (h.MoneyX < kLeastMoney || h.IsPlayerX == kZombieRecord || h.db->checkSentUNResolutions(x) > 0) return;
 
-    const int a = draw(1, kDrawMax);
-    const int b = draw(1, kDrawMax);
+    const int a = turn.random.draw(1, kDrawMax);
+    const int b = turn.random.draw(1, kDrawMax);
 
     const Category category = categoryFor(wars, a);
     const RelationBand band = bandFor(category);
-    const int picked = Map::selectRandomTargetCountry(x, band.above, band.below,
+    const int picked = Map::selectRandomTargetCountry(h, x, band.above, band.below,
                                                       PassTurnFunctions::getHumanPlayerNumber(h), kSlotXRow);
     // A country to free is named by its ownership code; none found gives the bare 1000.
     h.targetCountry = category == Category::Liberation ? Map::ConquerCountry(picked) : picked;
@@ -82,12 +81,12 @@ void PassTurnUN::run(const TurnContext& turn, int x) {
     if (h.db->checkTargetUNResolutions(h.targetCountry) > 0) return;
     if (h.targetCountry <= 0 || h.targetCountry == Map::ConquerCountry(0)) return;
     // The zombie check reads the flag of a country of the map only; an ownership code is none.
-    if (countries::isCountry(h.targetCountry) && Map::checkZombie(h.targetCountry) != 0) return;
+    if (countries::isCountry(h.targetCountry) && Map::checkZombie(h, h.targetCountry) != 0) return;
 
     const int type = typeFor(category, b, h.custom8 <= kLastMassDestructionAllowed);
     h.resolutionTurnsLeft = turnsFor(type);
     if (type != ResolutionType::FreeHeldCountry) {
-        senderPays(h);
+        senderPays(h, turn.random);
         if (targetAnswers(type)) targetSetsCounterBribe(h);
     }
 

@@ -9,7 +9,7 @@
 #include "state/codes/relation_entry.h"
 #include "state/constants.h"
 #include "state/database.h"
-#include "state/functions.h"
+#include "state/random.h"
 #include "state/zimo_handler.h"
 #include "turn/computer_war_choices.h"
 #include "turn/computer_war_operation.h"
@@ -82,17 +82,17 @@ bool routeTo(Zimo_Handler& h, int action) {
     return true;
 }
 
-void attempt(Zimo_Handler& h, int x, int a) {
-    if (Functions::generateNum(100, 1) > Constants::ChanceForSendingAttack) return;
-    const int d = Functions::generateNum(1000, 1);
+void attempt(Zimo_Handler& h, RandomSource& random, int x, int a) {
+    if (random.draw(1, 100) > Constants::ChanceForSendingAttack) return;
+    const int d = random.draw(1, 1000);
     h.selectedMission = 0;
     const int action = computer_war_choice::chooseAction(d, a, h);
     if (action == 0) return;
     h.selectedMission = action;
 
     h.getBordersData(x);
-    h.targetCountry = Map::selectRandomTargetCountryX(x, kTargetAbove, kAttemptTargetBelow, x);
-    if (isLandAction(action) && h.targetCountry >= 1) h.targetCountry = Map::filterAttacks(h.targetCountry);
+    h.targetCountry = Map::selectRandomTargetCountryX(h, x, kTargetAbove, kAttemptTargetBelow, x);
+    if (isLandAction(action) && h.targetCountry >= 1) h.targetCountry = Map::filterAttacks(h, h.targetCountry);
 
     bool refused = false;
     bool targetLoaded = false;
@@ -123,11 +123,11 @@ int afterDefences(const Zimo_Handler& h, int warhead) {
     return warhead;
 }
 
-void ballisticLaunch(Zimo_Handler& h, int x, int a) {
+void ballisticLaunch(Zimo_Handler& h, RandomSource& random, int x, int a) {
     if (PassTurnWarsStart::sentAttack) {
         h.getPlayingCountryDataX(x);
         h.getPlayerRelationDataX(x);
-        a = Map::CountriesAtWarX();
+        a = Map::CountriesAtWarX(h);
     }
     if (a < 1 || h.BallisticMissilesX < 1 || entryOf(h.relationsIDX, x) != RelationEntry::Independent ||
         h.CiviliansX < 1)
@@ -135,14 +135,14 @@ void ballisticLaunch(Zimo_Handler& h, int x, int a) {
 
     const std::int64_t base =
         Map::CountryBaseCivilians(h.DifficultyX == Difficulty::RiskMode ? kRiskModeCiviliansID : x);
-    int warhead = computer_war_choice::launchWarhead(base, Functions::generateNum(100, 1), a, h);
+    int warhead = computer_war_choice::launchWarhead(base, random.draw(1, 100), a, h);
 
     h.GotHitByBallisticMissiles = entryOf(h.WarBallisticCID, x);
     if (warhead == 0) return;
     if (warhead == A::MissileConventional && h.GotHitByBallisticMissiles >= 1)
         warhead = computer_war_choice::bestWarhead(h);
 
-    h.targetCountry = Map::selectRandomTargetCountryX(x, kTargetAbove, kLaunchTargetBelow, x);
+    h.targetCountry = Map::selectRandomTargetCountryX(h, x, kTargetAbove, kLaunchTargetBelow, x);
     h.getPlayingCountryDataY(h.targetCountry);
     warhead = afterDefences(h, warhead);
     if (h.targetCountry < 1 || h.targetCountry == x) return;
@@ -166,9 +166,9 @@ void PassTurnWarsStart::run(const TurnContext& turn, int x) {
     h.getPlayerRelationDataX(x);
     if (PassTurnFunctions::verifyHumanPlayer(h, x) || h.CiviliansX < 1) return;
 
-    const int a = Map::CountriesAtWarX();
-    const int hostile = Map::CountriesCanBombX();
-    for (int k = 0; k < hostile; ++k) attempt(h, x, a);
+    const int a = Map::CountriesAtWarX(h);
+    const int hostile = Map::CountriesCanBombX(h);
+    for (int k = 0; k < hostile; ++k) attempt(h, turn.random, x, a);
 
-    ballisticLaunch(h, x, a);
+    ballisticLaunch(h, turn.random, x, a);
 }

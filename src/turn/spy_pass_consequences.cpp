@@ -35,7 +35,8 @@ void blameThirdCountry(Zimo_Handler& h, int x, BlameBand band) {
     const int target = h.targetCountry;
     h.getPlayerRelationDataY(target);
     if (h.RPlayerIDY > 0)
-        h.targetCountryFrame = Map::selectRandomTargetCountry(x, band.lowest - 1, band.highest + 1, x, kPickFromSlotY);
+        h.targetCountryFrame =
+            Map::selectRandomTargetCountry(h, x, band.lowest - 1, band.highest + 1, x, kPickFromSlotY);
     const int blamed = h.targetCountryFrame;
     if (!countries::isCountry(blamed)) {
         h.SpyIndex = SpyCode::FrameOtherCountryFailed;

@@ -57,10 +57,11 @@ void scoreConquest(int P, int winner, int loser, int& winnerScore, int& loserSco
 
 // Annexes the loser, then every country that loserRow (the loser's row as loaded before the
 // annexation, counted by countOwned) shows it held; the last of them is NewOwnerShip.
-void annex(Zimo_Handler& h, int winner, int loser, const IntArray& loserRow, int (*countOwned)(int)) {
+void annex(Zimo_Handler& h, int winner, int loser, const IntArray& loserRow,
+           int (*countOwned)(const Zimo_Handler&, int)) {
     h.OwnerCode = Map::ConquerCountry(winner);
     Losing::updateLosing(h, loser, h.OwnerCode);
-    h.NewCountriesOwned = countOwned(loser);
+    h.NewCountriesOwned = countOwned(h, loser);
     if (h.NewCountriesOwned < 2) return;
     h.ConqueredOwnedCode = Map::ConquerCountry(loser);
     for (int i : countries::all()) {

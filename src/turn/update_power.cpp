@@ -6,7 +6,7 @@
 #include "state/codes/difficulty.h"
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"
-#include "state/functions.h"
+#include "state/random.h"
 #include "turn/game_kind.h"
 #include "turn/pass_turn_functions.h"
 #include "turn/pass_turn_process.h"
@@ -56,12 +56,12 @@ void closeDeadCountry(Zimo_Handler& h, int x) {
 void bookLivingCountry(Zimo_Handler& h, int x) {
     h.getPlayerRelationDataX(x);
     h.getBlockadeDataOpen();
-    if (turn::entryOf(h.BlockadeCountry, x) == 1 && Map::CountriesAtWarX() == 0) {
+    if (turn::entryOf(h.BlockadeCountry, x) == 1 && Map::CountriesAtWarX(h) == 0) {
         h.BlockadeCountry[static_cast<std::size_t>(x)] = 0;
         h.updateBlockadeData();
     }
-    UpdatePower::LandMass = Map::CountryLandMassX(x);
-    UpdatePower::CountryOwned = Map::CountryOwnedX(x);
+    UpdatePower::LandMass = Map::CountryLandMassX(h, x);
+    UpdatePower::CountryOwned = Map::CountryOwnedX(h, x);
     bool anyActive = false;
     for (auto field : timedEffects()) anyActive = anyActive || h.*field > 0;
     if (!anyActive) return;
@@ -71,23 +71,23 @@ void bookLivingCountry(Zimo_Handler& h, int x) {
 }
 
 // One chance in three per world turn that the zombies take one more country.
-void spreadZombies(Zimo_Handler& h) {
-    if (Functions::generateNum(3, 1) != 3) return;
-    h.selectedZombieCountryID = Functions::generateNum(countries::kLastCountry, countries::kFirstCountry);
+void spreadZombies(Zimo_Handler& h, RandomSource& random) {
+    if (random.draw(1, 3) != 3) return;
+    h.selectedZombieCountryID = random.draw(countries::kFirstCountry, countries::kLastCountry);
     if (PassTurnFunctions::verifyHumanPlayer(h, h.selectedZombieCountryID)) {
-        h.selectedZombieCountryID = Functions::generateNum(countries::kLastCountry, countries::kFirstCountry);
+        h.selectedZombieCountryID = random.draw(countries::kFirstCountry, countries::kLastCountry);
         if (PassTurnFunctions::verifyHumanPlayer(h, h.selectedZombieCountryID)) h.selectedZombieCountryID = 0;
     }
     const int chosen = h.selectedZombieCountryID;
     if (chosen == 0) return;
     h.getPlayingCountryDataX(chosen);
     h.getZombiesData();
-    if (h.CiviliansX < 1 || Map::checkZombie(chosen)) return;
+    if (h.CiviliansX < 1 || Map::checkZombie(h, chosen)) return;
     if (!turn::hasEntry(h.zombiesID, chosen)) return;
     h.zombiesID[static_cast<std::size_t>(chosen)] = 1;
     h.updateZombiesData();
     for (int t : countries::all()) {
-        if (Map::checkZombie(t)) continue;
+        if (Map::checkZombie(h, t)) continue;
         h.getPlayingCountryDataX(t);
         if (h.CiviliansX >= 1) Diplomacy::quickUpdateRelations(h, t, chosen, RelationEntry::AtWar);
     }
@@ -104,5 +104,5 @@ void UpdatePower::run(const TurnContext& turn, int x) {
         bookLivingCountry(h, x);
     h.addPowerData(x, LandMass, h.CiviliansX, h.RebelsX, CountryOwned);
     PassTurnProcess::progressBar += kProgressPerCountry;
-    if (x == countries::kLastCountry && h.DifficultyX == Difficulty::Zombies) spreadZombies(h);
+    if (x == countries::kLastCountry && h.DifficultyX == Difficulty::Zombies) spreadZombies(h, turn.random);
 }

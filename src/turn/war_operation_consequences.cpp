@@ -29,8 +29,8 @@ constexpr int kPickFromSlotY = 1;
 
 std::vector<std::int64_t> resolve(Zimo_Handler& h, int& landMassX, int& landMassY, std::int64_t missilesToLaunch,
                                   const computer_war::WarRule& rule) {
-    landMassX = Map::CountryLandMassX(h.PlayerIDX);
-    landMassY = Map::CountryLandMassY(h.targetCountry);
+    landMassX = Map::CountryLandMassX(h, h.PlayerIDX);
+    landMassY = Map::CountryLandMassY(h, h.targetCountry);
     const auto attacker = packAttackerArray(h, landMassX, landMassY, missilesToLaunch);
     const auto target = packTargetArray(h);
     const WarRelationRows rows = slotRelationRows(h);
@@ -48,7 +48,7 @@ bool frameThirdCountry(Zimo_Handler& h, int action) {
     h.targetCountryFrame = 0;
     if (action != WarAction::CommandoAttack || h.WarWin != kWarWon) return false;
     h.targetCountryFrame =
-        Map::selectRandomTargetCountry(h.attackerID, kFrameAbove, kFrameBelow, h.attackerID, kPickFromSlotY);
+        Map::selectRandomTargetCountry(h, h.attackerID, kFrameAbove, kFrameBelow, h.attackerID, kPickFromSlotY);
     if (h.targetCountryFrame == 0) {
         h.WarWin = kWarLost;
         return false;

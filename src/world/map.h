@@ -2,12 +2,15 @@
 // Everything known about a country by its identifier alone (names, capitals, pictures, colours,
 // start statistics, the texts of the set-up options and canned messages), and the ownership, war
 // and target queries over the relation, border and sea-invasion rows the caller loaded into the
-// handler's working slots. No instances; the only state is the scratch copy relationsIDXX.
+// working slots of the handler each query is given. No instances; the only state is the scratch
+// copy relationsIDXX.
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "state/countries.h"
+
+class Zimo_Handler;
 
 class Map {
 public:
@@ -21,8 +24,8 @@ public:
     static std::string CapitalText(int CountryID);
     static std::string messageText(int messageID);
     static std::string selectedDifficulty(int selectedDifficultyDone);
-    // 100 follows the handler's customScenarioSet at the time of the call.
-    static std::string selectedGameScenario(int gameScenario);
+    // 100 names the custom scenario as set (customScenarioSet 1) or not yet set.
+    static std::string selectedGameScenario(int gameScenario, int customScenarioSet);
     static std::string selectedAIAggressiveness(int aggressiveness);
     static std::string selectedTurnTime(int turnTime);
     static std::string selectedWinConditions(int winConditions);
@@ -60,50 +63,52 @@ public:
 
     // --- counts over the countries 1 to 17 -------------------------------------------------------------
     // typeOpen 1 counts over relationsDataY, any other value over relationsDataX.
-    static int CountryOwned(int TargetCountryID, int typeOpen);
-    static int CountryOwnedX(int TargetCountryID);
-    static int CountryOwnedY(int TargetCountryID);
-    static int CountryOwnedZ(int TargetCountryID);
-    static int CountryLandMassX(int TargetCountryID);
-    static int CountryLandMassY(int TargetCountryID);
+    static int CountryOwned(const Zimo_Handler& h, int TargetCountryID, int typeOpen);
+    static int CountryOwnedX(const Zimo_Handler& h, int TargetCountryID);
+    static int CountryOwnedY(const Zimo_Handler& h, int TargetCountryID);
+    static int CountryOwnedZ(const Zimo_Handler& h, int TargetCountryID);
+    static int CountryLandMassX(const Zimo_Handler& h, int TargetCountryID);
+    static int CountryLandMassY(const Zimo_Handler& h, int TargetCountryID);
     // typeCheck 1 counts over relationsDataZ, any other value over relationsDataX.
-    static int CountriesAtWar(int typeCheck);
-    static int CountriesAtWarX();
-    static int CountriesAtWarY();
-    static int CountriesAtWarYY();
-    static int CountriesAlliesX();
-    static int CountriesCanSpy();
-    static int CountriesCanBombX();
-    static int CountriesWithBorderX();
-    static int CountriesAtWarWithBorderX();
-    static int CountriesAtWarWithSeaInvasionX();
-    static int PreventCounterSeaInvasion();
-    static int ForcesBackFromBorder();
-    static int ForcesBackFromBorderCheck();
+    static int CountriesAtWar(const Zimo_Handler& h, int typeCheck);
+    static int CountriesAtWarX(const Zimo_Handler& h);
+    static int CountriesAtWarY(const Zimo_Handler& h);
+    static int CountriesAtWarYY(const Zimo_Handler& h);
+    static int CountriesAlliesX(const Zimo_Handler& h);
+    static int CountriesCanSpy(const Zimo_Handler& h);
+    static int CountriesCanBombX(const Zimo_Handler& h);
+    static int CountriesWithBorderX(const Zimo_Handler& h);
+    static int CountriesAtWarWithBorderX(const Zimo_Handler& h);
+    static int CountriesAtWarWithSeaInvasionX(const Zimo_Handler& h);
+    static int PreventCounterSeaInvasion(const Zimo_Handler& h);
+    static int ForcesBackFromBorder(const Zimo_Handler& h);
+    static int ForcesBackFromBorderCheck(const Zimo_Handler& h);
 
     // --- tests and single values ---------------------------------------------------------------------
     static int checkIfNoSeaX(int TargetCountry);
     static int checkIfIsland(int TargetCountry);
-    static int checkZombie(int targetCountry);
-    static int filterAttacks(int targetCountry);
-    static int markRelationsByTargetID(int playerID);
-    static int markRelationsByTargetIDX(int playerID);
+    static int checkZombie(const Zimo_Handler& h, int targetCountry);
+    static int filterAttacks(const Zimo_Handler& h, int targetCountry);
+    static int markRelationsByTargetID(const Zimo_Handler& h, int playerID);
+    static int markRelationsByTargetIDX(const Zimo_Handler& h, int playerID);
     static int checkIfCanDecreaseRelations(int RelationsStatus, int decreaseBy);
 
     // --- picks (a country id, 0 for none) --------------------------------------------------------------
-    static int selectTargetCountryByRelationsX(int greaterFrom, int lowerFrom);
-    static int selectTargetCountryJoinWarXY(int playerIDX, int playerIDY);
+    static int selectTargetCountryByRelationsX(const Zimo_Handler& h, int greaterFrom, int lowerFrom);
+    static int selectTargetCountryJoinWarXY(const Zimo_Handler& h, int playerIDX, int playerIDY);
     // typeCheck 1 picks from relationsDataY, any other value from relationsDataX.
-    static int selectRandomTargetCountry(int playerID, int greaterFrom, int lowerFrom, int playingPlayerID,
-                                         int typeCheck);
-    static int selectRandomTargetCountryX(int playerID, int greaterFrom, int lowerFrom, int playingPlayerID);
-    static int selectRandomTargetCountryGiveIndependence(int playerID);
-    static int CountriesAtWarWithNoBorderSeaInvade(int playerID);
-    static int selectRandomWeaponSupplier(int playerID, int weaponType, int RelationsWithUSAX, int RelationsWithRussiaX,
-                                          int RelationsWithEuropeX, int RelationsWithChinaX, int TechEnergyX,
-                                          int TechRoboticsX, int TechAPCsX, int TechTanksX, int TechRobotsX,
-                                          int TechAntiAirX, int TechArtilleryX, int TechJetsX, int TechHelicoptersX,
-                                          int TechShipsX, int TechSubmarinesX, int TechAircraftCarriersX);
+    static int selectRandomTargetCountry(const Zimo_Handler& h, int playerID, int greaterFrom, int lowerFrom,
+                                         int playingPlayerID, int typeCheck);
+    static int selectRandomTargetCountryX(const Zimo_Handler& h, int playerID, int greaterFrom, int lowerFrom,
+                                          int playingPlayerID);
+    static int selectRandomTargetCountryGiveIndependence(const Zimo_Handler& h, int playerID);
+    static int CountriesAtWarWithNoBorderSeaInvade(const Zimo_Handler& h, int playerID);
+    static int selectRandomWeaponSupplier(const Zimo_Handler& h, int playerID, int weaponType, int RelationsWithUSAX,
+                                          int RelationsWithRussiaX, int RelationsWithEuropeX, int RelationsWithChinaX,
+                                          int TechEnergyX, int TechRoboticsX, int TechAPCsX, int TechTanksX,
+                                          int TechRobotsX, int TechAntiAirX, int TechArtilleryX, int TechJetsX,
+                                          int TechHelicoptersX, int TechShipsX, int TechSubmarinesX,
+                                          int TechAircraftCarriersX);
 
     // Scratch copy of the row the copying queries examined (entry 0 is 0).
     static countries::ByCountry<int> relationsIDXX;

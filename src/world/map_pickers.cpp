@@ -14,8 +14,6 @@ using world::entry;
 
 namespace {
 
-Zimo_Handler& handler() { return *Zimo_Handler::Instance; }
-
 constexpr int kWindowDrawMax = 900;
 constexpr int kWindowWidth = 5;
 // Cyprus is picked only once it has been the target of more relation news than this.
@@ -56,23 +54,23 @@ Qualifies inBand(const IntArray& row, int playerID, int greaterFrom, int lowerFr
 
 }  // namespace
 
-int Map::selectTargetCountryByRelationsX(int greaterFrom, int lowerFrom) {
+int Map::selectTargetCountryByRelationsX(const Zimo_Handler& h, int greaterFrom, int lowerFrom) {
     return lowestQualifying([&](int k) {
-        const int level = entry(handler().relationsIDX, k);
+        const int level = entry(h.relationsIDX, k);
         return greaterFrom < level && level < lowerFrom;
     });
 }
 
-int Map::selectTargetCountryJoinWarXY(int playerIDX, int playerIDY) {
+int Map::selectTargetCountryJoinWarXY(const Zimo_Handler& h, int playerIDX, int playerIDY) {
     return highestQualifying([&](int k) {
-        return k != playerIDX && k != playerIDY && entry(handler().relationsIDX, k) == 1 &&
-               entry(handler().relationsIDY, k) < 5;
+        return k != playerIDX && k != playerIDY && entry(h.relationsIDX, k) == 1 && entry(h.relationsIDY, k) < 5;
     });
 }
 
-int Map::selectRandomTargetCountry(int playerID, int greaterFrom, int lowerFrom, int playingPlayerID, int typeCheck) {
+int Map::selectRandomTargetCountry(const Zimo_Handler& h, int playerID, int greaterFrom, int lowerFrom,
+                                   int playingPlayerID, int typeCheck) {
     const int d = windowDraw();
-    const IntArray& row = typeCheck == 1 ? handler().relationsDataY : handler().relationsDataX;
+    const IntArray& row = typeCheck == 1 ? h.relationsDataY : h.relationsDataX;
     relationsIDXX.fill(0);
     for (int k : countries::all()) relationsIDXX[static_cast<std::size_t>(k)] = entry(row, k);
     const Qualifies qualifies = [&](int k) {
@@ -82,31 +80,31 @@ int Map::selectRandomTargetCountry(int playerID, int greaterFrom, int lowerFrom,
     int result = windowPick(d, qualifies);
     if (result == 0) result = highestQualifying(qualifies);
     if (result == playingPlayerID) return 0;
-    if (result == countries::Cyprus && handler().db->checkPlayerRelationsNews(countries::Cyprus) <= kCyprusNewsNeeded)
-        return 0;
+    if (result == countries::Cyprus && h.db->checkPlayerRelationsNews(countries::Cyprus) <= kCyprusNewsNeeded) return 0;
     return result;
 }
 
-int Map::selectRandomTargetCountryX(int playerID, int greaterFrom, int lowerFrom, int playingPlayerID) {
+int Map::selectRandomTargetCountryX(const Zimo_Handler& h, int playerID, int greaterFrom, int lowerFrom,
+                                    int playingPlayerID) {
     const int d = windowDraw();
-    const Qualifies qualifies = inBand(handler().relationsIDX, playerID, greaterFrom, lowerFrom);
+    const Qualifies qualifies = inBand(h.relationsIDX, playerID, greaterFrom, lowerFrom);
     int result = windowPick(d, qualifies);
     if (result == 0) result = highestQualifying(qualifies);
     return result == playingPlayerID ? 0 : result;
 }
 
-int Map::selectRandomTargetCountryGiveIndependence(int playerID) {
+int Map::selectRandomTargetCountryGiveIndependence(const Zimo_Handler& h, int playerID) {
     const int d = windowDraw();
     return windowPick(d, [&](int k) {
-        const int code = entry(handler().relationsIDX, k);
+        const int code = entry(h.relationsIDX, k);
         return k != playerID && RelationEntry::isOwnership(code) && RelationEntry::ownerOf(code) == playerID;
     });
 }
 
-int Map::CountriesAtWarWithNoBorderSeaInvade(int playerID) {
+int Map::CountriesAtWarWithNoBorderSeaInvade(const Zimo_Handler& h, int playerID) {
     const int d = windowDraw();
     const Qualifies qualifies = [&](int k) {
-        return k != playerID && entry(handler().relationsIDX, k) == 1 && entry(handler().BorderCountryIDX, k) == 0;
+        return k != playerID && entry(h.relationsIDX, k) == 1 && entry(h.BorderCountryIDX, k) == 0;
     };
     const int result = windowPick(d, qualifies);
     return result != 0 ? result : lowestQualifying(qualifies);

@@ -12,8 +12,6 @@ countries::ByCountry<int> Map::relationsIDXX{};
 
 namespace {
 
-Zimo_Handler& handler() { return *Zimo_Handler::Instance; }
-
 template <class Test>
 int countCountries(Test test) {
     int n = 0;
@@ -47,85 +45,94 @@ int countAtWar(const IntArray& row) {
 
 void Map::resetScratch() { relationsIDXX.fill(0); }
 
-int Map::CountryOwned(int TargetCountryID, int typeOpen) {
-    const IntArray& row = typeOpen == 1 ? handler().relationsDataY : handler().relationsDataX;
+int Map::CountryOwned(const Zimo_Handler& h, int TargetCountryID, int typeOpen) {
+    const IntArray& row = typeOpen == 1 ? h.relationsDataY : h.relationsDataX;
     copyIntoScratch(row);
     return countOwned(row, TargetCountryID);
 }
-int Map::CountryOwnedX(int TargetCountryID) { return countOwned(handler().relationsIDX, TargetCountryID); }
-int Map::CountryOwnedY(int TargetCountryID) { return countOwned(handler().relationsIDY, TargetCountryID); }
-int Map::CountryOwnedZ(int TargetCountryID) { return countOwned(handler().relationsIDZ, TargetCountryID); }
-int Map::CountryLandMassX(int TargetCountryID) { return landMass(handler().relationsIDX, TargetCountryID); }
-int Map::CountryLandMassY(int TargetCountryID) { return landMass(handler().relationsIDY, TargetCountryID); }
+int Map::CountryOwnedX(const Zimo_Handler& h, int TargetCountryID) {
+    return countOwned(h.relationsIDX, TargetCountryID);
+}
+int Map::CountryOwnedY(const Zimo_Handler& h, int TargetCountryID) {
+    return countOwned(h.relationsIDY, TargetCountryID);
+}
+int Map::CountryOwnedZ(const Zimo_Handler& h, int TargetCountryID) {
+    return countOwned(h.relationsIDZ, TargetCountryID);
+}
+int Map::CountryLandMassX(const Zimo_Handler& h, int TargetCountryID) {
+    return landMass(h.relationsIDX, TargetCountryID);
+}
+int Map::CountryLandMassY(const Zimo_Handler& h, int TargetCountryID) {
+    return landMass(h.relationsIDY, TargetCountryID);
+}
 
-int Map::CountriesAtWar(int typeCheck) {
-    const IntArray& row = typeCheck == 1 ? handler().relationsDataZ : handler().relationsDataX;
+int Map::CountriesAtWar(const Zimo_Handler& h, int typeCheck) {
+    const IntArray& row = typeCheck == 1 ? h.relationsDataZ : h.relationsDataX;
     copyIntoScratch(row);
     return countAtWar(row);
 }
-int Map::CountriesAtWarX() { return countAtWar(handler().relationsIDX); }
-int Map::CountriesAtWarY() { return countAtWar(handler().relationsIDY); }
-int Map::CountriesAtWarYY() { return countAtWar(handler().relationsIDYY); }
+int Map::CountriesAtWarX(const Zimo_Handler& h) { return countAtWar(h.relationsIDX); }
+int Map::CountriesAtWarY(const Zimo_Handler& h) { return countAtWar(h.relationsIDY); }
+int Map::CountriesAtWarYY(const Zimo_Handler& h) { return countAtWar(h.relationsIDYY); }
 
-int Map::CountriesAlliesX() {
-    return countCountries([](int k) { return entry(handler().relationsIDX, k) == 10; });
+int Map::CountriesAlliesX(const Zimo_Handler& h) {
+    return countCountries([&](int k) { return entry(h.relationsIDX, k) == 10; });
 }
 
-int Map::CountriesCanSpy() {
-    const IntArray& row = handler().relationsDataX;
+int Map::CountriesCanSpy(const Zimo_Handler& h) {
+    const IntArray& row = h.relationsDataX;
     copyIntoScratch(row);
     return countCountries([&](int k) { return entry(row, k) < 7; });
 }
 
-int Map::CountriesCanBombX() {
-    return countCountries([](int k) {
-        const int level = entry(handler().relationsIDX, k);
+int Map::CountriesCanBombX(const Zimo_Handler& h) {
+    return countCountries([&](int k) {
+        const int level = entry(h.relationsIDX, k);
         return level == 2 || level == 3;
     });
 }
 
-int Map::CountriesWithBorderX() {
-    return countCountries([](int k) { return entry(handler().BorderCountryIDX, k) == 1; });
+int Map::CountriesWithBorderX(const Zimo_Handler& h) {
+    return countCountries([&](int k) { return entry(h.BorderCountryIDX, k) == 1; });
 }
 
-int Map::CountriesAtWarWithBorderX() {
+int Map::CountriesAtWarWithBorderX(const Zimo_Handler& h) {
+    return countCountries([&](int k) { return entry(h.relationsIDX, k) == 1 && entry(h.BorderCountryIDX, k) == 1; });
+}
+
+int Map::CountriesAtWarWithSeaInvasionX(const Zimo_Handler& h) {
+    return countCountries([&](int k) { return entry(h.relationsIDX, k) == 1 && entry(h.InvadeCountryIDX, k) > 0; });
+}
+
+int Map::PreventCounterSeaInvasion(const Zimo_Handler& h) {
     return countCountries(
-        [](int k) { return entry(handler().relationsIDX, k) == 1 && entry(handler().BorderCountryIDX, k) == 1; });
+        [&](int k) { return entry(h.InvadeCountryIDX, k) == 1 && entry(h.InvadeCountryIDY, k) == 1; });
 }
 
-int Map::CountriesAtWarWithSeaInvasionX() {
-    return countCountries(
-        [](int k) { return entry(handler().relationsIDX, k) == 1 && entry(handler().InvadeCountryIDX, k) > 0; });
+int Map::ForcesBackFromBorder(const Zimo_Handler& h) {
+    return countCountries([&](int k) { return entry(h.BTroopsCountryX, k) > 0 && entry(h.relationsIDX, k) != 1; });
 }
 
-int Map::PreventCounterSeaInvasion() {
-    return countCountries(
-        [](int k) { return entry(handler().InvadeCountryIDX, k) == 1 && entry(handler().InvadeCountryIDY, k) == 1; });
-}
-
-int Map::ForcesBackFromBorder() {
-    return countCountries(
-        [](int k) { return entry(handler().BTroopsCountryX, k) > 0 && entry(handler().relationsIDX, k) != 1; });
-}
-
-int Map::ForcesBackFromBorderCheck() {
-    return countCountries([](int k) { return entry(handler().BTroopsCountryX, k) > 0; });
+int Map::ForcesBackFromBorderCheck(const Zimo_Handler& h) {
+    return countCountries([&](int k) { return entry(h.BTroopsCountryX, k) > 0; });
 }
 
 int Map::checkIfNoSeaX(int) { return 0; }
 int Map::checkIfIsland(int) { return 0; }
 
-int Map::checkZombie(int targetCountry) { return entry(handler().zombiesData, targetCountry) == 1 ? 1 : 0; }
-
-int Map::filterAttacks(int targetCountry) {
-    if (!countries::isCountry(targetCountry)) return targetCountry;
-    return entry(handler().BorderCountryIDX, targetCountry) != 0 ? targetCountry : 0;
+int Map::checkZombie(const Zimo_Handler& h, int targetCountry) {
+    return entry(h.zombiesData, targetCountry) == 1 ? 1 : 0;
 }
 
-int Map::markRelationsByTargetID(int playerID) { return entry(handler().relationsDataY, playerID); }
+int Map::filterAttacks(const Zimo_Handler& h, int targetCountry) {
+    if (!countries::isCountry(targetCountry)) return targetCountry;
+    return entry(h.BorderCountryIDX, targetCountry) != 0 ? targetCountry : 0;
+}
 
-int Map::markRelationsByTargetIDX(int playerID) {
-    return countries::isCountry(playerID) ? entry(handler().relationsIDX, playerID) : 0;
+int Map::markRelationsByTargetID(const Zimo_Handler& h, int playerID) { return entry(h.relationsDataY, playerID); }
+
+int Map::markRelationsByTargetIDX(const Zimo_Handler& h, int playerID) {
+    return countries::isCountry(playerID) ? entry(h.relationsIDX, playerID) : 0;
 }
 
 int Map::checkIfCanDecreaseRelations(int RelationsStatus, int decreaseBy) {

@@ -4,7 +4,6 @@
 
 #include "state/codes/game_scenario.h"
 #include "state/countries.h"
-#include "state/zimo_handler.h"
 #include "text/language.h"
 #include "text/text_table_reader.h"
 #include "world/canned_messages.h"
@@ -138,14 +137,13 @@ std::string Map::selectedDifficulty(int selectedDifficultyDone) {
     return textOf(&LanguageData::_choose_difficulty);
 }
 
-std::string Map::selectedGameScenario(int gameScenario) {
+std::string Map::selectedGameScenario(int gameScenario, int customScenarioSet) {
     if (gameScenario == GameScenario::None) return textOf(&LanguageData::_none);
     if (gameScenario >= GameScenario::FirstListed && gameScenario < GameScenario::LastListed)
         return entryText(kScenarios, gameScenario);
     if (gameScenario == GameScenario::LastListed) return textOf(&LanguageData::_GAMEUPDATE1224);
     if (gameScenario == GameScenario::Custom) {
-        const bool set = Zimo_Handler::Instance && Zimo_Handler::Instance->customScenarioSet == 1;
-        return textOf(set ? &LanguageData::_GAMEUPDATE1570 : &LanguageData::_GAMEUPDATE1532);
+        return textOf(customScenarioSet == 1 ? &LanguageData::_GAMEUPDATE1570 : &LanguageData::_GAMEUPDATE1532);
     }
     return textOf(&LanguageData::_SCENARIO);
 }

@@ -23,11 +23,11 @@ bool inH(int type) {
 
 }  // namespace
 
-int Map::selectRandomWeaponSupplier(int playerID, int weaponType, int RelationsWithUSAX, int RelationsWithRussiaX,
-                                    int RelationsWithEuropeX, int RelationsWithChinaX, int TechEnergyX,
-                                    int TechRoboticsX, int TechAPCsX, int TechTanksX, int TechRobotsX, int TechAntiAirX,
-                                    int TechArtilleryX, int TechJetsX, int TechHelicoptersX, int TechShipsX,
-                                    int TechSubmarinesX, int TechAircraftCarriersX) {
+int Map::selectRandomWeaponSupplier(const Zimo_Handler& h, int playerID, int weaponType, int RelationsWithUSAX,
+                                    int RelationsWithRussiaX, int RelationsWithEuropeX, int RelationsWithChinaX,
+                                    int TechEnergyX, int TechRoboticsX, int TechAPCsX, int TechTanksX, int TechRobotsX,
+                                    int TechAntiAirX, int TechArtilleryX, int TechJetsX, int TechHelicoptersX,
+                                    int TechShipsX, int TechSubmarinesX, int TechAircraftCarriersX) {
     const int t = weaponType;
     // Own production.
     if ((t == kAPCs && TechAPCsX > 3) || (t == kTanks && TechTanksX > 3) ||
@@ -60,7 +60,7 @@ int Map::selectRandomWeaponSupplier(int playerID, int weaponType, int RelationsW
     const bool usa = RelationsWithUSAX > f, russia = RelationsWithRussiaX > f, europe = RelationsWithEuropeX > f,
                china = RelationsWithChinaX > f;
     const auto regional = [&](int r) {
-        const int level = world::entry(Zimo_Handler::Instance->relationsIDX, r);
+        const int level = world::entry(h.relationsIDX, r);
         return level > e && level <= 100;
     };
     const bool israel = regional(Israel), iran = regional(Iran), turkey = regional(Turkey),

@@ -94,8 +94,7 @@ int StartNewGame::checkIfHumanPlayer(int selectedCountryDone, int countryID) {
     return 0;
 }
 
-void StartNewGame::prepareBuild() {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void StartNewGame::prepareBuild(Zimo_Handler& h) {
     h.getSandboxInformation();
     h.updateMapUI = true;
     setDifficultyBand(h.selectedDifficultyDone, h.custom1);
@@ -118,20 +117,18 @@ void StartNewGame::prepareBuild() {
 
 void StartNewGame::show(int value) { shownProgress = value; }
 
-void StartNewGame::buildTables() {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
-
-    StartNewGameRelationsBuild::BeginJob();
+void StartNewGame::buildTables(Zimo_Handler& h) {
+    StartNewGameRelationsBuild::BeginJob(*h.db);
     show(progressBar);
     progressBar += kAfterRelations;
 
     for (int x : countries::all()) {
-        StartNewGameBuildBordersCountries::createCountriesBorders(x);
+        StartNewGameBuildBordersCountries::createCountriesBorders(h, x);
         progressBar += kPerCountry;
         show(progressBar);
     }
     for (int x : countries::all()) {
-        StartNewGameBuildBordersFix::createCountriesBorders(x);
+        StartNewGameBuildBordersFix::createCountriesBorders(h, x);
         progressBar += kPerCountry;
         show(progressBar);
     }
@@ -150,30 +147,30 @@ void StartNewGame::buildTables() {
         for (int n = 1; n <= 8; ++n) countrySelect(n) = h.countrySelect(n);
     }
 
-    progressBar += StartNewGameZombies::createZombies(h.selectedDifficultyDone, selectedZombieCountryID,
+    progressBar += StartNewGameZombies::createZombies(h, h.selectedDifficultyDone, selectedZombieCountryID,
                                                       typeOfGamePlaying, countrySelect1, countrySelect2, countrySelect3,
                                                       countrySelect4, countrySelect5, countrySelect6, countrySelect7,
                                                       countrySelect8, h.selectedCountryDone);
     show(progressBar);
 
     if (h.selectedDifficultyDone == Difficulty::RiskMode)
-        StartNewGameCountriesBuild::createRiskCountriesData();
+        StartNewGameCountriesBuild::createRiskCountriesData(h);
     else
-        StartNewGameCountriesBuild::createCountriesData();
+        StartNewGameCountriesBuild::createCountriesData(h);
     progressBar += kCountries;
     show(progressBar);
 
-    CreateRegionsInDB::createRegions();
+    CreateRegionsInDB::createRegions(*h.db);
     progressBar += kRegions;
     show(progressBar);
     progressBar += kAfterRegions;
     show(progressBar);
 
-    if (h.gameScenario == kCustomScenario) StartNewGameCustomScenario::apply();
+    if (h.gameScenario == kCustomScenario) StartNewGameCustomScenario::apply(h);
 
     for (int x : countries::all()) {
         h.addWorldMissions(x);
-        StartNewGameBuildPlayersData::createData(x);
+        StartNewGameBuildPlayersData::createData(*h.db, x);
         progressBar += kPerCountryRows;
         show(progressBar);
     }
@@ -182,11 +179,12 @@ void StartNewGame::buildTables() {
 engine::Routine StartNewGame::loadFirstGameData() {
     show(progressBar + kFirstFrameShown);
     co_await engine::NextFrame{};
-    buildTables();
+    buildTables(*handler);
 }
 
 void StartNewGame::onEnable() {
-    prepareBuild();
+    if (!handler) return;
+    prepareBuild(*handler);
     shownProgress = 0;
     startRoutine(loadFirstGameData());
 }

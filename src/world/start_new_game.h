@@ -7,6 +7,8 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 
+class Zimo_Handler;
+
 class StartNewGame : public engine::ComponentOf<StartNewGame> {
 public:
     // The value the loading screen's bar shows, 0 to Constants::startNewGameMaxProgressBar.
@@ -22,16 +24,23 @@ public:
     // A preset zombie country; there is none, so it stays 0.
     static int selectedZombieCountryID;
 
+    StartNewGame() = default;
+    // Given before the component is attached, so an active object builds on its first enable.
+    explicit StartNewGame(Zimo_Handler& builtOn) : handler(&builtOn) {}
+
+    // The scene's handler the game is built on; without one nothing is built.
+    Zimo_Handler* handler = nullptr;
+
     void onEnable() override;
 
     // The two frames of the build: the first only shows the bar moving, the second builds.
     engine::Routine loadFirstGameData();
 
-    // The activation's preparation without the bar: the custom-game settings, the difficulty
-    // band, the turn scratch, progress 0, and fresh scratch in every world holder.
-    static void prepareBuild();
-    // Everything the second frame builds, raising progressBar by 354 in all.
-    static void buildTables();
+    // The activation's preparation without the bar: h's custom-game settings, the difficulty
+    // band, h's turn scratch, progress 0, and fresh scratch in every world holder.
+    static void prepareBuild(Zimo_Handler& h);
+    // Everything the second frame builds into h's store, raising progressBar by 354 in all.
+    static void buildTables(Zimo_Handler& h);
 
     // The min and max starting level of the pairs that follow the difficulty (aggressiveness
     // counts only for the custom game, difficulty 7).

@@ -6,14 +6,13 @@
 #include "state/zimo_handler.h"
 #include "world/borders.h"
 
-int StartNewGameBuildBordersCountries::createCountriesBorders(int x) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+int StartNewGameBuildBordersCountries::createCountriesBorders(Zimo_Handler& h, int x) {
     Borders::BordersOwnershipUpdate(h, x, 0, IntArray(), 1);
     h.db->addBorders(std::make_shared<TblBorders>(x, h.BorderDataXFixed));
     return 1;
 }
 
-int StartNewGameBuildBordersFix::createCountriesBorders(int x) {
-    Borders::fixAndStoreBordersData(*Zimo_Handler::Instance, x);
+int StartNewGameBuildBordersFix::createCountriesBorders(Zimo_Handler& h, int x) {
+    Borders::fixAndStoreBordersData(h, x);
     return 1;
 }

@@ -3,14 +3,12 @@
 #include <memory>
 
 #include "state/database.h"
-#include "state/zimo_handler.h"
 
 namespace {
 constexpr int kBlockadeKey = 1;
 }
 
-void StartNewGameBuildPlayersData::createData(int x) {
-    Database& db = *Zimo_Handler::Instance->db;
+void StartNewGameBuildPlayersData::createData(Database& db, int x) {
     if (x == kBlockadeKey) db.addBlockadeData(std::make_shared<TblBlockade>(kBlockadeKey, db.getFreshArray()));
     db.addInvadeData(std::make_shared<TblSeaInvade>(x, db.getFreshArray()));
     db.addRelationsOP(std::make_shared<TblRelationsOP>(x, db.getFreshArray()));

@@ -29,8 +29,7 @@ struct RowZero {
     int Land, Rank, PositionAndStatus;
 };
 
-void buildRows(bool riskMode) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void buildRows(Zimo_Handler& h, bool riskMode) {
     const int difficulty = h.selectedDifficultyDone;
     if (StartNewGameCountriesBuild::DataArrayEmpty.absent()) StartNewGameCountriesBuild::resetScratch();
     const RowZero zero = riskMode ? RowZero{CountryData::RiskModeLand, 0, 0} : RowZero{0, 1, 1};
@@ -48,5 +47,5 @@ void buildRows(bool riskMode) {
 
 void StartNewGameCountriesBuild::resetScratch() { DataArrayEmpty = freshEmptyData(); }
 
-void StartNewGameCountriesBuild::createCountriesData() { buildRows(false); }
-void StartNewGameCountriesBuild::createRiskCountriesData() { buildRows(true); }
+void StartNewGameCountriesBuild::createCountriesData(Zimo_Handler& h) { buildRows(h, false); }
+void StartNewGameCountriesBuild::createRiskCountriesData(Zimo_Handler& h) { buildRows(h, true); }

@@ -25,8 +25,7 @@ std::vector<int> membersOf(const IntArray& marks) {
 
 }  // namespace
 
-void StartNewGameCustomScenario::apply() {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+void StartNewGameCustomScenario::apply(Zimo_Handler& h) {
     if (h.alliancesNumber > 0) {
         for (const ScenarioAlliance& a : scenarioAlliances()) {
             if (h.*a.members <= 0) continue;

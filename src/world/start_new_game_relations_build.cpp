@@ -6,7 +6,6 @@
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/database.h"
-#include "state/zimo_handler.h"
 #include "world/relations.h"
 #include "world/start_new_game.h"
 
@@ -315,10 +314,9 @@ int StartNewGameRelationsBuild::keptLevel(int c, int k) {
     return 0;
 }
 
-void StartNewGameRelationsBuild::BeginJob() {
+void StartNewGameRelationsBuild::BeginJob(Database& db) {
     for (const Pair& p : pairs())
         *p.kept = p.own ? p.own() : p.banded(StartNewGame::difficultySelectedMax, StartNewGame::difficultySelectedMin);
-    Database& db = *Zimo_Handler::Instance->db;
     db.addRelationsData(std::make_shared<TblRelations>(0, db.getFreshArray()));
     for (int c : countries::all()) {
         IntArray row = db.getFreshArray();

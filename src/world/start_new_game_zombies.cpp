@@ -21,11 +21,10 @@ int drawCountry() { return Functions::generateNum(countries::kLastCountry, count
 
 }  // namespace
 
-int StartNewGameZombies::createZombies(int selectedDifficulty, int selectedZombieCountryID, int typeOfGamePlaying,
-                                       int countrySelect1, int countrySelect2, int countrySelect3, int countrySelect4,
-                                       int countrySelect5, int countrySelect6, int countrySelect7, int countrySelect8,
-                                       int selectedCountryDone) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+int StartNewGameZombies::createZombies(Zimo_Handler& h, int selectedDifficulty, int selectedZombieCountryID,
+                                       int typeOfGamePlaying, int countrySelect1, int countrySelect2,
+                                       int countrySelect3, int countrySelect4, int countrySelect5, int countrySelect6,
+                                       int countrySelect7, int countrySelect8, int selectedCountryDone) {
     int z = 0;
     if (selectedDifficulty == Difficulty::Zombies) {
         z = selectedZombieCountryID > 0 ? selectedZombieCountryID : drawCountry();

@@ -74,7 +74,7 @@ TEST(MapBuild, CreatedHiddenBuildsWhenFirstShown) {
     MapScene s;
     GameObject& screen = s.driver.scene().root().createChild("Screen");
     screen.setActive(false);
-    GenerateUIMesh& map = screen.createChild("Map").addComponent<GenerateUIMesh>();
+    GenerateUIMesh& map = screen.createChild("Map").addComponent<GenerateUIMesh>(*s.handler);
     s.driver.runFrames(2);
     EXPECT_FALSE(s.driver.logContains("routine not started"));
     EXPECT_TRUE(map.generatedObjects.empty());
@@ -93,7 +93,7 @@ TEST(MapBuild, PlacedBySettingsBeforeItIsBuilt) {
     MapScene s;
     GameObject& holder = s.driver.scene().root().createChild("Holder");
     holder.setActive(false);
-    GenerateUIMesh& map = holder.createChild("Map").addComponent<GenerateUIMesh>();
+    GenerateUIMesh& map = holder.createChild("Map").addComponent<GenerateUIMesh>(*s.handler);
     map.mapPosition = {540, -900};
     map.mapScale = {1.7f, -0.9f};
     holder.setActive(true);

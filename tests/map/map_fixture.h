@@ -24,7 +24,7 @@ struct MapScene {
         });
     }
     GenerateUIMesh& createMap() {
-        map = &driver.scene().root().createChild("Map").addComponent<GenerateUIMesh>();
+        map = &driver.scene().root().createChild("Map").addComponent<GenerateUIMesh>(*handler);
         return *map;
     }
 };

@@ -12,8 +12,8 @@ void build(Zimo_Handler& handler, int country, int difficulty, int scenario) {
     handler.selectedDifficultyDone = difficulty;
     handler.gameScenario = scenario;
     handler.addSandBoxInformation();  // the builder reads the settings back from the sandbox row
-    StartNewGame::prepareBuild();
-    StartNewGame::buildTables();
+    StartNewGame::prepareBuild(handler);
+    StartNewGame::buildTables(handler);
 }
 
 }  // namespace newgame

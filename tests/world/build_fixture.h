@@ -39,8 +39,8 @@ protected:
 
     // The loading screen's work without the screen: preparation, then the second frame.
     void build() {
-        StartNewGame::prepareBuild();
-        StartNewGame::buildTables();
+        StartNewGame::prepareBuild(handler);
+        StartNewGame::buildTables(handler);
     }
     // The set-up screens empty the per-game tables before the next game.
     void newGame() { db.emptyPlayersData(); }

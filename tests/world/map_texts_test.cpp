@@ -42,10 +42,11 @@ TEST_F(MapTextsTest, MessagesWithoutATextOfTheirOwnShowTheFirst) {
 
 TEST_F(MapTextsTest, TheCustomScenarioNameFollowsTheHandlerAtTheTimeOfTheCall) {
     handler.customScenarioSet = 0;
-    const std::string unset = Map::selectedGameScenario(100);
+    const std::string unset = Map::selectedGameScenario(100, handler.customScenarioSet);
     handler.customScenarioSet = 1;
-    EXPECT_NE(Map::selectedGameScenario(100), unset);
-    EXPECT_EQ(Map::selectedGameScenario(30), Map::selectedGameScenario(-1));
+    EXPECT_NE(Map::selectedGameScenario(100, handler.customScenarioSet), unset);
+    EXPECT_EQ(Map::selectedGameScenario(30, handler.customScenarioSet),
+              Map::selectedGameScenario(-1, handler.customScenarioSet));
 }
 
 TEST_F(MapTextsTest, OptionTextsAndTheirFallbacks) {

@@ -81,7 +81,8 @@ TEST_F(StartNewGameTest, TheProgressReachesExactlyTheEndOverTwoFrames) {
     handler.typeOfGamePlaying = 1;
     StartNewGame::shownProgress = 999;
     engine::testing::TestDriver driver;
-    driver.loadScene([](engine::Scene& scene) { scene.root().createChild("Loading").addComponent<StartNewGame>(); });
+    driver.loadScene(
+        [this](engine::Scene& scene) { scene.root().createChild("Loading").addComponent<StartNewGame>(handler); });
     EXPECT_EQ(StartNewGame::shownProgress, 9);  // the first frame only moves the bar
     EXPECT_EQ(StartNewGame::progressBar, 0);
     EXPECT_TRUE(game().tblRelations.empty());

@@ -114,5 +114,5 @@ std::string diplomacyMoneyPicture(const Zimo_Handler& handler) {
 }
 
 void ensureRegionRows(Database& db) {
-    if (db.checkRegionCountriesAdded() == 0) CreateRegionsInDB::createRegions();
+    if (db.checkRegionCountriesAdded() == 0) CreateRegionsInDB::createRegions(db);
 }

@@ -69,7 +69,7 @@ std::pair<int, int> helpOf(const H& h, const HelpKind& k) {
 // and not friendly with the target goes to war with the target too.
 int joinWar(H& h) {
     const int t = h.DCountryID;
-    const int c = Map::selectTargetCountryJoinWarXY(h.PlayerIDX, t);
+    const int c = Map::selectTargetCountryJoinWarXY(h, h.PlayerIDX, t);
     if (c < 1) return HelpAnswer::Nothing;
     h.getPlayerRelationDataZ(c);
     turn_amounts::setEntry(h.relationsIDY, c, RelationEntry::AtWar);

@@ -21,7 +21,7 @@ namespace {
 constexpr int kConquestScale = 250;
 
 double civiliansMoney(Zimo_Handler& h) {
-    const int owned = Map::CountryOwnedX(h.PlayerIDX);
+    const int owned = Map::CountryOwnedX(h, h.PlayerIDX);
     const int base = h.DifficultyX == Difficulty::RiskMode ? border_pass::kRiskModeCountry : h.PlayerIDX;
     const double rate = Economy::CalcCivilianMoney(base, h.gameScenario);
     if (owned == 1) return rate * (static_cast<double>(h.CiviliansX) + h.ReservesX) / 100.0 * 100.0;

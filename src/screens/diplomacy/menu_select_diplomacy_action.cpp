@@ -70,15 +70,15 @@ void menuSelectDiplomacyAction::whenShown() {
     popErrorShow::clearCodes();
     resetParameters();
     h.getZombiesData();
-    isZombie = Map::checkZombie(h.DCountryID) != 0;
+    isZombie = Map::checkZombie(h, h.DCountryID) != 0;
     if (isZombie) return;
     h.getPlayingCountryData();
     h.getPlayerRelationDataX(h.PlayerIDX);
     DiplomacyMenuReading& r = values_.reading;
-    r.CountriesAtWarX = Map::CountriesAtWarX();
+    r.CountriesAtWarX = Map::CountriesAtWarX(h);
     r.relationsStatus = world::entry(h.relationsIDX, h.DCountryID);
     h.getPlayerRelationDataY(h.DCountryID);
-    r.CountriesAtWarY = Map::CountriesAtWarY();
+    r.CountriesAtWarY = Map::CountriesAtWarY(h);
     r.PlayerIDX = h.PlayerIDX;
     r.MoneyX = h.MoneyX;
     r.TroopsX = h.TroopsX;

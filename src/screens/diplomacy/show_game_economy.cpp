@@ -152,7 +152,7 @@ void showGameEconomy::buildList(ScreenKit& kit, engine::GameObject& body, float 
 void showGameEconomy::whenShown() {
     Zimo_Handler& h = handler();
     // Games stored before the region table existed get it now.
-    if (db().checkRegionCountriesAdded() == 0) CreateRegionsInDB::createRegions();
+    if (db().checkRegionCountriesAdded() == 0) CreateRegionsInDB::createRegions(db());
     playScreenSound(kEconomySound, true);
     updateData = true;
     h.VerifyScreen = ScreenNumber::Economy;

@@ -22,9 +22,9 @@ bool recordsOnlyTheOutcome(const Zimo_Handler& h) {
 
 }  // namespace
 
-EndFigures conquestFigures(int GameEndStatus, int PlayerIDX) {
+EndFigures conquestFigures(const Zimo_Handler& h, int GameEndStatus, int PlayerIDX) {
     if (GameEndStatus != kWon) return {};
-    return {Map::CountryOwnedX(PlayerIDX), Map::CountryLandMassX(PlayerIDX)};
+    return {Map::CountryOwnedX(h, PlayerIDX), Map::CountryLandMassX(h, PlayerIDX)};
 }
 
 bool zombiesSurvived(int GameEndStatus, int TurnPassX, std::int64_t CiviliansX) {

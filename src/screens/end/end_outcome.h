@@ -14,7 +14,7 @@ struct EndFigures {
     int owned = 0;
     int land = 0;
 };
-EndFigures conquestFigures(int GameEndStatus, int PlayerIDX);
+EndFigures conquestFigures(const Zimo_Handler& h, int GameEndStatus, int PlayerIDX);
 
 // The zombies mode counts as won only once the cure's turn is reached with civilians left.
 bool zombiesSurvived(int GameEndStatus, int TurnPassX, std::int64_t CiviliansX);

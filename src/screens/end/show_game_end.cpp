@@ -89,7 +89,7 @@ void showGameEnd::refresh(const LanguageData& texts) {
     Zimo_Handler& h = handler();
     const auto startYear = static_cast<int>(config().integer(ConfigKeys::startYear));
     Title->setText(shown(endTitle(texts, h.TurnPassX, startYear)));
-    const EndFigures figures = conquestFigures(h.GameEndStatus, h.PlayerIDX);
+    const EndFigures figures = conquestFigures(h, h.GameEndStatus, h.PlayerIDX);
     recordHighScore(h, figures);
     endText1->setText(shown(endOutcomeText(texts, h, figures)));
     endText2->setText(shown(endScoreText(texts, h, figures)));

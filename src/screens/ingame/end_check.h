@@ -21,7 +21,7 @@ GameEndDecision decideGameEnd(std::array<int, 2> relationsEnd, std::int64_t civi
 // country's) or a short one says nothing about this game.
 bool playerRelationRowFits(const Zimo_Handler& h);
 
-// Runs the check on the handler's slots (Zimo_Handler::Instance must be h), writes GameEndStatus
-// and GameEndType and answers whether the game has ended. A row that doesn't fit is not read: only
-// the civilians and the zombies' cure decide then. Without a playing country nothing has ended.
+// Runs the check on h's slots, writes GameEndStatus and GameEndType and answers whether the game
+// has ended. A row that doesn't fit is not read: only the civilians and the zombies' cure decide
+// then. Without a playing country nothing has ended.
 bool runGameEndCheck(Zimo_Handler& h);

@@ -16,7 +16,7 @@ constexpr int kArabic = 2, kPersian = 18, kUrdu = 22;
 bool valueOnLabelLine(int langID) { return langID == kArabic || langID == kPersian || langID == kUrdu; }
 
 int playerLand(const Zimo_Handler& h) {
-    return playerRelationRowFits(h) ? Map::CountryLandMassX(h.PlayerIDX) : Map::CountryBaseLand(h.PlayerIDX);
+    return playerRelationRowFits(h) ? Map::CountryLandMassX(h, h.PlayerIDX) : Map::CountryBaseLand(h.PlayerIDX);
 }
 
 MainScreenValues mainScreenValues(const LanguageData& texts, const Zimo_Handler& h, int langID, int startYear) {

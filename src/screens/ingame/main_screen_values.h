@@ -24,6 +24,5 @@ bool valueOnLabelLine(int langID);
 // row only when the row is the country's own and whole (end_check.h), else its own land alone.
 int playerLand(const Zimo_Handler& h);
 
-// Zimo_Handler::Instance must be h (the land and the names read it); startYear is the year of
-// turn 1 in the game date.
+// startYear is the year of turn 1 in the game date.
 MainScreenValues mainScreenValues(const LanguageData& texts, const Zimo_Handler& h, int langID, int startYear);

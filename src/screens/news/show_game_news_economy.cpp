@@ -48,7 +48,7 @@ void showGameNewsEconomy::firstShowing() {
     runRegion = false;
     h.DCountryID = 0;
     h.selectedRegionDone = RegionCode::EveryCountry;
-    if (db().checkRegionCountriesAdded() == 0) CreateRegionsInDB::createRegions();
+    if (db().checkRegionCountriesAdded() == 0) CreateRegionsInDB::createRegions(db());
 }
 
 void showGameNewsEconomy::refresh(const LanguageData& texts) { refreshFrame(texts, economyNews != 0); }

@@ -55,7 +55,7 @@ void showGameNewsRelations::firstShowing() {
     h.selectedRegionDone = RegionCode::EveryCountry;
     h.DCountryID = 0;
     countRelationsNews_ = 0;
-    if (db().checkRegionCountriesAdded() < 1) CreateRegionsInDB::createRegions();
+    if (db().checkRegionCountriesAdded() < 1) CreateRegionsInDB::createRegions(db());
 }
 
 void showGameNewsRelations::everyFrame() {

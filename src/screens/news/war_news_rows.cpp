@@ -26,7 +26,7 @@ std::string warNewsRowTitle(const Zimo_Handler& h) {
 GameNewsWarData warNewsRecord(const Zimo_Handler& h) {
     return GameNewsWarData(
         h.WarID, h.WarType, static_cast<int>(h.NewsData.size()),
-        gameNewsWarAttackerPicture(h.DifficultyX, h.PrimaryWPlayerID, h.WarType, h.WarWin),
-        gameNewsWarDefenderPicture(h.DifficultyX, h.TargetWPlayerID),
+        gameNewsWarAttackerPicture(h, h.DifficultyX, h.PrimaryWPlayerID, h.WarType, h.WarWin),
+        gameNewsWarDefenderPicture(h, h.DifficultyX, h.TargetWPlayerID),
         Language::checkLanguageDirection(Language::GlobalLanguageVariable, " " + warNewsRowTitle(h)));
 }

@@ -72,7 +72,7 @@ void composeMissilesLost(const H& h, const WarReportSubject& subject, bool scree
 void composeCivilians(const H& h, const WarReportSubject& subject, bool screenReader, WarReport& report) {
     report.civiliansShown = warCiviliansPanelShown(subject.code);
     if (!report.civiliansShown) return;
-    const bool zombieDefender = h.DifficultyX == Difficulty::Zombies && Map::checkZombie(subject.defender) == 1;
+    const bool zombieDefender = h.DifficultyX == Difficulty::Zombies && Map::checkZombie(h, subject.defender) == 1;
     const std::string label = text(zombieDefender ? &L::_new_update38 : &L::_GAMEDETX2);
     const bool rebelsAttack = subject.code == A::RebelsAttack;
     const bool rebelsLeft = rebelsAttack && h.RebelsLeaving >= 1 && h.RebelsJoin == 0;

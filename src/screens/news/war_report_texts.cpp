@@ -36,7 +36,7 @@ std::string shown(const std::string& raw) {
 }
 
 bool zombie(const Zimo_Handler& h, int country) {
-    return h.DifficultyX == Difficulty::Zombies && Map::checkZombie(country) == 1;
+    return h.DifficultyX == Difficulty::Zombies && Map::checkZombie(h, country) == 1;
 }
 
 }  // namespace

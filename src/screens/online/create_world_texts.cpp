@@ -40,7 +40,8 @@ std::string summary(const LanguageData& texts, const Zimo_Handler& h) {
     s += line(text(texts, &L::_sandbox_7), Map::selectedAIAggressiveness(h.custom1));
     if (h.selectedTurnTime >= 1)
         s += line(text(texts, &L::_MULTIPL11), Multiplayer::selectedTurnTime(h.selectedTurnTime));
-    if (h.gameScenario >= 1) s += line(text(texts, &L::_GAMEUPDATE1314), Map::selectedGameScenario(h.gameScenario));
+    if (h.gameScenario >= 1)
+        s += line(text(texts, &L::_GAMEUPDATE1314), Map::selectedGameScenario(h.gameScenario, h.customScenarioSet));
     if (h.selectedWinConditions >= 1)
         s += line(text(texts, &L::_GAMEUPDATE1284), Multiplayer::selectedWinConditions(h.selectedWinConditions));
     if (isChoice(h.custom8)) s += sandbox_texts::massDestructionOption(texts, h.custom8) + kLineEnd;

@@ -22,7 +22,7 @@ bool ownSeatInPlay(const Zimo_Handler& h, int seat) {
 int countriesHeldBy(Zimo_Handler& h, int seat) {
     const int country = h.*onlineSeat(seat).countrySelect;
     h.getPlayerRelationDataX(country);
-    return Map::CountryOwnedX(country);
+    return Map::CountryOwnedX(h, country);
 }
 
 }  // namespace

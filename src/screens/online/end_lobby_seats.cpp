@@ -46,7 +46,8 @@ std::vector<std::string> endWorldLines(const Zimo_Handler& h) {
         line(&L::_sandbox_7, Map::selectedAIAggressiveness(h.worldAIAggressiveness)),
         line(&L::_MULTIPL11, Multiplayer::selectedTurnTime(h.worldTurnTime)),
     };
-    if (h.worldScenario >= 1) lines.push_back(line(&L::_GAMEUPDATE1314, Map::selectedGameScenario(h.worldScenario)));
+    if (h.worldScenario >= 1)
+        lines.push_back(line(&L::_GAMEUPDATE1314, Map::selectedGameScenario(h.worldScenario, h.customScenarioSet)));
     lines.push_back(line(&L::_GAMEUPDATE1284, Multiplayer::selectedWinConditions(h.worldWinConditions)));
     for (std::string option :
          {optionLine(h.worldRemoveWMD, &L::_GAMEUPDATE1213, &L::_GAMEUPDATE1214, &L::_GAMEUPDATE1215),

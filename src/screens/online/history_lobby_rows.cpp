@@ -57,9 +57,10 @@ std::vector<Row<TblMultiplayerHistory>> rowsToShow(const Table<TblMultiplayerHis
     return added;
 }
 
-GameOnlineMultiplayerHistoryData historyRecord(const TblMultiplayerHistory& row, int uID) {
-    const std::string scenario =
-        row.worldScenario < 1 ? keytext::text(&L::_none) : Map::selectedGameScenario(row.worldScenario);
+GameOnlineMultiplayerHistoryData historyRecord(const TblMultiplayerHistory& row, int uID, int customScenarioSet) {
+    const std::string scenario = row.worldScenario < 1
+                                     ? keytext::text(&L::_none)
+                                     : Map::selectedGameScenario(row.worldScenario, customScenarioSet);
     const int result = historyResult(row, uID);
     return GameOnlineMultiplayerHistoryData(
         row.worldID, labelledLine(&L::_sandbox_7, Map::selectedAIAggressiveness(row.worldAIAggressiveness)),

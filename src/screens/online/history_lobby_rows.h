@@ -22,8 +22,9 @@ int historyResult(const TblMultiplayerHistory& row, int uID);
 // of the array cannot be noted and is not added, so no rebuild reads or writes past it.
 std::vector<Row<TblMultiplayerHistory>> rowsToShow(const Table<TblMultiplayerHistory>& rows, IntArray& shownIds);
 
-// A row's record, its texts in the current language after the direction check.
-GameOnlineMultiplayerHistoryData historyRecord(const TblMultiplayerHistory& row, int uID);
+// A row's record, its texts in the current language after the direction check; customScenarioSet
+// is the handler's, which names a custom scenario.
+GameOnlineMultiplayerHistoryData historyRecord(const TblMultiplayerHistory& row, int uID, int customScenarioSet);
 
 // The pages of totalWorlds worlds (the ceiling of totalWorlds / 5).
 int historyPageCount(int totalWorlds);

@@ -174,7 +174,8 @@ std::string worldDataText(const Zimo_Handler& h, const LanguageData& t) {
     text += line(t._GAMEUPDATE1316, std::to_string(h.playersJoined));
     text += line(t._sandbox_7, Map::selectedAIAggressiveness(h.worldAIAggressiveness));
     text += line(t._MULTIPL11, Multiplayer::selectedTurnTime(h.worldTurnTime));
-    if (h.worldScenario >= 1) text += line(t._GAMEUPDATE1314, Map::selectedGameScenario(h.worldScenario));
+    if (h.worldScenario >= 1)
+        text += line(t._GAMEUPDATE1314, Map::selectedGameScenario(h.worldScenario, h.customScenarioSet));
     text += line(t._GAMEUPDATE1284, Multiplayer::selectedWinConditions(h.worldWinConditions));
     if (h.worldRemoveWMD <= kRemoved) {
         const LanguageText& state = h.worldRemoveWMD == kRemoved ? t._GAMEUPDATE1215 : t._GAMEUPDATE1214;

@@ -162,7 +162,8 @@ std::string worldDataText(const Zimo_Handler& h, const LanguageData& t) {
     text += line(t, &L::_MULTIPL137, Functions::getFormatedAmount(h.gameTurnNumber));
     text += line(t, &L::_sandbox_7, Map::selectedAIAggressiveness(h.worldAIAggressiveness));
     text += line(t, &L::_MULTIPL11, Multiplayer::selectedTurnTime(h.worldTurnTime));
-    if (h.worldScenario >= 1) text += line(t, &L::_GAMEUPDATE1314, Map::selectedGameScenario(h.worldScenario));
+    if (h.worldScenario >= 1)
+        text += line(t, &L::_GAMEUPDATE1314, Map::selectedGameScenario(h.worldScenario, h.customScenarioSet));
     text += line(t, &L::_GAMEUPDATE1284, Multiplayer::selectedWinConditions(h.worldWinConditions));
     if (h.worldRemoveWMD < kRemoved)
         text += key(&L::_GAMEUPDATE1213) + " - " + key(&L::_GAMEUPDATE1214) + "\r\n";

@@ -100,7 +100,7 @@ void Self::refresh(const LanguageData& texts) {
     setRow(winConditions_, Multiplayer::selectedWinConditions(h.selectedWinConditions));
     setRow(weapons_, sandbox_texts::massDestructionSetting(texts, h.custom8));
     setRow(unitedNations_, sandbox_texts::unitedNationsSetting(texts, h.custom9));
-    setRow(scenario_, Map::selectedGameScenario(h.gameScenario));
+    setRow(scenario_, Map::selectedGameScenario(h.gameScenario, h.customScenarioSet));
     setRow(password_, T::passwordSetting(texts, h.worldPassword));
     // An online world offers no scenario.
     scenario_.row->setActive(false);

@@ -245,7 +245,7 @@ void Self::UpdatePanel(bool addShownRows) {
                 reportAchievement = true;
             }
         }
-        DataList.push_back(historyRecord(*row, h.uID));
+        DataList.push_back(historyRecord(*row, h.uID, h.customScenarioSet));
     }
     for (const GameOnlineMultiplayerHistoryData& data : DataList) SpawnDataPrefab(data);
 }

@@ -185,7 +185,7 @@ void showGameMultiplayerOnlineWorldsLobby::fillRow(engine::GameObject& view,
     const OnlineWorldNames names{
         .aggressiveness = Map::selectedAIAggressiveness(record.WorldAIAggressiveness),
         .turnTime = Multiplayer::selectedTurnTime(record.WorldTurnTime),
-        .scenario = Map::selectedGameScenario(record.WorldScenario),
+        .scenario = Map::selectedGameScenario(record.WorldScenario, handler().customScenarioSet),
         .winConditions = Multiplayer::selectedWinConditionsMin(record.WorldWinConditions),
         .continuePlayStatus = handler().worldContinuePlayStatus,
     };

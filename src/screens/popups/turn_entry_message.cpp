@@ -38,8 +38,8 @@ std::string infectedLead(const LanguageData& t, const Zimo_Handler& h) {
 // Each count follows its own label: "Alliances" the allies, "War" the wars.
 std::string summary(const LanguageData& t, const Zimo_Handler& h, Database& db) {
     return text(t, &L::_united_nations_74) + "\r\n" + text(t, &L::_MULTIPL16) + ": " +
-           std::to_string(Map::CountriesAlliesX()) + "\r\n" + text(t, &L::_GAMEDETX153) + ": " +
-           std::to_string(Map::CountriesAtWarX()) + "\r\n" + text(t, &L::_united_nations_70) + ": " +
+           std::to_string(Map::CountriesAlliesX(h)) + "\r\n" + text(t, &L::_GAMEDETX153) + ": " +
+           std::to_string(Map::CountriesAtWarX(h)) + "\r\n" + text(t, &L::_united_nations_70) + ": " +
            std::to_string(db.checkPlayerRelationsNews(h.PlayerIDX)) + "\r\n" + text(t, &L::_multiplayer518) + ": " +
            std::to_string(db.checkGeneralNews(h.PlayerIDX)) + "\r\n" + text(t, &L::_united_nations_71) + ": " +
            std::to_string(db.checkSpyNews(h.PlayerIDX)) + "\r\n" + text(t, &L::_united_nations_72) + ": " +

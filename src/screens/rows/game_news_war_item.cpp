@@ -33,8 +33,8 @@ constexpr std::array kShortBattleActions{
     WarAction::CommandoAttack,      WarAction::SeaInvasion,      WarAction::WeatherControl,
     WarAction::SwarmOfAttackDrones};
 
-bool zombieShown(int difficulty, int country) {
-    return difficulty == Difficulty::Zombies && Map::checkZombie(country) == 1;
+bool zombieShown(const Zimo_Handler& h, int difficulty, int country) {
+    return difficulty == Difficulty::Zombies && Map::checkZombie(h, country) == 1;
 }
 
 template <class Codes>
@@ -92,8 +92,8 @@ const std::vector<RowPath>& GameNewsWarItem::paths() {
     return table;
 }
 
-std::string gameNewsWarAttackerPicture(int difficulty, int attacker, int warType, int warWin) {
-    if (zombieShown(difficulty, attacker)) return std::string(kZombiesPicture);
+std::string gameNewsWarAttackerPicture(const Zimo_Handler& h, int difficulty, int attacker, int warType, int warWin) {
+    if (zombieShown(h, difficulty, attacker)) return std::string(kZombiesPicture);
     if (gameNewsWarAttackerHidden(warType, warWin)) return std::string(kUnknownLeader);
     return Map::CountryLeaderImageSprite(attacker);
 }
@@ -105,8 +105,8 @@ bool gameNewsWarAttackerHidden(int warType, int warWin) {
     return hiddenAction || (hiddenWhenWon && warWin == 1);
 }
 
-std::string gameNewsWarDefenderPicture(int difficulty, int defender) {
-    if (zombieShown(difficulty, defender)) return std::string(kZombiesPicture);
+std::string gameNewsWarDefenderPicture(const Zimo_Handler& h, int difficulty, int defender) {
+    if (zombieShown(h, difficulty, defender)) return std::string(kZombiesPicture);
     return Map::CountryLeaderImageSprite(defender);
 }
 

@@ -8,6 +8,8 @@
 #include "engine/core/component.h"
 #include "screens/rows/row_pair.h"
 
+class Zimo_Handler;
+
 class ScreenKit;
 namespace engine {
 class GameObject;
@@ -47,8 +49,8 @@ public:
 // The pictures of a war row's two sides: a zombie country in zombies mode shows the zombies'
 // picture; an attacker the news keeps hidden (deep-sea, cyber and weather actions, and won stealth
 // and commando attacks) shows the unknown leader.
-std::string gameNewsWarAttackerPicture(int difficulty, int attacker, int warType, int warWin);
-std::string gameNewsWarDefenderPicture(int difficulty, int defender);
+std::string gameNewsWarAttackerPicture(const Zimo_Handler& h, int difficulty, int attacker, int warType, int warWin);
+std::string gameNewsWarDefenderPicture(const Zimo_Handler& h, int difficulty, int defender);
 // Whether the news keeps an action's attacker hidden.
 bool gameNewsWarAttackerHidden(int warType, int warWin);
 // Whether the record has battle details, so its row opens the war report.

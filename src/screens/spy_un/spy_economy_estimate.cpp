@@ -19,7 +19,7 @@ constexpr int kOwnedInSlotY = 1;
 
 SpyEconomyEstimate estimateTargetEconomy(Zimo_Handler& h) {
     h.getPlayerRelationDataY(h.defenderID);
-    const int owned = Map::CountryOwned(h.PlayerIDY, kOwnedInSlotY);
+    const int owned = Map::CountryOwned(h, h.PlayerIDY, kOwnedInSlotY);
     SpyEconomyEstimate e;
     // The risk mode's countries all count as its one base country.
     const int reference = h.DifficultyX == Difficulty::RiskMode ? border_pass::kRiskModeCountry : h.PlayerIDY;

@@ -161,7 +161,8 @@ void recordVote(Zimo_Handler& h, int k, const Vote& vote) {
 void votesOfOtherCountries(Zimo_Handler& h) {
     markTakingPart(h);
     for (int k : countries::all()) {
-        if (k == h.PlayerIDX || Map::checkZombie(k) || h.CheckActivePlayer[static_cast<std::size_t>(k)] != 1) continue;
+        if (k == h.PlayerIDX || Map::checkZombie(h, k) || h.CheckActivePlayer[static_cast<std::size_t>(k)] != 1)
+            continue;
         recordVote(h, k, voteOf(h, k));
     }
 }

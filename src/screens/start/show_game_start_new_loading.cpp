@@ -19,7 +19,7 @@ void showGameStartNewLoading::buildLayout(ScreenKit& kit) {
     WaitingPanel panel = waitingPanel(kit, gameObject(), [this] { back(); });
     slider_.emplace(waitingBar(kit, panel.root, Constants::startNewGameMaxProgressBar));
     // Shown with the screen, so each showing builds the new game.
-    slider_->slider.addComponent<StartNewGame>();
+    slider_->slider.addComponent<StartNewGame>(handler());
 }
 
 void showGameStartNewLoading::whenShown() {

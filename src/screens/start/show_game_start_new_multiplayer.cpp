@@ -67,7 +67,7 @@ void Self::refresh(const LanguageData& texts) {
     setRow(humans_, counted(h.playersPlaying, texts._MULTIPL8));
     setRow(computers_, counted(h.AIPlayersSelect, texts._MULTIPL9));
     setRow(difficulty_, Map::selectedDifficulty(h.selectedDifficultyDone));
-    setRow(scenario_, Map::selectedGameScenario(h.gameScenario));
+    setRow(scenario_, Map::selectedGameScenario(h.gameScenario, h.customScenarioSet));
     form_.readFrom(h.isFontLTR);
 }
 

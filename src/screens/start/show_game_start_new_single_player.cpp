@@ -131,7 +131,7 @@ void Self::refresh(const LanguageData& texts) {
     countryFlag_->gameObject().setActive(country >= 1);
     if (country >= 1) countryFlag_->setSprite(Map::CountryImageSprite(country));
     setRow(difficulty_, Map::selectedDifficulty(h.selectedDifficultyDone));
-    setRow(scenario_, Map::selectedGameScenario(h.gameScenario));
+    setRow(scenario_, Map::selectedGameScenario(h.gameScenario, h.customScenarioSet));
     setRow(aggressiveness_, Map::selectedAIAggressiveness(h.custom1));
     for (std::size_t i = 0; i < kBudgetShares; ++i)
         setRow(budgets_[i],

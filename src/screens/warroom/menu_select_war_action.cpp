@@ -72,7 +72,7 @@ void menuSelectWarAction::readPlayingCountry() {
                 .TechBiologicalWarHeadX = h.TechBiologicalWarHeadX,
                 .TechNuclearWarHeadX = h.TechNuclearWarHeadX,
                 .custom8 = h.custom8,
-                .seaInvadedAtWar = Map::CountriesAtWarWithSeaInvasionX()};
+                .seaInvadedAtWar = Map::CountriesAtWarWithSeaInvasionX(h)};
 }
 
 void menuSelectWarAction::refresh(const LanguageData& texts) {

@@ -95,19 +95,16 @@ AutoGame::AutoGame(const AutoGameSettings& settings, const std::filesystem::path
     : world_(std::make_unique<World>(dataFolder)) {
     seedRandomStreams(settings.seed);
     Zimo_Handler& h = *world_->handler;
-    Zimo_Handler::Instance = &h;
     h.typeOfGamePlaying = 1;
     h.selectedCountryDone = settings.country;
     h.selectedDifficultyDone = settings.difficulty;
     h.gameScenario = settings.scenario;
     h.addSandBoxInformation();  // the builder reads the settings back from the sandbox row
-    StartNewGame::prepareBuild();
-    StartNewGame::buildTables();
+    StartNewGame::prepareBuild(h);
+    StartNewGame::buildTables(h);
 }
 
-AutoGame::~AutoGame() {
-    if (Zimo_Handler::Instance == world_->handler) Zimo_Handler::Instance = nullptr;
-}
+AutoGame::~AutoGame() = default;
 
 bool AutoGame::passTurn() {
     engine::Engine& eng = world_->engine;

@@ -42,7 +42,7 @@ protected:
             handler = &s.root().createChild("Handler").addComponent<Zimo_Handler>();
             handler->relationsIDX = IntArray(std::vector<int>(18, 100));
             handler->zombiesID = IntArray::zeros(18);
-            s.root().createChild("Map").addComponent<GenerateUIMesh>();
+            s.root().createChild("Map").addComponent<GenerateUIMesh>(*handler);
         });
         frame(4);
     }

@@ -7,6 +7,7 @@
 #include "state/codes/difficulty.h"
 #include "state/countries.h"
 #include "state/state_fixture.h"
+#include "state/zimo_handler.h"
 
 namespace {
 
@@ -83,9 +84,10 @@ TEST_F(EndOutcome, TheZombiesModeIsSurvivedFromTheCureWithCiviliansLeft) {
 }
 
 TEST(EndFigures, OnlyAWonGameCountsItsConquests) {
-    EXPECT_EQ(conquestFigures(kLost, countries::Egypt).owned, 0);
-    EXPECT_EQ(conquestFigures(kLost, countries::Egypt).land, 0);
-    EXPECT_EQ(conquestFigures(0, countries::Egypt).owned, 0);
+    Zimo_Handler h;
+    EXPECT_EQ(conquestFigures(h, kLost, countries::Egypt).owned, 0);
+    EXPECT_EQ(conquestFigures(h, kLost, countries::Egypt).land, 0);
+    EXPECT_EQ(conquestFigures(h, 0, countries::Egypt).owned, 0);
 }
 
 }  // namespace

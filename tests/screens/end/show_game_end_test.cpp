@@ -132,7 +132,7 @@ TEST(EndScreen, EachEndingShowsItsOutcomeAndRecordsItsRow) {
         Game g;
         endAs(g, e);
         const int owned = e.status == kWon ? 1 + e.held : 0;
-        const int land = e.status == kWon ? Map::CountryLandMassX(kPlayer) : 0;
+        const int land = e.status == kWon ? Map::CountryLandMassX(g.handler(), kPlayer) : 0;
         const std::size_t soundsBefore = g.game.soundsPlayed().size();
         g.open(ScreenId::showGameEnd);
 

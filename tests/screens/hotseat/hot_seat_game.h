@@ -47,8 +47,8 @@ inline void build(Zimo_Handler& h, const std::vector<int>& seatCountries) {
     h.updateHotSeatPlayersDataDone();
     h.selectedCountryDone = kSeatsHoldTheCountries;
     h.addSandBoxInformation();  // the builder reads the settings back from the sandbox row
-    StartNewGame::prepareBuild();
-    StartNewGame::buildTables();
+    StartNewGame::prepareBuild(h);
+    StartNewGame::buildTables(h);
 }
 
 // Writes the seat on turn, the turn number and the seats' statuses (seats 1 onward; the others

@@ -34,8 +34,8 @@ struct InGame {
         h.selectedCountryDone = kCountry;
         h.selectedDifficultyDone = kDifficulty;
         h.addSandBoxInformation();
-        StartNewGame::prepareBuild();
-        StartNewGame::buildTables();
+        StartNewGame::prepareBuild(h);
+        StartNewGame::buildTables(h);
     }
 
     Zimo_Handler& handler() { return game.handler(); }

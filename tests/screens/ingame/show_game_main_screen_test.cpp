@@ -30,7 +30,8 @@ TEST(MainScreen, ShowsThePlayingCountryOverTheMap) {
     EXPECT_EQ(text(g, "mCountry"), " " + Map::CountryText(kCountry));
     EXPECT_EQ(text(g, "mMoney"), " money\r\n $" + Functions::getFormatedAmount(h.MoneyX) + " million");
     EXPECT_EQ(text(g, "mTurn"), " GAMEDETX345\r\n " + Functions::showGameDate(h.TurnPassX, 2025));
-    EXPECT_EQ(text(g, "mLand"), " rpland\r\n " + Functions::getFormatedAmount(Map::CountryLandMassX(kCountry)) + " km");
+    EXPECT_EQ(text(g, "mLand"),
+              " rpland\r\n " + Functions::getFormatedAmount(Map::CountryLandMassX(h, kCountry)) + " km");
     EXPECT_EQ(text(g, "mCivilian"), " GAMEDETX2\r\n " + Functions::getFormatedAmountLong(h.CiviliansX));
     EXPECT_EQ(text(g, "mRebels"), " GAMEDETX3\r\n " + Functions::getFormatedAmountLong(h.RebelsX));
     EXPECT_EQ(text(g, "mPassTurn"), " GAMEBUTTON8");

@@ -268,9 +268,10 @@ protected:
             SCOPED_TRACE("war row " + std::to_string(i) + ", code " + std::to_string(n.WarType));
             rows = rowsOf(ScreenId::showGameNewsWar);
             ASSERT_EQ(rows.size(), news.size());
-            EXPECT_EQ(spriteAt(*rows[i], "0/0"),
-                      gameNewsWarAttackerPicture(handler().DifficultyX, n.PrimaryWPlayerID, n.WarType, n.WarWin));
-            EXPECT_EQ(spriteAt(*rows[i], "0/1"), gameNewsWarDefenderPicture(handler().DifficultyX, n.TargetWPlayerID));
+            EXPECT_EQ(spriteAt(*rows[i], "0/0"), gameNewsWarAttackerPicture(handler(), handler().DifficultyX,
+                                                                            n.PrimaryWPlayerID, n.WarType, n.WarWin));
+            EXPECT_EQ(spriteAt(*rows[i], "0/1"),
+                      gameNewsWarDefenderPicture(handler(), handler().DifficultyX, n.TargetWPlayerID));
             const std::string sentence = textAt(*rows[i], "0/2/0");
             EXPECT_EQ(sentence, " " + warSentence(n));
             const GameNewsWarData record(n.WarID, n.WarType, static_cast<int>(n.WarBattleData.size()), "", "", "");

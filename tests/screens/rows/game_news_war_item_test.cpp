@@ -47,42 +47,39 @@ INSTANTIATE_TEST_SUITE_P(BattleData, WarReport,
 
 class WarPictures : public RowFillTest {
 protected:
-    WarPictures() : previous_(Zimo_Handler::Instance) {
-        Zimo_Handler::Instance = &handler_;
+    WarPictures() {
         std::vector<int> zombies(18, 0);
         zombies[kZombieCountry] = 1;
-        handler_.zombiesData = IntArray(zombies);
+        handler.zombiesData = IntArray(zombies);
     }
-    ~WarPictures() override { Zimo_Handler::Instance = previous_; }
 
     static constexpr int kZombieCountry = 4, kCountry = 6;
-
-private:
-    Zimo_Handler handler_;
-    Zimo_Handler* previous_;
+    Zimo_Handler handler;
 };
 
 TEST_F(WarPictures, ZombieCountriesShowTheZombiesOnlyInZombiesMode) {
     const std::string zombies = "Sprites/drawable-xxxhdpi/leader_zombies";
-    EXPECT_EQ(gameNewsWarAttackerPicture(Difficulty::Zombies, kZombieCountry, WarAction::TotalWar, 1), zombies);
-    EXPECT_EQ(gameNewsWarDefenderPicture(Difficulty::Zombies, kZombieCountry), zombies);
-    EXPECT_EQ(gameNewsWarAttackerPicture(Difficulty::Hard, kZombieCountry, WarAction::TotalWar, 1),
+    EXPECT_EQ(gameNewsWarAttackerPicture(handler, Difficulty::Zombies, kZombieCountry, WarAction::TotalWar, 1),
+              zombies);
+    EXPECT_EQ(gameNewsWarDefenderPicture(handler, Difficulty::Zombies, kZombieCountry), zombies);
+    EXPECT_EQ(gameNewsWarAttackerPicture(handler, Difficulty::Hard, kZombieCountry, WarAction::TotalWar, 1),
               Map::CountryLeaderImageSprite(kZombieCountry));
-    EXPECT_EQ(gameNewsWarDefenderPicture(Difficulty::Zombies, kCountry), Map::CountryLeaderImageSprite(kCountry));
-    EXPECT_EQ(gameNewsWarDefenderPicture(Difficulty::Hard, 1000), "Sprites/drawable-xxxhdpi/leader_unknown");
+    EXPECT_EQ(gameNewsWarDefenderPicture(handler, Difficulty::Zombies, kCountry),
+              Map::CountryLeaderImageSprite(kCountry));
+    EXPECT_EQ(gameNewsWarDefenderPicture(handler, Difficulty::Hard, 1000), "Sprites/drawable-xxxhdpi/leader_unknown");
 }
 
 TEST_F(WarPictures, HiddenAttackersShowTheUnknownLeader) {
     const std::string unknown = "Sprites/drawable-xxxhdpi/leader_unknown";
     for (int action : {WarAction::DeepSea, WarAction::CyberAttack, WarAction::WeatherControl})
-        EXPECT_EQ(gameNewsWarAttackerPicture(Difficulty::Hard, kCountry, action, 0), unknown) << action;
+        EXPECT_EQ(gameNewsWarAttackerPicture(handler, Difficulty::Hard, kCountry, action, 0), unknown) << action;
     for (int action : {WarAction::StealthAttack, WarAction::CommandoAttack}) {
-        EXPECT_EQ(gameNewsWarAttackerPicture(Difficulty::Hard, kCountry, action, 1), unknown) << action;
-        EXPECT_EQ(gameNewsWarAttackerPicture(Difficulty::Hard, kCountry, action, 0),
+        EXPECT_EQ(gameNewsWarAttackerPicture(handler, Difficulty::Hard, kCountry, action, 1), unknown) << action;
+        EXPECT_EQ(gameNewsWarAttackerPicture(handler, Difficulty::Hard, kCountry, action, 0),
                   Map::CountryLeaderImageSprite(kCountry))
             << action;
     }
-    EXPECT_EQ(gameNewsWarAttackerPicture(Difficulty::Hard, kCountry, WarAction::TotalWar, 1),
+    EXPECT_EQ(gameNewsWarAttackerPicture(handler, Difficulty::Hard, kCountry, WarAction::TotalWar, 1),
               Map::CountryLeaderImageSprite(kCountry));
 }
 

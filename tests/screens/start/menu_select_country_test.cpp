@@ -57,8 +57,8 @@ protected:
         h().typeOfGamePlaying = 1;
         h().selectedCountryDone = Syria;
         h().selectedDifficultyDone = 2;
-        StartNewGame::prepareBuild();
-        StartNewGame::buildTables();
+        StartNewGame::prepareBuild(h());
+        StartNewGame::buildTables(h());
         h().playerTurn = 1;
     }
 

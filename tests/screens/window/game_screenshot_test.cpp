@@ -49,8 +49,8 @@ protected:
         h.selectedCountryDone = countries::Syria;
         h.selectedDifficultyDone = 2;
         h.addSandBoxInformation();
-        StartNewGame::prepareBuild();
-        StartNewGame::buildTables();
+        StartNewGame::prepareBuild(h);
+        StartNewGame::buildTables(h);
     }
     // The text of a screen's named control, anywhere below the screen.
     std::string textOf(ScreenId screen, const std::string& name) {
