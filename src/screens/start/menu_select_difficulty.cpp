@@ -8,9 +8,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "screens/base/composed_button.h"
-#include "state/codes/kind_of_game.h"
 #include "screens/start/setup_choices.h"
 #include "state/codes/difficulty.h"
+#include "state/codes/kind_of_game.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 

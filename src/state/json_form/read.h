@@ -102,8 +102,7 @@ void readRecord(const Json& json, R& record) {
     for (const auto& field : R::fields()) {
         std::visit(
             [&](auto member) {
-                readMember(object, field.key, record.*member,
-                           [](const Json& v, auto& out) { readValue(v, out); });
+                readMember(object, field.key, record.*member, [](const Json& v, auto& out) { readValue(v, out); });
             },
             field.member);
     }

@@ -4,6 +4,6 @@
 #include "state/json_form/read_table.h"
 #include "state/json_form/write_table.h"
 
-#define KESTRION_JSON_FORM_TABLE(R)                                                             \
+#define KESTRION_JSON_FORM_TABLE(R)                                                      \
     template void json_form_detail::readTable(const json_form_detail::Json&, Table<R>&); \
     template void json_form_detail::appendTable(std::string&, const Table<R>&)

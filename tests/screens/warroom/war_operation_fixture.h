@@ -12,6 +12,7 @@
 
 #include "rules/war/war_arrays.h"
 #include "screens/warroom/war_operation.h"
+#include "screens/warroom/war_room_player.h"
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/database.h"
@@ -19,7 +20,6 @@
 #include "state/zimo_handler.h"
 #include "support/game_driver.h"
 #include "support/new_game.h"
-#include "screens/warroom/war_room_player.h"
 
 namespace warroom_test {
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "screens/base/screen_table.h"
+#include "screens/warroom/war_room_player.h"
 #include "screens/warroom/war_room_window.h"
 #include "state/countries.h"
 #include "state/database.h"
@@ -13,7 +14,6 @@
 #include "state/zimo_handler.h"
 #include "support/game_driver.h"
 #include "support/new_game.h"
-#include "screens/warroom/war_room_player.h"
 
 namespace warroom_test {
 
