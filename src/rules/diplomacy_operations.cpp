@@ -6,6 +6,7 @@
 #include "rules/diplomacy.h"
 #include "rules/diplomacy_levels.h"
 #include "state/arith.h"
+#include "state/codes/kind_of_game.h"
 #include "state/constants.h"
 #include "state/countries.h"
 #include "state/functions.h"
@@ -18,8 +19,6 @@ namespace Op = DiplomacyOperation;
 
 constexpr int kDrawMin = 1;
 constexpr int kDrawMax = 1001;
-constexpr int kHotSeat = 2;
-constexpr int kOnline = 3;
 // An improvement, peace or alliance proposal's opCeaseFireData when no seat is left to answer it.
 constexpr int kProposalTakesEffect = 0;
 using countries::kByCountry;
@@ -104,7 +103,7 @@ std::array<int, PlayerDiplomacyResult::count> Diplomacy::PlayerUpdateDiplomacy(
         case Op::CeaseFire: {
             money -= Constants::CeaseFireCost;
             const bool passes = drawDiplomacy() > Constants::RelationsAskCeaseFireChance;
-            const bool seatGame = typeOfGamePlaying == kHotSeat || typeOfGamePlaying == kOnline;
+            const bool seatGame = typeOfGamePlaying == KindOfGame::HotSeat || typeOfGamePlaying == KindOfGame::Online;
             if (!passes)
                 ceaseFire = CeaseFireOutcome::Refused;
             else if (seatGame && checkIfHumanAction)

@@ -2,15 +2,13 @@
 #include <algorithm>
 
 #include "state/arith.h"
+#include "state/codes/kind_of_game.h"
 #include "state/constants.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 
 namespace {
 
-constexpr int kSinglePlayer = 1;
-constexpr int kHotSeat = 2;
-constexpr int kOnline = 3;
 constexpr int kHotSeatKey = 1;
 
 struct PowerWeight {
@@ -123,10 +121,10 @@ void Zimo_Handler::getPlayingCountryDataT(int PID) { loadCountrySlot(countrySlot
 void Zimo_Handler::getPlayingCountryData() {
     clearCountrySlot(countrySlotX());
     attackerPower = 0;
-    if (typeOfGamePlaying == kSinglePlayer) playerTurn = 1;
-    if (typeOfGamePlaying == kHotSeat && db->checkHotSeatPlayersTable() > 0) getTblHotSeatPlayersData();
+    if (typeOfGamePlaying == KindOfGame::SinglePlayer) playerTurn = 1;
+    if (typeOfGamePlaying == KindOfGame::HotSeat && db->checkHotSeatPlayersTable() > 0) getTblHotSeatPlayersData();
     if (playerTurn == 0) {
-        if (typeOfGamePlaying == kOnline) {
+        if (typeOfGamePlaying == KindOfGame::Online) {
             serverCallErrorCheck = true;
             return;
         }

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "state/codes/difficulty.h"
+#include "state/codes/game_scenario.h"
+#include "state/codes/kind_of_game.h"
 #include "state/constants.h"
 #include "state/countries.h"
 #include "state/database.h"
@@ -30,9 +32,7 @@ int StartNewGame::selectedZombieCountryID = 0;
 
 namespace {
 
-constexpr int kSinglePlayer = 1, kHotSeat = 2, kOnline = 3;
 constexpr int kZombieMark = 999;
-constexpr int kCustomScenario = 100;
 constexpr int kFirstFrameShown = 9;
 
 // Progress steps of the second frame.
@@ -79,7 +79,7 @@ void StartNewGame::setDifficultyBand(int selectedDifficultyDone, int aggressiven
 
 int StartNewGame::checkIfHumanPlayer(int selectedCountryDone, int countryID) {
     int found = 0;
-    if (typeOfGamePlaying == kHotSeat || typeOfGamePlaying == kOnline) {
+    if (typeOfGamePlaying == KindOfGame::HotSeat || typeOfGamePlaying == KindOfGame::Online) {
         for (int n = 1; n <= 8 && found == 0; ++n) {
             if (countryID == countrySelect(n)) found = n;
         }
@@ -135,15 +135,15 @@ void StartNewGame::buildTables(Zimo_Handler& h) {
 
     // A hot-seat game needs its seats row; without one it is built as a single-player game
     // rather than with the seats of an earlier game.
-    if (h.typeOfGamePlaying == kOnline) {
-        typeOfGamePlaying = kOnline;
-    } else if (h.typeOfGamePlaying == kHotSeat && h.db->checkHotSeatPlayersTable() > 0) {
+    if (h.typeOfGamePlaying == KindOfGame::Online) {
+        typeOfGamePlaying = KindOfGame::Online;
+    } else if (h.typeOfGamePlaying == KindOfGame::HotSeat && h.db->checkHotSeatPlayersTable() > 0) {
         h.getTblHotSeatPlayersData();
-        typeOfGamePlaying = kHotSeat;
+        typeOfGamePlaying = KindOfGame::HotSeat;
     } else {
-        typeOfGamePlaying = kSinglePlayer;
+        typeOfGamePlaying = KindOfGame::SinglePlayer;
     }
-    if (typeOfGamePlaying != kSinglePlayer) {
+    if (typeOfGamePlaying != KindOfGame::SinglePlayer) {
         for (int n = 1; n <= 8; ++n) countrySelect(n) = h.countrySelect(n);
     }
 
@@ -166,7 +166,7 @@ void StartNewGame::buildTables(Zimo_Handler& h) {
     progressBar += kAfterRegions;
     show(progressBar);
 
-    if (h.gameScenario == kCustomScenario) StartNewGameCustomScenario::apply(h);
+    if (h.gameScenario == GameScenario::Custom) StartNewGameCustomScenario::apply(h);
 
     for (int x : countries::all()) {
         h.addWorldMissions(x);

@@ -3,6 +3,7 @@
 #include "rules/diplomacy.h"
 #include "rules/diplomacy_levels.h"
 #include "state/codes/diplomacy_operation.h"
+#include "state/codes/kind_of_game.h"
 #include "state/codes/relation_entry.h"
 #include "state/zimo_handler.h"
 #include "turn/player.h"
@@ -12,8 +13,6 @@ namespace {
 namespace Op = DiplomacyOperation;
 using L = LanguageData;
 
-constexpr int kHotSeat = 2;
-constexpr int kOnline = 3;
 constexpr int kFirstAnswerCode = 101;
 constexpr int kLastAnswerCode = 108;
 
@@ -21,7 +20,7 @@ constexpr int kLastAnswerCode = 108;
 constexpr std::array<int, 8> kRuleData{1, 0, 0, 1, 0, 1, 0, 1};
 
 bool humanAnswerer(const Zimo_Handler& h, int answerer, int relationsOP) {
-    if (h.typeOfGamePlaying != kHotSeat && h.typeOfGamePlaying != kOnline) return false;
+    if (h.typeOfGamePlaying != KindOfGame::HotSeat && h.typeOfGamePlaying != KindOfGame::Online) return false;
     const bool proposalOperation = relationsOP == Op::CeaseFire || relationsOP == Op::ImproveRelations ||
                                    relationsOP == Op::SignPeace || relationsOP == Op::SignAlliance;
     return proposalOperation &&
@@ -78,7 +77,7 @@ ProposalAnswerOutcome applyProposalAnswer(Zimo_Handler& h, const ProposalAnswerA
     h.MoneySent = 0;
 
     ProposalAnswerOutcome outcome;
-    if (h.typeOfGamePlaying != kHotSeat && h.typeOfGamePlaying != kOnline) h.playerTurn = 1;
+    if (h.typeOfGamePlaying != KindOfGame::HotSeat && h.typeOfGamePlaying != KindOfGame::Online) h.playerTurn = 1;
     outcome.checkIfHumanAction = humanAnswerer(h, a.answerer, a.relationsOP);
 
     // Declining a cease-fire stands for the war going on; when peace came in the meantime it must

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "state/codes/kind_of_game.h"
 #include "state/codes/sandbox_choice.h"
 #include "state/zimo_handler.h"
 
@@ -10,8 +11,6 @@ namespace {
 using S = ScreenId;
 using L = LanguageData;
 namespace O = MainMenuOption;
-
-constexpr int kHotSeat = 2, kOnline = 3;
 
 // A row of the option table: the number written into showScreenNumber (nullopt: unchanged), the
 // screen opened, and what is reset first.
@@ -102,7 +101,8 @@ bool mainMenuEntryShown(int option, const MainMenuState& state) {
         case O::Ranks: return state.turnsPlayed > 1;
         case O::UnitedNations: return state.custom9 != SandboxChoice::Removed;
         case O::SaveGame:
-        case O::LoadGame: return state.typeOfGamePlaying != kHotSeat && state.typeOfGamePlaying != kOnline;
+        case O::LoadGame:
+            return state.typeOfGamePlaying != KindOfGame::HotSeat && state.typeOfGamePlaying != KindOfGame::Online;
         case O::Tutorial: return state.tutorialLink;
         case O::Community: return state.communityLink;
         case O::Instructions: return state.instructionsLink;
