@@ -49,8 +49,9 @@ std::string Animations::GetDiplomacyOP_Large(std::int32_t relationsSelected, std
     if (r == Op::PressForCeaseFire || (r == Op::CeaseFire && c == CeaseFireOutcome::Accepted)) return "nrceasefire_l";
     if (r == Op::CeaseFire && c == CeaseFireOutcome::Refused) return "nrceasefireno_l";
     if (r == Op::DeclareWar) return "nrstateofwar_l";
-    if (r == Op::AlliesSourRelations || (r == Op::Threaten && t == 1)) return "nrthreatmilitaryaction_l";
-    if (r == Op::Threaten && t == 0) return "nrthreatmilitaryactionno_l";
+    if (r == Op::AlliesSourRelations || (r == Op::Threaten && t == ThreatOutcome::Succeeded))
+        return "nrthreatmilitaryaction_l";
+    if (r == Op::Threaten && t == ThreatOutcome::Failed) return "nrthreatmilitaryactionno_l";
     // Operations ImproveRelations to MilitaryAidBroughtBack, in code order.
     static constexpr std::array<const char*, 12> kPlain{"nrimproverelations_l",
                                                         "nrsignpeacetreaty_l",

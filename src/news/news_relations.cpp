@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "rules/diplomacy.h"
 #include "state/codes/diplomacy_operation.h"
 #include "text/key_text.h"
 
@@ -89,8 +90,8 @@ std::string relationsDetail(std::int32_t code, std::int32_t ceaseFire, std::int3
             return kBlank;
         case Op::DeclareWar: return compose({". \r\n", &L::_GAMEDETX381});
         case Op::Threaten:
-            if (threaten == 1) return compose({" ", &L::_GAMEDETX383, " ", &L::_GAMEDETX385});
-            if (threaten == 0) return compose({" ", &L::_GAMEDETX383, " ", &L::_GAMEDETX384});
+            if (threaten == ThreatOutcome::Succeeded) return compose({" ", &L::_GAMEDETX383, " ", &L::_GAMEDETX385});
+            if (threaten == ThreatOutcome::Failed) return compose({" ", &L::_GAMEDETX383, " ", &L::_GAMEDETX384});
             return kBlank;
         case Op::EndAlliance:
         case Op::BreakPeace:

@@ -104,9 +104,8 @@ namespace Op = DiplomacyOperation;
 std::int32_t Sound::GetDiplomacySound(std::int32_t relationsSelected, std::int32_t opCeaseFireData,
                                       std::int32_t opThreatenData) {
     namespace S = RelationsSound;
-    // A threat's outcome as the answer stores it; a cease-fire's is a CeaseFireOutcome. Any other
-    // value tells the international news.
-    constexpr std::int32_t kThreatFailed = 0, kThreatSucceeded = 1;
+    // A threat's and a cease-fire's outcome as the answer stores them; any other value tells the
+    // international news.
     switch (relationsSelected) {
         case Op::CeaseFire:
             return opCeaseFireData == CeaseFireOutcome::Refused    ? S::CeaseFireRefused
@@ -114,9 +113,9 @@ std::int32_t Sound::GetDiplomacySound(std::int32_t relationsSelected, std::int32
                                                                    : S::International;
         case Op::DeclareWar: return S::StateOfWar;
         case Op::Threaten:
-            return opThreatenData == kThreatFailed      ? S::ThreatRefused
-                   : opThreatenData == kThreatSucceeded ? S::Threat
-                                                        : S::International;
+            return opThreatenData == ThreatOutcome::Failed      ? S::ThreatRefused
+                   : opThreatenData == ThreatOutcome::Succeeded ? S::Threat
+                                                                : S::International;
         case Op::ImproveRelations: return S::ImproveRelations;
         case Op::SignPeace: return S::SignPeace;
         case Op::SignAlliance: return S::SignAlliance;

@@ -17,6 +17,12 @@ struct CeaseFireOutcome {
     static constexpr int AwaitingSeat = 2;  // the target is a human seat and answers later
 };
 
+// The outcome of a threat in a player's result; any other value tells the international news.
+struct ThreatOutcome {
+    static constexpr int Failed = 0;
+    static constexpr int Succeeded = 1;
+};
+
 // Positions in the result of PlayerUpdateDiplomacy.
 struct PlayerDiplomacyResult {
     static constexpr std::size_t actor = 0;

@@ -208,7 +208,7 @@ std::array<int, RelationsUpdateResultIndex::count> Diplomacy::RelationsUpdate(Zi
 
     Conditions conditions;
     conditions.ceaseFireAccepted = accepted;
-    conditions.threatSucceeded = opThreatenData == 1;
+    conditions.threatSucceeded = opThreatenData == ThreatOutcome::Succeeded;
     conditions.takesEffect = opCeaseFireData == kProposalTakesEffect;
     conditions.improvement = improvement;
     const int changed = changeBothEntries(relationsOP, actorRow, rCountryIDX, targetRow, rCountryIDY, conditions);
