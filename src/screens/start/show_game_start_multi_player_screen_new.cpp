@@ -6,7 +6,6 @@
 #include "news/sound.h"
 #include "screens/base/entry_column.h"
 #include "screens/start/hot_seat_setup.h"
-#include "state/functions.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 
@@ -14,7 +13,6 @@ namespace {
 
 constexpr int kEntrySound = OtherSound::Waiting9;
 constexpr float kEntriesFromTop = 60.0f;
-constexpr float kLinksFromBottom = 40.0f;
 
 }  // namespace
 
@@ -26,15 +24,7 @@ void showGameStartMultiPlayerScreenNew::buildLayout(ScreenKit& kit) {
                          .gameObject();
     entryButton(kit, column, "loadGameStartNewMultiPlayerHotSeat", "hotSeatTxt", &LanguageData::_GAMEUPDATE1271,
                 [this] { loadGameStartNewMultiPlayerHotSeat(); });
-    heldEntryButton(kit, column, "InformationGo", "Information", &LanguageData::_information,
-                    [this] { loadGameInformationScreen(); });
-    heldEntryButton(kit, column, "exitGameGo", "ExitGame", &LanguageData::_MULTIPL92, [this] { exitGame(); });
-    entryButton(kit, column, "loadGameStartScreen", "goBack_txt", &LanguageData::_BACK,
-                [this] { loadGameStartScreen(); });
-    InformationGo = column.find("InformationGo");
-    exitGameGo = column.find("exitGameGo");
-
-    links_.build(kit, frame.body, kLinksFromBottom, [this](SocialLink link) { openLink(link); });
+    buildSharedEntries(kit, column, frame.body);
 }
 
 void showGameStartMultiPlayerScreenNew::whenShown() {
@@ -45,9 +35,7 @@ void showGameStartMultiPlayerScreenNew::whenShown() {
 void showGameStartMultiPlayerScreenNew::refresh(const LanguageData& /*texts*/) {
     onlineButton_->setActive(true);
     const bool linksDue = showsMultiplayerLinks(settings().login);
-    links_.show(config(), linksDue);
-    InformationGo->setActive(linksDue && hasInstructionsPage(config(), settings().langID));
-    exitGameGo->setActive(false);
+    showSharedEntries(linksDue, linksDue, /*exitShown=*/false);
 }
 
 void showGameStartMultiPlayerScreenNew::loadGameStartNewMultiPlayerHotSeat() {
@@ -64,23 +52,3 @@ void showGameStartMultiPlayerScreenNew::loadGameStartNewMultiPlayerOnline() {
     leaveForOnlineHub(handler(), db());
     open(ScreenId::showGameStartMultiPlayerOnlineScreen);
 }
-
-void showGameStartMultiPlayerScreenNew::loadGameInformationScreen() {
-    stopSound();
-    Functions::openGameInformation(engine().services().application(), config(), settings().langID);
-}
-
-void showGameStartMultiPlayerScreenNew::loadGameStartScreen() { open(ScreenId::showGameStartScreen); }
-
-void showGameStartMultiPlayerScreenNew::exitGame() { open(ScreenId::popExitGame); }
-
-void showGameStartMultiPlayerScreenNew::openLink(SocialLink link) {
-    stopSound();
-    openSocialLink(engine().services().application(), engine().time(), config(), link);
-}
-
-void showGameStartMultiPlayerScreenNew::openFacebookURL() { openLink(SocialLink::Facebook); }
-void showGameStartMultiPlayerScreenNew::openInstegramURL() { openLink(SocialLink::Instegram); }
-void showGameStartMultiPlayerScreenNew::openTwitteURL() { openLink(SocialLink::Twitter); }
-void showGameStartMultiPlayerScreenNew::openYoutubeURL() { openLink(SocialLink::YouTube); }
-void showGameStartMultiPlayerScreenNew::openTikTokURL() { openLink(SocialLink::TikTok); }

@@ -5,13 +5,11 @@
 #include "engine/ui/button.h"
 #include "screens/base/entry_column.h"
 #include "screens/start/single_player_entry.h"
-#include "state/functions.h"
 #include "state/save_manager.h"
 
 namespace {
 
 constexpr float kEntriesFromTop = 60.0f;
-constexpr float kLinksFromBottom = 40.0f;
 
 }  // namespace
 
@@ -30,15 +28,7 @@ void showGameStartSinglePlayerScreen::buildLayout(ScreenKit& kit) {
     score = &entryButton(kit, column, "score", "gameScoreTxt", &LanguageData::_GAMEDETX450, [this] {
                  loadHighScoreScreen();
              }).gameObject();
-    heldEntryButton(kit, column, "InformationGo", "Information", &LanguageData::_information,
-                    [this] { loadGameInformationScreen(); });
-    heldEntryButton(kit, column, "exitGameGo", "ExitGame", &LanguageData::_MULTIPL92, [this] { exitGame(); });
-    entryButton(kit, column, "loadGameStartScreen", "goBack_txt", &LanguageData::_BACK,
-                [this] { loadGameStartScreen(); });
-    InformationGo = column.find("InformationGo");
-    exitGameGo = column.find("exitGameGo");
-
-    links_.build(kit, frame.body, kLinksFromBottom, [this](SocialLink link) { openLink(link); });
+    buildSharedEntries(kit, column, frame.body);
 }
 
 void showGameStartSinglePlayerScreen::refresh(const LanguageData& /*texts*/) {
@@ -47,9 +37,7 @@ void showGameStartSinglePlayerScreen::refresh(const LanguageData& /*texts*/) {
     load_playing->setActive(entries.loadPlaying);
     score->setActive(entries.score);
     // Always offered here, as far as the configuration gives links.
-    links_.show(config(), true);
-    InformationGo->setActive(hasInstructionsPage(config(), settings().langID));
-    exitGameGo->setActive(true);
+    showSharedEntries(/*linksWanted=*/true, /*informationWanted=*/true, /*exitShown=*/true);
 }
 
 void showGameStartSinglePlayerScreen::loadGameStartNewSinglePlayer() {
@@ -73,23 +61,3 @@ void showGameStartSinglePlayerScreen::loadGameFromBackup() {
 }
 
 void showGameStartSinglePlayerScreen::loadHighScoreScreen() { open(ScreenId::showGameHighScore); }
-
-void showGameStartSinglePlayerScreen::loadGameInformationScreen() {
-    stopSound();
-    Functions::openGameInformation(engine().services().application(), config(), settings().langID);
-}
-
-void showGameStartSinglePlayerScreen::loadGameStartScreen() { open(ScreenId::showGameStartScreen); }
-
-void showGameStartSinglePlayerScreen::exitGame() { open(ScreenId::popExitGame); }
-
-void showGameStartSinglePlayerScreen::openLink(SocialLink link) {
-    stopSound();
-    openSocialLink(engine().services().application(), engine().time(), config(), link);
-}
-
-void showGameStartSinglePlayerScreen::openFacebookURL() { openLink(SocialLink::Facebook); }
-void showGameStartSinglePlayerScreen::openInstegramURL() { openLink(SocialLink::Instegram); }
-void showGameStartSinglePlayerScreen::openTwitteURL() { openLink(SocialLink::Twitter); }
-void showGameStartSinglePlayerScreen::openYoutubeURL() { openLink(SocialLink::YouTube); }
-void showGameStartSinglePlayerScreen::openTikTokURL() { openLink(SocialLink::TikTok); }
