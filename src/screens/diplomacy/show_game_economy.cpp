@@ -63,6 +63,7 @@ void showGameEconomy::buildLayout(ScreenKit& kit) {
     buildHeader(kit, frame.body);
     buildList(kit, frame.body, kHeaderHeight + kFilterHeight + kRegionHeight + 3 * th.spacing);
     GameEconomyItem = &::GameEconomyItem::buildTemplate(kit, gameObject());
+    kit.followsDirection(*GameEconomyItem);
 
     // The first activation: no region applied yet, so the in-game menu's every-country choice
     // holds when the screen is first opened.
@@ -102,6 +103,7 @@ void showGameEconomy::buildHeader(ScreenKit& kit, engine::GameObject& body) {
     engine::RectTransform& rr = imageNewsTop->rect();
     rr.stretch(th.spacing / 2, 0.0f, 0.0f, 0.0f);
     rr.anchorMin = {0.6f, 0.0f};
+    for (engine::GameObject* piece : {&header.band, &filters}) kit.followsDirection(*piece);
 
     gameDate = &kit.text(body, "gameDate", th.body);
     gameDate->gameObject().rect().topBand(kRegionHeight, filterTop + kFilterHeight + th.spacing, th.padding,
@@ -142,6 +144,7 @@ void showGameEconomy::buildList(ScreenKit& kit, engine::GameObject& body, float 
         r.anchorMax = {h.to, 1.0f};
         fittedText(t, th.small, h.alignment).color = th.textMuted;
     }
+    kit.followsDirection(headings);
     engine::GameObject& listArea = scroll_economy_content->createChild("TradeList");
     listArea.rect().stretch(0.0f, 0.0f, 0.0f, kHeadingsHeight + th.spacing);
     engine::kit::ScrollList list = kit.scrollList(listArea, "scrollViewCheck");

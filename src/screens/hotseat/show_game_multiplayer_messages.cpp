@@ -10,7 +10,6 @@
 #include "news/sound.h"
 #include "screens/base/band_button.h"
 #include "screens/base/fitted_text.h"
-#include "screens/base/mirror_placement.h"
 #include "screens/base/title_bar_icon.h"
 #include "screens/hotseat/hot_seat_messages.h"
 #include "screens/popups/error_messages.h"
@@ -80,6 +79,7 @@ void showGameMultiplayerMessages::buildLayout(ScreenKit& kit) {
     list.content.setName("Container");
     Container = &list.content;
     GameMessagesItem_ = &GameMessagesItem::buildTemplate(kit, *checkMessageList);
+    kit.followsDirection(*GameMessagesItem_);
 }
 
 void showGameMultiplayerMessages::whenShown() {
@@ -133,8 +133,6 @@ void showGameMultiplayerMessages::rebuildList() {
     for (const GameMessagesData& record : DataList) {
         engine::GameObject& copy = kit().cloneRow(*GameMessagesItem_, *Container);
         fillGameMessagesRow(copy, record, how);
-        // The template is laid out from the left; a right-to-left reader starts at the portrait.
-        if (!handler().isFontLTR) mirrorPlacementsWithin(copy);
         const int seat = record.CountryID;
         rowElement(copy, kGameMessagesReply).getComponent<engine::Button>()->onClick([this, seat] {
             handler().checkPlayerID = seat;

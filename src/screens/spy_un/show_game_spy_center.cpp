@@ -58,6 +58,7 @@ ChoiceCard choiceCard(ScreenKit& kit, engine::GameObject& body, float top, std::
     caption.gameObject().rect().stretch(kPictureSide + 2 * inset, inset, inset, inset);
     fittedText(caption, th.heading, engine::TextAlignment::MiddleLeft, true);
     caption.raycastTarget = false;
+    kit.followsDirection(band);
     return {button, picture, caption};
 }
 
@@ -72,6 +73,7 @@ void showGameSpyCenter::buildLayout(ScreenKit& kit) {
     const LeaderHeader header = leaderHeader(kit, frame.body, kHeaderHeight, kPortraitSide);
     menuIcon = &header.menuIcon;
     wMoney = &moneyBeside(kit, header);
+    kit.followsDirection(header.band);
 
     float top = kHeaderHeight + 2 * th.spacing;
     engine::GameObject& explanation = frame.body.createChild("Explanation");

@@ -69,6 +69,7 @@ void showGameUnitedNations::buildLayout(ScreenKit& kit) {
     const LeaderHeader header = leaderHeader(kit, frame.body, kHeaderHeight, kPortraitSide);
     menuIcon = &header.menuIcon;
     wMoney = &moneyBeside(kit, header);
+    kit.followsDirection(header.band);
 
     float top = kHeaderHeight + 2 * th.spacing;
     engine::Text& intro = kit.text(frame.body, "un_commit_text", &L::_united_nations_33, th.body);

@@ -29,6 +29,7 @@ void showGameUnitedNationsList::buildLayout(ScreenKit& kit) {
     page.content.setName("Container");
     Container = &page.content;
     UnitedNationRequestItem_ = &UnitedNationRequestItem::buildTemplate(kit, page.templates);
+    kit.followsDirection(*UnitedNationRequestItem_);
 }
 
 void showGameUnitedNationsList::whenShown() {

@@ -58,6 +58,7 @@ void showGameUnitedNationsResolutionView::buildLayout(ScreenKit& kit) {
     Container->rect().topBand(0.0f);
     Container->addComponent<engine::VerticalLayout>().spacing = th.spacing;
     GameUNVoteItem_ = &GameUNVoteItem::buildTemplate(kit, page.templates);
+    kit.followsDirection(*GameUNVoteItem_);
 }
 
 void showGameUnitedNationsResolutionView::whenShown() {

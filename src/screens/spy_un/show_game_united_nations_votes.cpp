@@ -69,6 +69,7 @@ void showGameUnitedNationsVotes::buildLayout(ScreenKit& kit) {
             vote_no_txt = &label;
         }
     }
+    kit.followsDirection(row);
 }
 
 void showGameUnitedNationsVotes::whenShown() {

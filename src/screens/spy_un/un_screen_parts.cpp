@@ -58,6 +58,7 @@ Page buildPage(ScreenKit& kit, engine::GameObject& screenObject, const char* are
     engine::Text& text = kit.text(top, "un_commit_text", &LanguageData::_united_nations_33, th.body);
     text.gameObject().rect().stretch(kPortraitSide + th.spacing, 0.0f, right, 0.0f);
     fittedText(text, th.body, engine::TextAlignment::MiddleCenter, true);
+    kit.followsDirection(top);
 
     engine::GameObject& area = frame.body.createChild(areaName);
     area.rect().stretch(0.0f, 0.0f, 0.0f, kTopHeight + 2 * th.spacing);
@@ -85,6 +86,8 @@ Pictures buildPictures(ScreenKit& kit, engine::GameObject& content, engine::Game
                                       {kPictureSide / 2 + th.spacing, 0.0f});
     type.preserveAspect = true;
     type.raycastTarget = false;
+    // The target before the resolution's picture, in reading order.
+    kit.followsDirection(band);
 
     engine::GameObject& animation = content.createChild("Animation");
     animation.rect().topBand(GifPlayer::kBoxSize + th.padding);

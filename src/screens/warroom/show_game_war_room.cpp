@@ -127,6 +127,8 @@ void showGameWarRoom::buildLayout(ScreenKit& kit) {
     buildForcePanels(kit, area);
     buildMissilePanel(kit, area);
     buildBottomButtons(kit, frame.body);
+    // With the window buttons and the buttons to the side screens, every row of pieces side by side.
+    for (engine::GameObject* piece : {&header.band, &area}) kit.followsDirection(*piece);
 }
 
 void showGameWarRoom::buildWindowButtons(ScreenKit& kit, engine::GameObject& body, float top) {
@@ -151,6 +153,7 @@ void showGameWarRoom::buildWindowButtons(ScreenKit& kit, engine::GameObject& bod
                                           [this] { showWarRoomWindowTypeB(); });
     between(missiles.gameObject(), 0.5f, 1.0f);
     ballistic_window_txt = &caption(missiles, "ballistic_window_txt");
+    kit.followsDirection(row);
 }
 
 void showGameWarRoom::buildChoices(ScreenKit& kit, engine::GameObject& body, float top) {
@@ -233,6 +236,7 @@ void showGameWarRoom::buildBottomButtons(ScreenKit& kit, engine::GameObject& bod
         kit.button(row, "GoBorderWindow", &LanguageData::_borders, [this] { showWarRoomBroders(); });
     GoBorderWindow = &borders.gameObject();
     between(*GoBorderWindow, 0.5f, 1.0f);
+    kit.followsDirection(row);
 
     send_warop_btn = &kit.button(body, "send_warop_btn", &LanguageData::_send_mission, [this] { sendWarOperation(); });
     bottomBand(send_warop_btn->gameObject(), kSendHeight, th.spacing);

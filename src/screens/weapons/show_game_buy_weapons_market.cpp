@@ -41,6 +41,8 @@ void showGameBuyWeaponsMarket::buildLayout(ScreenKit& kit) {
     engine::kit::ScrollList list = kit.scrollList(listArea, "scrollViewCheck");
     const auto levels = supplierLevels(handler());
     for (std::size_t k = 0; k < kMarketSuppliers; ++k) buildRow(kit, list.content, k, levels[k]);
+    // The rows too, every object of each one.
+    for (engine::GameObject* piece : {&header.band, &list.content}) kit.followsDirection(*piece);
 }
 
 void showGameBuyWeaponsMarket::buildRow(ScreenKit& kit, engine::GameObject& list, std::size_t k,
