@@ -17,7 +17,7 @@
 #include "engine/services/services.h"
 #include "net/online_client.h"
 #include "screens/base/screen_context.h"
-#include "screens/game_scene.h"
+#include "screens/scene/game_scene.h"
 #include "state/random.h"
 #include "turn/server_player_status_sender.h"
 

@@ -12,7 +12,7 @@
 #include "bench_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "screens/game_scene.h"
+#include "screens/scene/game_scene.h"
 #include "state/random.h"
 #include "state/zimo_handler.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "screens/base/screen.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "support/game_driver.h"

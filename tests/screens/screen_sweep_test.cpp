@@ -20,7 +20,7 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/utf8.h"
 #include "screens/base/screen.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/random.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"

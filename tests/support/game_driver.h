@@ -13,7 +13,7 @@
 
 #include "screens/base/screen_context.h"
 #include "screens/base/screen_id.h"
-#include "screens/game_scene.h"
+#include "screens/scene/game_scene.h"
 #include "support/test_driver.h"
 
 class RecordingServerRequests;

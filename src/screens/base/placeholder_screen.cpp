@@ -5,7 +5,7 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
-#include "screens/base/screen_table.h"
+#include "screens/base/screen_row.h"
 #include "text/language.h"
 
 void PlaceholderBase::buildLayout(ScreenKit& kit) {

@@ -6,14 +6,11 @@
 #include "engine/core/input.h"
 #include "news/sound.h"
 #include "news/sound_manager.h"
-#include "screens/base/screen_table.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 
-const ScreenRow& Screen::row() const { return screenRow(id_); }
+const ScreenRow& Screen::row() const { return context_->row(id_); }
 
 PlayerSettingsData& Screen::settings() const { return context_->saves->PlayerSettings(); }
 
@@ -75,7 +72,7 @@ bool Screen::takeRefreshRequest(bool& request) {
 
 void Screen::open(ScreenId target, Opening how) {
     if (how.stopSound) stopSound();
-    const ScreenFlag flag = screenRow(target).flag;
+    const ScreenFlag flag = context_->row(target).flag;
     if (how.setFlag && flag) handler().*flag = true;
     if (target == id_) {
         language().updateScreenLanguage();
@@ -86,7 +83,7 @@ void Screen::open(ScreenId target, Opening how) {
 }
 
 void Screen::refreshNow(ScreenId target) {
-    if (const ScreenFlag flag = screenRow(target).flag) handler().*flag = true;
+    if (const ScreenFlag flag = context_->row(target).flag) handler().*flag = true;
     language().updateScreenLanguage();
 }
 
@@ -94,12 +91,11 @@ void Screen::refreshNow(ScreenId target) {
 // that the pop-up can come back to, so that a failed save is never passed over in silence.
 bool Screen::showDueSaveNotice() {
     if (!context_->saves || !context_->saves->saveNoticeDue()) return false;
-    const std::optional<int> returnCode = errorReturnTo(id_);
+    const std::optional<int> returnCode = context_->errorPopup.returnCodeOf(id_);
     if (!returnCode || !aloneOnScreen()) return false;
     const std::optional<SaveNotice> notice = context_->saves->takeSaveNotice();
-    open<popErrorShow>(
-        {notice == SaveNotice::Failing ? ErrorMessageCode::SaveFailing : ErrorMessageCode::SaveWorksAgain,
-         *returnCode});
+    showErrorMessage({notice == SaveNotice::Failing ? ErrorMessageCode::SaveFailing : ErrorMessageCode::SaveWorksAgain,
+                      *returnCode});
     return true;
 }
 
@@ -108,6 +104,13 @@ bool Screen::aloneOnScreen() const {
         if (object && object != &gameObject() && object->activeInHierarchy()) return false;
     return true;
 }
+
+void Screen::showErrorMessage(const ErrorPopupArgs& args, Opening how) {
+    context_->errorPopup.receive(*context_, args);
+    open(ScreenId::popErrorShow, how);
+}
+
+void Screen::clearErrorCodes() const { context_->errorPopup.receive(*context_, ErrorPopupArgs{}); }
 
 void Screen::showOnly(ScreenId target) const {
     if (engine::GameObject* object = context_->object(target)) object->setActive(true);

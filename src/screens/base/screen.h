@@ -98,6 +98,12 @@ protected:
     // refresh (only the flagged ones act).
     void refreshNow(ScreenId target);
     void refreshNow() { refreshNow(id_); }
+    // Reports through the error pop-up: writes the message and return codes, then opens the
+    // pop-up as above.
+    void showErrorMessage(const ErrorPopupArgs& args, Opening how);
+    void showErrorMessage(const ErrorPopupArgs& args) { showErrorMessage(args, Opening{}); }
+    // Both of the pop-up's codes back to none, as a sender does each time it is shown.
+    void clearErrorCodes() const;
     // Shows a screen without hiding this one (a pop-up over it, the map).
     void showOnly(ScreenId target) const;
 

@@ -1,8 +1,8 @@
 #include "screens/diplomacy/diplomacy_list.h"
 
 #include "rules/diplomacy.h"
-#include "screens/ingame/region_filter.h"
 #include "screens/rows/row_fill.h"
+#include "screens/shared/region_filter.h"
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/database.h"

@@ -4,8 +4,8 @@
 #include "news/news.h"
 #include "news/sound.h"
 #include "screens/diplomacy/diplomacy_list.h"
-#include "screens/ingame/region_filter.h"
 #include "screens/rows/row_fill.h"
+#include "screens/shared/region_filter.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 

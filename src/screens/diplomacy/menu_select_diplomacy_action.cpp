@@ -12,9 +12,8 @@
 #include "screens/base/composed_button.h"
 #include "screens/diplomacy/show_game_diplomacy.h"
 #include "screens/diplomacy/show_game_diplomacy_results.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/help_cards.h"
-#include "screens/popups/pop_error_show.h"
+#include "screens/shared/help_cards.h"
+#include "state/codes/error_return_code.h"
 #include "state/save_data.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
@@ -67,7 +66,7 @@ void menuSelectDiplomacyAction::buildLayout(ScreenKit& kit) {
 
 void menuSelectDiplomacyAction::whenShown() {
     Zimo_Handler& h = handler();
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     resetParameters();
     h.getZombiesData();
     isZombie = Map::checkZombie(h, h.DCountryID) != 0;
@@ -128,7 +127,7 @@ void menuSelectDiplomacyAction::selectedRelations(int relationsSelected) {
             return;
         case DiplomaticActionEnd::MilitaryAid: open(ScreenId::popMilitaryAssistance); return;
         case DiplomaticActionEnd::Refused:
-            open<popErrorShow>({outcome.message, ErrorReturnCode::DiplomacyAction});
+            showErrorMessage({outcome.message, ErrorReturnCode::DiplomacyAction});
             return;
         case DiplomaticActionEnd::Result:
             // The result screen reads what the action left in the handler; the sound plays on.

@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "screens/diplomacy/mass_war_declarations.h"
 #include "screens/diplomacy/show_game_diplomacy.h"
-#include "screens/ingame/region_filter.h"
+#include "screens/shared/region_filter.h"
 #include "state/zimo_handler.h"
 
 namespace {

@@ -12,8 +12,7 @@
 #include "news/sound.h"
 #include "news/sound_manager.h"
 #include "screens/base/message_popup.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
+#include "state/codes/error_return_code.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
@@ -88,7 +87,7 @@ void popMilitaryAssistance::buildLayout(ScreenKit& kit) {
 }
 
 void popMilitaryAssistance::whenShown() {
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     forcesSentShowText = false;
     activateUpdate = false;
     forcesSent = false;
@@ -140,7 +139,7 @@ void popMilitaryAssistance::SubmitData() {
     Zimo_Handler& h = handler();
     h.getPlayingCountryData();
     if (const int code = militaryAidStockError(h, *amounts); code != 0) {
-        open<popErrorShow>({code, ErrorReturnCode::MilitaryAssistance}, {.stopSound = false});
+        showErrorMessage({code, ErrorReturnCode::MilitaryAssistance}, {.stopSound = false});
         return;
     }
     if (!anyMilitaryAid(*amounts)) return;

@@ -9,8 +9,8 @@
 #include "news/sound.h"
 #include "screens/end/achievements_award.h"
 #include "screens/end/achievements_report.h"
-#include "screens/ingame/menu_choice.h"
 #include "state/database.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 

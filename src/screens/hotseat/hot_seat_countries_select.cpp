@@ -1,7 +1,7 @@
 #include "screens/hotseat/hot_seat_countries_select.h"
 
-#include "screens/start/country_picker_rows.h"
-#include "screens/start/new_game_loading_steps.h"
+#include "screens/shared/country_picker_rows.h"
+#include "screens/shared/new_game_setup.h"
 #include "state/codes/kind_of_game.h"
 #include "state/zimo_handler.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "screens/base/fitted_text.h"
-#include "screens/hotseat/hot_seat_messages.h"
+#include "screens/shared/hot_seat_messages.h"
 #include "world/canned_messages.h"
 
 void menuSelectTranslatedMessage::buildLayout(ScreenKit& kit) {

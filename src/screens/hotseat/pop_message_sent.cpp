@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "screens/base/message_popup.h"
-#include "screens/hotseat/hot_seat_messages.h"
+#include "screens/shared/hot_seat_messages.h"
 
 namespace {
 

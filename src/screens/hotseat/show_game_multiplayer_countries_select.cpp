@@ -17,8 +17,8 @@
 #include "screens/base/seat_colours.h"
 #include "screens/hotseat/hot_seat_countries_select.h"
 #include "screens/rows/game_row_parts.h"
-#include "screens/start/menu_select_country.h"
-#include "screens/start/new_game_setup.h"
+#include "screens/shared/menu_select_country.h"
+#include "screens/shared/new_game_setup.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "screens/base/screen.h"
-#include "screens/hotseat/seat_rows.h"
+#include "screens/shared/seat_rows.h"
 
 namespace engine {
 class Button;

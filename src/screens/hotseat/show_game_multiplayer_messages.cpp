@@ -11,11 +11,11 @@
 #include "screens/base/band_button.h"
 #include "screens/base/fitted_text.h"
 #include "screens/base/title_bar_icon.h"
-#include "screens/hotseat/hot_seat_messages.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
-#include "screens/start/country_picker_rows.h"
-#include "screens/start/menu_select_country.h"
+#include "screens/shared/country_picker_rows.h"
+#include "screens/shared/hot_seat_messages.h"
+#include "screens/shared/menu_select_country.h"
+#include "state/codes/error_message_code.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 #include "world/canned_messages.h"
@@ -83,7 +83,7 @@ void showGameMultiplayerMessages::buildLayout(ScreenKit& kit) {
 }
 
 void showGameMultiplayerMessages::whenShown() {
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     showErrorOnce = true;
     updateScreen = true;
     handler().selectScreenForCountryID = PickerContext::Messages;
@@ -142,7 +142,7 @@ void showGameMultiplayerMessages::rebuildList() {
 }
 
 void showGameMultiplayerMessages::refuse(int message, int returnTo) {
-    open<popErrorShow>({message, returnTo}, {.stopSound = false});
+    showErrorMessage({message, returnTo}, {.stopSound = false});
 }
 
 void showGameMultiplayerMessages::goBackScreen() { open(ScreenId::showGameMultiplayerLobby); }

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "screens/base/screen.h"
-#include "screens/ingame/region_filter.h"
+#include "screens/shared/region_filter.h"
 
 namespace engine {
 class GameObject;

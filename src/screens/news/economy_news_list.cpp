@@ -2,8 +2,8 @@
 
 #include "news/news.h"
 #include "rules/economy/economy.h"
-#include "screens/ingame/region_filter.h"
 #include "screens/rows/row_fill.h"
+#include "screens/shared/region_filter.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"

@@ -14,7 +14,7 @@
 #include "news/shipped_sheets.h"
 #include "news/sound.h"
 #include "news/sound_manager.h"
-#include "screens/base/screen_table.h"
+#include "screens/base/screen_row.h"
 #include "screens/news/news_page_top.h"
 #include "state/codes/war_action.h"
 #include "state/config_keys.h"

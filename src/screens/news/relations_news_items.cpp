@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "news/news.h"
-#include "screens/ingame/region_filter.h"
 #include "screens/rows/row_fill.h"
+#include "screens/shared/region_filter.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"

@@ -2,9 +2,9 @@
 
 #include "news/news.h"
 #include "news/sound.h"
-#include "screens/ingame/menu_choice.h"
 #include "screens/news/general_news_markers.h"
 #include "state/database.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 
 void showGameNewsGeneral::buildLayout(ScreenKit& kit) {

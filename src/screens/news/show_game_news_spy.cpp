@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "screens/ingame/menu_choice.h"
 #include "screens/news/spy_news_rows.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 
 void showGameNewsSpy::buildLayout(ScreenKit& kit) {

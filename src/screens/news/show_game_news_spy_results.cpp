@@ -10,9 +10,9 @@
 #include "news/gif_player.h"
 #include "news/news.h"
 #include "news/sound.h"
-#include "screens/ingame/menu_choice.h"
 #include "screens/news/spy_news_report.h"
 #include "state/database.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 

@@ -1,11 +1,11 @@
 #include "screens/news/show_game_news_war.h"
 
-#include "screens/ingame/menu_choice.h"
 #include "screens/news/news_adverts.h"
 #include "screens/news/war_news_loader.h"
 #include "screens/news/war_news_rows.h"
 #include "state/database.h"
 #include "state/save_manager.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 

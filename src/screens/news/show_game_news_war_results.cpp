@@ -11,7 +11,6 @@
 #include "news/gif_player.h"
 #include "news/sound.h"
 #include "news/sound_manager.h"
-#include "screens/ingame/menu_choice.h"
 #include "screens/news/news_page_top.h"
 #include "screens/news/show_game_news_war.h"
 #include "screens/news/war_news_loader.h"
@@ -19,6 +18,7 @@
 #include "state/configuration.h"
 #include "state/database.h"
 #include "state/functions.h"
+#include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 

@@ -14,8 +14,7 @@
 #include "screens/base/title_bar_icon.h"
 #include "screens/news/world_mission_texts.h"
 #include "screens/news/world_missions.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
+#include "state/codes/error_return_code.h"
 #include "state/codes/general_news.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
@@ -215,7 +214,7 @@ void showGameWorldMissions::selectMission(int k) {
     updateScreen = true;
 }
 
-void showGameWorldMissions::showRefusal(int message) { open<popErrorShow>({message, ErrorReturnCode::WorldMissions}); }
+void showGameWorldMissions::showRefusal(int message) { showErrorMessage({message, ErrorReturnCode::WorldMissions}); }
 
 void showGameWorldMissions::showGameMenu() { open(ScreenId::menuSelectMain); }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "screens/warroom/war_results_panels.h"
+#include "screens/news/war_results_panels.h"
 #include "text/language_data.h"
 
 class Zimo_Handler;

@@ -3,9 +3,10 @@
 #include <cstddef>
 
 #include "screens/online/request_faults.h"
-#include "screens/popups/error_messages.h"
-#include "screens/start/new_game_setup.h"
+#include "screens/shared/new_game_setup.h"
 #include "state/codes/difficulty.h"
+#include "state/codes/error_message_code.h"
+#include "state/codes/error_return_code.h"
 #include "state/codes/kind_of_game.h"
 #include "state/codes/sandbox_choice.h"
 #include "state/countries.h"

@@ -1,7 +1,7 @@
 #include "screens/online/create_world_texts.h"
 
 #include "multiplayer/multiplayer.h"
-#include "screens/start/sandbox_texts.h"
+#include "screens/shared/sandbox_texts.h"
 #include "state/codes/sandbox_choice.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"

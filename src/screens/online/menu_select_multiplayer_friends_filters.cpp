@@ -3,7 +3,7 @@
 #include "engine/ui/text.h"
 #include "screens/online/friends_lobby_operations.h"
 #include "screens/online/show_game_multiplayer_online_friends_lobby.h"
-#include "screens/popups/error_messages.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 
 ListMenuRequest friendsListMenuRequest(bool& awaiting) {

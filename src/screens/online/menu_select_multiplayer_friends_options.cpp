@@ -6,8 +6,7 @@
 #include "screens/online/friends_lobby_operations.h"
 #include "screens/online/menu_select_multiplayer_friends_filters.h"
 #include "screens/online/request_faults.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 
 namespace {
@@ -62,7 +61,7 @@ void menuSelectMultiplayerFriendsOptions::takeChangeAnswer() {
     }
     // The friendship did not change: neither does the page.
     restoreList(h, beforeChange_);
-    open<popErrorShow>({unansweredMessage(progress), ErrorReturnCode::OnlineFriendsLobby});
+    showErrorMessage({unansweredMessage(progress), ErrorReturnCode::OnlineFriendsLobby});
 }
 
 void menuSelectMultiplayerFriendsOptions::selectedFriendOption(int option) {

@@ -2,7 +2,7 @@
 
 #include "screens/online/messages_lobby_operations.h"
 #include "screens/online/show_game_multiplayer_online_messages_lobby.h"
-#include "screens/popups/error_messages.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 
 ListMenuRequest menuSelectMultiplayerMessagesFilters::listRequest() {

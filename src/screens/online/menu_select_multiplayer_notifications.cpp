@@ -13,9 +13,8 @@
 #include "screens/online/online_hub_operations.h"
 #include "screens/online/pop_multiplayer_contact_allow.h"
 #include "screens/online/request_faults.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/help_cards.h"
-#include "screens/popups/pop_error_show.h"
+#include "screens/shared/help_cards.h"
+#include "state/codes/error_return_code.h"
 #include "state/screen_number.h"
 #include "state/zimo_handler.h"
 
@@ -152,7 +151,7 @@ void menuSelectMultiplayerNotifications::takeReloadReply() {
 }
 
 void menuSelectMultiplayerNotifications::report(int message) {
-    open<popErrorShow>({message, ErrorReturnCode::OnlineNotifications});
+    showErrorMessage({message, ErrorReturnCode::OnlineNotifications});
 }
 
 void menuSelectMultiplayerNotifications::updateContactAllow() {
@@ -179,7 +178,7 @@ void menuSelectMultiplayerNotifications::reloadScreendata() {
 void menuSelectMultiplayerNotifications::selectedNotificationOption(int option) {
     const int refusal = chooseNotificationOption(handler(), option);
     if (refusal != 0) {
-        open<popErrorShow>({refusal, ErrorReturnCode::OnlineNotifications});
+        showErrorMessage({refusal, ErrorReturnCode::OnlineNotifications});
         return;
     }
     optionAwaited = true;

@@ -10,8 +10,7 @@
 #include "screens/base/composed_button.h"
 #include "screens/base/fitted_text.h"
 #include "screens/online/show_game_multiplayer_online_players_lobby.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 
 namespace {
@@ -62,7 +61,7 @@ void menuSelectMultiplayerPlayersFilters::everyFrame() {
     if (!answer) return;
     loadPlayersList = false;
     if (*answer != kPlayersListAccepted) {
-        open<popErrorShow>({*answer, ErrorReturnCode::OnlinePlayersLobby});
+        showErrorMessage({*answer, ErrorReturnCode::OnlinePlayersLobby});
         return;
     }
     showGameMultiplayerOnlinePlayersLobby::updateData = true;

@@ -8,8 +8,7 @@
 #include "engine/ui/text.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/world_search.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 
 namespace {
@@ -84,7 +83,7 @@ void menuSelectMultiplayerSearchWorldsOptions::everyFrame() {
     // The world cleared for the search is put back; the lobby is where the player goes on.
     if (kept_) showGameStartMultiPlayerOnlineScreen::putBackWorldParameters(h, *kept_);
     kept_.reset();
-    open<popErrorShow>({answer.message, ErrorReturnCode::OnlineWorldsLobby});
+    showErrorMessage({answer.message, ErrorReturnCode::OnlineWorldsLobby});
 }
 
 void menuSelectMultiplayerSearchWorldsOptions::goBackToScreen() { openLobby(); }

@@ -1,7 +1,7 @@
 #include "screens/online/menu_select_multiplayer_turn_time.h"
 
 #include "multiplayer/multiplayer.h"
-#include "screens/popups/error_messages.h"
+#include "state/codes/error_return_code.h"
 
 const WorldOptionMenu::Look& menuSelectMultiplayerTurnTime::look() const {
     static const Look look{

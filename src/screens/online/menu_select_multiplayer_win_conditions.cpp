@@ -1,7 +1,7 @@
 #include "screens/online/menu_select_multiplayer_win_conditions.h"
 
 #include "multiplayer/multiplayer.h"
-#include "screens/popups/error_messages.h"
+#include "state/codes/error_return_code.h"
 
 const WorldOptionMenu::Look& menuSelectMultiplayerWinConditions::look() const {
     static const Look look{

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "screens/base/screen_id.h"
-#include "screens/hotseat/hot_seat_messages.h"
+#include "screens/shared/hot_seat_messages.h"
 #include "state/codes/error_message_code.h"
 #include "text/language_data.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "multiplayer/multiplayer.h"
-#include "screens/start/country_picker_rows.h"
+#include "screens/shared/country_picker_rows.h"
 #include "state/codes/difficulty.h"
 #include "state/codes/kind_of_game.h"
 #include "state/database.h"

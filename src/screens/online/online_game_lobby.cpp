@@ -5,8 +5,8 @@
 
 #include "multiplayer/multiplayer.h"
 #include "multiplayer/multiplayer_codes.h"
-#include "screens/hotseat/hot_seat_messages.h"
 #include "screens/online/online_seats.h"
+#include "screens/shared/hot_seat_messages.h"
 #include "state/codes/kind_of_game.h"
 #include "state/functions.h"
 #include "state/screen_number.h"

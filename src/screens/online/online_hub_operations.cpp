@@ -1,7 +1,7 @@
 #include "screens/online/online_hub_operations.h"
 
 #include "screens/online/show_game_start_multi_player_online_screen.h"
-#include "screens/popups/pop_error_show.h"
+#include "state/codes/error_message_code.h"
 #include "state/codes/kind_of_game.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
@@ -25,7 +25,6 @@ void startFreshSearch(Zimo_Handler& h) {
 }  // namespace
 
 void prepareHubShowing(Zimo_Handler& h) {
-    popErrorShow::clearCodes();
     h.messageScreenReturn = 0;
     h.playerInfoScreenReturn = 0;
     h.checkForCountDownInCountriesSelect = h.serverCallErrorCheck = h.loadEndData = false;

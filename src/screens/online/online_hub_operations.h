@@ -10,8 +10,8 @@ struct OnlineFields;
 // The version this build is; a version reply naming another offers the update.
 inline constexpr const char* kGameVersion = "4.4.1";
 
-// Each showing: no error or return screen left over, no countdown, no pending end data; the
-// game is an online one.
+// Each showing: no return screen left over, no countdown, no pending end data; the game is an
+// online one. (The screen clears the error pop-up's codes first.)
 void prepareHubShowing(Zimo_Handler& handler);
 
 // The buttons' steps before their request starts (the hub starts it).

@@ -5,7 +5,6 @@
 #include "engine/ui/text.h"
 #include "news/sound_manager.h"
 #include "screens/online/request_faults.h"
-#include "screens/popups/pop_error_show.h"
 #include "state/codes/war_action.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
@@ -15,7 +14,7 @@ int OnlineListLobby::total() const { return handler().*request_.total; }
 
 void OnlineListLobby::showList(int listSound) {
     *request_.awaiting = false;
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     if (total() != 0) {
         playScreenSound(listSound, true);
     } else {
@@ -73,7 +72,7 @@ void OnlineListLobby::takeListAnswer() {
     }
     // Nothing came: the cached rows are still those of the page shown before.
     restoreList(h, asked_);
-    open<popErrorShow>({unansweredMessage(progress), request_.returnCode});
+    showErrorMessage({unansweredMessage(progress), request_.returnCode});
 }
 
 void OnlineListLobby::askPage(int page) {

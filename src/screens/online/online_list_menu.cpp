@@ -9,7 +9,6 @@
 #include "engine/ui/theme.h"
 #include "screens/base/fitted_text.h"
 #include "screens/online/request_faults.h"
-#include "screens/popups/pop_error_show.h"
 #include "state/zimo_handler.h"
 
 void OnlineListMenu::buildMenu(ScreenKit& kit, ScreenKit::Key title, const std::vector<ScreenKit::Key>& options,
@@ -53,7 +52,7 @@ void OnlineListMenu::takeListAnswer() {
     }
     // Nothing came: the lobby's cached rows keep their filter and page.
     restoreList(h, asked_);
-    open<popErrorShow>({unansweredMessage(progress), request_.returnCode});
+    showErrorMessage({unansweredMessage(progress), request_.returnCode});
 }
 
 void OnlineListMenu::goBackToScreen() { open(request_.lobby, {.stopSound = false}); }

@@ -11,9 +11,8 @@
 #include "screens/base/question_popup.h"
 #include "screens/online/players_lobby_operations.h"
 #include "screens/online/request_faults.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/help_cards.h"
-#include "screens/popups/pop_error_show.h"
+#include "screens/shared/help_cards.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 
@@ -103,7 +102,7 @@ void popMultiplayerCheckPlayerInfo::everyFrame() {
         refreshNow();
         return;
     }
-    open<popErrorShow>({unansweredMessage(progress), ErrorReturnCode::OnlinePlayerCard});
+    showErrorMessage({unansweredMessage(progress), ErrorReturnCode::OnlinePlayerCard});
 }
 
 void popMultiplayerCheckPlayerInfo::sendFriendship() {

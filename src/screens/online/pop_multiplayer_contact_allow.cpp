@@ -11,8 +11,7 @@
 #include "screens/base/popup_input.h"
 #include "screens/online/notifications_operations.h"
 #include "screens/online/request_faults.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
+#include "state/codes/error_return_code.h"
 #include "state/screen_number.h"
 #include "state/zimo_handler.h"
 
@@ -101,7 +100,7 @@ void popMultiplayerContactAllow::everyFrame() {
             // Nothing reached the server: the send is not counted, and may be tried again.
             addressAwaited = false;
             --h.timesAllowedToSendServer;
-            open<popErrorShow>({progress.message, ErrorReturnCode::OnlineContactAllow});
+            showErrorMessage({progress.message, ErrorReturnCode::OnlineContactAllow});
             return;
         }
         // An answer raises updateContactAllowScreen or updateStatus, taken below.

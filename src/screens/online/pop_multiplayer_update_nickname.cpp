@@ -14,8 +14,7 @@
 #include "screens/online/online_screen_parts.h"
 #include "screens/online/online_settings_operations.h"
 #include "screens/online/request_faults.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 
@@ -140,7 +139,7 @@ void popMultiplayerUpdateNickname::takeConnectAnswer() {
 void popMultiplayerUpdateNickname::reportFault(int message) {
     // Nothing is awaited any more: a nickname may be sent again, and the accepted text is not shown.
     handler().updateNicknameStatus = NicknameStatus::MaySend;
-    open<popErrorShow>({message, ErrorReturnCode::OnlineUpdateNickname});
+    showErrorMessage({message, ErrorReturnCode::OnlineUpdateNickname});
 }
 
 void popMultiplayerUpdateNickname::UpdateData() {

@@ -37,4 +37,4 @@ inline int unansweredMessage(const RequestProgress& progress) {
     return progress.kind == RequestProgress::Kind::Fault ? progress.message : refusalMessage(0);
 }
 
-// The screen shows a message with open<popErrorShow>({message, returnCode}).
+// The screen shows a message with showErrorMessage({message, returnCode}).

@@ -3,8 +3,7 @@
 #include "engine/ui/input_field.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/world_search.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 
@@ -39,7 +38,7 @@ void SearchNumberPopup::everyFrame() {
         showGameMultiplayerOnlineWorldsLobby::updateData = true;
         open(ScreenId::showGameMultiplayerOnlineWorldsLobby, {.stopSound = false});
     } else if (answer.kind == SearchAnswer::Kind::Failed) {
-        open<popErrorShow>({answer.message, ErrorReturnCode::OnlineWorldsLobby});
+        showErrorMessage({answer.message, ErrorReturnCode::OnlineWorldsLobby});
     }
 }
 

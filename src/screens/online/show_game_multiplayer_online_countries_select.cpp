@@ -19,10 +19,9 @@
 #include "screens/base/seat_colours.h"
 #include "screens/online/online_countries_select.h"
 #include "screens/online/online_seats.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
 #include "screens/rows/game_row_parts.h"
-#include "screens/start/menu_select_country.h"
+#include "screens/shared/menu_select_country.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 
@@ -338,7 +337,7 @@ bool Self::takeReplies() {
         replies_.waitForReload();
     }
     if (outcome.message == 0) return false;
-    open<popErrorShow>({outcome.message, ErrorReturnCode::OnlineCountriesSelect});
+    showErrorMessage({outcome.message, ErrorReturnCode::OnlineCountriesSelect});
     return true;
 }
 

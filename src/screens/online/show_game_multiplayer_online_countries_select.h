@@ -8,8 +8,8 @@
 
 #include "net/screen_flags.h"
 #include "screens/base/screen.h"
-#include "screens/hotseat/seat_rows.h"
 #include "screens/online/countries_select_replies.h"
+#include "screens/shared/seat_rows.h"
 
 namespace engine {
 class GameObject;

@@ -12,9 +12,8 @@
 #include "screens/online/create_world_form.h"
 #include "screens/online/create_world_texts.h"
 #include "screens/online/request_faults.h"
-#include "screens/popups/help_cards.h"
-#include "screens/popups/pop_error_show.h"
-#include "screens/start/sandbox_texts.h"
+#include "screens/shared/help_cards.h"
+#include "screens/shared/sandbox_texts.h"
 #include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
@@ -80,7 +79,7 @@ void Self::buildLayout(ScreenKit& kit) {
 void Self::whenShown() {
     form_.scrollToTop();
     playScreenSound(kCreateWorldSound, true);
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     prepareCreateWorldForm(handler(), db());
     handler().showScreenNumber = ScreenNumber::CreateWorld;
 }
@@ -152,7 +151,7 @@ void Self::takeAnswer() {
             // again from the form.
             h.createWorldStatus = CreateWorldStatus::Idle;
             const CreateWorldMessage fault = createWorldFault(progress.message);
-            open<popErrorShow>({fault.message, fault.returnCode});
+            showErrorMessage({fault.message, fault.returnCode});
             return;
         }
     }
@@ -164,5 +163,5 @@ void Self::takeAnswer() {
         return;
     }
     const std::optional<CreateWorldMessage> message = createWorldMessage(status);
-    open<popErrorShow>({message->message, message->returnCode});
+    showErrorMessage({message->message, message->returnCode});
 }

@@ -8,7 +8,7 @@
 #include "news/sound.h"
 #include "screens/base/mirror_placement.h"
 #include "screens/online/friends_lobby_operations.h"
-#include "screens/popups/error_messages.h"
+#include "state/codes/error_return_code.h"
 #include "state/database.h"
 #include "state/screen_number.h"
 #include "state/zimo_handler.h"

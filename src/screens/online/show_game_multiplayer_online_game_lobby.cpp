@@ -16,14 +16,13 @@
 #include "screens/base/fitted_text.h"
 #include "screens/base/mirror_placement.h"
 #include "screens/base/seat_colours.h"
-#include "screens/hotseat/seat_rows.h"
 #include "screens/online/online_game_lobby.h"
 #include "screens/online/online_seats.h"
 #include "screens/online/request_faults.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
 #include "screens/rows/game_row_parts.h"
+#include "screens/shared/seat_rows.h"
+#include "state/codes/error_return_code.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
@@ -556,7 +555,7 @@ bool Self::uploadGoesFirst() {
     return true;
 }
 
-void Self::reportFailure(int message) { open<popErrorShow>({message, ErrorReturnCode::OnlineGameLobby}); }
+void Self::reportFailure(int message) { showErrorMessage({message, ErrorReturnCode::OnlineGameLobby}); }
 
 void Self::redraw() { open(id(), {.stopSound = false}); }
 

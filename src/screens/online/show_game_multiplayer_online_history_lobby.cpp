@@ -21,14 +21,13 @@
 #include "screens/base/fitted_text.h"
 #include "screens/base/mirror_placement.h"
 #include "screens/end/achievements_report.h"
-#include "screens/hotseat/seat_rows.h"
 #include "screens/online/history_achievements.h"
 #include "screens/online/history_lobby_rows.h"
 #include "screens/online/history_world_pick.h"
 #include "screens/online/request_faults.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
 #include "screens/rows/row_pair.h"
+#include "screens/shared/seat_rows.h"
+#include "state/codes/error_return_code.h"
 #include "state/codes/war_action.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -130,7 +129,7 @@ void Self::whenShown() {
     h.checkForCountDownInCountriesSelect = false;
     loadHistoryList = false;
     checkWorld = false;
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     reportAchievement = false;
     loadedAchievements = false;
     reportAchievementNumber = 0;
@@ -212,7 +211,7 @@ bool Self::pageArrived() {
     h.cPage = pageShown_;
     if (h.totalWorlds > 0) UpdatePanel(true);
     const int message = progress.kind == RequestProgress::Kind::Refused ? refusalMessage(0) : progress.message;
-    open<popErrorShow>({message, ErrorReturnCode::OnlineHistoryLobby});
+    showErrorMessage({message, ErrorReturnCode::OnlineHistoryLobby});
     return true;
 }
 

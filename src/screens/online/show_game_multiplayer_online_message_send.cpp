@@ -12,10 +12,9 @@
 #include "screens/base/fitted_text.h"
 #include "screens/online/message_composer_operations.h"
 #include "screens/online/request_faults.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
-#include "screens/start/country_picker_rows.h"
-#include "screens/start/menu_select_country.h"
+#include "screens/shared/country_picker_rows.h"
+#include "screens/shared/menu_select_country.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
 
@@ -67,7 +66,7 @@ void showGameMultiplayerOnlineMessageSend::buildLayout(ScreenKit& kit) {
 }
 
 void showGameMultiplayerOnlineMessageSend::whenShown() {
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     updateScreen = true;
     handler().selectScreenForCountryID = PickerContext::Messages;
     playScreenSound(kComposerSound, true);
@@ -106,13 +105,13 @@ void showGameMultiplayerOnlineMessageSend::takeSendAnswer() {
         if (message == 0)
             open(ScreenId::popMessageSent);
         else
-            open<popErrorShow>({message, ErrorReturnCode::OnlineMessageSend});
+            showErrorMessage({message, ErrorReturnCode::OnlineMessageSend});
         return;
     }
     // A send that brought no answer: told once, and the player may send again.
     if (awaitingSend_ && h.messageSendUnused != ReplyUnused::none) {
         awaitingSend_ = false;
-        open<popErrorShow>({faultMessage(h.messageSendUnused), ErrorReturnCode::OnlineMessageSend});
+        showErrorMessage({faultMessage(h.messageSendUnused), ErrorReturnCode::OnlineMessageSend});
     }
 }
 
@@ -130,7 +129,7 @@ void showGameMultiplayerOnlineMessageSend::openSelectCountry() { open<menuSelect
 void showGameMultiplayerOnlineMessageSend::sendNewMessage() {
     const MessageSend sent = sendOnlineMessage(handler());
     if (sent.refusal != 0) {
-        open<popErrorShow>({sent.refusal, ErrorReturnCode::OnlineMessageSend});
+        showErrorMessage({sent.refusal, ErrorReturnCode::OnlineMessageSend});
         return;
     }
     if (sent.stored) awaitingSend_ = true;

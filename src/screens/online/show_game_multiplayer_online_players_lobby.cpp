@@ -20,8 +20,7 @@
 #include "screens/base/mirror_placement.h"
 #include "screens/online/online_screen_parts.h"
 #include "screens/online/player_card_return.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
+#include "state/codes/error_return_code.h"
 #include "state/codes/war_action.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -92,7 +91,7 @@ void showGameMultiplayerOnlinePlayersLobby::whenShown() {
     h.checkForCountDownInCountriesSelect = false;
     loadPlayersList = false;
     loadPlayerData = false;
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     h.playerInfoScreenReturn = PlayerCardReturn::PlayersLobby;
     if (h.totalPlayers != 0) {
         playScreenSound(kListSound, true);
@@ -173,7 +172,7 @@ void showGameMultiplayerOnlinePlayersLobby::takeListAnswer() {
     if (*answer == kPlayersListAccepted)
         refreshNow();
     else
-        open<popErrorShow>({*answer, ErrorReturnCode::OnlinePlayersLobby});
+        showErrorMessage({*answer, ErrorReturnCode::OnlinePlayersLobby});
 }
 
 void showGameMultiplayerOnlinePlayersLobby::askPage(int page) {

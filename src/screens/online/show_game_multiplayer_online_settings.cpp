@@ -15,8 +15,7 @@
 #include "screens/online/online_settings_operations.h"
 #include "screens/online/pop_multiplayer_update_nickname.h"
 #include "screens/online/request_faults.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
+#include "state/codes/error_return_code.h"
 #include "state/config_keys.h"
 #include "state/configuration.h"
 #include "state/screen_number.h"
@@ -99,7 +98,7 @@ void showGameMultiplayerOnlineSettings::everyFrame() {
         open(ScreenId::showGameMultiplayerOnlineFriendsLobby);
         return;
     }
-    open<popErrorShow>({unansweredMessage(progress), ErrorReturnCode::OnlineSettings});
+    showErrorMessage({unansweredMessage(progress), ErrorReturnCode::OnlineSettings});
 }
 
 void showGameMultiplayerOnlineSettings::goBackScreen() { open(ScreenId::showGameStartMultiPlayerOnlineScreen); }

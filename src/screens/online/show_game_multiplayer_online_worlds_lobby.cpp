@@ -21,10 +21,9 @@
 #include "screens/online/show_game_multiplayer_online_countries_select.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/online/worlds_lobby_steps.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
 #include "screens/rows/online/game_online_multiplayer_world_item.h"
 #include "screens/rows/row_pair.h"
+#include "state/codes/error_return_code.h"
 #include "state/codes/war_action.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
@@ -103,7 +102,7 @@ void showGameMultiplayerOnlineWorldsLobby::buildLayout(ScreenKit& kit) {
 void showGameMultiplayerOnlineWorldsLobby::whenShown() {
     Zimo_Handler& h = handler();
     prepareWorldsLobby(h);
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     fastScrollUp();
     const std::string sound = h.totalWorlds != 0 ? Sound::GetOthersSoundByOP(kWorldsSound)
                                                  : Sound::GetWarSoundByOP(WarAction::kNoNewsSound, kNoOutcome);
@@ -256,7 +255,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollFetch() {
     }
     putWorldBack();
     h.getGameDataStatus = 0;
-    open<popErrorShow>({unansweredMessage(p), ErrorReturnCode::OnlineWorldsLobby});
+    showErrorMessage({unansweredMessage(p), ErrorReturnCode::OnlineWorldsLobby});
 }
 
 void showGameMultiplayerOnlineWorldsLobby::pollReload() {
@@ -273,7 +272,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollReload() {
     continueToPlayInWorld = false;
     putWorldBack();
     h.worldReloadStatus = 0;
-    open<popErrorShow>({unansweredMessage(p), ErrorReturnCode::OnlineWorldsLobby});
+    showErrorMessage({unansweredMessage(p), ErrorReturnCode::OnlineWorldsLobby});
 }
 
 void showGameMultiplayerOnlineWorldsLobby::pollJoin() {
@@ -285,7 +284,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollJoin() {
         if (p.kind == RequestProgress::Kind::Fault) {
             stopSound();
             h.worldJoinStatus = 0;
-            open<popErrorShow>({p.message, ErrorReturnCode::OnlineWorldsLobby});
+            showErrorMessage({p.message, ErrorReturnCode::OnlineWorldsLobby});
             return;
         }
     }
@@ -295,7 +294,7 @@ void showGameMultiplayerOnlineWorldsLobby::pollJoin() {
     if (message == 0)
         open(ScreenId::showGameMultiplayerOnlineCountriesSelect);
     else
-        open<popErrorShow>({message, ErrorReturnCode::OnlineWorldsLobby});
+        showErrorMessage({message, ErrorReturnCode::OnlineWorldsLobby});
 }
 
 void showGameMultiplayerOnlineWorldsLobby::putWorldBack() {

@@ -12,8 +12,7 @@
 #include "screens/base/entry_column.h"
 #include "screens/base/fitted_text.h"
 #include "screens/online/online_hub_operations.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
+#include "state/codes/error_return_code.h"
 #include "state/screen_number.h"
 #include "state/zimo_handler.h"
 #include "text/key_text.h"
@@ -68,6 +67,7 @@ void showGameStartMultiPlayerOnlineScreen::buildLayout(ScreenKit& kit) {
 }
 
 void showGameStartMultiPlayerOnlineScreen::whenShown() {
+    clearErrorCodes();
     prepareHubShowing(handler());
     // A search left behind opens nothing any more.
     loadSearchWorlds = showUpdateGamePopup = false;
@@ -126,7 +126,7 @@ void showGameStartMultiPlayerOnlineScreen::takeConnectReply() {
     // Not logged in: the next showing tries again.
     connectMultiplayer = true;
     h.multiplayerCheckStatus = 0;
-    open<popErrorShow>({progress.message, ErrorReturnCode::OnlineLoginFailed});
+    showErrorMessage({progress.message, ErrorReturnCode::OnlineLoginFailed});
 }
 
 void showGameStartMultiPlayerOnlineScreen::sendConnect() {
@@ -203,7 +203,7 @@ void showGameStartMultiPlayerOnlineScreen::reportListFault(const RequestProgress
     // The hub waits for none of its lists any more: the player may ask again.
     loadSearchWorlds = searchAwaited = continueAwaited = historyAwaited = playersListAwaited = false;
     const int message = unansweredMessage(progress);
-    open<popErrorShow>({message, ErrorReturnCode::OnlineHub});
+    showErrorMessage({message, ErrorReturnCode::OnlineHub});
 }
 
 void showGameStartMultiPlayerOnlineScreen::continuePlaying() {

@@ -6,8 +6,7 @@
 #include "screens/base/question_popup.h"
 #include "screens/online/online_seats.h"
 #include "screens/online/request_faults.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 
 void StatusReportPopup::buildLayout(ScreenKit& kit) {
@@ -50,5 +49,5 @@ void StatusReportPopup::everyFrame() {
     // The server has not taken the report: the world stays as it was.
     for (int seat = 1; seat <= onlineseats::kSeats; ++seat)
         h.*onlineseats::onlineSeat(seat).playerStatus = statusesBefore_[static_cast<std::size_t>(seat - 1)];
-    open<popErrorShow>({unansweredMessage(p), ErrorReturnCode::OnlineGameLobby});
+    showErrorMessage({unansweredMessage(p), ErrorReturnCode::OnlineGameLobby});
 }

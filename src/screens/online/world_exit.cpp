@@ -3,7 +3,7 @@
 #include <array>
 
 #include "screens/online/request_faults.h"
-#include "screens/popups/error_messages.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 
 namespace worldexit {

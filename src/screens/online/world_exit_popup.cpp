@@ -4,7 +4,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "screens/base/question_popup.h"
-#include "screens/popups/pop_error_show.h"
 #include "state/zimo_handler.h"
 
 void WorldExitPopup::buildLayout(ScreenKit& kit) {
@@ -62,6 +61,6 @@ void WorldExitPopup::everyFrame() {
         handler().checkForCountDownInCountriesSelect = false;
         open(ScreenId::showGameStartMultiPlayerOnlineScreen);
     } else {
-        open<popErrorShow>({answer.message, answer.returnCode});
+        showErrorMessage({answer.message, answer.returnCode});
     }
 }

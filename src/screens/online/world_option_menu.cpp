@@ -6,9 +6,8 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
 #include "screens/base/composed_button.h"
-#include "screens/base/screen_table.h"
+#include "screens/base/screen_row.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
-#include "screens/popups/pop_error_show.h"
 #include "state/zimo_handler.h"
 
 void WorldOptionMenu::buildLayout(ScreenKit& kit) {
@@ -61,7 +60,7 @@ void WorldOptionMenu::everyFrame() {
             if (l.logsFoundSearch) engine().log().debug(worldOptionSearchState(handler(), l.fields));
             leaveFor(ScreenId::showGameMultiplayerOnlineWorldsLobby);
             return;
-        case WorldOptionSearch::Kind::Failed: open<popErrorShow>({search.message, l.returnCode}); return;
+        case WorldOptionSearch::Kind::Failed: showErrorMessage({search.message, l.returnCode}); return;
     }
 }
 

@@ -9,62 +9,10 @@
 
 #include "screens/base/screen_id.h"
 #include "state/codes/error_message_code.h"
+#include "state/codes/error_return_code.h"
 #include "text/language_data.h"
 
 class Zimo_Handler;
-
-// The return codes: the screen a sender asks Close to open (error_messages.cpp's table).
-namespace ErrorReturnCode {
-enum : int {
-    // No screen of its own: Close opens the main screen.
-    MainScreen = 0,
-    DiplomacyAction = 1,
-    BribePool = 2,
-    UnitedNationsAction = 3,
-    SpyCenter = 4,
-    UnitedNations = 5,
-    WarRoom = 6,
-    Diplomacy = 7,
-    NewsEconomy = 8,
-    NewsRelations = 9,
-    StartScreen = 10,
-    NewSinglePlayer = 11,
-    SupplierPurchase = 12,
-    NewMultiplayer = 13,
-    MultiplayerMessages = 14,
-    HotSeatLobby = 15,
-    UnitedNationsVotes = 16,
-    Technology = 18,
-    WarRoomBorders = 19,
-    MilitaryAssistance = 20,
-    OnlineCreateWorld = 21,
-    OnlineHub = 22,
-    OnlineWorldsLobby = 23,
-    OnlineCountriesSelect = 24,
-    OnlineNotifications = 25,
-    OnlineMessageSend = 26,
-    WorldMissions = 27,
-    ScenarioEditor = 28,
-    // The online screens that wait on a request of their own and show its faults.
-    OnlineGameLobby = 29,
-    OnlineEndLobby = 30,
-    OnlineHistoryLobby = 31,
-    OnlineFriendsLobby = 32,
-    OnlinePlayersLobby = 33,
-    OnlineMessagesLobby = 34,
-    OnlineSettings = 35,
-    OnlinePlayerCard = 36,
-    OnlineUpdateNickname = 37,
-    OnlineContactAllow = 38,
-    // The turn-time and win-condition menus after a failed world search.
-    OnlineTurnTimeMenu = 39,
-    OnlineWinConditionsMenu = 40,
-    // A login to the game server that failed: back to the start screen, by Escape too.
-    OnlineLoginFailed = 41,
-    // Codes above this one (and 0) open the main screen.
-    Last = OnlineLoginFailed,
-};
-}  // namespace ErrorReturnCode
 
 // One piece of a message: a key's text, literal characters, or a value of the game.
 struct MessagePart {

@@ -1,9 +1,10 @@
 #pragma once
 // The one pop-up through which every screen reports a refused action, a failed request or a
 // notice. The sender opens it with the message code and the return code
-// (`open<popErrorShow>({message, returnTo})`), which sets the pop-up's refresh flag, shows it and
+// (`showErrorMessage({message, returnTo})`), which sets the pop-up's refresh flag, shows it and
 // hides the sender; Close opens the screen of the return code, Escape the main screen (or, for an
 // online screen's return code, that screen, as Close does).
+#include "screens/base/error_popup_link.h"
 #include "screens/base/screen.h"
 #include "screens/popups/error_messages.h"
 
@@ -16,12 +17,8 @@ public:
     popErrorShow(ScreenContext& context, ScreenId id);
 
     static constexpr ScreenId kId = ScreenId::popErrorShow;
-    // What a sender gives: the message (ErrorMessageCode) and the screen Close opens
-    // (ErrorReturnCode).
-    struct Args {
-        int message = ErrorMessageCode::None;
-        int returnTo = ErrorReturnCode::MainScreen;
-    };
+    // What a sender gives: the message and the screen Close opens.
+    using Args = ErrorPopupArgs;
     // Writes a sender's codes where the pop-up reads them.
     static void receive(ScreenContext& context, const Args& args);
     // Both codes back to none, as a sender does each time it is shown.

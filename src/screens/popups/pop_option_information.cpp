@@ -12,7 +12,7 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/utf8.h"
 #include "screens/diplomacy/menu_select_diplomacy_action.h"
-#include "screens/popups/help_cards.h"
+#include "screens/shared/help_cards.h"
 #include "screens/start/menu_select_scenario.h"
 #include "state/codes/war_action.h"
 #include "state/zimo_handler.h"

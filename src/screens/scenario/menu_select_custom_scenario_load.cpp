@@ -53,7 +53,7 @@ void menuSelectCustomScenarioLoad::selectoptionText(int selectedSlot) {
         redirect = true;
         return;
     }
-    open<popErrorShow>(editorMessage(ErrorMessageCode::ScenarioUnreadable));
+    showErrorMessage(editorMessage(ErrorMessageCode::ScenarioUnreadable));
 }
 
 void menuSelectCustomScenarioLoad::goBackToScreen() {

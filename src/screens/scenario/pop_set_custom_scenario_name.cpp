@@ -75,7 +75,7 @@ void popSetCustomScenarioName::UpdateData() {
         redirect = true;
         return;
     }
-    open<popErrorShow>(editorMessage(ErrorMessageCode::ScenarioNotSaved));
+    showErrorMessage(editorMessage(ErrorMessageCode::ScenarioNotSaved));
 }
 
 void popSetCustomScenarioName::goBackButton() {

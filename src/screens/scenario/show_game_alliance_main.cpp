@@ -12,12 +12,12 @@
 #include "screens/base/composed_button.h"
 #include "screens/base/fitted_text.h"
 #include "screens/base/title_bar_icon.h"
-#include "screens/popups/help_cards.h"
 #include "screens/scenario/alliance_edits.h"
 #include "screens/scenario/flag_picker.h"
 #include "screens/scenario/scenario_edits.h"
 #include "screens/scenario/show_game_alliance_select_flags.h"
 #include "screens/scenario/show_game_custom_scenario_main.h"
+#include "screens/shared/help_cards.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 

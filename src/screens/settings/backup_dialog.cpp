@@ -5,8 +5,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "screens/base/question_popup.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
+#include "state/codes/error_message_code.h"
+#include "state/codes/error_return_code.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"
 
@@ -21,7 +21,7 @@ void BackupDialog::buildLayout(ScreenKit& kit) {
 }
 
 void BackupDialog::whenShown() {
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     showErrorOnceFlag() = true;
     whenShownAlso();
     handler().showScreenNumber = screenNumber_;
@@ -32,7 +32,7 @@ void BackupDialog::refresh(const LanguageData& /*texts*/) {
     if (db().checkHotSeatPlayersTable() < 1 || !showErrorOnceFlag()) return;
     // A hot-seat game keeps its seats' turns in the file: neither copy may replace them.
     showErrorOnceFlag() = false;
-    open<popErrorShow>({ErrorMessageCode::NotInMultiplayerGame, ErrorReturnCode::StartScreen}, {.stopSound = false});
+    showErrorMessage({ErrorMessageCode::NotInMultiplayerGame, ErrorReturnCode::StartScreen}, {.stopSound = false});
 }
 
 void BackupDialog::clickNo() { open(ScreenId::showGameMainScreen); }

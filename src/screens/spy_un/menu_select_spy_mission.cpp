@@ -10,12 +10,12 @@
 #include "engine/ui/theme.h"
 #include "rules/spy/spy.h"
 #include "screens/base/composed_button.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/help_cards.h"
-#include "screens/popups/pop_error_show.h"
 #include "screens/rows/buy_list_parts.h"
+#include "screens/shared/help_cards.h"
 #include "screens/spy_un/line_start_icon.h"
 #include "screens/spy_un/spy_mission_entries.h"
+#include "state/codes/error_message_code.h"
+#include "state/codes/error_return_code.h"
 #include "state/save_data.h"
 #include "state/zimo_handler.h"
 
@@ -62,7 +62,7 @@ void menuSelectSpyMission::placeMarks(bool rightToLeft) {
                          rightToLeft);
 }
 
-void menuSelectSpyMission::whenShown() { popErrorShow::clearCodes(); }
+void menuSelectSpyMission::whenShown() { clearErrorCodes(); }
 
 void menuSelectSpyMission::firstShowing() {
     Zimo_Handler& h = handler();
@@ -111,7 +111,7 @@ void menuSelectSpyMission::selectSpyMission(int selectedMission) {
         open(ScreenId::showGameSpyCenter);
         return;
     }
-    open<popErrorShow>({ErrorMessageCode::NotEnoughMoney, ErrorReturnCode::SpyCenter});
+    showErrorMessage({ErrorMessageCode::NotEnoughMoney, ErrorReturnCode::SpyCenter});
 }
 
 void menuSelectSpyMission::goBackToScreen() {

@@ -11,10 +11,10 @@
 #include "rules/un/un.h"
 #include "screens/base/composed_button.h"
 #include "screens/base/fitted_text.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/help_cards.h"
-#include "screens/popups/pop_error_show.h"
+#include "screens/shared/help_cards.h"
 #include "screens/spy_un/un_request.h"
+#include "state/codes/error_message_code.h"
+#include "state/codes/error_return_code.h"
 #include "state/codes/un_resolution.h"
 #include "state/constants.h"
 #include "state/functions.h"
@@ -61,7 +61,7 @@ void menuSelectUNAction::buildLayout(ScreenKit& kit) {
 }
 
 void menuSelectUNAction::whenShown() {
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     // A type chosen earlier is dropped, even when the player leaves by Back.
     handler().selectedUNType = 0;
 }
@@ -91,8 +91,8 @@ void menuSelectUNAction::selectUNAction(int selectedUNType) {
     h.selectedUNType = selectedUNType;
     // The money slot X holds as the United Nations screen loaded it; the request checks it again.
     if (h.MoneyX < Constants::sendingRequestPrice || h.MoneyX <= 0) {
-        open<popErrorShow>({ErrorMessageCode::NotEnoughMoney, ErrorReturnCode::UnitedNationsAction},
-                           {.stopSound = false});
+        showErrorMessage({ErrorMessageCode::NotEnoughMoney, ErrorReturnCode::UnitedNationsAction},
+                         {.stopSound = false});
         return;
     }
     open(ScreenId::showGameUnitedNations, {.stopSound = false});

@@ -9,10 +9,10 @@
 #include "engine/ui/theme.h"
 #include "screens/base/composed_button.h"
 #include "screens/base/fitted_text.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
 #include "screens/spy_un/un_bribe.h"
 #include "screens/spy_un/un_request.h"
+#include "state/codes/error_message_code.h"
+#include "state/codes/error_return_code.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
 
@@ -29,7 +29,7 @@ void menuUnitedNationsBribePool::buildLayout(ScreenKit& kit) {
     }
 }
 
-void menuUnitedNationsBribePool::whenShown() { popErrorShow::clearCodes(); }
+void menuUnitedNationsBribePool::whenShown() { clearErrorCodes(); }
 
 void menuUnitedNationsBribePool::refresh(const LanguageData& texts) {
     handler().getPlayingCountryData();
@@ -51,7 +51,7 @@ void menuUnitedNationsBribePool::refresh(const LanguageData& texts) {
 void menuUnitedNationsBribePool::selectUNBribePool(int selectedBribePool) {
     switch (unbribe::choosePool(handler(), selectedBribePool)) {
         case unbribe::PoolEnd::Refused:
-            open<popErrorShow>({ErrorMessageCode::NotEnoughMoney, ErrorReturnCode::BribePool}, {.stopSound = false});
+            showErrorMessage({ErrorMessageCode::NotEnoughMoney, ErrorReturnCode::BribePool}, {.stopSound = false});
             return;
         case unbribe::PoolEnd::ChooseRate: open(ScreenId::menuUnitedNationsBribeCiv, {.stopSound = false}); return;
         case unbribe::PoolEnd::Done: open(ScreenId::showGameUnitedNations, {.stopSound = false}); return;

@@ -13,10 +13,9 @@
 #include "screens/base/composed_button.h"
 #include "screens/base/fitted_text.h"
 #include "screens/diplomacy/leader_header.h"
-#include "screens/popups/pop_error_show.h"
+#include "screens/shared/country_picker_rows.h"
+#include "screens/shared/menu_select_country.h"
 #include "screens/spy_un/spy_mission.h"
-#include "screens/start/country_picker_rows.h"
-#include "screens/start/menu_select_country.h"
 #include "state/countries.h"
 #include "state/functions.h"
 #include "state/screen_number.h"
@@ -107,7 +106,7 @@ void showGameSpyCenter::buildLayout(ScreenKit& kit) {
 
 void showGameSpyCenter::whenShown() {
     Zimo_Handler& h = handler();
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     h.checkSpy = 0;
     h.SpyIndex = 0;
     h.getPlayingCountryData();
@@ -148,7 +147,7 @@ void showGameSpyCenter::sendSpyMission() {
     const SpyMissionOutcome outcome = ::sendSpyMission(handler());
     switch (outcome.end) {
         case SpyMissionEnd::Message:
-            open<popErrorShow>({outcome.message, outcome.returnScreen}, {.stopSound = outcome.stopSound});
+            showErrorMessage({outcome.message, outcome.returnScreen}, {.stopSound = outcome.stopSound});
             return;
         case SpyMissionEnd::Results: open(ScreenId::showGameSpyCenterResults, {.stopSound = outcome.stopSound}); return;
         case SpyMissionEnd::UAVView:

@@ -13,11 +13,10 @@
 #include "screens/base/composed_button.h"
 #include "screens/base/fitted_text.h"
 #include "screens/diplomacy/leader_header.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
+#include "screens/shared/country_picker_rows.h"
+#include "screens/shared/menu_select_country.h"
 #include "screens/spy_un/un_request.h"
-#include "screens/start/country_picker_rows.h"
-#include "screens/start/menu_select_country.h"
+#include "state/codes/error_return_code.h"
 #include "state/codes/un_resolution.h"
 #include "state/countries.h"
 #include "state/database.h"
@@ -114,7 +113,7 @@ bool showGameUnitedNations::voteAwaits() const { return db().checkUNResolutionsI
 
 void showGameUnitedNations::whenShown() {
     Zimo_Handler& h = handler();
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     if (voteAwaits()) {
         // The list refreshes at every showing, so its flag stays as it is.
         open(ScreenId::showGameUnitedNationsList, {.setFlag = false});
@@ -195,7 +194,7 @@ void showGameUnitedNations::showUnitedNationsList() { open(ScreenId::showGameUni
 void showGameUnitedNations::sendUNRequest() {
     const unrequest::UNRequestOutcome outcome = unrequest::sendUNRequest(handler());
     if (!outcome.sent) {
-        open<popErrorShow>({outcome.message, ErrorReturnCode::UnitedNations}, {.stopSound = false});
+        showErrorMessage({outcome.message, ErrorReturnCode::UnitedNations}, {.stopSound = false});
         return;
     }
     open(ScreenId::showGameUnitedNationsVotes);

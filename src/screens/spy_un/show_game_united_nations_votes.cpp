@@ -12,10 +12,10 @@
 #include "news/sound_manager.h"
 #include "rules/un/un.h"
 #include "screens/base/fitted_text.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
 #include "screens/spy_un/un_screen_parts.h"
 #include "screens/spy_un/un_vote.h"
+#include "state/codes/error_message_code.h"
+#include "state/codes/error_return_code.h"
 #include "state/codes/un_resolution.h"
 #include "state/database.h"
 #include "state/screen_number.h"
@@ -74,7 +74,7 @@ void showGameUnitedNationsVotes::buildLayout(ScreenKit& kit) {
 
 void showGameUnitedNationsVotes::whenShown() {
     parts_.content->rect().anchoredPosition = {0.0f, 0.0f};
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     showErrorOnce = true;
     allowToVote = true;
     missingResolution_ = false;
@@ -154,7 +154,7 @@ void showGameUnitedNationsVotes::sendVote(int voteGet) {
 }
 
 void showGameUnitedNationsVotes::report(int message, int returnScreen, bool keepSound) {
-    open<popErrorShow>({message, returnScreen}, {.stopSound = !keepSound});
+    showErrorMessage({message, returnScreen}, {.stopSound = !keepSound});
 }
 
 void showGameUnitedNationsVotes::showUnitedNations() { open(ScreenId::showGameUnitedNations); }

@@ -1,10 +1,11 @@
 #include "screens/spy_un/spy_mission.h"
 
 #include "rules/spy/spy.h"
-#include "screens/popups/error_messages.h"
 #include "screens/spy_un/spy_mission_checks.h"
 #include "screens/spy_un/spy_reconnaissance.h"
 #include "screens/spy_un/spy_rule_mission.h"
+#include "state/codes/error_message_code.h"
+#include "state/codes/error_return_code.h"
 #include "state/codes/spy_result.h"
 #include "state/zimo_handler.h"
 

@@ -7,12 +7,11 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
 #include "screens/base/composed_button.h"
-#include "screens/base/screen_table.h"
+#include "screens/base/screen_row.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/world_search.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
 #include "screens/start/hot_seat_setup.h"
+#include "state/codes/error_return_code.h"
 #include "state/codes/kind_of_game.h"
 #include "state/zimo_handler.h"
 
@@ -56,7 +55,7 @@ void menuSelectHumanSelection::everyFrame() {
     if (answer.kind == SearchAnswer::Kind::Found)
         leaveFor(ScreenId::showGameMultiplayerOnlineWorldsLobby);
     else if (answer.kind == SearchAnswer::Kind::Failed)
-        open<popErrorShow>({answer.message, ErrorReturnCode::OnlineWorldsLobby});
+        showErrorMessage({answer.message, ErrorReturnCode::OnlineWorldsLobby});
 }
 
 void menuSelectHumanSelection::goBackToScreen() { leaveFor(playerCountMenuParent(handler()).value_or(row().back)); }

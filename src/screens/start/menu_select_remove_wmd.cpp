@@ -1,6 +1,6 @@
 #include "screens/start/menu_select_remove_wmd.h"
 
-#include "screens/start/sandbox_texts.h"
+#include "screens/shared/sandbox_texts.h"
 #include "state/codes/sandbox_choice.h"
 #include "state/zimo_handler.h"
 

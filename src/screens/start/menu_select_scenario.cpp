@@ -6,10 +6,9 @@
 #include "engine/ui/text.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/world_search.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
 #include "screens/start/scenario_data.h"
 #include "screens/start/setup_choices.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 
 void menuSelectScenario::buildLayout(ScreenKit& kit) {
@@ -46,7 +45,7 @@ void menuSelectScenario::everyFrame() {
     if (answer.kind == SearchAnswer::Kind::Found)
         leaveFor(ScreenId::showGameMultiplayerOnlineWorldsLobby, false);
     else if (answer.kind == SearchAnswer::Kind::Failed)
-        open<popErrorShow>({answer.message, ErrorReturnCode::OnlineWorldsLobby});
+        showErrorMessage({answer.message, ErrorReturnCode::OnlineWorldsLobby});
 }
 
 void menuSelectScenario::leaveFor(ScreenId target, bool stopsSound) {

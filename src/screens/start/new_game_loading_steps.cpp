@@ -96,12 +96,6 @@ NewGameRoute takeNewGameRoute(Zimo_Handler& h, int& progress) {
     return NewGameRoute::OnlineGameLobby;
 }
 
-void abandonOnlineGameRegistration(Zimo_Handler& h) {
-    h.createGameStep1 = h.createGameStep2 = h.createGameStep3 = h.createGameStep4 = false;
-    h.checkGameStatus = h.createGameStatus = h.getGameDataStatus = 0;
-    if (h.server) h.server->dropPendingReplies();
-}
-
 void abandonOnlineGameRegistration(Zimo_Handler& h, OnlineGameRegistration& registration) {
     endRegistration(h, registration);
     abandonOnlineGameRegistration(h);

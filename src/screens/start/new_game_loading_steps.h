@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "screens/online/show_game_start_multi_player_online_screen.h"
+#include "screens/shared/new_game_setup.h"
 
 class Zimo_Handler;
 
@@ -34,9 +35,6 @@ enum class NewGameRoute {
 // game's turn are taken afresh (renewGeneralNews).
 NewGameRoute takeNewGameRoute(Zimo_Handler& handler, int& progress);
 
-// A load left with Back, and the start of every new game set up on this device: the registration
-// chain and the statuses it waits on are cleared and every reply still on its way is dropped, so
-// that a later game is neither uploaded nor replaced by a stale world.
-void abandonOnlineGameRegistration(Zimo_Handler& handler);
-// The same from the loading screen, which also puts back a world it had cleared for a fetch.
+// A load left with Back: the registration chain abandoned as at the start of a new game
+// (new_game_setup.h), and the world the loading screen had cleared for a fetch put back.
 void abandonOnlineGameRegistration(Zimo_Handler& handler, OnlineGameRegistration& registration);

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "screens/start/new_game_setup.h"
-#include "screens/start/sandbox_texts.h"
+#include "screens/shared/new_game_setup.h"
+#include "screens/shared/sandbox_texts.h"
 #include "state/codes/difficulty.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"

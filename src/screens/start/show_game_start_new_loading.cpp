@@ -3,9 +3,8 @@
 #include "engine/core/game_object.h"
 #include "news/sound.h"
 #include "screens/base/counted_back.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
 #include "screens/start/new_game_loading_steps.h"
+#include "state/codes/error_return_code.h"
 #include "state/constants.h"
 #include "state/zimo_handler.h"
 #include "world/start_new_game.h"
@@ -42,7 +41,7 @@ void showGameStartNewLoading::everyFrame() {
     if (const int message = advanceOnlineGameRegistration(handler(), StartNewGame::shownProgress, registration_);
         message != 0) {
         // The player tries again from the hub; the world waits there as it was.
-        open<popErrorShow>({message, ErrorReturnCode::OnlineHub});
+        showErrorMessage({message, ErrorReturnCode::OnlineHub});
         return;
     }
     const NewGameRoute route = takeNewGameRoute(handler(), StartNewGame::shownProgress);

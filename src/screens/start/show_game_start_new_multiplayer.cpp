@@ -6,9 +6,8 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
 #include "news/sound.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
 #include "screens/start/hot_seat_setup.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 
@@ -53,7 +52,7 @@ void Self::whenShown() {
         clearHotSeatSetupChoices(handler());
     }
     form_.scrollToTop();
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     prepareHotSeatSetup(handler(), db());
     playScreenSound(kSetupSound, true);
 }
@@ -73,7 +72,7 @@ void Self::refresh(const LanguageData& texts) {
 
 void Self::loadMultiplayerCountriesSelect() {
     if (const std::optional<int> refusal = checkHotSeatSetup(handler())) {
-        open<popErrorShow>({*refusal, ErrorReturnCode::NewMultiplayer}, {.stopSound = false});
+        showErrorMessage({*refusal, ErrorReturnCode::NewMultiplayer}, {.stopSound = false});
         return;
     }
     startHotSeatGame(handler(), db());

@@ -12,9 +12,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "news/sound.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
-#include "screens/start/sandbox_texts.h"
+#include "screens/shared/sandbox_texts.h"
+#include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
 
@@ -111,7 +110,7 @@ void Self::fastScrollUp() { form_.scrollToTop(); }
 
 void Self::whenShown() {
     if (handler().selectedDifficultyDone == 0) fastScrollUp();
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     prepareSinglePlayerSetup(handler(), db());
     playScreenSound(kWaitingSound, true);
 }
@@ -158,7 +157,7 @@ void Self::startSinglePlayerGame() {
     const SetupCheck check = checkSinglePlayerSetup(handler());
     switch (check.outcome) {
         case SetupCheck::Outcome::Refused:
-            open<popErrorShow>({check.message, ErrorReturnCode::NewSinglePlayer}, {.stopSound = false});
+            showErrorMessage({check.message, ErrorReturnCode::NewSinglePlayer}, {.stopSound = false});
             return;
         case SetupCheck::Outcome::Ignored: return;
         case SetupCheck::Outcome::Accepted:

@@ -7,7 +7,7 @@
 
 #include "screens/base/screen.h"
 #include "screens/base/setup_form.h"
-#include "screens/start/new_game_setup.h"
+#include "screens/shared/new_game_setup.h"
 
 namespace engine {
 class GameObject;

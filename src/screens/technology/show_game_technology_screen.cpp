@@ -12,13 +12,13 @@
 #include "screens/base/composed_button.h"
 #include "screens/base/fitted_text.h"
 #include "screens/diplomacy/leader_header.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
 #include "screens/rows/buy_list_parts.h"
 #include "screens/rows/game_row_parts.h"
 #include "screens/rows/row_line_spacing.h"
 #include "screens/technology/technology_purchase.h"
 #include "screens/technology/technology_row_texts.h"
+#include "state/codes/error_message_code.h"
+#include "state/codes/error_return_code.h"
 #include "state/codes/language_id.h"
 #include "state/functions.h"
 #include "state/screen_number.h"
@@ -235,7 +235,7 @@ void showGameTechnologyScreen::everyFrame() {
 void showGameTechnologyScreen::buyTechnology(int technologyBuyID) {
     Zimo_Handler& h = handler();
     if (!technologypurchase::buyTechnology(h, prices_, technologyBuyID).bought) {
-        open<popErrorShow>({ErrorMessageCode::NotEnoughMoney, ErrorReturnCode::Technology}, {.stopSound = false});
+        showErrorMessage({ErrorMessageCode::NotEnoughMoney, ErrorReturnCode::Technology}, {.stopSound = false});
         return;
     }
     playScreenSound(OtherSound::BuySellMany, false);

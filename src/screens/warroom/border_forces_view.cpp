@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/vertical_layout.h"
-#include "screens/base/screen_table.h"
+#include "screens/base/screen_row.h"
 #include "screens/warroom/border_forces_records.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"

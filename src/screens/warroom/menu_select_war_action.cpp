@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "screens/base/composed_button.h"
-#include "screens/popups/help_cards.h"
+#include "screens/shared/help_cards.h"
 #include "state/save_data.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"

@@ -14,9 +14,8 @@
 #include "rules/war/war.h"
 #include "screens/base/fitted_text.h"
 #include "screens/diplomacy/leader_header.h"
-#include "screens/popups/pop_error_show.h"
-#include "screens/start/country_picker_rows.h"
-#include "screens/start/menu_select_country.h"
+#include "screens/shared/country_picker_rows.h"
+#include "screens/shared/menu_select_country.h"
 #include "screens/warroom/show_game_war_room_borders.h"
 #include "screens/warroom/war_operation.h"
 #include "screens/warroom/war_room_forces.h"
@@ -255,7 +254,7 @@ void showGameWarRoom::whenShown() {
         updateWarWindow = false;
         resendAttack = false;
     }
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     h.UAVResults = 0;
     playScreenSound(OtherSound::WarRoom, true);
     h.showScreenNumber = ScreenNumber::WarRoom;
@@ -393,7 +392,7 @@ void showGameWarRoom::sendWarOperation() {
     // A move of forces is reported over its own sound, which plays on under the report.
     if (outcome.loopMoveSound)
         startRoutine(SoundManager::PlaySoundThread(Sound::GetWarSoundByOP(h.selectedMission, 0), true));
-    open<popErrorShow>({outcome.message, outcome.returnScreen}, {.stopSound = !outcome.loopMoveSound});
+    showErrorMessage({outcome.message, outcome.returnScreen}, {.stopSound = !outcome.loopMoveSound});
 }
 
 void showGameWarRoom::showGameMenu() { open(ScreenId::menuSelectMain); }

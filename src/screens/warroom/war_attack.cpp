@@ -2,8 +2,9 @@
 
 #include "rules/diplomacy.h"
 #include "rules/war/war_arrays.h"
-#include "screens/popups/error_messages.h"
 #include "screens/warroom/war_operation_checks.h"
+#include "state/codes/error_message_code.h"
+#include "state/codes/error_return_code.h"
 #include "state/codes/relation_entry.h"
 #include "state/codes/war_action.h"
 #include "state/zimo_handler.h"

@@ -1,9 +1,10 @@
 #include "screens/warroom/war_operation.h"
 
-#include "screens/popups/error_messages.h"
 #include "screens/warroom/war_attack.h"
 #include "screens/warroom/war_border_move.h"
 #include "screens/warroom/war_operation_checks.h"
+#include "state/codes/error_message_code.h"
+#include "state/codes/error_return_code.h"
 #include "state/codes/war_action.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"

@@ -10,9 +10,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "news/sound.h"
-#include "screens/popups/error_messages.h"
-#include "screens/popups/pop_error_show.h"
 #include "screens/weapons/weapon_kinds.h"
+#include "state/codes/error_message_code.h"
+#include "state/codes/error_return_code.h"
 #include "state/functions.h"
 #include "state/screen_number.h"
 #include "state/zimo_handler.h"
@@ -64,7 +64,7 @@ void menuBuyWeaponsFromSupplier::buildLayout(ScreenKit& kit) {
     OptionTextAll = all.text;
 }
 
-void menuBuyWeaponsFromSupplier::whenShown() { popErrorShow::clearCodes(); }
+void menuBuyWeaponsFromSupplier::whenShown() { clearErrorCodes(); }
 
 void menuBuyWeaponsFromSupplier::refresh(const LanguageData& texts) {
     Zimo_Handler& h = handler();
@@ -99,8 +99,8 @@ void menuBuyWeaponsFromSupplier::totalBuyClicked(int totalBuy) {
     totalPrice = purchase.totalPrice;
     if (!purchase.bought) {
         h.unitsMaxCanBuy = terms.unitsMaxCanBuy;
-        open<popErrorShow>({ErrorMessageCode::NotEnoughMoneyForUnits, ErrorReturnCode::SupplierPurchase},
-                           {.stopSound = false});
+        showErrorMessage({ErrorMessageCode::NotEnoughMoneyForUnits, ErrorReturnCode::SupplierPurchase},
+                         {.stopSound = false});
         return;
     }
     // The sound starts at once, so leaving the menu right after doesn't cut it.

@@ -13,8 +13,8 @@
 #include "rules/diplomacy.h"
 #include "screens/diplomacy/diplomacy_list.h"
 #include "screens/diplomacy/diplomacy_list_fixture.h"
-#include "screens/ingame/region_filter.h"
 #include "screens/rows/game_diplomacy_row.h"
+#include "screens/shared/region_filter.h"
 #include "state/codes/difficulty.h"
 #include "world/map.h"
 

@@ -11,7 +11,7 @@
 #include "screens/diplomacy/diplomacy_list_fixture.h"
 #include "screens/diplomacy/mass_war_declarations.h"
 #include "screens/diplomacy/menu_select_diplomacy_main.h"
-#include "screens/ingame/region_filter.h"
+#include "screens/shared/region_filter.h"
 
 namespace {
 

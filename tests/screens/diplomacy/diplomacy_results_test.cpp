@@ -12,7 +12,7 @@
 #include "screens/diplomacy/diplomacy_list_fixture.h"
 #include "screens/diplomacy/diplomacy_result.h"
 #include "screens/diplomacy/show_game_diplomacy_results.h"
-#include "screens/ingame/region_filter.h"
+#include "screens/shared/region_filter.h"
 #include "state/codes/diplomacy_operation.h"
 #include "world/map.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "screens/base/screen_table.h"
 #include "screens/diplomacy/menu_select_diplomacy_action.h"
+#include "screens/scene/screen_table.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/player_data_slots.h"

@@ -11,7 +11,7 @@
 
 #include "engine/core/input.h"
 #include "rules/economy/economy.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/functions.h"

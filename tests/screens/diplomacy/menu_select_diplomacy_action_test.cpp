@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "diplomatic_action_game.h"
-#include "screens/popups/help_cards.h"
 #include "screens/popups/pop_error_show.h"
+#include "screens/shared/help_cards.h"
 #include "state/codes/difficulty.h"
 #include "state/codes/relation_entry.h"
 #include "state/save_data.h"

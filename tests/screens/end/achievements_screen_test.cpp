@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/base/screen_table.h"
 #include "screens/end/show_achievements_screen.h"
+#include "screens/scene/screen_table.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"

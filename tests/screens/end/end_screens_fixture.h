@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/database.h"

@@ -13,7 +13,7 @@
 #include "screens/hotseat/hot_seat_countries_select.h"
 #include "screens/hotseat/hot_seat_game.h"
 #include "screens/hotseat/show_game_multiplayer_countries_select.h"
-#include "screens/start/menu_select_country.h"
+#include "screens/shared/menu_select_country.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/zimo_handler.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "screens/hotseat/hot_seat_game.h"
-#include "screens/hotseat/seat_rows.h"
-#include "screens/start/country_picker_rows.h"
+#include "screens/shared/country_picker_rows.h"
+#include "screens/shared/seat_rows.h"
 #include "state/countries.h"
 #include "state/state_fixture.h"
 

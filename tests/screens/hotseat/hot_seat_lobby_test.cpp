@@ -11,7 +11,7 @@
 
 #include "multiplayer/multiplayer_seat_table.h"
 #include "screens/hotseat/hot_seat_game.h"
-#include "screens/hotseat/hot_seat_messages.h"
+#include "screens/shared/hot_seat_messages.h"
 #include "state/countries.h"
 #include "state/records/hot_seat_records.h"
 #include "state/state_fixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/hotseat/hot_seat_messages.h"
+#include "screens/shared/hot_seat_messages.h"
 #include "state/countries.h"
 #include "state/state_fixture.h"
 #include "support/hot_seat_seats.h"

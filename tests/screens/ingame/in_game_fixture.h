@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/random.h"
 #include "state/zimo_handler.h"
 #include "support/game_driver.h"

@@ -8,9 +8,9 @@
 #include "engine/core/input.h"
 #include "engine/ui/button.h"
 #include "screens/diplomacy/show_game_diplomacy.h"
-#include "screens/ingame/region_filter.h"
 #include "screens/news/show_game_news_economy.h"
 #include "screens/news/show_game_news_relations.h"
+#include "screens/shared/region_filter.h"
 #include "state/zimo_handler.h"
 #include "support/game_driver.h"
 

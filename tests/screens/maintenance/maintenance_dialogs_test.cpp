@@ -8,8 +8,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/services/small_file.h"
-#include "screens/base/screen_table.h"
 #include "screens/maintenance/pop_update_game.h"
+#include "screens/scene/screen_table.h"
 #include "state/config_keys.h"
 #include "state/configuration.h"
 #include "state/database.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/ingame/region_filter.h"
+#include "screens/shared/region_filter.h"
 #include "state/codes/economy_news.h"
 #include "state/countries.h"
 #include "state/state_fixture.h"

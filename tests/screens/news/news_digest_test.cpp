@@ -20,7 +20,7 @@
 #include "screens/news/war_news_loader.h"
 #include "screens/rows/game_news_war_item.h"
 #include "screens/rows/row_pair.h"
-#include "screens/start/country_picker_rows.h"
+#include "screens/shared/country_picker_rows.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/war_action.h"
 #include "state/countries.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/countries.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "news/news.h"
-#include "screens/ingame/region_filter.h"
+#include "screens/shared/region_filter.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "screens/base/screen_table.h"
 #include "screens/online/create_world_form.h"
 #include "screens/online/show_game_multiplayer_online_create_world.h"
 #include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
+#include "screens/scene/screen_table.h"
 #include "state/codes/kind_of_game.h"
 #include "state/database.h"
 #include "state/screen_number.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "screens/base/screen_table.h"
 #include "screens/online/request_faults.h"
 #include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
+#include "screens/scene/screen_table.h"
 #include "state/database.h"
 #include "state/records/online_records.h"
 #include "state/server_requests.h"

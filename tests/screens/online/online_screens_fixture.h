@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "screens/base/screen_table.h"
 #include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
+#include "screens/scene/screen_table.h"
 #include "state/codes/kind_of_game.h"
 #include "state/database.h"
 #include "state/server_requests.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "screens/base/screen_id.h"
-#include "screens/base/screen_table.h"
 #include "screens/popups/pop_error_show.h"
+#include "screens/scene/screen_table.h"
 #include "state/reply_unused.h"
 #include "support/game_driver.h"
 

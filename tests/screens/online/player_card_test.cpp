@@ -8,7 +8,7 @@
 #include "screens/online/players_lobby_operations.h"
 #include "screens/online/pop_multiplayer_check_player_info.h"
 #include "screens/online/request_faults.h"
-#include "screens/popups/help_cards.h"
+#include "screens/shared/help_cards.h"
 
 namespace {
 

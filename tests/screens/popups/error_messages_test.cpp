@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
-#include "screens/base/screen_table.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/popups/error_messages.h"
 #include "screens/scenario/show_game_custom_scenario_main.h"
+#include "screens/scene/screen_table.h"
 #include "state/zimo_handler.h"
 #include "support/key_name_tables.h"
 #include "text/language.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "screens/base/screen_table.h"
-#include "screens/popups/help_cards.h"
+#include "screens/scene/screen_table.h"
+#include "screens/shared/help_cards.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/kind_of_game.h"
 #include "state/codes/war_action.h"

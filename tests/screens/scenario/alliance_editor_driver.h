@@ -8,10 +8,10 @@
 
 #include "news/sound.h"
 #include "news/sound_manager.h"
-#include "screens/base/screen_table.h"
 #include "screens/scenario/scenario_edits.h"
 #include "screens/scenario/show_game_alliance_main.h"
 #include "screens/scenario/show_game_alliance_select_flags.h"
+#include "screens/scene/screen_table.h"
 #include "screens/start/scenario_data.h"
 #include "state/custom_scenario_families.h"
 #include "state/save_manager.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/services/small_file.h"
-#include "screens/base/screen_table.h"
 #include "screens/popups/pop_error_show.h"
+#include "screens/scene/screen_table.h"
 #include "screens/settings/pop_load_game.h"
 #include "screens/settings/pop_save_game.h"
 #include "state/countries.h"

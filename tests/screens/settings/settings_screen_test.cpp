@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "screens/settings/show_game_settings.h"
 #include "state/configuration.h"
 #include "state/countries.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/player_data_slots.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/popups/help_cards.h"
 #include "screens/popups/pop_error_show.h"
+#include "screens/shared/help_cards.h"
 #include "spy_screens_game.h"
 #include "state/codes/spy_result.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/player_data_slots.h"

@@ -12,7 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/graphic.h"
 #include "engine/ui/text.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "screens/start/world_statistics.h"
 #include "state/codes/kind_of_game.h"
 #include "state/countries.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/vertical_layout.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "screens/warroom/show_game_war_room_borders.h"
 #include "screens/warroom/show_game_war_room_borders_uav.h"
 #include "state/codes/relation_entry.h"

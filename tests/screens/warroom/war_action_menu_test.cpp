@@ -15,7 +15,7 @@
 #include "news/sound_manager.h"
 #include "screens/base/screen.h"
 #include "screens/news/news_screens_fixture.h"
-#include "screens/popups/help_cards.h"
+#include "screens/shared/help_cards.h"
 #include "screens/warroom/war_action_rows.h"
 #include "screens/warroom/war_room_window.h"
 #include "state/codes/war_action.h"

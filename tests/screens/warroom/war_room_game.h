@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "screens/warroom/war_room_player.h"
 #include "screens/warroom/war_room_window.h"
 #include "state/countries.h"

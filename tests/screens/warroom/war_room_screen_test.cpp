@@ -10,7 +10,7 @@
 #include "rules/war/war.h"
 #include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
-#include "screens/start/country_picker_rows.h"
+#include "screens/shared/country_picker_rows.h"
 #include "screens/warroom/show_game_war_room.h"
 #include "screens/warroom/war_room_window.h"
 #include "state/codes/war_action.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/countries.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/codes/spy_result.h"
 #include "state/countries.h"
 #include "state/database.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "game_window.h"
-#include "screens/base/screen_table.h"
-#include "screens/start/country_picker_rows.h"
+#include "screens/scene/screen_table.h"
+#include "screens/shared/country_picker_rows.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "game_window.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 

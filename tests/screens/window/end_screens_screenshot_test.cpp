@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "game_window.h"
 #include "news/gif_player.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/codes/difficulty.h"
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "map/generate_ui_mesh.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/save_manager.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game_window.h"
-#include "screens/base/screen_table.h"
-#include "screens/hotseat/hot_seat_messages.h"
+#include "screens/scene/screen_table.h"
+#include "screens/shared/hot_seat_messages.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 #include "support/hot_seat_seats.h"

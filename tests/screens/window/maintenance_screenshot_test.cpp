@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "game_window.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/save_manager.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game_window.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/countries.h"
 #include "state/database.h"
 #include "state/random.h"

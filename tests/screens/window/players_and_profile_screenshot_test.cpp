@@ -5,9 +5,9 @@
 #include <string>
 
 #include "game_window.h"
-#include "screens/base/screen_table.h"
 #include "screens/online/online_settings_operations.h"
 #include "screens/online/players_lobby_operations.h"
+#include "screens/scene/screen_table.h"
 #include "state/database.h"
 #include "state/records/online_records.h"
 #include "state/zimo_handler.h"

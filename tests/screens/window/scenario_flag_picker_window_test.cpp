@@ -6,9 +6,9 @@
 
 #include "engine/core/game_object.h"
 #include "game_window.h"
-#include "screens/base/screen_table.h"
 #include "screens/scenario/flag_picker.h"
 #include "screens/scenario/scenario_edits.h"
+#include "screens/scene/screen_table.h"
 #include "screens/start/scenario_data.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"

@@ -5,7 +5,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "game_window.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/codes/spy_result.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game_window.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 

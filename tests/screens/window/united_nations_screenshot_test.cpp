@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game_window.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/codes/un_resolution.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"

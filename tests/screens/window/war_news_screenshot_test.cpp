@@ -5,7 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "game_window.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/codes/war_action.h"
 #include "state/countries.h"
 #include "state/database.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "game_window.h"
 #include "rules/economy/weapons.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "game_window.h"
 #include "net/screen_flags.h"
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 #include "state/codes/kind_of_game.h"
 #include "state/database.h"
 #include "state/records/online_records.h"

@@ -1,4 +1,4 @@
-#include "screens/game_scene.h"
+#include "screens/scene/game_scene.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -6,10 +6,10 @@
 #include "map/control_map.h"
 #include "map/generate_ui_mesh.h"
 #include "news/sound_manager.h"
-#include "screens/base/advert_controller.h"
-#include "screens/base/screen_table.h"
 #include "screens/maintenance/screenshot_manager.h"
 #include "screens/news/show_game_news_economy.h"
+#include "screens/scene/advert_controller.h"
+#include "screens/scene/screen_table.h"
 #include "screens/start/show_game_start_screen.h"
 #include "state/configuration.h"
 #include "state/database.h"
@@ -99,6 +99,8 @@ void buildGameScene(engine::Scene& scene) {
     context.saves = &state.saves;
     context.db = state.db.get();
     context.config = &state.config;
+    context.rows = &screenTable();
+    context.errorPopup = errorPopupLink();
 
     engine::GameObject& screens = root.createChild("Screens");
     screens.rect().stretch();

@@ -1,7 +1,7 @@
 // The help card table on its own: one card for each of its hundred pairs, every key in every
 // language and every picture shipped, the lookup by pair (by caller alone for the screens), which
 // cards offer Select, and how the pieces of a card join.
-#include "screens/popups/help_cards.h"
+#include "screens/shared/help_cards.h"
 
 #include <gtest/gtest.h>
 

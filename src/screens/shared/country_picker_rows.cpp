@@ -1,10 +1,11 @@
-#include "screens/start/country_picker_rows.h"
+#include "screens/shared/country_picker_rows.h"
 
 #include <array>
 #include <cstddef>
 
-#include "screens/ingame/region_filter.h"
-#include "screens/popups/error_messages.h"
+#include "screens/shared/region_filter.h"
+#include "state/codes/error_message_code.h"
+#include "state/codes/error_return_code.h"
 #include "state/codes/relation_entry.h"
 #include "state/codes/un_resolution.h"
 #include "state/codes/war_action.h"

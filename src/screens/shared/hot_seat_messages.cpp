@@ -1,4 +1,4 @@
-#include "screens/hotseat/hot_seat_messages.h"
+#include "screens/shared/hot_seat_messages.h"
 
 #include "multiplayer/multiplayer_seat_table.h"
 #include "state/codes/kind_of_game.h"

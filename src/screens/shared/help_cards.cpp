@@ -1,4 +1,4 @@
-#include "screens/popups/help_cards.h"
+#include "screens/shared/help_cards.h"
 
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/spy_result.h"

@@ -1,4 +1,4 @@
-#include "screens/ingame/region_filter.h"
+#include "screens/shared/region_filter.h"
 
 #include <optional>
 

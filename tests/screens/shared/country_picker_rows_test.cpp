@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "screens/ingame/region_filter.h"
 #include "screens/popups/error_messages.h"
-#include "screens/start/country_picker_rows.h"
+#include "screens/shared/country_picker_rows.h"
+#include "screens/shared/region_filter.h"
 #include "state/codes/relation_entry.h"
 #include "state/codes/un_resolution.h"
 #include "state/codes/war_action.h"

@@ -1,11 +1,11 @@
-#include "screens/base/advert_controller.h"
+#include "screens/scene/advert_controller.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/services/adverts.h"
 #include "engine/services/debug_log.h"
 #include "engine/services/services.h"
-#include "screens/game_scene.h"
+#include "screens/scene/game_scene.h"
 #include "state/config_keys.h"
 #include "state/configuration.h"
 #include "state/save_data.h"

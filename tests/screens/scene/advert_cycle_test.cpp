@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "screens/base/advert_controller.h"
 #include "screens/ingame/in_game_fixture.h"
+#include "screens/scene/advert_controller.h"
 #include "state/player_data_slots.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"

@@ -1,4 +1,4 @@
-#include "screens/warroom/war_results_panels.h"
+#include "screens/news/war_results_panels.h"
 
 #include <algorithm>
 #include <initializer_list>

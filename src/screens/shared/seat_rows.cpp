@@ -1,4 +1,4 @@
-#include "screens/hotseat/seat_rows.h"
+#include "screens/shared/seat_rows.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"

@@ -1,6 +1,6 @@
 // The advert controller's steps without a scene: when it stays off, and one turn's cycle of
 // request, show and close, with the service's failures.
-#include "screens/base/advert_controller.h"
+#include "screens/scene/advert_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/base/screen_table.h"
+#include "screens/scene/screen_table.h"
 
 #include "engine/core/game_object.h"
 #include "screens/base/placeholder_screen.h"
@@ -68,6 +68,7 @@
 #include "screens/online/show_game_multiplayer_online_settings.h"
 #include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
+#include "screens/popups/error_messages.h"
 #include "screens/popups/pop_enter_game_message.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/popups/pop_option_information.h"
@@ -87,6 +88,7 @@
 #include "screens/settings/pop_load_game.h"
 #include "screens/settings/pop_save_game.h"
 #include "screens/settings/show_game_settings.h"
+#include "screens/shared/menu_select_country.h"
 #include "screens/spy_un/menu_select_spy_mission.h"
 #include "screens/spy_un/menu_select_un_action.h"
 #include "screens/spy_un/menu_united_nations_bribe_civ.h"
@@ -97,7 +99,6 @@
 #include "screens/spy_un/show_game_united_nations_list.h"
 #include "screens/spy_un/show_game_united_nations_resolution_view.h"
 #include "screens/spy_un/show_game_united_nations_votes.h"
-#include "screens/start/menu_select_country.h"
 #include "screens/start/menu_select_difficulty.h"
 #include "screens/start/menu_select_human_selection.h"
 #include "screens/start/menu_select_remove_united_nations.h"
@@ -159,9 +160,9 @@ using S = ScreenId;
 
 }  // namespace
 
-const std::array<ScreenRow, kScreenCount>& screenTable() {
-    static const std::array<ScreenRow, kScreenCount> table = [] {
-        std::array<ScreenRow, kScreenCount> rows{{
+const ScreenRows& screenTable() {
+    static const ScreenRows table = [] {
+        ScreenRows rows{{
             built(S::showGameStartScreen, &add<showGameStartScreen>, &H::showGameStartScreenReloadOnce,
                   S::showGameStartScreen),
             built(S::menuSelectLanguage, &addLanguagePicker, &H::menuSelectLanguageReloadOnce, S::showGameStartScreen),
@@ -414,3 +415,5 @@ const std::array<ScreenRow, kScreenCount>& screenTable() {
     }();
     return table;
 }
+
+ErrorPopupLink errorPopupLink() { return {&popErrorShow::receive, &errorReturnTo}; }

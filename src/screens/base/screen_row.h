@@ -1,8 +1,8 @@
 #pragma once
-// The one table of the game's screens: for each screen its id and object name, the builder that
-// puts its component on its object, its refresh flag in the handler, the screen its Back leads to,
-// and whether it is built yet. Navigation, the placeholders, the game scene and the sweep test all
-// read it; rows are in ScreenId order.
+// One row of the game's screen table: a screen's id and object name, the builder that puts its
+// component on its object, its refresh flag in the handler, the screen its Back leads to, and
+// whether it is built yet. The table itself lives on the top floor beside the game scene (it names
+// every screen); the screen base reads its rows through the ScreenContext.
 #include <array>
 #include <string_view>
 
@@ -35,5 +35,5 @@ struct ScreenRow {
     ScreenKind kind;
 };
 
-const std::array<ScreenRow, kScreenCount>& screenTable();
-inline const ScreenRow& screenRow(ScreenId id) { return screenTable()[indexOf(id)]; }
+// Every screen's row, in ScreenId order.
+using ScreenRows = std::array<ScreenRow, kScreenCount>;

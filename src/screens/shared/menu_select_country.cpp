@@ -1,4 +1,4 @@
-#include "screens/start/menu_select_country.h"
+#include "screens/shared/menu_select_country.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -8,10 +8,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "rules/diplomacy.h"
-#include "screens/base/screen_table.h"
+#include "screens/base/screen_row.h"
 #include "screens/base/title_bar_icon.h"
-#include "screens/popups/pop_error_show.h"
-#include "screens/start/country_picker_rows.h"
+#include "screens/shared/country_picker_rows.h"
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/zimo_handler.h"
@@ -97,7 +96,7 @@ void menuSelectCountry::receive(ScreenContext& context, const Args& args) {
 }
 
 void menuSelectCountry::whenShown() {
-    popErrorShow::clearCodes();
+    clearErrorCodes();
     prepareCountryPicker(handler());
 }
 
@@ -112,7 +111,7 @@ void menuSelectCountry::refresh(const LanguageData& texts) {
 
     if (list.refusalMessage != 0) {
         // No target left: the pop-up tells why and leads back to the opener.
-        open<popErrorShow>({list.refusalMessage, list.refusalReturn}, {.stopSound = false});
+        showErrorMessage({list.refusalMessage, list.refusalReturn}, {.stopSound = false});
     }
     EmptyCountry->setActive(false);
 }

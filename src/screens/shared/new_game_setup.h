@@ -53,3 +53,8 @@ SetupCheck checkSinglePlayerSetup(const Zimo_Handler& handler);
 // is forgotten so the new game is not taken for one (its registering steps, the request statuses,
 // any reply still to come). The choices stay for the new-game builder.
 void startSinglePlayerGame(Zimo_Handler& handler, Database& db);
+
+// A load left with Back, and the start of every new game set up on this device: the registration
+// chain and the statuses it waits on are cleared and every reply still on its way is dropped, so
+// that a later game is neither uploaded nor replaced by a stale world.
+void abandonOnlineGameRegistration(Zimo_Handler& handler);

@@ -1,7 +1,7 @@
 // What the region menu writes for each of its entries and which list it returns to.
 #include <gtest/gtest.h>
 
-#include "screens/ingame/region_filter.h"
+#include "screens/shared/region_filter.h"
 #include "state/zimo_handler.h"
 
 namespace {

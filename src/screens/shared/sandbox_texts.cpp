@@ -1,4 +1,4 @@
-#include "screens/start/sandbox_texts.h"
+#include "screens/shared/sandbox_texts.h"
 
 namespace sandbox_texts {
 

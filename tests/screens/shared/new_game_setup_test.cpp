@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "screens/start/new_game_setup.h"
+#include "screens/shared/new_game_setup.h"
 #include "state/codes/difficulty.h"
 #include "state/countries.h"
 #include "state/server_requests.h"

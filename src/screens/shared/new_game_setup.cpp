@@ -1,12 +1,12 @@
-#include "screens/start/new_game_setup.h"
+#include "screens/shared/new_game_setup.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "screens/start/new_game_loading_steps.h"
 #include "state/codes/difficulty.h"
 #include "state/countries.h"
 #include "state/database.h"
+#include "state/server_requests.h"
 #include "state/zimo_handler.h"
 
 namespace {
@@ -103,4 +103,10 @@ SetupCheck checkSinglePlayerSetup(const Zimo_Handler& handler) {
 void startSinglePlayerGame(Zimo_Handler& handler, Database& db) {
     db.emptyPlayersData();
     abandonOnlineGameRegistration(handler);
+}
+
+void abandonOnlineGameRegistration(Zimo_Handler& h) {
+    h.createGameStep1 = h.createGameStep2 = h.createGameStep3 = h.createGameStep4 = false;
+    h.checkGameStatus = h.createGameStatus = h.getGameDataStatus = 0;
+    if (h.server) h.server->dropPendingReplies();
 }
