@@ -2,6 +2,7 @@
 
 #include "screens/diplomacy/diplomatic_action_branches.h"
 #include "screens/diplomacy/diplomatic_action_checks.h"
+#include "screens/shared/region_filter.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/zimo_handler.h"
 
@@ -9,9 +10,6 @@ namespace {
 
 namespace Op = DiplomacyOperation;
 using End = DiplomaticActionEnd;
-
-// The region filter that lists every country.
-constexpr int kEveryRegion = 7;
 
 // The list's filters for the views of the target's relations.
 namespace ListFilter {
@@ -59,7 +57,7 @@ DiplomaticActionOutcome performDiplomaticAction(Zimo_Handler& h, DiplomaticActio
     h.diplomacyTypeShow = 0;
     const int t = h.DCountryID;
     if (isView(code)) {
-        h.selectedRegionDone = kEveryRegion;
+        h.selectedRegionDone = RegionCode::EveryCountry;
         h.diplomacyCountryID = t;
         h.diplomacyTypeShow = viewFilter(code);
         return {End::DiplomacyList};

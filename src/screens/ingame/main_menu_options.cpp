@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "screens/shared/region_filter.h"
 #include "state/codes/kind_of_game.h"
 #include "state/codes/sandbox_choice.h"
 #include "state/zimo_handler.h"
@@ -62,7 +63,7 @@ const OptionRow* rowOf(int option) {
 // Sets what a list screen needs to list every country again.
 void everyCountry(Zimo_Handler& h, RegionFilterReset reset) {
     if (reset == RegionFilterReset::None) return;
-    h.selectedRegionDone = kEveryRegion;
+    h.selectedRegionDone = RegionCode::EveryCountry;
     if (reset != RegionFilterReset::Economy) h.DCountryID = 0;
 }
 

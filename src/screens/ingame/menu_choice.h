@@ -14,8 +14,6 @@ struct MenuChoice {
     RegionFilterReset reset = RegionFilterReset::None;
 };
 
-// The region filter of the list screens: every country.
-inline constexpr int kEveryRegion = 7;
 // The war room's main window.
 inline constexpr int kWarRoomMainWindow = 1;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "screens/shared/region_filter.h"
 #include "state/database.h"
 #include "state/save_data.h"
 #include "state/zimo_handler.h"
@@ -21,7 +22,7 @@ MenuChoice chooseNewsOption(Zimo_Handler& h, int option) {
     namespace N = ScreenNumber;
     auto everyCountry = [&h] {
         h.DCountryID = 0;
-        h.selectedRegionDone = kEveryRegion;
+        h.selectedRegionDone = RegionCode::EveryCountry;
     };
     switch (option) {
         case NewsOption::BackToGame: return {true, ScreenId::popEnterGameMessage, RegionFilterReset::None};

@@ -1,6 +1,7 @@
 #include "screens/ingame/pass_turn_steps.h"
 
 #include "screens/ingame/menu_choice.h"
+#include "screens/shared/region_filter.h"
 #include "state/zimo_handler.h"
 #include "turn/game_kind.h"
 #include "turn/pass_turn_process.h"
@@ -32,5 +33,5 @@ void prepareFirstNewsPage(Zimo_Handler& h) {
     h.showScreenNumber = ScreenNumber::NewsEconomy;
     h.showAds = false;
     h.DCountryID = 0;
-    h.selectedRegionDone = kEveryRegion;
+    h.selectedRegionDone = RegionCode::EveryCountry;
 }
