@@ -140,17 +140,15 @@ void Self::buildSeat(ScreenKit& kit, engine::GameObject& list, int seat) {
         return o;
     };
 
-    // The player: his nickname over his home country.
-    s.player = &button("playerData" + n, kPlayerLeft, kPlayerWidth, [this](int k) { checkPlayerInformation(k); });
-    const float half = kCellHeight / 2;
-    s.playerName =
-        &gamerows::text(kit, *s.player, "playerDataName" + n + "_txt", kPad, 0.0f, kPlayerWidth - 2 * kPad, half);
-    fittedText(*s.playerName, th.button, engine::TextAlignment::LowerLeft);
-    s.playerName->color = th.text;
-    s.playerFrom =
-        &gamerows::text(kit, *s.player, "playerDataFrom" + n + "_txt", kPad, half, kPlayerWidth - 2 * kPad, half);
-    fittedText(*s.playerFrom, th.small, engine::TextAlignment::UpperLeft);
-    s.playerFrom->color = th.textMuted;
+    // The player: his nickname over his home country, the two lines meeting in the middle.
+    const seatrows::PlayerCell player =
+        seatrows::playerCell(kit, *s.row, seat,
+                             {kPlayerLeft, kInset, kPlayerWidth, kCellHeight, kPad, engine::TextAlignment::LowerLeft,
+                              engine::TextAlignment::UpperLeft},
+                             [this](int k) { checkPlayerInformation(k); });
+    s.player = &player.button.gameObject();
+    s.playerName = &player.name;
+    s.playerFrom = &player.from;
 
     // The seat's country: the fill with the picture, and the name beside it.
     s.country = &button("countrySelect" + n, kCountryLeft, kCountryWidth, [this](int k) { loadMenuSelectCountry(k); });

@@ -176,22 +176,14 @@ void Self::buildSeat(ScreenKit& kit, engine::GameObject& list, int seat) {
     seatrows::seatNumber(kit, *s.row, seat, kPad, kNumberWidth, kRowHeight);
 
     // The player: his nickname over his home country; it opens his card.
-    engine::GameObject& player =
-        gamerows::placed(*s.row, "playerData" + n, kPlayerLeft, kInset, kPlayerWidth, kInnerHeight);
-    player.addComponent<engine::Image>().color = th.panel;
-    s.player = &player.addComponent<engine::Button>();
-    s.player->normalColor = th.panel;
-    s.player->pressedColor = th.panelBorder;
-    s.player->disabledColor = th.panel;
-    s.player->onClick([this](int k) { checkPlayerInformation(k); }, seat);
-    player.addComponent<engine::ScreenReaderLabel>();
-    const float half = kInnerHeight / 2;
-    s.name = &gamerows::text(kit, player, "playerDataName" + n + "_txt", kPad, 0.0f, kPlayerWidth - 2 * kPad, half);
-    fittedText(*s.name, th.button, engine::TextAlignment::MiddleLeft);
-    s.name->color = th.text;
-    s.from = &gamerows::text(kit, player, "playerDataFrom" + n + "_txt", kPad, half, kPlayerWidth - 2 * kPad, half);
-    fittedText(*s.from, th.small, engine::TextAlignment::MiddleLeft);
-    s.from->color = th.textMuted;
+    const seatrows::PlayerCell player =
+        seatrows::playerCell(kit, *s.row, seat,
+                             {kPlayerLeft, kInset, kPlayerWidth, kInnerHeight, kPad, engine::TextAlignment::MiddleLeft,
+                              engine::TextAlignment::MiddleLeft},
+                             [this](int k) { checkPlayerInformation(k); });
+    s.player = &player.button;
+    s.name = &player.name;
+    s.from = &player.from;
 
     // The seat's country: the fill behind its leader, and its name.
     engine::GameObject& fill =

@@ -1,6 +1,9 @@
 #include "screens/shared/seat_rows.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
+#include "engine/core/graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/kit.h"
@@ -130,6 +133,31 @@ MessageButton messageButton(ScreenKit& kit, engine::GameObject& row, const std::
     picture.gameObject().rect().anchorAt({0.5f, 0.5f}, {pictureSide, pictureSide});
     picture.raycastTarget = false;
     return {button, picture};
+}
+
+PlayerCell playerCell(ScreenKit& kit, engine::GameObject& row, int seat, const PlayerCellPlace& place,
+                      std::function<void(int)> open) {
+    const engine::Theme& th = engine::theme();
+    const std::string n = std::to_string(seat);
+    engine::GameObject& cell =
+        gamerows::placed(row, "playerData" + n, place.left, place.top, place.width, place.height);
+    cell.addComponent<engine::Image>().color = th.panel;
+    engine::Button& button = cell.addComponent<engine::Button>();
+    button.normalColor = th.panel;
+    button.pressedColor = th.panelBorder;
+    // A seat's controls that do not apply keep the row's look: the fills tell the state.
+    button.disabledColor = th.panel;
+    button.onClick(std::move(open), seat);
+    cell.addComponent<engine::ScreenReaderLabel>();
+    const float half = place.height / 2;
+    const float textWidth = place.width - 2 * place.pad;
+    engine::Text& name = gamerows::text(kit, cell, "playerDataName" + n + "_txt", place.pad, 0.0f, textWidth, half);
+    fittedText(name, th.button, place.nameAlignment);
+    name.color = th.text;
+    engine::Text& from = gamerows::text(kit, cell, "playerDataFrom" + n + "_txt", place.pad, half, textWidth, half);
+    fittedText(from, th.small, place.fromAlignment);
+    from.color = th.textMuted;
+    return {button, name, from};
 }
 
 std::string sprite(const std::string& name) { return kSpriteFolder + name; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/ui/text.h"
 #include "screens/base/screen_kit.h"
 
 namespace engine {
@@ -85,6 +86,22 @@ struct MessageButton {
 };
 MessageButton messageButton(ScreenKit& kit, engine::GameObject& row, const std::string& name,
                             const std::string& pictureName, float left, float top, float side, float pictureSide);
+
+// An online seat's player cell "playerDataN": a panel button that opens the player's card
+// (`open`, given the seat), with his nickname over his home country ("playerDataNameN_txt",
+// "playerDataFromN_txt"), each in its half, `pad` in from the sides, aligned as the screen lays
+// them out.
+struct PlayerCell {
+    engine::Button& button;
+    engine::Text& name;
+    engine::Text& from;
+};
+struct PlayerCellPlace {
+    float left, top, width, height, pad;
+    engine::TextAlignment nameAlignment, fromAlignment;
+};
+PlayerCell playerCell(ScreenKit& kit, engine::GameObject& row, int seat, const PlayerCellPlace& place,
+                      std::function<void(int)> open);
 
 // A sprite of the game's picture folder by its name.
 std::string sprite(const std::string& name);
