@@ -9,7 +9,6 @@
 #include "state/codes/war_action.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
-#include "text/language.h"
 
 int OnlineListLobby::total() const { return handler().*request_.total; }
 
@@ -46,11 +45,6 @@ void OnlineListLobby::everyFrame() {
         refreshNow();
     }
     if (*request_.awaiting) takeListAnswer();
-}
-
-void OnlineListLobby::refreshNow() {
-    handler().*request_.refreshFlag = true;
-    language().updateScreenLanguage();
 }
 
 void OnlineListLobby::UpdatePanel() {

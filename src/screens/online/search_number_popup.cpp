@@ -6,7 +6,6 @@
 #include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
 #include "state/zimo_handler.h"
-#include "text/language.h"
 
 void SearchNumberPopup::buildLayout(ScreenKit& kit) {
     popup_.emplace(onlineInputPopup(
@@ -26,8 +25,7 @@ void SearchNumberPopup::UpdateData() {
     const Criterion c = criterion();
     if (startTypedSearch(handler(), c.option, popup_->input.text()) == TypedSearch::Unreadable) {
         // Nothing sent: the pop-up stays and shows itself again.
-        handler().*c.refreshRequest = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
 }
 
@@ -49,8 +47,7 @@ void SearchNumberPopup::goBackButton() {
 }
 
 auto popMultiplayerSearchByWorldID::criterion() const -> Criterion {
-    return {SearchOption::WorldID, &Zimo_Handler::searchWorldID, &Zimo_Handler::updateSearchWorldIDScreen,
-            &Zimo_Handler::popMultiplayerSearchByWorldIDReloadOnce};
+    return {SearchOption::WorldID, &Zimo_Handler::searchWorldID, &Zimo_Handler::updateSearchWorldIDScreen};
 }
 
 OnlineInputPopupLook popMultiplayerSearchByWorldID::look() const {
@@ -63,8 +60,7 @@ OnlineInputPopupLook popMultiplayerSearchByWorldID::look() const {
 }
 
 auto popMultiplayerSearchWorldByPlayerID::criterion() const -> Criterion {
-    return {SearchOption::PlayerID, &Zimo_Handler::searchPlayerID, &Zimo_Handler::updateSearchPlayerIDScreen,
-            &Zimo_Handler::popMultiplayerSearchWorldByPlayerIDReloadOnce};
+    return {SearchOption::PlayerID, &Zimo_Handler::searchPlayerID, &Zimo_Handler::updateSearchPlayerIDScreen};
 }
 
 OnlineInputPopupLook popMultiplayerSearchWorldByPlayerID::look() const {

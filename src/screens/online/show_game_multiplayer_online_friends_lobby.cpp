@@ -28,7 +28,6 @@ ListLobbyRequest showGameMultiplayerOnlineFriendsLobby::listRequest() {
     return {.total = &H::totalFriends,
             .status = &H::friendsListStatus,
             .unused = &H::friendsListUnused,
-            .refreshFlag = &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce,
             .updateData = &updateData,
             .clearData = &clearData,
             .awaiting = &loadFriendsList,

@@ -29,7 +29,6 @@ ListLobbyRequest showGameMultiplayerOnlineMessagesLobby::listRequest() {
     return {.total = &H::totalMessages,
             .status = &H::messagesListStatus,
             .unused = &H::messagesListUnused,
-            .refreshFlag = &H::showGameMultiplayerOnlineMessagesLobbyReloadOnce,
             .updateData = &updateData,
             .clearData = &clearData,
             .awaiting = &loadMessagesList,
