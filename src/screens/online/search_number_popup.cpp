@@ -34,17 +34,13 @@ void SearchNumberPopup::everyFrame() {
     const Criterion c = criterion();
     const SearchAnswer answer = takeSearchAnswer(h, h.*c.waiting, &(h.*c.value));
     if (answer.kind == SearchAnswer::Kind::Found) {
-        showGameMultiplayerOnlineWorldsLobby::updateData = true;
-        open(ScreenId::showGameMultiplayerOnlineWorldsLobby, {.stopSound = false});
+        open<showGameMultiplayerOnlineWorldsLobby>({.rebuild = true}, {.stopSound = false});
     } else if (answer.kind == SearchAnswer::Kind::Failed) {
         open<popErrorShow>({answer.message, ErrorReturnCode::OnlineWorldsLobby});
     }
 }
 
-void SearchNumberPopup::goBackButton() {
-    showGameMultiplayerOnlineWorldsLobby::updateData = true;
-    open(ScreenId::showGameMultiplayerOnlineWorldsLobby);
-}
+void SearchNumberPopup::goBackButton() { open<showGameMultiplayerOnlineWorldsLobby>({.rebuild = true}); }
 
 auto popMultiplayerSearchByWorldID::criterion() const -> Criterion {
     return {SearchOption::WorldID, &Zimo_Handler::searchWorldID, &Zimo_Handler::updateSearchWorldIDScreen};

@@ -24,6 +24,13 @@ public:
     // Its statics are run state: a new scene starts without them.
     showGameMultiplayerOnlineWorldsLobby(ScreenContext& context, ScreenId id);
 
+    static constexpr ScreenId kId = ScreenId::showGameMultiplayerOnlineWorldsLobby;
+    // What an opener asks (`open<showGameMultiplayerOnlineWorldsLobby>({.rebuild = true})`).
+    struct Args {
+        bool rebuild = false;  // raises updateData: the rows are rebuilt on the next frame
+    };
+    static void receive(ScreenContext& context, const Args& args);
+
     // The world-list requests raise these two: drop the row views (clearData) and rebuild them on
     // the next frame (updateData); the fetched game state is ready to play (continueTheGamePlay).
     static inline bool& updateData = net::WorldsLobbyFlags::updateData;

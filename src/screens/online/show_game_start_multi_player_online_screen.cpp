@@ -12,6 +12,7 @@
 #include "screens/base/entry_column.h"
 #include "screens/base/fitted_text.h"
 #include "screens/online/online_hub_operations.h"
+#include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
 #include "state/screen_number.h"
@@ -164,8 +165,7 @@ void showGameStartMultiPlayerOnlineScreen::takeWorldsFound() {
         loadSearchWorlds = searchAwaited = continueAwaited = false;
         status = 0;
         h.updateSearchDefaultScreen = false;
-        net::WorldsLobbyFlags::updateData = true;
-        open(ScreenId::showGameMultiplayerOnlineWorldsLobby);
+        open<showGameMultiplayerOnlineWorldsLobby>({.rebuild = true});
     };
     found(searchAwaited, h.worldSearchStatus, h.worldSearchUnused);
     if (left()) return;
