@@ -278,10 +278,7 @@ void Self::refresh(const LanguageData& texts) {
     noHistory_->setActive(h.totalWorlds <= 0);
 }
 
-void Self::goBackOnlineScreen() {
-    handler().showGameStartMultiPlayerOnlineReloadOnce = true;
-    open(ScreenId::showGameStartMultiPlayerOnlineScreen);
-}
+void Self::goBackOnlineScreen() { open(ScreenId::showGameStartMultiPlayerOnlineScreen); }
 
 void Self::askForPage(int page) {
     Zimo_Handler& h = handler();

@@ -308,7 +308,6 @@ void showGameMultiplayerOnlineWorldsLobby::putWorldBack() {
 }
 
 void showGameMultiplayerOnlineWorldsLobby::goBackToOnlineScreen() {
-    handler().showGameStartMultiPlayerOnlineReloadOnce = true;
     open(ScreenId::showGameStartMultiPlayerOnlineScreen);
 }
 
