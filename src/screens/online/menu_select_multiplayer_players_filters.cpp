@@ -65,8 +65,7 @@ void menuSelectMultiplayerPlayersFilters::everyFrame() {
         open<popErrorShow>({*answer, ErrorReturnCode::OnlinePlayersLobby});
         return;
     }
-    showGameMultiplayerOnlinePlayersLobby::updateData = true;
-    open(ScreenId::showGameMultiplayerOnlinePlayersLobby);
+    open<showGameMultiplayerOnlinePlayersLobby>({.rebuild = true});
 }
 
 void menuSelectMultiplayerPlayersFilters::selectedOption(int option) {

@@ -20,6 +20,7 @@
 #include "screens/online/online_game_lobby.h"
 #include "screens/online/online_seats.h"
 #include "screens/online/request_faults.h"
+#include "screens/online/show_game_multiplayer_online_messages_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
@@ -404,8 +405,7 @@ void Self::openMessagesWhenListed() {
     loadMessagesList = false;
     if (!p.accepted()) return reportFailure(unansweredMessage(p));
     h.messagesListStatus = 0;
-    net::MessagesLobbyFlags::updateData = true;
-    open(ScreenId::showGameMultiplayerOnlineMessagesLobby);
+    open<showGameMultiplayerOnlineMessagesLobby>({.rebuild = true});
 }
 
 void Self::uploadFinishedTurn() {

@@ -55,6 +55,10 @@ engine::Button& buttonAt(engine::GameObject& row, std::string_view path) {
 
 engine::GameServices& Self::gameServices() const { return engine().services().gameServices(); }
 
+void Self::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 void Self::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     auto frame = kit.frame(gameObject(), &L::_MULTIPL7, [this] { goBackOnlineScreen(); });

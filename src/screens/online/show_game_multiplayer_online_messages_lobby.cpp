@@ -24,6 +24,10 @@ constexpr int kListSound = OtherSound::Waiting11;
 
 }  // namespace
 
+void showGameMultiplayerOnlineMessagesLobby::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 ListLobbyRequest showGameMultiplayerOnlineMessagesLobby::listRequest() {
     using H = Zimo_Handler;
     return {.total = &H::totalMessages,

@@ -15,6 +15,7 @@
 #include "screens/online/online_settings_operations.h"
 #include "screens/online/pop_multiplayer_update_nickname.h"
 #include "screens/online/request_faults.h"
+#include "screens/online/show_game_multiplayer_online_friends_lobby.h"
 #include "screens/popups/error_messages.h"
 #include "screens/popups/pop_error_show.h"
 #include "state/config_keys.h"
@@ -95,8 +96,7 @@ void showGameMultiplayerOnlineSettings::everyFrame() {
     loadFriendsList = false;
     if (progress.accepted()) {
         h.friendsListStatus = 0;
-        net::FriendsLobbyFlags::updateData = true;
-        open(ScreenId::showGameMultiplayerOnlineFriendsLobby);
+        open<showGameMultiplayerOnlineFriendsLobby>({.rebuild = true});
         return;
     }
     open<popErrorShow>({unansweredMessage(progress), ErrorReturnCode::OnlineSettings});

@@ -9,6 +9,7 @@
 
 #include "net/screen_flags.h"
 #include "screens/base/screen.h"
+#include "screens/online/list_lobby_args.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/rows/online/game_online_multiplayer_world_item.h"
 
@@ -25,10 +26,7 @@ public:
     showGameMultiplayerOnlineWorldsLobby(ScreenContext& context, ScreenId id);
 
     static constexpr ScreenId kId = ScreenId::showGameMultiplayerOnlineWorldsLobby;
-    // What an opener asks (`open<showGameMultiplayerOnlineWorldsLobby>({.rebuild = true})`).
-    struct Args {
-        bool rebuild = false;  // raises updateData: the rows are rebuilt on the next frame
-    };
+    using Args = ListLobbyArgs;
     static void receive(ScreenContext& context, const Args& args);
 
     // The world-list requests raise these two: drop the row views (clearData) and rebuild them on
