@@ -20,6 +20,7 @@
 #include "screens/online/online_game_lobby.h"
 #include "screens/online/online_seats.h"
 #include "screens/online/request_faults.h"
+#include "screens/online/show_game_multiplayer_online_message_send.h"
 #include "screens/online/show_game_multiplayer_online_messages_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/popups/error_messages.h"
@@ -358,8 +359,7 @@ void Self::startPlay(int playClick) {
 
 void Self::sendMessagePlayer(int checkPlayerID) {
     gamelobby::writeMessageToSeat(handler(), checkPlayerID);
-    net::MessageComposerFlags::messageSent = false;
-    open(ScreenId::showGameMultiplayerOnlineMessageSend);
+    open<showGameMultiplayerOnlineMessageSend>({.newMessage = true});
 }
 
 void Self::checkPlayerInformation(int playerNum) {

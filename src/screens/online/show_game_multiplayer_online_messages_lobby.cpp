@@ -9,6 +9,7 @@
 #include "screens/hotseat/hot_seat_messages.h"
 #include "screens/online/messages_lobby_operations.h"
 #include "screens/online/player_card_return.h"
+#include "screens/online/show_game_multiplayer_online_message_send.h"
 #include "screens/popups/error_messages.h"
 #include "state/database.h"
 #include "state/screen_number.h"
@@ -107,5 +108,5 @@ void showGameMultiplayerOnlineMessagesLobby::checkPlayerInfo(const GameOnlineMul
 
 void showGameMultiplayerOnlineMessagesLobby::replyToSender(int senderID) {
     addressReplyTo(handler(), senderID);
-    open(ScreenId::showGameMultiplayerOnlineMessageSend);
+    open<showGameMultiplayerOnlineMessageSend>({.newMessage = true});
 }
