@@ -8,10 +8,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
-#include "net/screen_flags.h"
 #include "news/sound.h"
 #include "screens/base/entry_column.h"
 #include "screens/base/fitted_text.h"
+#include "screens/online/menu_select_multiplayer_notifications.h"
 #include "screens/online/online_settings_operations.h"
 #include "screens/online/pop_multiplayer_update_nickname.h"
 #include "screens/online/request_faults.h"
@@ -117,8 +117,7 @@ void showGameMultiplayerOnlineSettings::showFriendsList() {
 
 void showGameMultiplayerOnlineSettings::loadNotificationsScreen() {
     resetNotificationsSendCount(handler());
-    net::NotificationsMenuOpeningFlags::allowReloadOnce = false;
-    open(ScreenId::menuSelectMultiplayerNotifications);
+    open<menuSelectMultiplayerNotifications>({.newVisit = true});
 }
 
 void showGameMultiplayerOnlineSettings::OpenGameTutorial() {
