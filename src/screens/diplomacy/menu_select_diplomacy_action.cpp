@@ -121,10 +121,7 @@ void menuSelectDiplomacyAction::openOptionInformation(int optionCheck) {
 void menuSelectDiplomacyAction::selectedRelations(int relationsSelected) {
     const DiplomaticActionOutcome outcome = performDiplomaticAction(handler(), values_, relationsSelected);
     switch (outcome.end) {
-        case DiplomaticActionEnd::DiplomacyList:
-            screen<showGameDiplomacy>(ScreenId::showGameDiplomacy).activateUpdate = true;
-            open(ScreenId::showGameDiplomacy);
-            return;
+        case DiplomaticActionEnd::DiplomacyList: open<showGameDiplomacy>({.rebuild = true}); return;
         case DiplomaticActionEnd::MilitaryAid: open(ScreenId::popMilitaryAssistance); return;
         case DiplomaticActionEnd::Refused:
             showErrorMessage({outcome.message, ErrorReturnCode::DiplomacyAction});

@@ -97,9 +97,8 @@ void menuSelectDiplomacyMain::selectedRelations(int relationsSelected) {
 void menuSelectDiplomacyMain::showAllCountries() { showList(DiplomacyShow::EveryRelation); }
 
 void menuSelectDiplomacyMain::showList(int filter) {
-    screen<showGameDiplomacy>(ScreenId::showGameDiplomacy).runRegion = false;
     viewPlayersRelations(handler(), filter);
-    open(ScreenId::showGameDiplomacy, {.stopSound = false});
+    open<showGameDiplomacy>({.applyRegion = true}, {.stopSound = false});
 }
 
 void menuSelectDiplomacyMain::goBackToScreen() { open(ScreenId::showGameDiplomacy); }

@@ -98,8 +98,7 @@ void menuSelectDiplomacyNews::RelationsUpdate(int rNewsID, int rIDX, int rIDY, i
     opCeaseFireData = outcome.opCeaseFireData;
     opThreatenData = outcome.opThreatenData;
 
-    screen<showGameNewsRelations>(ScreenId::showGameNewsRelations).runRegion = false;
-    open(ScreenId::showGameNewsRelations);
+    open<showGameNewsRelations>({.applyRegion = true});
 }
 
 void menuSelectDiplomacyNews::goBackToScreen() { open(ScreenId::showGameNewsRelations); }

@@ -27,6 +27,12 @@ engine::Button& buttonAt(engine::GameObject& row, std::string_view path) {
 
 }  // namespace
 
+void showGameDiplomacy::receive(ScreenContext& context, const Args& args) {
+    showGameDiplomacy& list = *context.object(kId)->getComponent<showGameDiplomacy>();
+    if (args.applyRegion) list.runRegion = false;
+    if (args.rebuild) list.activateUpdate = true;
+}
+
 void showGameDiplomacy::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     auto frame = kit.frame(gameObject(), &LanguageData::_relations, [this] { showGameMenu(); });

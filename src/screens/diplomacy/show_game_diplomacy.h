@@ -25,6 +25,16 @@ public:
         dipWars = 0;
     }
 
+    static constexpr ScreenId kId = ScreenId::showGameDiplomacy;
+    // What an opener asks of the list (`open<showGameDiplomacy>({.rebuild = true})`); a request
+    // left false leaves its field as it is.
+    struct Args {
+        bool applyRegion = false;  // clears runRegion: the next frame applies the region
+        bool rebuild = false;      // raises activateUpdate: the next frame rebuilds the list
+    };
+    // Writes an opener's requests where the list reads them (also for a list left hidden).
+    static void receive(ScreenContext& context, const Args& args);
+
     // The viewed country's allies and wars at the last rebuild.
     static inline int dipAlliances = 0;
     static inline int dipWars = 0;

@@ -160,7 +160,7 @@ void showGameDiplomacyResults::onEscape() { open(ScreenId::menuSelectMain); }
 
 void showGameDiplomacyResults::leaveResult() {
     stopSound();
-    screen<showGameDiplomacy>(ScreenId::showGameDiplomacy).activateUpdate = true;
+    showGameDiplomacy::receive(context(), {.rebuild = true});
 }
 
 void showGameDiplomacyResults::resetParameters() {

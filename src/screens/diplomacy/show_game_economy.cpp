@@ -54,6 +54,10 @@ std::string figure(const LanguageData& texts, ScreenKit::Key label, int amount) 
 
 }  // namespace
 
+void showGameEconomy::receive(ScreenContext& context, const Args& args) {
+    if (args.applyRegion) context.object(kId)->getComponent<showGameEconomy>()->runRegion = false;
+}
+
 void showGameEconomy::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     auto frame = kit.frame(gameObject(), &LanguageData::_GAMEBUTTON7, [this] { showGameMenu(); });

@@ -21,6 +21,13 @@ public:
     // Its static is run state: a new scene starts without it.
     showGameEconomy(ScreenContext& context, ScreenId id) : ComponentOf(context, id) { updateData = false; }
 
+    static constexpr ScreenId kId = ScreenId::showGameEconomy;
+    // What an opener asks of the screen (`open<showGameEconomy>({.applyRegion = true})`).
+    struct Args {
+        bool applyRegion = false;  // clears runRegion: the next frame applies the region filter
+    };
+    static void receive(ScreenContext& context, const Args& args);
+
     // Cleared by the menus so that the list applies the region filter again on its next frame.
     bool runRegion = true;
     // Raised when shown: the next frame builds the list.

@@ -9,22 +9,19 @@
 namespace {
 
 template <class T>
-void clearRunRegion(const ScreenContext& context, ScreenId id) {
-    engine::GameObject* o = context.object(id);
-    if (T* s = o ? o->getComponent<T>() : nullptr) s->runRegion = false;
+void applyRegionAgain(ScreenContext& context) {
+    // A scene built without the list has no filter to reset.
+    engine::GameObject* o = context.object(T::kId);
+    if (o != nullptr && o->getComponent<T>() != nullptr) T::receive(context, {.applyRegion = true});
 }
 
 }  // namespace
 
-void resetRegionFilter(const ScreenContext& context, RegionFilterReset reset) {
+void resetRegionFilter(ScreenContext& context, RegionFilterReset reset) {
     switch (reset) {
-        case RegionFilterReset::Economy: clearRunRegion<showGameEconomy>(context, ScreenId::showGameEconomy); break;
-        case RegionFilterReset::NewsEconomy:
-            clearRunRegion<showGameNewsEconomy>(context, ScreenId::showGameNewsEconomy);
-            break;
-        case RegionFilterReset::NewsRelations:
-            clearRunRegion<showGameNewsRelations>(context, ScreenId::showGameNewsRelations);
-            break;
+        case RegionFilterReset::Economy: applyRegionAgain<showGameEconomy>(context); break;
+        case RegionFilterReset::NewsEconomy: applyRegionAgain<showGameNewsEconomy>(context); break;
+        case RegionFilterReset::NewsRelations: applyRegionAgain<showGameNewsRelations>(context); break;
         case RegionFilterReset::None: break;
     }
 }

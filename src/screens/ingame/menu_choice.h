@@ -1,6 +1,6 @@
 #pragma once
 // What a choice in one of the in-game menus comes to: the screen it opens, if any, and which
-// list screen must apply its region filter again (a field on that screen, which the menu sets).
+// list screen must apply its region filter again (asked of that screen through its receive).
 #include "screens/base/screen_id.h"
 #include "state/screen_number.h"
 
@@ -17,6 +17,6 @@ struct MenuChoice {
 // The war room's main window.
 inline constexpr int kWarRoomMainWindow = 1;
 
-// Clears the runRegion field of the list screen a choice resets, so it applies its filter again
-// on its next frame.
-void resetRegionFilter(const ScreenContext& context, RegionFilterReset reset);
+// Asks the list screen a choice resets, through its receive, to apply its region filter again on
+// its next frame.
+void resetRegionFilter(ScreenContext& context, RegionFilterReset reset);

@@ -41,22 +41,10 @@ void menuSelectRegionScreen::onEscape() { returnTo(regionMenuReturn(handler(), f
 
 void menuSelectRegionScreen::returnTo(FilteredList list, Opening how) {
     switch (list) {
-        case FilteredList::EconomyNews:
-            screen<showGameNewsEconomy>(ScreenId::showGameNewsEconomy).runRegion = false;
-            open(ScreenId::showGameNewsEconomy, how);
-            break;
-        case FilteredList::RelationsNews:
-            screen<showGameNewsRelations>(ScreenId::showGameNewsRelations).runRegion = false;
-            open(ScreenId::showGameNewsRelations, how);
-            break;
-        case FilteredList::Economy:
-            screen<showGameEconomy>(ScreenId::showGameEconomy).runRegion = false;
-            open(ScreenId::showGameEconomy, how);
-            break;
-        case FilteredList::Diplomacy:
-            screen<showGameDiplomacy>(ScreenId::showGameDiplomacy).activateUpdate = true;
-            open(ScreenId::showGameDiplomacy, how);
-            break;
+        case FilteredList::EconomyNews: open<showGameNewsEconomy>({.applyRegion = true}, how); break;
+        case FilteredList::RelationsNews: open<showGameNewsRelations>({.applyRegion = true}, how); break;
+        case FilteredList::Economy: open<showGameEconomy>({.applyRegion = true}, how); break;
+        case FilteredList::Diplomacy: open<showGameDiplomacy>({.rebuild = true}, how); break;
         case FilteredList::MainScreen: open(ScreenId::showGameMainScreen, how); break;
     }
 }

@@ -75,8 +75,7 @@ void showGamePassTurn::redirectToNewsScreen() {
     stopSound();
     prepareFirstNewsPage(handler());
     // The page applies its region filter again.
-    screen<showGameNewsEconomy>(ScreenId::showGameNewsEconomy).runRegion = false;
-    open(ScreenId::showGameNewsEconomy);
+    open<showGameNewsEconomy>({.applyRegion = true});
 }
 
 void showGamePassTurn::redirectToMultiplayerLobbyScreen() { open(ScreenId::showGameMultiplayerLobby); }

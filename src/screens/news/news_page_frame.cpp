@@ -14,14 +14,12 @@
 #include "news/shipped_sheets.h"
 #include "news/sound.h"
 #include "news/sound_manager.h"
-#include "screens/base/screen_row.h"
 #include "screens/news/news_page_top.h"
 #include "state/codes/war_action.h"
 #include "state/config_keys.h"
 #include "state/configuration.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
-#include "text/language.h"
 #include "world/map.h"
 
 namespace {
@@ -133,8 +131,7 @@ void NewsPageFrame::fillWhenAsked(bool& updateData, bool hasNews) {
     if (!hasNews || !updateData) return;
     updateData = false;
     fillList();
-    if (const ScreenFlag flag = row().flag) handler().*flag = true;
-    language().updateScreenLanguage();
+    refreshNow();
 }
 
 void NewsPageFrame::refreshFrame(const LanguageData& texts, bool hasNews) {

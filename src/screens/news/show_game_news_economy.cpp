@@ -17,6 +17,10 @@
 #include "world/borders.h"
 #include "world/create_regions_in_db.h"
 
+void showGameNewsEconomy::receive(ScreenContext& context, const Args& args) {
+    if (args.applyRegion) context.object(kId)->getComponent<showGameNewsEconomy>()->runRegion = false;
+}
+
 void showGameNewsEconomy::buildLayout(ScreenKit& kit) {
     buildFrame(kit, {.title = &LanguageData::_economy_news,
                      .noNewsTitle = &LanguageData::_no_news,

@@ -17,6 +17,13 @@ public:
         reloadScreen = false;
     }
 
+    static constexpr ScreenId kId = ScreenId::showGameNewsEconomy;
+    // What an opener asks of the page (`open<showGameNewsEconomy>({.applyRegion = true})`).
+    struct Args {
+        bool applyRegion = false;  // clears runRegion: the next frame applies the region filter
+    };
+    static void receive(ScreenContext& context, const Args& args);
+
     // Set once the list holds the region now chosen; whoever changes the filter clears it, and the
     // next frame fills the list again.
     bool runRegion = true;

@@ -14,6 +14,10 @@
 #include "world/create_regions_in_db.h"
 #include "world/map.h"
 
+void showGameNewsRelations::receive(ScreenContext& context, const Args& args) {
+    if (args.applyRegion) context.object(kId)->getComponent<showGameNewsRelations>()->runRegion = false;
+}
+
 void showGameNewsRelations::buildLayout(ScreenKit& kit) {
     buildFrame(kit, {.title = &LanguageData::_relations_news_title,
                      .noNewsTitle = &LanguageData::_no_news,

@@ -24,6 +24,13 @@ public:
         checkPrime_.clear();
     }
 
+    static constexpr ScreenId kId = ScreenId::showGameNewsRelations;
+    // What an opener asks of the page (`open<showGameNewsRelations>({.applyRegion = true})`).
+    struct Args {
+        bool applyRegion = false;  // clears runRegion: the next frame applies the region filter
+    };
+    static void receive(ScreenContext& context, const Args& args);
+
     // A fill request: raised at every showing and by the filter controls, taken down by the fill.
     static inline bool updateData = false;
     // The target country and the proposal state of the item the fill is making.

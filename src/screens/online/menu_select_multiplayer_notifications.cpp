@@ -34,6 +34,10 @@ menuSelectMultiplayerNotifications::menuSelectMultiplayerNotifications(ScreenCon
     resendAwaited = optionAwaited = reloadAwaited = false;
 }
 
+void menuSelectMultiplayerNotifications::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.newVisit) allowReloadOnce = false;
+}
+
 void menuSelectMultiplayerNotifications::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     // The title joins two keys: the refresh sets it.

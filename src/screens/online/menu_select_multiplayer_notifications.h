@@ -18,6 +18,13 @@ class menuSelectMultiplayerNotifications : public engine::ComponentOf<menuSelect
 public:
     menuSelectMultiplayerNotifications(ScreenContext& context, ScreenId id);
 
+    static constexpr ScreenId kId = ScreenId::menuSelectMultiplayerNotifications;
+    // What an opener asks (`open<menuSelectMultiplayerNotifications>({.newVisit = true})`).
+    struct Args {
+        bool newVisit = false;  // clears allowReloadOnce: the reload entry may be used again
+    };
+    static void receive(ScreenContext& context, const Args& args);
+
     // A contact reply is to be shown.
     static inline bool& updateStatus = net::NotificationsMenuFlags::updateStatus;
     // The reload entry has been used since the settings opened the menu.

@@ -64,8 +64,7 @@ void menuSelectMultiplayerPlayersFilters::everyFrame() {
         showErrorMessage({*answer, ErrorReturnCode::OnlinePlayersLobby});
         return;
     }
-    showGameMultiplayerOnlinePlayersLobby::updateData = true;
-    open(ScreenId::showGameMultiplayerOnlinePlayersLobby);
+    open<showGameMultiplayerOnlinePlayersLobby>({.rebuild = true});
 }
 
 void menuSelectMultiplayerPlayersFilters::selectedOption(int option) {

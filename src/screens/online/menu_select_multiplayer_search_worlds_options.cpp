@@ -94,6 +94,5 @@ void menuSelectMultiplayerSearchWorldsOptions::onEscape() {
 }
 
 void menuSelectMultiplayerSearchWorldsOptions::openLobby() {
-    showGameMultiplayerOnlineWorldsLobby::updateData = true;
-    open(ScreenId::showGameMultiplayerOnlineWorldsLobby, {.stopSound = false});
+    open<showGameMultiplayerOnlineWorldsLobby>({.rebuild = true}, {.stopSound = false});
 }

@@ -1,7 +1,6 @@
 #include "screens/online/messages_lobby_operations.h"
 
 #include "multiplayer/multiplayer_seat_table.h"
-#include "net/screen_flags.h"
 #include "state/records/online_records.h"
 #include "state/zimo_handler.h"
 #include "world/map.h"
@@ -94,5 +93,4 @@ void addressReplyTo(Zimo_Handler& h, int senderID) {
     if (const int own = seatOfPlayer(h, h.uID); own != 0) h.mCountrySelectSender = multiplayer::countryOfSeat(h, own);
     h.selectedMessage = 0;
     h.selectedCountry = 0;
-    net::MessageComposerFlags::messageSent = false;
 }

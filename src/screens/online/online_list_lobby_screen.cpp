@@ -8,7 +8,6 @@
 #include "state/codes/war_action.h"
 #include "state/functions.h"
 #include "state/zimo_handler.h"
-#include "text/language.h"
 
 int OnlineListLobby::total() const { return handler().*request_.total; }
 
@@ -45,11 +44,6 @@ void OnlineListLobby::everyFrame() {
         refreshNow();
     }
     if (*request_.awaiting) takeListAnswer();
-}
-
-void OnlineListLobby::refreshNow() {
-    handler().*request_.refreshFlag = true;
-    language().updateScreenLanguage();
 }
 
 void OnlineListLobby::UpdatePanel() {

@@ -16,7 +16,6 @@ struct ListLobbyRequest {
     int Zimo_Handler::*total = nullptr;
     int Zimo_Handler::*status = nullptr;
     ReplyUnused Zimo_Handler::*unused = nullptr;
-    bool Zimo_Handler::*refreshFlag = nullptr;
     bool* updateData = nullptr;
     bool* clearData = nullptr;
     bool* awaiting = nullptr;  // a list request started by the lobby is awaited
@@ -55,7 +54,6 @@ private:
     void UpdatePanel();
     void takeListAnswer();
     void askPage(int page);
-    void refreshNow();
 
     ListLobbyRequest request_;
     // The page and filter of the rows on screen while a list is awaited.

@@ -43,6 +43,5 @@ void popMultiplayerJoinWorldWithPassword::everyFrame() {
 void popMultiplayerJoinWorldWithPassword::goBackButton() { backToLobby(true); }
 
 void popMultiplayerJoinWorldWithPassword::backToLobby(bool stopsSound) {
-    showGameMultiplayerOnlineWorldsLobby::updateData = true;
-    open(ScreenId::showGameMultiplayerOnlineWorldsLobby, {.stopSound = stopsSound});
+    open<showGameMultiplayerOnlineWorldsLobby>({.rebuild = true}, {.stopSound = stopsSound});
 }

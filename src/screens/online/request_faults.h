@@ -1,6 +1,6 @@
 #pragma once
 // How an online screen that waits on a request of its own reads it each frame, and how it reports
-// a fault: once, in the error pop-up (`open<popErrorShow>`), after which it stops waiting so
+// a fault: once, in the error pop-up (`showErrorMessage`), after which it stops waiting so
 // the player can try again.
 #include "state/codes/error_message_code.h"
 #include "state/reply_unused.h"

@@ -5,7 +5,6 @@
 #include "screens/online/world_search.h"
 #include "state/codes/error_return_code.h"
 #include "state/zimo_handler.h"
-#include "text/language.h"
 
 void SearchNumberPopup::buildLayout(ScreenKit& kit) {
     popup_.emplace(onlineInputPopup(
@@ -25,8 +24,7 @@ void SearchNumberPopup::UpdateData() {
     const Criterion c = criterion();
     if (startTypedSearch(handler(), c.option, popup_->input.text()) == TypedSearch::Unreadable) {
         // Nothing sent: the pop-up stays and shows itself again.
-        handler().*c.refreshRequest = true;
-        language().updateScreenLanguage();
+        refreshNow();
     }
 }
 
@@ -35,21 +33,16 @@ void SearchNumberPopup::everyFrame() {
     const Criterion c = criterion();
     const SearchAnswer answer = takeSearchAnswer(h, h.*c.waiting, &(h.*c.value));
     if (answer.kind == SearchAnswer::Kind::Found) {
-        showGameMultiplayerOnlineWorldsLobby::updateData = true;
-        open(ScreenId::showGameMultiplayerOnlineWorldsLobby, {.stopSound = false});
+        open<showGameMultiplayerOnlineWorldsLobby>({.rebuild = true}, {.stopSound = false});
     } else if (answer.kind == SearchAnswer::Kind::Failed) {
         showErrorMessage({answer.message, ErrorReturnCode::OnlineWorldsLobby});
     }
 }
 
-void SearchNumberPopup::goBackButton() {
-    showGameMultiplayerOnlineWorldsLobby::updateData = true;
-    open(ScreenId::showGameMultiplayerOnlineWorldsLobby);
-}
+void SearchNumberPopup::goBackButton() { open<showGameMultiplayerOnlineWorldsLobby>({.rebuild = true}); }
 
 auto popMultiplayerSearchByWorldID::criterion() const -> Criterion {
-    return {SearchOption::WorldID, &Zimo_Handler::searchWorldID, &Zimo_Handler::updateSearchWorldIDScreen,
-            &Zimo_Handler::popMultiplayerSearchByWorldIDReloadOnce};
+    return {SearchOption::WorldID, &Zimo_Handler::searchWorldID, &Zimo_Handler::updateSearchWorldIDScreen};
 }
 
 OnlineInputPopupLook popMultiplayerSearchByWorldID::look() const {
@@ -62,8 +55,7 @@ OnlineInputPopupLook popMultiplayerSearchByWorldID::look() const {
 }
 
 auto popMultiplayerSearchWorldByPlayerID::criterion() const -> Criterion {
-    return {SearchOption::PlayerID, &Zimo_Handler::searchPlayerID, &Zimo_Handler::updateSearchPlayerIDScreen,
-            &Zimo_Handler::popMultiplayerSearchWorldByPlayerIDReloadOnce};
+    return {SearchOption::PlayerID, &Zimo_Handler::searchPlayerID, &Zimo_Handler::updateSearchPlayerIDScreen};
 }
 
 OnlineInputPopupLook popMultiplayerSearchWorldByPlayerID::look() const {

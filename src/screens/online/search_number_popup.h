@@ -17,10 +17,9 @@ public:
 
 protected:
     struct Criterion {
-        int option;                          // SearchOption::WorldID or ::PlayerID
-        int Zimo_Handler::*value;            // the number searched for
-        bool Zimo_Handler::*waiting;         // this pop-up's search is on its way
-        bool Zimo_Handler::*refreshRequest;  // the pop-up's refresh flag
+        int option;                   // SearchOption::WorldID or ::PlayerID
+        int Zimo_Handler::*value;     // the number searched for
+        bool Zimo_Handler::*waiting;  // this pop-up's search is on its way
     };
     virtual Criterion criterion() const = 0;
     virtual OnlineInputPopupLook look() const = 0;

@@ -23,12 +23,15 @@ constexpr int kListSound = OtherSound::Waiting6;
 
 }  // namespace
 
+void showGameMultiplayerOnlineFriendsLobby::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 ListLobbyRequest showGameMultiplayerOnlineFriendsLobby::listRequest() {
     using H = Zimo_Handler;
     return {.total = &H::totalFriends,
             .status = &H::friendsListStatus,
             .unused = &H::friendsListUnused,
-            .refreshFlag = &H::showGameMultiplayerOnlineFriendsLobbyReloadOnce,
             .updateData = &updateData,
             .clearData = &clearData,
             .awaiting = &loadFriendsList,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/screen_flags.h"
+#include "screens/online/list_lobby_args.h"
 #include "screens/online/online_list_lobby_screen.h"
 #include "screens/rows/online/game_online_multiplayer_friends_item.h"
 
@@ -16,6 +17,10 @@ public:
         : ComponentOf(context, id, listRequest()) {
         updateData = clearData = loadFriendsList = false;
     }
+
+    static constexpr ScreenId kId = ScreenId::showGameMultiplayerOnlineFriendsLobby;
+    using Args = ListLobbyArgs;
+    static void receive(ScreenContext& context, const Args& args);
 
     // Raised by the list request when it posts, and by this screen: rebuild the rows.
     static inline bool& updateData = net::FriendsLobbyFlags::updateData;

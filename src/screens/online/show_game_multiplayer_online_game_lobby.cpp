@@ -19,6 +19,8 @@
 #include "screens/online/online_game_lobby.h"
 #include "screens/online/online_seats.h"
 #include "screens/online/request_faults.h"
+#include "screens/online/show_game_multiplayer_online_message_send.h"
+#include "screens/online/show_game_multiplayer_online_messages_lobby.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/rows/game_row_parts.h"
 #include "screens/shared/seat_rows.h"
@@ -348,8 +350,7 @@ void Self::startPlay(int playClick) {
 
 void Self::sendMessagePlayer(int checkPlayerID) {
     gamelobby::writeMessageToSeat(handler(), checkPlayerID);
-    net::MessageComposerFlags::messageSent = false;
-    open(ScreenId::showGameMultiplayerOnlineMessageSend);
+    open<showGameMultiplayerOnlineMessageSend>({.newMessage = true});
 }
 
 void Self::checkPlayerInformation(int playerNum) {
@@ -395,8 +396,7 @@ void Self::openMessagesWhenListed() {
     loadMessagesList = false;
     if (!p.accepted()) return reportFailure(unansweredMessage(p));
     h.messagesListStatus = 0;
-    net::MessagesLobbyFlags::updateData = true;
-    open(ScreenId::showGameMultiplayerOnlineMessagesLobby);
+    open<showGameMultiplayerOnlineMessagesLobby>({.rebuild = true});
 }
 
 void Self::uploadFinishedTurn() {

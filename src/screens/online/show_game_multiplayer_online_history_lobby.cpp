@@ -54,6 +54,10 @@ engine::Button& buttonAt(engine::GameObject& row, std::string_view path) {
 
 engine::GameServices& Self::gameServices() const { return engine().services().gameServices(); }
 
+void Self::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 void Self::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     auto frame = kit.frame(gameObject(), &L::_MULTIPL7, [this] { goBackOnlineScreen(); });
@@ -277,10 +281,7 @@ void Self::refresh(const LanguageData& texts) {
     noHistory_->setActive(h.totalWorlds <= 0);
 }
 
-void Self::goBackOnlineScreen() {
-    handler().showGameStartMultiPlayerOnlineReloadOnce = true;
-    open(ScreenId::showGameStartMultiPlayerOnlineScreen);
-}
+void Self::goBackOnlineScreen() { open(ScreenId::showGameStartMultiPlayerOnlineScreen); }
 
 void Self::askForPage(int page) {
     Zimo_Handler& h = handler();

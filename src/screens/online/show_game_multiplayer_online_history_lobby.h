@@ -10,6 +10,7 @@
 
 #include "net/screen_flags.h"
 #include "screens/base/screen.h"
+#include "screens/online/list_lobby_args.h"
 #include "screens/rows/online/game_online_multiplayer_history_item.h"
 #include "state/records/online_records.h"
 #include "state/table.h"
@@ -32,6 +33,10 @@ public:
         loadHistoryList = false;
         checkWorld = false;
     }
+
+    static constexpr ScreenId kId = ScreenId::showGameMultiplayerOnlineHistoryLobby;
+    using Args = ListLobbyArgs;
+    static void receive(ScreenContext& context, const Args& args);
 
     // Rebuild the rows on the next frame / drop every row view first (raised by the page request).
     static inline bool& updateData = net::HistoryLobbyFlags::updateData;

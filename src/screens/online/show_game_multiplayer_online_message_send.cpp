@@ -28,6 +28,10 @@ constexpr int kComposerSound = OtherSound::Waiting4;
 
 }  // namespace
 
+void showGameMultiplayerOnlineMessageSend::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.newMessage) messageSent = false;
+}
+
 void showGameMultiplayerOnlineMessageSend::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     // The title names the receiver's country: the refresh sets it.

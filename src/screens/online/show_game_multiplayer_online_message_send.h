@@ -20,7 +20,14 @@ public:
         messageSent = false;
     }
 
-    // Raised by the send's answer, whatever its status; the openers clear it.
+    static constexpr ScreenId kId = ScreenId::showGameMultiplayerOnlineMessageSend;
+    // What an opener asks (`open<showGameMultiplayerOnlineMessageSend>({.newMessage = true})`).
+    struct Args {
+        bool newMessage = false;  // clears messageSent: an earlier send's answer is not this one's
+    };
+    static void receive(ScreenContext& context, const Args& args);
+
+    // Raised by the send's answer, whatever its status; the openers clear it (through receive).
     static inline bool& messageSent = net::MessageComposerFlags::messageSent;
     // Refresh the texts on the next frame.
     bool updateScreen = false;

@@ -8,6 +8,7 @@
 #include "screens/base/mirror_placement.h"
 #include "screens/online/messages_lobby_operations.h"
 #include "screens/online/player_card_return.h"
+#include "screens/online/show_game_multiplayer_online_message_send.h"
 #include "screens/shared/hot_seat_messages.h"
 #include "state/codes/error_return_code.h"
 #include "state/database.h"
@@ -24,12 +25,15 @@ constexpr int kListSound = OtherSound::Waiting11;
 
 }  // namespace
 
+void showGameMultiplayerOnlineMessagesLobby::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 ListLobbyRequest showGameMultiplayerOnlineMessagesLobby::listRequest() {
     using H = Zimo_Handler;
     return {.total = &H::totalMessages,
             .status = &H::messagesListStatus,
             .unused = &H::messagesListUnused,
-            .refreshFlag = &H::showGameMultiplayerOnlineMessagesLobbyReloadOnce,
             .updateData = &updateData,
             .clearData = &clearData,
             .awaiting = &loadMessagesList,
@@ -104,5 +108,5 @@ void showGameMultiplayerOnlineMessagesLobby::checkPlayerInfo(const GameOnlineMul
 
 void showGameMultiplayerOnlineMessagesLobby::replyToSender(int senderID) {
     addressReplyTo(handler(), senderID);
-    open(ScreenId::showGameMultiplayerOnlineMessageSend);
+    open<showGameMultiplayerOnlineMessageSend>({.newMessage = true});
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/screen_flags.h"
+#include "screens/online/list_lobby_args.h"
 #include "screens/online/online_list_lobby_screen.h"
 #include "screens/rows/online/game_online_multiplayer_messages_item.h"
 
@@ -19,6 +20,10 @@ public:
         checkPlayerInformation.clear();
         ReplyMessage.clear();
     }
+
+    static constexpr ScreenId kId = ScreenId::showGameMultiplayerOnlineMessagesLobby;
+    using Args = ListLobbyArgs;
+    static void receive(ScreenContext& context, const Args& args);
 
     // Raised by the list request when it posts, and by this screen: rebuild the rows.
     static inline bool& updateData = net::MessagesLobbyFlags::updateData;

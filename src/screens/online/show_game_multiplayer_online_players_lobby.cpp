@@ -38,6 +38,10 @@ constexpr int kListSound = OtherSound::Waiting17;
 
 }  // namespace
 
+void showGameMultiplayerOnlinePlayersLobby::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 void showGameMultiplayerOnlinePlayersLobby::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     // The title joins two keys: the refresh sets it.

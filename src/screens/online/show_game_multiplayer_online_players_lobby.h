@@ -7,6 +7,7 @@
 
 #include "net/screen_flags.h"
 #include "screens/base/screen.h"
+#include "screens/online/list_lobby_args.h"
 #include "screens/online/players_lobby_operations.h"
 #include "screens/rows/online/game_online_multiplayer_players_item.h"
 
@@ -24,6 +25,10 @@ public:
     showGameMultiplayerOnlinePlayersLobby(ScreenContext& context, ScreenId id) : ComponentOf(context, id) {
         updateData = clearData = loadPlayersList = loadPlayerData = false;
     }
+
+    static constexpr ScreenId kId = ScreenId::showGameMultiplayerOnlinePlayersLobby;
+    using Args = ListLobbyArgs;
+    static void receive(ScreenContext& context, const Args& args);
 
     // Raised by the list request when it posts, and by this screen: rebuild the rows.
     static inline bool& updateData = net::PlayersLobbyFlags::updateData;

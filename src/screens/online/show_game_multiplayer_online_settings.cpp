@@ -8,13 +8,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
-#include "net/screen_flags.h"
 #include "news/sound.h"
 #include "screens/base/entry_column.h"
 #include "screens/base/fitted_text.h"
+#include "screens/online/menu_select_multiplayer_notifications.h"
 #include "screens/online/online_settings_operations.h"
 #include "screens/online/pop_multiplayer_update_nickname.h"
 #include "screens/online/request_faults.h"
+#include "screens/online/show_game_multiplayer_online_friends_lobby.h"
 #include "state/codes/error_return_code.h"
 #include "state/config_keys.h"
 #include "state/configuration.h"
@@ -94,8 +95,7 @@ void showGameMultiplayerOnlineSettings::everyFrame() {
     loadFriendsList = false;
     if (progress.accepted()) {
         h.friendsListStatus = 0;
-        net::FriendsLobbyFlags::updateData = true;
-        open(ScreenId::showGameMultiplayerOnlineFriendsLobby);
+        open<showGameMultiplayerOnlineFriendsLobby>({.rebuild = true});
         return;
     }
     showErrorMessage({unansweredMessage(progress), ErrorReturnCode::OnlineSettings});
@@ -116,8 +116,7 @@ void showGameMultiplayerOnlineSettings::showFriendsList() {
 
 void showGameMultiplayerOnlineSettings::loadNotificationsScreen() {
     resetNotificationsSendCount(handler());
-    net::NotificationsMenuOpeningFlags::allowReloadOnce = false;
-    open(ScreenId::menuSelectMultiplayerNotifications);
+    open<menuSelectMultiplayerNotifications>({.newVisit = true});
 }
 
 void showGameMultiplayerOnlineSettings::OpenGameTutorial() {

@@ -49,6 +49,10 @@ showGameMultiplayerOnlineWorldsLobby::showGameMultiplayerOnlineWorldsLobby(Scree
     joinInFlight = false;
 }
 
+void showGameMultiplayerOnlineWorldsLobby::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 void showGameMultiplayerOnlineWorldsLobby::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     auto frame = kit.frame(gameObject(), &LanguageData::_MULTIPL79, [this] { goBackToOnlineScreen(); });
@@ -303,7 +307,6 @@ void showGameMultiplayerOnlineWorldsLobby::putWorldBack() {
 }
 
 void showGameMultiplayerOnlineWorldsLobby::goBackToOnlineScreen() {
-    handler().showGameStartMultiPlayerOnlineReloadOnce = true;
     open(ScreenId::showGameStartMultiPlayerOnlineScreen);
 }
 

@@ -9,6 +9,7 @@
 
 #include "net/screen_flags.h"
 #include "screens/base/screen.h"
+#include "screens/online/list_lobby_args.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/rows/online/game_online_multiplayer_world_item.h"
 
@@ -23,6 +24,10 @@ class showGameMultiplayerOnlineWorldsLobby : public engine::ComponentOf<showGame
 public:
     // Its statics are run state: a new scene starts without them.
     showGameMultiplayerOnlineWorldsLobby(ScreenContext& context, ScreenId id);
+
+    static constexpr ScreenId kId = ScreenId::showGameMultiplayerOnlineWorldsLobby;
+    using Args = ListLobbyArgs;
+    static void receive(ScreenContext& context, const Args& args);
 
     // The world-list requests raise these two: drop the row views (clearData) and rebuild them on
     // the next frame (updateData); the fetched game state is ready to play (continueTheGamePlay).

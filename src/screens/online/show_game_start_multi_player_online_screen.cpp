@@ -7,11 +7,13 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
-#include "net/screen_flags.h"
 #include "news/sound.h"
 #include "screens/base/entry_column.h"
 #include "screens/base/fitted_text.h"
 #include "screens/online/online_hub_operations.h"
+#include "screens/online/show_game_multiplayer_online_history_lobby.h"
+#include "screens/online/show_game_multiplayer_online_players_lobby.h"
+#include "screens/online/show_game_multiplayer_online_worlds_lobby.h"
 #include "state/codes/error_return_code.h"
 #include "state/screen_number.h"
 #include "state/zimo_handler.h"
@@ -164,8 +166,7 @@ void showGameStartMultiPlayerOnlineScreen::takeWorldsFound() {
         loadSearchWorlds = searchAwaited = continueAwaited = false;
         status = 0;
         h.updateSearchDefaultScreen = false;
-        net::WorldsLobbyFlags::updateData = true;
-        open(ScreenId::showGameMultiplayerOnlineWorldsLobby);
+        open<showGameMultiplayerOnlineWorldsLobby>({.rebuild = true});
     };
     found(searchAwaited, h.worldSearchStatus, h.worldSearchUnused);
     if (left()) return;
@@ -174,24 +175,21 @@ void showGameStartMultiPlayerOnlineScreen::takeWorldsFound() {
 
 void showGameStartMultiPlayerOnlineScreen::takeHistory() {
     Zimo_Handler& h = handler();
-    takeList(h.worldsHistoryStatus, h.worldsHistoryUnused, historyAwaited, net::HistoryLobbyFlags::updateData,
-             ScreenId::showGameMultiplayerOnlineHistoryLobby);
+    takeList<showGameMultiplayerOnlineHistoryLobby>(h.worldsHistoryStatus, h.worldsHistoryUnused, historyAwaited);
 }
 
 void showGameStartMultiPlayerOnlineScreen::takePlayersList() {
     Zimo_Handler& h = handler();
-    takeList(h.playersListStatus, h.playersListUnused, playersListAwaited, net::PlayersLobbyFlags::updateData,
-             ScreenId::showGameMultiplayerOnlinePlayersLobby);
+    takeList<showGameMultiplayerOnlinePlayersLobby>(h.playersListStatus, h.playersListUnused, playersListAwaited);
 }
 
 // A list read opens its lobby, whoever asked for it; a fault is reported only for the hub's own.
-void showGameStartMultiPlayerOnlineScreen::takeList(int& status, ReplyUnused reason, bool& awaited, bool& updateData,
-                                                    ScreenId lobby) {
+template <class Lobby>
+void showGameStartMultiPlayerOnlineScreen::takeList(int& status, ReplyUnused reason, bool& awaited) {
     if (status == 1) {
         awaited = false;
         status = 0;
-        updateData = true;
-        open(lobby);
+        open<Lobby>({.rebuild = true});
         return;
     }
     if (!awaited) return;

@@ -76,7 +76,8 @@ private:
     void takeWorldsFound();
     void takeHistory();
     void takePlayersList();
-    void takeList(int& status, ReplyUnused reason, bool& awaited, bool& updateData, ScreenId lobby);
+    template <class Lobby>
+    void takeList(int& status, ReplyUnused reason, bool& awaited);
     bool left() const;
     // Shows the figures of a reply that has come (the sound plays on).
     void refreshHub() { open(id(), {.stopSound = false}); }

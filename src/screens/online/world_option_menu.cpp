@@ -67,6 +67,6 @@ void WorldOptionMenu::everyFrame() {
 void WorldOptionMenu::leaveFor(ScreenId target) {
     // The worlds lobby loads its worlds again when it shows.
     if (target == ScreenId::showGameMultiplayerOnlineWorldsLobby)
-        showGameMultiplayerOnlineWorldsLobby::updateData = true;
+        showGameMultiplayerOnlineWorldsLobby::receive(context(), {.rebuild = true});
     open(target, {.stopSound = false});
 }

@@ -68,6 +68,6 @@ void menuSelectHumanSelection::onEscape() {
 void menuSelectHumanSelection::leaveFor(ScreenId target) {
     // The worlds lobby loads its worlds again when it shows.
     if (target == ScreenId::showGameMultiplayerOnlineWorldsLobby)
-        showGameMultiplayerOnlineWorldsLobby::updateData = true;
+        showGameMultiplayerOnlineWorldsLobby::receive(context(), {.rebuild = true});
     open(target, {.stopSound = false});
 }

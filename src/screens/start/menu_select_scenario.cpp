@@ -51,6 +51,6 @@ void menuSelectScenario::everyFrame() {
 void menuSelectScenario::leaveFor(ScreenId target, bool stopsSound) {
     // The worlds lobby loads its worlds again when it shows.
     if (target == ScreenId::showGameMultiplayerOnlineWorldsLobby)
-        showGameMultiplayerOnlineWorldsLobby::updateData = true;
+        showGameMultiplayerOnlineWorldsLobby::receive(context(), {.rebuild = true});
     open(target, {.stopSound = stopsSound});
 }

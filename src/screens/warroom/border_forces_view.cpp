@@ -92,11 +92,6 @@ void BorderForcesView::removeRows() {
     DataList.clear();
 }
 
-void BorderForcesView::everyFrame() {
-    if (!reloadScreen) return;
-    reloadScreen = false;
-    handler().*row().flag = true;
-    language().updateScreenLanguage();
-}
+void BorderForcesView::everyFrame() { takeRefreshRequest(reloadScreen); }
 
 void BorderForcesView::showGameMenu() { open(ScreenId::menuSelectMain); }

@@ -20,7 +20,7 @@ class BorderForcesView : public Screen {
 public:
     using Screen::Screen;
 
-    // Set by the opener to refresh the screen once more on its next frame.
+    // Raised through the borders screen's receive: one more refresh on the next frame.
     bool reloadScreen = false;
     // The screen reader was on when the screen was shown: the rows are read with their labels.
     bool activateAccessible = false;

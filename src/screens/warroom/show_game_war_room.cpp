@@ -403,10 +403,7 @@ void showGameWarRoom::showSelectWarActionMenu() { open(ScreenId::menuSelectWarAc
 
 void showGameWarRoom::showQuantityBallistic() { open(ScreenId::menuSelectQuantityBallistic); }
 
-void showGameWarRoom::showWarRoomBroders() {
-    screen<showGameWarRoomBorders>(ScreenId::showGameWarRoomBorders).reloadScreen = true;
-    open(ScreenId::showGameWarRoomBorders);
-}
+void showGameWarRoom::showWarRoomBroders() { open<showGameWarRoomBorders>({.refreshAgain = true}); }
 
 void showGameWarRoom::showGeneralsScreen() { open(ScreenId::showGameWarRoomGenerals); }
 

@@ -9,6 +9,13 @@ class showGameWarRoomBorders : public engine::ComponentOf<showGameWarRoomBorders
 public:
     using ComponentOf::ComponentOf;
 
+    static constexpr ScreenId kId = ScreenId::showGameWarRoomBorders;
+    // What the opener asks (`open<showGameWarRoomBorders>({.refreshAgain = true})`).
+    struct Args {
+        bool refreshAgain = false;  // raises reloadScreen: one more refresh on the next frame
+    };
+    static void receive(ScreenContext& context, const Args& args);
+
     // Back: the war room, on its border-forces window.
     void goBackToScreen();
 

@@ -282,6 +282,26 @@ TEST_F(RelationsNewsPage, AnOpenProposalToThePlayerAsksAndItsButtonOpensTheAnswe
     EXPECT_EQ(g.game.fakes().sound->stops, stops) << "the sound goes on";
 }
 
+// An answer returns to the page, which applies its filter again on the next frame and fills again
+// on the one after, through the showing's request; the answered proposal asks no more.
+TEST_F(RelationsNewsPage, AnAnswerReturnsToThePageWhichAppliesItsFilterAgain) {
+    addProposal(8, Iraq, 3);
+    openFromChooser();
+    ASSERT_TRUE(tap(*rowObjects()[0], "0/3"));
+    ASSERT_EQ(g.game.shownScreens(), Shown{ScreenId::menuSelectDiplomacyNews});
+    const int before = page().refreshCount();
+    // The answer, then the page's first frame.
+    ASSERT_TRUE(g.game.pressButton("menuSelectDiplomacyNews/RelationsOptions3"));
+    ASSERT_EQ(g.game.shownScreens(), Shown{ScreenId::showGameNewsRelations});
+    EXPECT_TRUE(page().runRegion);
+    EXPECT_EQ(page().refreshCount(), before + 2) << "shown, then the filter's fill";
+    g.game.runFrames(1);
+    EXPECT_EQ(page().refreshCount(), before + 3) << "then the showing's fill";
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_FALSE(rows()[0].answerButton);
+    EXPECT_EQ(secondLine(), "");
+}
+
 struct ProposalCase {
     const char* name;
     int proposer;

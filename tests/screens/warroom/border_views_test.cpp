@@ -17,6 +17,7 @@
 #include "screens/scene/screen_table.h"
 #include "screens/warroom/show_game_war_room_borders.h"
 #include "screens/warroom/show_game_war_room_borders_uav.h"
+#include "screens/warroom/war_room_window.h"
 #include "state/codes/relation_entry.h"
 #include "state/codes/spy_result.h"
 #include "state/countries.h"
@@ -183,6 +184,27 @@ TEST(BorderViews, TheFirstShowingClearsTheReloadAndALaterOneRefreshesOnItsFirstF
     g.game.runFrames(1);
     EXPECT_EQ(screen.refreshCount(), second + 1);
     EXPECT_FALSE(screen.reloadScreen);
+}
+
+// The war room's borders control asks for one more refresh on the screen's first frame, which the
+// very first showing of a run drops.
+TEST(BorderViews, TheWarRoomsBordersControlRefreshesTheScreenOnceMoreOnItsFirstFrame) {
+    Game g;
+    playerFronts(g);
+    auto& screen = g.game.screen<showGameWarRoomBorders>(ScreenId::showGameWarRoomBorders);
+    for (const bool firstShowing : {true, false}) {
+        SCOPED_TRACE(firstShowing ? "the first showing" : "a later showing");
+        g.handler().windowType = WarRoomWindow::BorderForces;
+        g.open(ScreenId::showGameWarRoom);
+        g.game.runFrames(1);
+        const int before = screen.refreshCount();
+        // The click, then the screen's first frame.
+        ASSERT_TRUE(g.game.pressButton("showGameWarRoom/GoBorderWindow"));
+        ASSERT_EQ(g.game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameWarRoomBorders});
+        EXPECT_EQ(screen.refreshCount(), before + (firstShowing ? 1 : 2)) << "the showing's refresh, then the frame's";
+        EXPECT_FALSE(screen.reloadScreen);
+        EXPECT_EQ(g.rows(kBorders).size(), 3u);
+    }
 }
 
 TEST(BorderViews, BackOpensTheBorderForcesWindowAndEscapeTheWarRoomAsItWas) {
