@@ -1,5 +1,6 @@
 // The allies of a country at war join in, and one computer diplomatic operation with its news.
 #include "rules/diplomacy.h"
+#include "rules/diplomacy_result.h"
 #include "state/codes/relation_entry.h"
 #include "state/countries.h"
 #include "state/database.h"
@@ -85,15 +86,11 @@ void PassTurnFunctions::RelationsUpdateSent(Zimo_Handler& h, int cIDT, int cIDY)
 
     const auto result = Diplomacy::RelationsUpdate(h, cIDT, h.MoneyT, cIDY, h.MoneyY, h.RelationsOP, h.RelationsImprove,
                                                    h.CeaseFireData, h.ThreatenData, h.MoneySent, checkIfHumanAction, 2);
-    using R = RelationsUpdateResultIndex;
-    h.RPlayerIDT = result[R::actor];
-    h.MoneyT = result[R::actorMoney];
-    h.RPlayerIDY = result[R::target];
-    h.MoneyY = result[R::targetMoney];
-    h.opRelationsImprove = result[R::improvement];
-    h.opCeaseFireData = result[R::ceaseFire];
-    h.opThreatenData = result[R::threaten];
-    h.updateDB = result[R::levelsChanged];
+    const diplomacy_result::Outcome outcome =
+        diplomacy_result::takeIntoSlots(h, result, diplomacy_result::ActorSlot::T);
+    h.opRelationsImprove = outcome.relationsImprove;
+    h.opCeaseFireData = outcome.ceaseFireData;
+    h.opThreatenData = outcome.threatenData;
 
     h.updatePlayerCountryDataT();
     h.updatePlayerCountryDataY();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "state/codes/unit_kind.h"
+
 namespace border_pass {
 
 // --- military industry and manpower -------------------------------------------------------------
@@ -14,24 +16,22 @@ inline constexpr std::int64_t kRecruitsPerIndustryLevel = 1000;
 inline constexpr int kCiviliansPerHundred = 100;
 inline constexpr int kRecruitTenths = 10;
 
-// The unit a line of the military industry's output adds to.
-enum class IndustryUnit { APCs, Artillery, Tanks, AntiAir, Helicopters, Jets, Ships, Submarines };
-
+// A line of the military industry's output: the unit kind it adds to.
 struct IndustryLine {
     int fromLevel;
-    IndustryUnit unit;
+    UnitKind unit;
     int divisor;
 };
 
 inline constexpr std::array<IndustryLine, 8> kIndustryOutput{{
-    {2, IndustryUnit::APCs, 3},
-    {3, IndustryUnit::Artillery, 3},
-    {5, IndustryUnit::Tanks, 5},
-    {10, IndustryUnit::AntiAir, 5},
-    {15, IndustryUnit::Helicopters, 15},
-    {30, IndustryUnit::Jets, 30},
-    {50, IndustryUnit::Ships, 50},
-    {75, IndustryUnit::Submarines, 75},
+    {2, UnitKind::APCs, 3},
+    {3, UnitKind::Artillery, 3},
+    {5, UnitKind::Tanks, 5},
+    {10, UnitKind::AntiAir, 5},
+    {15, UnitKind::Helicopters, 15},
+    {30, UnitKind::Jets, 30},
+    {50, UnitKind::Ships, 50},
+    {75, UnitKind::Submarines, 75},
 }};
 
 // What a line adds at military-industry level `level`: level div divisor, never less than 1; 0

@@ -5,6 +5,7 @@
 
 #include "state/arith.h"
 #include "state/codes/difficulty.h"
+#include "state/handler/unit_kind_slots.h"
 #include "state/zimo_handler.h"
 #include "turn/border_forces_amounts.h"
 #include "turn/border_pass_steps.h"
@@ -17,20 +18,6 @@ namespace border_pass {
 namespace {
 
 using P = PassTurnBordersCheck;
-
-int Zimo_Handler::*unitField(IndustryUnit unit) {
-    switch (unit) {
-        case IndustryUnit::APCs: return &Zimo_Handler::APCsX;
-        case IndustryUnit::Artillery: return &Zimo_Handler::ArtilleryX;
-        case IndustryUnit::Tanks: return &Zimo_Handler::TanksX;
-        case IndustryUnit::AntiAir: return &Zimo_Handler::AntiAirX;
-        case IndustryUnit::Helicopters: return &Zimo_Handler::HelicoptersX;
-        case IndustryUnit::Jets: return &Zimo_Handler::JetsX;
-        case IndustryUnit::Ships: return &Zimo_Handler::ShipsX;
-        case IndustryUnit::Submarines: return &Zimo_Handler::SubmarinesX;
-    }
-    return &Zimo_Handler::APCsX;
-}
 
 void recruit(Zimo_Handler& h, int x, int level) {
     if (level < 1) return;
@@ -45,7 +32,8 @@ void recruit(Zimo_Handler& h, int x, int level) {
 void addIndustryOutput(Zimo_Handler& h, int level) {
     for (const IndustryLine& line : kIndustryOutput) {
         const int added = industryOutput(line, level);
-        if (added > 0) h.*unitField(line.unit) = addUnits(h.*unitField(line.unit), added);
+        int& stock = h.*unitSlots(line.unit).x;
+        if (added > 0) stock = addUnits(stock, added);
     }
     if (h.TechBallisticX >= 1) h.BallisticMissilesX = addUnits(h.BallisticMissilesX, h.TechBallisticX);
     if (h.TechAntiBallisticX >= 1) h.AntiBallisticMissilesX = addUnits(h.AntiBallisticMissilesX, h.TechAntiBallisticX);

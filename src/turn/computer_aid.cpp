@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "state/codes/unit_kind.h"
 #include "state/functions.h"
+#include "state/handler/unit_kind_slots.h"
 #include "state/zimo_handler.h"
 #include "turn/aid_amounts.h"
 #include "turn/aid_news_data.h"
@@ -31,23 +33,23 @@ constexpr int kAidStaysTurns = 5;
 constexpr int kMostWarsForRandomShare = 4;
 constexpr int kLargestShare = 5;
 
+// The giver in slot X, the receiver in slot Y.
 struct AssistedKind {
-    int H::*giver;
-    int H::*receiver;
+    UnitKind unit;
     int keptAtLeast;  // a stock of this or less gives nothing
     std::size_t newsPosition;
 };
 
 using A = AssistanceNewsData;
 constexpr std::array<AssistedKind, 8> kAssistedKinds{{
-    {&H::APCsX, &H::APCsY, 1'000, A::APCs},
-    {&H::TanksX, &H::TanksY, 750, A::tanks},
-    {&H::ArtilleryX, &H::ArtilleryY, 750, A::artillery},
-    {&H::AntiAirX, &H::AntiAirY, 500, A::antiAir},
-    {&H::HelicoptersX, &H::HelicoptersY, 400, A::helicopters},
-    {&H::JetsX, &H::JetsY, 400, A::jets},
-    {&H::ShipsX, &H::ShipsY, 250, A::ships},
-    {&H::SubmarinesX, &H::SubmarinesY, 250, A::submarines},
+    {UnitKind::APCs, 1'000, A::APCs},
+    {UnitKind::Tanks, 750, A::tanks},
+    {UnitKind::Artillery, 750, A::artillery},
+    {UnitKind::AntiAir, 500, A::antiAir},
+    {UnitKind::Helicopters, 400, A::helicopters},
+    {UnitKind::Jets, 400, A::jets},
+    {UnitKind::Ships, 250, A::ships},
+    {UnitKind::Submarines, 250, A::submarines},
 }};
 
 bool holdsAidPackage(const H& h) {
@@ -55,9 +57,11 @@ bool holdsAidPackage(const H& h) {
            h.HelicoptersX >= kAidHelicopters && h.JetsX >= kAidJets;
 }
 
-void moveUnits(H& h, int H::*giver, int H::*receiver, std::int64_t amount) {
-    h.*giver = aid_amounts::minus(h.*giver, amount);
-    h.*receiver = aid_amounts::plus(h.*receiver, amount);
+// From the giver in slot X to the receiver in slot Y.
+void moveUnits(H& h, UnitKind unit, std::int64_t amount) {
+    const UnitKindSlots& slots = unitSlots(unit);
+    h.*slots.x = aid_amounts::minus(h.*slots.x, amount);
+    h.*slots.y = aid_amounts::plus(h.*slots.y, amount);
 }
 
 }  // namespace
@@ -75,11 +79,11 @@ void ComputerAid::sendMilitaryAid(Zimo_Handler& h, int x, bool busy) {
 
     h.TroopsX = turn_amounts::saturatingAdd64(h.TroopsX, -kAidTroops);
     h.TroopsY = turn_amounts::saturatingAdd64(h.TroopsY, kAidTroops);
-    moveUnits(h, &H::APCsX, &H::APCsY, kAidAPCs);
-    moveUnits(h, &H::TanksX, &H::TanksY, kAidTanks);
-    moveUnits(h, &H::ArtilleryX, &H::ArtilleryY, kAidArtillery);
-    moveUnits(h, &H::HelicoptersX, &H::HelicoptersY, kAidHelicopters);
-    moveUnits(h, &H::JetsX, &H::JetsY, kAidJets);
+    moveUnits(h, UnitKind::APCs, kAidAPCs);
+    moveUnits(h, UnitKind::Tanks, kAidTanks);
+    moveUnits(h, UnitKind::Artillery, kAidArtillery);
+    moveUnits(h, UnitKind::Helicopters, kAidHelicopters);
+    moveUnits(h, UnitKind::Jets, kAidJets);
     h.updatePlayerCountryDataX();
     h.updatePlayerCountryDataY();
 
@@ -102,7 +106,7 @@ void ComputerAid::giveMilitaryAssistance(Zimo_Handler& h, int x) {
     std::array<int, kAssistedKinds.size()> amounts{};
     bool anything = false;
     for (std::size_t k = 0; k < kAssistedKinds.size(); ++k) {
-        const int stock = h.*kAssistedKinds[k].giver;
+        const int stock = h.*unitSlots(kAssistedKinds[k].unit).x;
         if (stock <= kAssistedKinds[k].keptAtLeast) continue;
         const int most = turn_amounts::clampToInt32(static_cast<std::int64_t>(share) * (stock / 100));
         amounts[k] = Functions::generateNum(most, 1);
@@ -113,7 +117,7 @@ void ComputerAid::giveMilitaryAssistance(Zimo_Handler& h, int x) {
     IntArray data = IntArray::zeros(AssistanceNewsData::count);
     data[AssistanceNewsData::giver] = x;
     for (std::size_t k = 0; k < kAssistedKinds.size(); ++k) {
-        moveUnits(h, kAssistedKinds[k].giver, kAssistedKinds[k].receiver, amounts[k]);
+        moveUnits(h, kAssistedKinds[k].unit, amounts[k]);
         data[kAssistedKinds[k].newsPosition] = amounts[k];
     }
     h.updatePlayerCountryDataX();

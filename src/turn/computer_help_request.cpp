@@ -5,7 +5,9 @@
 
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/relation_entry.h"
+#include "state/codes/unit_kind.h"
 #include "state/functions.h"
+#include "state/handler/unit_kind_slots.h"
 #include "state/zimo_handler.h"
 #include "turn/aid_amounts.h"
 #include "turn/aid_news_data.h"
@@ -105,6 +107,9 @@ void receive(H& h, int H::*taker, int H::*giver, int amount) {
     h.*taker = aid_amounts::plus(h.*taker, amount);
 }
 
+// Slot X takes units of a kind from slot Y.
+void receiveUnits(H& h, UnitKind unit, int amount) { receive(h, unitSlots(unit).x, unitSlots(unit).y, amount); }
+
 }  // namespace
 
 void ComputerAid::askForHelp(Zimo_Handler& h, int x) {
@@ -131,9 +136,9 @@ void ComputerAid::askForHelp(Zimo_Handler& h, int x) {
 
     switch (help.kind) {
         case HelpAnswer::Money: receive(h, &H::MoneyX, &H::MoneyY, help.amount); break;
-        case HelpAnswer::APCs: receive(h, &H::APCsX, &H::APCsY, help.amount); break;
-        case HelpAnswer::Tanks: receive(h, &H::TanksX, &H::TanksY, help.amount); break;
-        case HelpAnswer::Artillery: receive(h, &H::ArtilleryX, &H::ArtilleryY, help.amount); break;
+        case HelpAnswer::APCs: receiveUnits(h, UnitKind::APCs, help.amount); break;
+        case HelpAnswer::Tanks: receiveUnits(h, UnitKind::Tanks, help.amount); break;
+        case HelpAnswer::Artillery: receiveUnits(h, UnitKind::Artillery, help.amount); break;
         default: break;
     }
     if (help.kind >= HelpAnswer::Money && help.kind <= HelpAnswer::Artillery) {

@@ -5,6 +5,8 @@
 
 #include "state/codes/difficulty.h"
 #include "state/codes/relation_entry.h"
+#include "state/codes/unit_kind.h"
+#include "state/handler/unit_kind_slots.h"
 #include "state/zimo_handler.h"
 #include "turn/aid_amounts.h"
 #include "turn/aid_news_data.h"
@@ -32,22 +34,6 @@ const std::array<int H::*, 7>& laterTechAtLevelZero() {
     return fields;
 }
 
-const std::array<int H::*, 12>& unitsAtZero() {
-    static const std::array<int H::*, 12> fields{&H::TanksY,
-                                                 &H::RobotsY,
-                                                 &H::AntiAirY,
-                                                 &H::ArtilleryY,
-                                                 &H::JetsY,
-                                                 &H::HelicoptersY,
-                                                 &H::UAVsY,
-                                                 &H::ShipsY,
-                                                 &H::SubmarinesY,
-                                                 &H::AircraftCarriersY,
-                                                 &H::BallisticMissilesY,
-                                                 &H::AntiBallisticMissilesY};
-    return fields;
-}
-
 bool canFreeACountry(const H& h) {
     return h.DifficultyX != Difficulty::Zombies && h.TroopsX >= kPaidTroops && h.APCsX >= kPaidAPCs &&
            h.MoneyX >= kPaidMoney && h.CiviliansX >= kLeastCivilians;
@@ -66,7 +52,9 @@ void startAfresh(H& h, std::int64_t people) {
     h.RebelsY = 0;
     h.ScoreY = 0;
     h.APCsY = kPaidAPCs;
-    for (int H::*units : unitsAtZero()) h.*units = 0;
+    // The freed country keeps only the APCs it was paid.
+    for (const UnitKindSlots& unit : kUnitKindSlots)
+        if (unit.kind != UnitKind::APCs) h.*unit.y = 0;
     for (int H::*level : freed_country::techAtLevelOne()) h.*level = 1;
     for (int H::*level : freed_country::techAtLevelZero()) h.*level = 0;
     for (int H::*level : laterTechAtLevelZero()) h.*level = 0;

@@ -8,7 +8,9 @@
 #include "state/arith.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/relation_entry.h"
+#include "state/codes/unit_kind.h"
 #include "state/functions.h"
+#include "state/handler/unit_kind_slots.h"
 #include "state/zimo_handler.h"
 #include "turn/aid_amounts.h"
 #include "turn/turn_amounts.h"
@@ -46,9 +48,12 @@ struct HelpKind {
 const HelpKind& helpKind(int r2) {
     static const HelpKind money{
         HelpAnswer::Money, &H::MoneyY, &H::MoneyX, 5'000, 5'000, 100, {{1'500, 250}, {1'000, 100}, {500, 50}}};
-    static const HelpKind apcs{HelpAnswer::APCs, &H::APCsY, &H::APCsX, 3'500, 750, 100, {{1'500, 75}}};
-    static const HelpKind tanks{HelpAnswer::Tanks, &H::TanksY, &H::TanksX, 2'500, 500, 50, {{1'000, 50}}};
-    static const HelpKind artillery{HelpAnswer::Artillery, &H::ArtilleryY, &H::ArtilleryX, 2'000, 600, 50,
+    constexpr const UnitKindSlots& apcsSlots = unitSlots(UnitKind::APCs);
+    constexpr const UnitKindSlots& tanksSlots = unitSlots(UnitKind::Tanks);
+    constexpr const UnitKindSlots& artillerySlots = unitSlots(UnitKind::Artillery);
+    static const HelpKind apcs{HelpAnswer::APCs, apcsSlots.y, apcsSlots.x, 3'500, 750, 100, {{1'500, 75}}};
+    static const HelpKind tanks{HelpAnswer::Tanks, tanksSlots.y, tanksSlots.x, 2'500, 500, 50, {{1'000, 50}}};
+    static const HelpKind artillery{HelpAnswer::Artillery, artillerySlots.y, artillerySlots.x, 2'000, 600, 50,
                                     {{1'000, 50}}};
     if (r2 <= kMoneyUpTo) return money;
     if (r2 <= kAPCsUpTo) return apcs;
@@ -86,12 +91,12 @@ void diplomatic_action::sendPackage(H& h) {
     const amounts::Package& p = amounts::kPackage;
     h.TroopsX = saturatingAdd64(h.TroopsX, -p.troops);
     h.TroopsY = saturatingAdd64(h.TroopsY, p.troops);
-    for (auto [x, y, n] :
-         {std::tuple{&H::APCsX, &H::APCsY, p.APCs}, std::tuple{&H::TanksX, &H::TanksY, p.tanks},
-          std::tuple{&H::ArtilleryX, &H::ArtilleryY, p.artillery},
-          std::tuple{&H::HelicoptersX, &H::HelicoptersY, p.helicopters}, std::tuple{&H::JetsX, &H::JetsY, p.jets}}) {
-        h.*x = aid_amounts::minus(h.*x, n);
-        h.*y = aid_amounts::plus(h.*y, n);
+    for (auto [unit, n] : {std::pair{UnitKind::APCs, p.APCs}, std::pair{UnitKind::Tanks, p.tanks},
+                           std::pair{UnitKind::Artillery, p.artillery}, std::pair{UnitKind::Helicopters, p.helicopters},
+                           std::pair{UnitKind::Jets, p.jets}}) {
+        const UnitKindSlots& slots = unitSlots(unit);
+        h.*slots.x = aid_amounts::minus(h.*slots.x, n);
+        h.*slots.y = aid_amounts::plus(h.*slots.y, n);
     }
     h.updatePlayerCountryDataX();
     h.updatePlayerCountryDataY();

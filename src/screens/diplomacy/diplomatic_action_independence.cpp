@@ -1,6 +1,5 @@
 // Independence for a country the player annexed, and a lost country rebuilt: the player pays,
 // the country starts again with a small army, allied with the player.
-#include <array>
 #include <cstdint>
 
 #include "screens/diplomacy/diplomatic_action_amounts.h"
@@ -9,6 +8,8 @@
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/kind_of_game.h"
 #include "state/codes/relation_entry.h"
+#include "state/codes/unit_kind.h"
+#include "state/handler/unit_kind_slots.h"
 #include "state/zimo_handler.h"
 #include "turn/aid_amounts.h"
 #include "turn/freed_country.h"
@@ -20,22 +21,6 @@ namespace amounts = diplomatic_action_amounts;
 using H = Zimo_Handler;
 
 constexpr int kSeats = 8;
-
-const std::array<int H::*, 12>& emptiedOnStart() {
-    static const std::array<int H::*, 12> fields{&H::ScoreY,
-                                                 &H::ReservesY,
-                                                 &H::RobotsY,
-                                                 &H::AntiAirY,
-                                                 &H::JetsY,
-                                                 &H::HelicoptersY,
-                                                 &H::UAVsY,
-                                                 &H::ShipsY,
-                                                 &H::SubmarinesY,
-                                                 &H::AircraftCarriersY,
-                                                 &H::BallisticMissilesY,
-                                                 &H::AntiBallisticMissilesY};
-    return fields;
-}
 
 // A freed country's seat plays again.
 void seatPlaysAgain(H& h, int t) {
@@ -88,7 +73,12 @@ void rebuild(H& h) {
 // The country starts without forces beyond what it was given and with the first technologies.
 void startAfresh(H& h) {
     h.RebelsY = 0;
-    for (int H::*field : emptiedOnStart()) h.*field = 0;
+    h.ScoreY = 0;
+    h.ReservesY = 0;
+    // The APCs, tanks and artillery are what it was given.
+    for (const UnitKindSlots& unit : kUnitKindSlots)
+        if (unit.kind != UnitKind::APCs && unit.kind != UnitKind::Tanks && unit.kind != UnitKind::Artillery)
+            h.*unit.y = 0;
     for (int H::*level : freed_country::techAtLevelOne()) h.*level = 1;
     for (int H::*level : freed_country::techAtLevelZero()) h.*level = 0;
     for (int* relation :

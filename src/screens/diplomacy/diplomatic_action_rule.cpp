@@ -1,6 +1,7 @@
 // The actions the diplomacy rule decides (1 to 10): the rule draws the outcome, takes the price
 // and changes the relation arrays; here the target's seat is told apart and everything stored.
 #include "rules/diplomacy.h"
+#include "rules/diplomacy_result.h"
 #include "screens/diplomacy/diplomatic_action_branches.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/kind_of_game.h"
@@ -65,19 +66,13 @@ void diplomatic_action::ruleAction(Zimo_Handler& h, int action, int totalPrice) 
     h.getPlayerRelationDataY(t);
     h.getBlockadeData();
 
-    using R = PlayerDiplomacyResult;
     const auto result =
         Diplomacy::PlayerUpdateDiplomacy(h, h.RPlayerIDX, h.MoneyX, h.ScoreX, h.sendingMoneyAmount, h.RPlayerIDY,
                                          h.MoneyY, action, h.checkIfHumanAction, h.typeOfGamePlaying);
-    h.RPlayerIDX = result[R::actor];
-    h.MoneyX = result[R::actorMoney];
-    h.RPlayerIDY = result[R::target];
-    h.MoneyY = result[R::targetMoney];
-    h.opRelationsImprove = result[R::improvement];
-    h.opCeaseFireData = result[R::ceaseFire];
-    h.opThreatenData = result[R::threatSucceeded];
-    h.updateDB = result[R::levelsChanged];
-    h.ScoreX = result[R::actorScore];
+    const diplomacy_result::Outcome outcome = diplomacy_result::takeIntoSlots(h, result);
+    h.opRelationsImprove = outcome.relationsImprove;
+    h.opCeaseFireData = outcome.ceaseFireData;
+    h.opThreatenData = outcome.threatenData;
     if (h.checkIfHumanAction) h.opCeaseFireData = awaitingAnswer(action, h.opCeaseFireData);
 
     h.updatePlayerCountryDataX();

@@ -7,31 +7,38 @@
 #include "state/arith.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/error_message_code.h"
+#include "state/codes/unit_kind.h"
+#include "state/handler/unit_kind_slots.h"
 #include "state/zimo_handler.h"
 
 namespace {
 
-using H = Zimo_Handler;
 using L = LanguageData;
+
+// A kind's holdings are its stock in slots X and Y.
+MilitaryAidKind aidKind(UnitKind unit, LanguageText LanguageData::*name, const char* inputName, const char* holdingName,
+                        int errorCode) {
+    return {unitSlots(unit).x, unitSlots(unit).y, name, inputName, holdingName, errorCode};
+}
 
 }  // namespace
 
 const std::array<MilitaryAidKind, kMilitaryAidKindCount>& militaryAidKinds() {
     static const std::array<MilitaryAidKind, kMilitaryAidKindCount> kinds{{
-        {&H::APCsX, &H::APCsY, &L::_GAMEDETX576, "militaryTypeAPC", "displayTextAPCs", ErrorMessageCode::AidStockApcs},
-        {&H::TanksX, &H::TanksY, &L::_GAMEDETX659, "militaryTypeTanks", "displayTextTanks",
-         ErrorMessageCode::AidStockTanks},
-        {&H::ArtilleryX, &H::ArtilleryY, &L::_GAMEDETX57, "militaryTypeArtillery", "displayTextArtillery",
-         ErrorMessageCode::AidStockArtillery},
-        {&H::AntiAirX, &H::AntiAirY, &L::_GAMEDETX56, "militaryTypeAntiAir", "displayTextAntiAir",
-         ErrorMessageCode::AidStockAntiAir},
-        {&H::HelicoptersX, &H::HelicoptersY, &L::_GAMEDETX59, "militaryTypeHelicopters", "displayTextHelicopters",
-         ErrorMessageCode::AidStockHelicopters},
-        {&H::JetsX, &H::JetsY, &L::_GAMEDETX58, "militaryTypeJets", "displayTextJets", ErrorMessageCode::AidStockJets},
-        {&H::ShipsX, &H::ShipsY, &L::_GAMEDETX60, "militaryTypeShips", "displayTextShips",
-         ErrorMessageCode::AidStockShips},
-        {&H::SubmarinesX, &H::SubmarinesY, &L::_GAMEDETX61, "militaryTypeSubmarines", "displayTextSubmarines",
-         ErrorMessageCode::AidStockSubmarines},
+        aidKind(UnitKind::APCs, &L::_GAMEDETX576, "militaryTypeAPC", "displayTextAPCs", ErrorMessageCode::AidStockApcs),
+        aidKind(UnitKind::Tanks, &L::_GAMEDETX659, "militaryTypeTanks", "displayTextTanks",
+                ErrorMessageCode::AidStockTanks),
+        aidKind(UnitKind::Artillery, &L::_GAMEDETX57, "militaryTypeArtillery", "displayTextArtillery",
+                ErrorMessageCode::AidStockArtillery),
+        aidKind(UnitKind::AntiAir, &L::_GAMEDETX56, "militaryTypeAntiAir", "displayTextAntiAir",
+                ErrorMessageCode::AidStockAntiAir),
+        aidKind(UnitKind::Helicopters, &L::_GAMEDETX59, "militaryTypeHelicopters", "displayTextHelicopters",
+                ErrorMessageCode::AidStockHelicopters),
+        aidKind(UnitKind::Jets, &L::_GAMEDETX58, "militaryTypeJets", "displayTextJets", ErrorMessageCode::AidStockJets),
+        aidKind(UnitKind::Ships, &L::_GAMEDETX60, "militaryTypeShips", "displayTextShips",
+                ErrorMessageCode::AidStockShips),
+        aidKind(UnitKind::Submarines, &L::_GAMEDETX61, "militaryTypeSubmarines", "displayTextSubmarines",
+                ErrorMessageCode::AidStockSubmarines),
     }};
     return kinds;
 }

@@ -2,6 +2,7 @@
 
 #include "rules/diplomacy.h"
 #include "rules/diplomacy_levels.h"
+#include "rules/diplomacy_result.h"
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/kind_of_game.h"
 #include "state/codes/relation_entry.h"
@@ -92,18 +93,14 @@ ProposalAnswerOutcome applyProposalAnswer(Zimo_Handler& h, const ProposalAnswerA
         outcome.opThreatenData = h.ThreatenData;
         h.updateDB = 0;
     } else {
-        using R = RelationsUpdateResultIndex;
         const auto result =
             Diplomacy::RelationsUpdate(h, a.proposer, h.MoneyX, a.answerer, h.MoneyY, a.relationsOP, h.RelationsImprove,
                                        ceaseFireData, h.ThreatenData, h.MoneySent, outcome.checkIfHumanAction, 1);
-        h.RPlayerIDX = result[R::actor];
-        h.MoneyX = result[R::actorMoney];
-        h.RPlayerIDY = result[R::target];
-        h.MoneyY = result[R::targetMoney];
-        outcome.opRelationsImprove = result[R::improvement];
-        outcome.opCeaseFireData = result[R::ceaseFire];
-        outcome.opThreatenData = result[R::threaten];
-        h.updateDB = result[R::levelsChanged];
+        const diplomacy_result::Outcome taken =
+            diplomacy_result::takeIntoSlots(h, result, diplomacy_result::ActorSlot::X);
+        outcome.opRelationsImprove = taken.relationsImprove;
+        outcome.opCeaseFireData = taken.ceaseFireData;
+        outcome.opThreatenData = taken.threatenData;
     }
 
     // Both slots hold the answering country's record; no answer moves money.

@@ -13,9 +13,11 @@
 #include "state/codes/diplomacy_operation.h"
 #include "state/codes/relation_entry.h"
 #include "state/codes/un_resolution.h"
+#include "state/codes/unit_kind.h"
 #include "state/constants.h"
 #include "state/countries.h"
 #include "state/functions.h"
+#include "state/handler/unit_kind_slots.h"
 #include "state/zimo_handler.h"
 #include "turn/freed_country.h"
 
@@ -128,18 +130,6 @@ constexpr std::array<int H::*, 10> kFreedAtLevelZero{
     &H::TechEnergyY,    &H::TechRoboticsY,          &H::TechSpaceY,  &H::TechArmyUpkeepY,
     &H::TechBanksY,     &H::TechSeaInvasionOptionY, &H::TechRobotsY, &H::TechAircraftCarriersY,
     &H::TechBallisticY, &H::TechAntiBallisticY};
-constexpr std::array<int H::*, 12> kUnitsLeftBehind{&H::TanksY,
-                                                    &H::RobotsY,
-                                                    &H::AntiAirY,
-                                                    &H::ArtilleryY,
-                                                    &H::JetsY,
-                                                    &H::HelicoptersY,
-                                                    &H::UAVsY,
-                                                    &H::ShipsY,
-                                                    &H::SubmarinesY,
-                                                    &H::AircraftCarriersY,
-                                                    &H::BallisticMissilesY,
-                                                    &H::AntiBallisticMissilesY};
 
 // Type 10: country k (slot Y, its relation row in relation slot Y) leaves its holder with a new
 // start; generals, land, turns and the protections it bought stay as stored.
@@ -164,7 +154,9 @@ void freeCountry(H& h, int k, int holder) {
     h.CiviliansY = handedBack;
     h.RebelsY = 0;
     h.ScoreY = 0;
-    for (int H::*units : kUnitsLeftBehind) h.*units = 0;
+    // The freed country keeps only the APCs it is given.
+    for (const UnitKindSlots& unit : kUnitKindSlots)
+        if (unit.kind != UnitKind::APCs) h.*unit.y = 0;
     for (int H::*level : kFreedAtLevelOne) h.*level = 1;
     for (int H::*level : kFreedAtLevelZero) h.*level = 0;
 

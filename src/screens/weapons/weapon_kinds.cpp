@@ -6,48 +6,41 @@
 
 #include "state/arith.h"
 #include "state/codes/difficulty.h"
+#include "state/codes/unit_kind.h"
+#include "state/handler/unit_kind_slots.h"
 #include "state/zimo_handler.h"
 
 namespace weaponkinds {
 namespace {
 
-using H = Zimo_Handler;
-
-struct KindFields {
-    int H::*stock;  // null for mercenaries (the 64-bit TroopsX)
-    int H::*tech;   // null for mercenaries
+// The unit kind of each weapon type from APCs (2) to carriers (14); mercenaries are TroopsX.
+constexpr std::array<UnitKind, kLast - WeaponTypes::APCs + 1> kUnitOfType{
+    UnitKind::APCs,
+    UnitKind::Tanks,
+    UnitKind::Robots,
+    UnitKind::Artillery,
+    UnitKind::AntiAir,
+    UnitKind::Helicopters,
+    UnitKind::UAVs,
+    UnitKind::Jets,
+    UnitKind::Ships,
+    UnitKind::Submarines,
+    UnitKind::BallisticMissiles,
+    UnitKind::AntiBallisticMissiles,
+    UnitKind::AircraftCarriers,
 };
 
-// By kind number 1..14 (index 0 unused).
-constexpr std::array<KindFields, kLast + 1> kFields{{
-    {nullptr, nullptr},
-    {nullptr, nullptr},
-    {&H::APCsX, &H::TechAPCsX},
-    {&H::TanksX, &H::TechTanksX},
-    {&H::RobotsX, &H::TechRobotsX},
-    {&H::ArtilleryX, &H::TechArtilleryX},
-    {&H::AntiAirX, &H::TechAntiAirX},
-    {&H::HelicoptersX, &H::TechHelicoptersX},
-    {&H::UAVsX, &H::TechUAVsX},
-    {&H::JetsX, &H::TechJetsX},
-    {&H::ShipsX, &H::TechShipsX},
-    {&H::SubmarinesX, &H::TechSubmarinesX},
-    {&H::BallisticMissilesX, &H::TechBallisticX},
-    {&H::AntiBallisticMissilesX, &H::TechAntiBallisticX},
-    {&H::AircraftCarriersX, &H::TechAircraftCarriersX},
-}};
-
-const KindFields* fieldsOf(int kind) {
+const UnitKindSlots* slotsOf(int kind) {
     if (kind < WeaponTypes::APCs || kind > kLast) return nullptr;
-    return &kFields[static_cast<std::size_t>(kind)];
+    return &unitSlots(kUnitOfType[static_cast<std::size_t>(kind - WeaponTypes::APCs)]);
 }
 
 }  // namespace
 
 std::int64_t stock(const Zimo_Handler& h, int kind) {
     if (kind == WeaponTypes::Mercenaries) return h.TroopsX;
-    const KindFields* f = fieldsOf(kind);
-    return f ? h.*(f->stock) : 0;
+    const UnitKindSlots* f = slotsOf(kind);
+    return f ? h.*(f->x) : 0;
 }
 
 void addToStock(Zimo_Handler& h, int kind, std::int64_t n) {
@@ -55,13 +48,13 @@ void addToStock(Zimo_Handler& h, int kind, std::int64_t n) {
         h.TroopsX = saturatingAdd64(h.TroopsX, n);
         return;
     }
-    if (const KindFields* f = fieldsOf(kind)) h.*(f->stock) = clampToInt32(saturatingAdd64(h.*(f->stock), n));
+    if (const UnitKindSlots* f = slotsOf(kind)) h.*(f->x) = clampToInt32(saturatingAdd64(h.*(f->x), n));
 }
 
 int technology(const Zimo_Handler& h, int kind) {
     if (kind == WeaponTypes::Mercenaries) return 1;
-    const KindFields* f = fieldsOf(kind);
-    return f ? h.*(f->tech) : 0;
+    const UnitKindSlots* f = slotsOf(kind);
+    return f ? h.*(f->techX) : 0;
 }
 
 std::int32_t mercenaryLimit(int DifficultyX) {
