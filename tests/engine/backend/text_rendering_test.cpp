@@ -176,6 +176,37 @@ TEST_F(TextRendering, AutoSizePicksTheLargestSizeThatFits) {
     EXPECT_LE(width(t.text()) * size / 40, static_cast<int>(1000 * 1.05f));
 }
 
+// "Ready" in a status cell a little narrower than the word at the largest size: wrapping cut it
+// into "Read" and "y"; the size is now the largest that keeps each word whole, in either direction.
+TEST_F(TextRendering, AWrappedAutoSizeShrinksRatherThanCutAWord) {
+    for (bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        const int wide = width("Ready");  // at 40 pixels
+        sdl::TextLayout cut =
+            backend_->textRenderer().shaper().layout({"Ready", face(""), 40, wide * 3 / 4, 1.0f, rightToLeft});
+        EXPECT_TRUE(cut.cutsAWord);
+        EXPECT_GT(cut.lines.size(), 1u);
+        sdl::TextLayout whole =
+            backend_->textRenderer().shaper().layout({"Not Ready", face(""), 40, wide + 2, 1.0f, rightToLeft});
+        EXPECT_FALSE(whole.cutsAWord);
+        EXPECT_EQ(whole.lines.size(), 2u);
+
+        Text t("Ready");
+        t.autoSize = true;
+        t.wrap = true;
+        t.rightToLeft = rightToLeft;
+        t.minSize = 10;
+        t.maxSize = 40;
+        // A box as wide as three quarters of the word at 40 units, high enough for several lines.
+        const int size = backend_->textRenderer().autoSize(t, face(""), wide * 3 / 4.0f, 400, 1.0f);
+        EXPECT_LT(size, 40);
+        sdl::TextLayout chosen =
+            backend_->textRenderer().shaper().layout({"Ready", face(""), size, wide * 3 / 4, 1.0f, rightToLeft});
+        EXPECT_FALSE(chosen.cutsAWord);
+        EXPECT_EQ(chosen.lines.size(), 1u);
+    }
+}
+
 TEST_F(TextRendering, UnchangedTextsAreNotRenderedAgain) {
     load([&](Scene& s) {
         label(s, "One", "First", {540, 1500});

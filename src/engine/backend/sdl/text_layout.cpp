@@ -186,7 +186,7 @@ bool TextShaper::fits(std::string_view paragraph, const Breaking& b, std::size_t
     return measureRange(paragraph, b.pieces, begin, trimmedEnd(paragraph, begin, end), pixelSize) <= wrapWidth;
 }
 
-void TextShaper::wrapFromLeft(std::string_view paragraph, const Breaking& br, int pixelSize, int wrapWidth,
+bool TextShaper::wrapFromLeft(std::string_view paragraph, const Breaking& br, int pixelSize, int wrapWidth,
                               std::vector<TextLine>& out) {
     const std::vector<std::size_t>& breaks = br.breaks;
     const std::vector<std::size_t>& starts = br.starts;
@@ -201,6 +201,7 @@ void TextShaper::wrapFromLeft(std::string_view paragraph, const Breaking& br, in
     std::size_t start = 0;
     std::size_t lastFit = 0;  // 0: nothing fits yet on this line
     std::size_t k = 0;
+    bool cutAWord = false;
     while (k < breaks.size()) {
         std::size_t b = breaks[k];
         if (b <= start) {
@@ -222,6 +223,7 @@ void TextShaper::wrapFromLeft(std::string_view paragraph, const Breaking& br, in
                 if (!fit(start, *it)) break;
                 cut = *it;
             }
+            cutAWord = cutAWord || cut < b;
         }
         out.push_back(buildLine(paragraph, br.pieces, start, trimmedEnd(paragraph, start, cut), pixelSize));
         start = skipSpaces(cut);
@@ -230,9 +232,10 @@ void TextShaper::wrapFromLeft(std::string_view paragraph, const Breaking& br, in
     if (start < paragraph.size() || out.empty())
         out.push_back(
             buildLine(paragraph, br.pieces, start, trimmedEnd(paragraph, start, paragraph.size()), pixelSize));
+    return cutAWord;
 }
 
-void TextShaper::wrapFromRight(std::string_view paragraph, const Breaking& br, int pixelSize, int wrapWidth,
+bool TextShaper::wrapFromRight(std::string_view paragraph, const Breaking& br, int pixelSize, int wrapWidth,
                                std::vector<TextLine>& out) {
     // Where a line may begin: the paragraph's start and every break before its end.
     std::vector<std::size_t> lineStarts{0};
@@ -243,6 +246,7 @@ void TextShaper::wrapFromRight(std::string_view paragraph, const Breaking& br, i
     };
 
     const std::size_t before = out.size();
+    bool cutAWord = false;
     std::size_t stop = trimmedEnd(paragraph, 0, paragraph.size());
     while (stop > 0) {
         // The nearest word start left of the stop, then further left while the line still fits.
@@ -256,21 +260,21 @@ void TextShaper::wrapFromRight(std::string_view paragraph, const Breaking& br, i
             if (it != starts.begin() && *std::prev(it) > begin) {
                 begin = *--it;
                 while (it != starts.begin() && *std::prev(it) > *word && fit(*std::prev(it), stop)) begin = *--it;
+                cutAWord = true;
             }
         }
         out.push_back(buildLine(paragraph, br.pieces, begin, stop, pixelSize));
         stop = trimmedEnd(paragraph, 0, begin);
     }
     if (out.size() == before) out.push_back(buildLine(paragraph, br.pieces, 0, 0, pixelSize));
+    return cutAWord;
 }
 
-void TextShaper::wrapParagraph(std::string_view paragraph, FaceId primary, int pixelSize, int wrapWidth, bool fromRight,
+bool TextShaper::wrapParagraph(std::string_view paragraph, FaceId primary, int pixelSize, int wrapWidth, bool fromRight,
                                std::vector<TextLine>& out) {
     const Breaking br = breaking(paragraph, primary, fromRight);
-    if (fromRight)
-        wrapFromRight(paragraph, br, pixelSize, wrapWidth, out);
-    else
-        wrapFromLeft(paragraph, br, pixelSize, wrapWidth, out);
+    return fromRight ? wrapFromRight(paragraph, br, pixelSize, wrapWidth, out)
+                     : wrapFromLeft(paragraph, br, pixelSize, wrapWidth, out);
 }
 
 int TextShaper::measure(std::string_view line, FaceId primary, int pixelSize) {
@@ -295,8 +299,9 @@ TextLayout TextShaper::layout(const LayoutRequest& request) {
         if (paragraph.empty()) {
             result.lines.emplace_back();
         } else if (request.wrapWidth > 0) {
-            wrapParagraph(paragraph, request.primary, request.pixelSize, request.wrapWidth, request.rightToLeft,
-                          result.lines);
+            if (wrapParagraph(paragraph, request.primary, request.pixelSize, request.wrapWidth, request.rightToLeft,
+                              result.lines))
+                result.cutsAWord = true;
         } else {
             std::vector<Piece> pieces = itemize(paragraph, request.primary);
             result.lines.push_back(buildLine(paragraph, pieces, 0, paragraph.size(), request.pixelSize));

@@ -35,6 +35,8 @@ struct TextLayout {
     int descent = 0;      // below the baseline, largest of the faces used
     int lineAdvance = 0;  // baseline to baseline
     int width = 0;        // of the widest line
+    // A word wider than the wrap width was cut between two of its characters.
+    bool cutsAWord = false;
     int height() const {
         return lines.empty() ? 0 : static_cast<int>(lines.size() - 1) * lineAdvance + ascent + descent;
     }
@@ -84,13 +86,14 @@ private:
                      int pixelSize);
     TextLine buildLine(std::string_view paragraph, const std::vector<Piece>& pieces, std::size_t begin, std::size_t end,
                        int pixelSize);
-    void wrapParagraph(std::string_view paragraph, FaceId primary, int pixelSize, int wrapWidth, bool fromRight,
+    // Each returns whether it had to cut a word wider than the line.
+    bool wrapParagraph(std::string_view paragraph, FaceId primary, int pixelSize, int wrapWidth, bool fromRight,
                        std::vector<TextLine>& out);
     // Lines from the paragraph's start onwards, the first holding its first words.
-    void wrapFromLeft(std::string_view paragraph, const Breaking& b, int pixelSize, int wrapWidth,
+    bool wrapFromLeft(std::string_view paragraph, const Breaking& b, int pixelSize, int wrapWidth,
                       std::vector<TextLine>& out);
     // Lines from the paragraph's end backwards, the first holding its last words.
-    void wrapFromRight(std::string_view paragraph, const Breaking& b, int pixelSize, int wrapWidth,
+    bool wrapFromRight(std::string_view paragraph, const Breaking& b, int pixelSize, int wrapWidth,
                        std::vector<TextLine>& out);
 
     FontLibrary& fonts_;

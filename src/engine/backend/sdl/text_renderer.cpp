@@ -86,7 +86,9 @@ int TextRenderer::autoSize(const Text& text, FaceId face, float boxWidth, float 
         if (px < 1) return true;
         TextLayout l = shaper_.layout({text.text(), face, px, text.wrap ? std::max(1, static_cast<int>(widthPx)) : 0,
                                        text.lineSpacing, text.rightToLeft});
-        return static_cast<float>(l.width) <= widthPx + 0.5f && static_cast<float>(l.height()) <= heightPx + 0.5f;
+        // A size that has to cut a word in two does not fit: a smaller one keeps the word whole.
+        return !l.cutsAWord && static_cast<float>(l.width) <= widthPx + 0.5f &&
+               static_cast<float>(l.height()) <= heightPx + 0.5f;
     };
     int best = lo;
     while (lo <= hi) {
