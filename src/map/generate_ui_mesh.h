@@ -81,7 +81,7 @@ public:
     engine::GameObject* GenerateCountryText(engine::Vec2 pos, engine::GameObject& parent, const Country& c);
     void ShowCountryLabelText(bool value);
     engine::Routine updateCountryUI();
-    // "#RRGGBB" (either case) as a colour of alpha 1. An unreadable code gives opaque black.
+    // The map's colour reader (GameMapDraw::colorFromHex), under the name the screens know it by.
     static engine::Color SetColorBasedOnHex(const std::string& HexColorCode);
 
     void onCreate() override;
