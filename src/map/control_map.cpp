@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "map/generate_ui_mesh.h"
+#include "map/map_area.h"
 
 engine::RectTransform* ControlMap::container() {
     if (!container_ && gameObject().childCount() > 0) container_ = &gameObject().child(0)->rect();
@@ -13,8 +13,8 @@ engine::RectTransform* ControlMap::container() {
 }
 
 engine::Vec2 ControlMap::mapSize() const {
-    auto* mesh = gameObject().getComponent<GenerateUIMesh>();
-    return mesh ? mesh->mapSize : engine::Vec2{610, 610};
+    auto* map = gameObject().getComponent<MapArea>();
+    return map ? map->mapSize : MapArea{}.mapSize;
 }
 
 void ControlMap::setZoom(float scale) { container_->localScale = {scale, scale, 0.0f}; }

@@ -1,12 +1,12 @@
 #include "map/game_map_draw.h"
 
 #include <array>
+#include <cctype>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "map/generate_ui_mesh.h"
 #include "map/outline_point.h"
 #include "state/codes/relation_entry.h"
 #include "state/constants.h"
@@ -52,7 +52,7 @@ void addPieces(Country& c, std::span<const OutlinePoint> main,
 Country build(const CountryOutline& o, int CountryID, int CountryOwn, int ZombiesCountry) {
     Country c;
     c.name = std::string(o.name);
-    c.color = GenerateUIMesh::SetColorBasedOnHex(GameMapDraw::getCountryColor(CountryID, CountryOwn, ZombiesCountry));
+    c.color = GameMapDraw::colorFromHex(GameMapDraw::getCountryColor(CountryID, CountryOwn, ZombiesCountry));
     c.txtColor = GameMapDraw::getCountryTextColor(CountryID, CountryOwn);
     c.txtLocation = o.txtLocation;
     c.txtSize = o.txtSize;
@@ -82,6 +82,23 @@ std::string GameMapDraw::getCountryColor(int countryID, int ownerShip, int zombi
     if (RelationEntry::isOwnership(ownerShip) && countries::isCountry(RelationEntry::ownerOf(ownerShip)))
         return std::string(countries::of(RelationEntry::ownerOf(ownerShip)).color);
     return std::string(Constants::colorLostCountry);
+}
+
+engine::Color GameMapDraw::colorFromHex(const std::string& HexColorCode) {
+    auto nibble = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    };
+    if (HexColorCode.size() != 7 || HexColorCode[0] != '#') return engine::Color::black();
+    float rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        int hi = nibble(HexColorCode[static_cast<std::size_t>(1 + 2 * i)]);
+        int lo = nibble(HexColorCode[static_cast<std::size_t>(2 + 2 * i)]);
+        if (hi < 0 || lo < 0) return engine::Color::black();
+        rgb[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    return {rgb[0], rgb[1], rgb[2], 1.0f};
 }
 
 engine::Color GameMapDraw::getCountryTextColor(int CountryID, int CountryOwn) {
@@ -150,7 +167,7 @@ Country GameMapDraw::Cyprus(int id, int own, int zombies) {
 Country GameMapDraw::GrayCountries() {
     Country c;
     c.name = "Europe";
-    c.color = GenerateUIMesh::SetColorBasedOnHex(std::string(Constants::colorLand));
+    c.color = GameMapDraw::colorFromHex(std::string(Constants::colorLand));
     c.txtColor = engine::Color::black();
     c.txtSize = 6;
     c.txtLocation = {0, 0};

@@ -35,4 +35,6 @@ public:
     static std::string getCountryColor(int countryID, int ownerShip, int zombieCountry);
     // Label colour: white or black, by owner for codes 101 to 1017, else by the country itself.
     static engine::Color getCountryTextColor(int CountryID, int CountryOwn);
+    // "#RRGGBB" (either case) as a colour of alpha 1. An unreadable code gives opaque black.
+    static engine::Color colorFromHex(const std::string& HexColorCode);
 };

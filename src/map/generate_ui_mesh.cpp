@@ -1,6 +1,5 @@
 #include "map/generate_ui_mesh.h"
 
-#include <cctype>
 #include <functional>
 
 #include "engine/core/engine.h"
@@ -65,20 +64,7 @@ GenerateCountryPath& addPiece(engine::GameObject& o, std::shared_ptr<PointList> 
 }  // namespace
 
 engine::Color GenerateUIMesh::SetColorBasedOnHex(const std::string& HexColorCode) {
-    auto nibble = [](char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-    };
-    if (HexColorCode.size() != 7 || HexColorCode[0] != '#') return engine::Color::black();
-    float rgb[3];
-    for (int i = 0; i < 3; ++i) {
-        int hi = nibble(HexColorCode[static_cast<std::size_t>(1 + 2 * i)]);
-        int lo = nibble(HexColorCode[static_cast<std::size_t>(2 + 2 * i)]);
-        if (hi < 0 || lo < 0) return engine::Color::black();
-        rgb[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    return {rgb[0], rgb[1], rgb[2], 1.0f};
+    return GameMapDraw::colorFromHex(HexColorCode);
 }
 
 void GenerateUIMesh::onCreate() {

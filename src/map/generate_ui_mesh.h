@@ -15,13 +15,14 @@
 #include "engine/core/math.h"
 #include "engine/ui/material.h"
 #include "map/country.h"
+#include "map/map_area.h"
 
 namespace engine {
 class GameObject;
 }
 class Zimo_Handler;
 
-class GenerateUIMesh : public engine::ComponentOf<GenerateUIMesh> {
+class GenerateUIMesh : public engine::ComponentOf<GenerateUIMesh>, public MapArea {
 public:
     struct GenerateCountryUIObject {
         std::shared_ptr<Country> country;  // shared with `countries`
@@ -41,7 +42,7 @@ public:
     engine::Color mapColorEnd{37, 78, 181, 1};
     std::shared_ptr<engine::Material> mapMaterial;  // made from the gradient shader when unset
     std::optional<std::string> countryTextFont;     // unset: the engine's built-in font
-    engine::Vec2 mapSize{610, 610};
+    // mapSize (of MapArea, where the zoom reads it): the map's width and height.
     // Where the built map lies in its parent: the position of its centre from the parent's top
     // left corner, and its scale (negative y: the outlines are drawn with y up).
     engine::Vec2 mapPosition{644, -353};
@@ -81,7 +82,7 @@ public:
     engine::GameObject* GenerateCountryText(engine::Vec2 pos, engine::GameObject& parent, const Country& c);
     void ShowCountryLabelText(bool value);
     engine::Routine updateCountryUI();
-    // "#RRGGBB" (either case) as a colour of alpha 1. An unreadable code gives opaque black.
+    // The map's colour reader (GameMapDraw::colorFromHex), under the name the screens know it by.
     static engine::Color SetColorBasedOnHex(const std::string& HexColorCode);
 
     void onCreate() override;

@@ -6,8 +6,8 @@
 //
 // One plain class with public fields; the field groups are the structs of state/handler/*.h it
 // derives from, so code that needs only a group can take that group. It is a component of the
-// game scene (Instance is the scene's one handler) and can also be constructed on its own, as the
-// tests do.
+// game scene (the scene's first handler registers as its handler) and can also be constructed on
+// its own, as the tests do.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -133,8 +133,9 @@ public:
     static const std::array<int Zimo_Handler::*, 15>& customSettings();
 
     // --- identity and lifetime ----------------------------------------------------------------
-    // The scene's one handler; null until a handler is created in a scene.
-    static Zimo_Handler* Instance;
+    // The handler the scene registered (its first), null outside a scene. Only for checking that
+    // registration: code that works on the game takes its handler as an argument.
+    static const Zimo_Handler* sceneHandler();
     // Keys the server client reads from the JSON replies.
     static const std::string TAG_SUCCESS;
     static const std::string TAG_USER;
@@ -365,6 +366,9 @@ public:
     static const std::array<int Zimo_Handler::*, 15>& customBackupFields();
 
 private:
+    // Set and cleared only by the handler's own scene life (creation, activation, destruction).
+    static Zimo_Handler* Instance;
+
     bool loadCountrySlot(const CountrySlot& slot, int PID);  // false: no row
     void clearCountrySlot(const CountrySlot& slot);
     void fillCountrySlot(const CountrySlot& slot, const TblCountry& row);

@@ -11,6 +11,8 @@ const std::string Zimo_Handler::TAG_WORLDSDATA = "worldsData";
 int Zimo_Handler::CurrentSelectedCountry = 0;
 int Zimo_Handler::CurrentDifficulty = 0;
 
+const Zimo_Handler* Zimo_Handler::sceneHandler() { return Instance; }
+
 Zimo_Handler::Zimo_Handler() = default;
 Zimo_Handler::Zimo_Handler(const Zimo_Handler&) = default;
 

@@ -27,6 +27,15 @@ TEST(ControlMap, DragIsClampedToTheZoomedContent) {
     EXPECT_EQ(s.panel->anchoredPosition, (engine::Vec2{305, -305}));
 }
 
+// The main screen sets the map's size after the map is built; the limits follow it.
+TEST(ControlMap, TheDragLimitsFollowAMapResizedAfterTheBuild) {
+    ZoomScene s;
+    s.map->mapSize = {1000, 400};
+    s.panel->localScale = {2, 2, 0};
+    s.zoom->DragHandler({1000, 1000});
+    EXPECT_EQ(s.panel->anchoredPosition, (engine::Vec2{500, -200}));
+}
+
 TEST(ControlMap, KeypadPlusStopsAtThreeAndShowsLabels) {
     ZoomScene s;
     s.driver.keyDown(engine::Key::KeypadPlus);

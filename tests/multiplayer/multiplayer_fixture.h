@@ -1,6 +1,6 @@
 #pragma once
-// A handler with seats, country rows and holding marks for the multiplayer rules. The rules get
-// the handler passed to them; the scene's handler stays unset so that a rule reaching for it fails.
+// A handler with seats, country rows and holding marks for the multiplayer rules, which get the
+// handler passed to them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,11 +21,7 @@ struct SeatSetup {
 
 class MultiplayerFixture : public StateFixture {
 protected:
-    MultiplayerFixture() : previous_(Zimo_Handler::Instance) {
-        Zimo_Handler::Instance = nullptr;
-        handler.relationsIDX = byCountry(5);
-    }
-    ~MultiplayerFixture() override { Zimo_Handler::Instance = previous_; }
+    MultiplayerFixture() { handler.relationsIDX = byCountry(5); }
 
     // Seats 1 onward as given; the seats after them empty.
     void setSeats(const std::vector<SeatSetup>& seats) {
@@ -48,7 +44,4 @@ protected:
         data[static_cast<std::size_t>(PlayerDataSlot::Civilians)] = civilians;
         db.addPlayerData(std::make_shared<TblCountry>(id, 2, land, data, 0, score, 0, 0));
     }
-
-private:
-    Zimo_Handler* previous_;
 };

@@ -60,8 +60,8 @@ TEST(HandlerInstance, TheFirstHandlerInTheSceneIsTheInstanceASecondOnlyWarns) {
         first = &scene.root().createChild("Zimo_Handler").addComponent<Zimo_Handler>();
         second = &scene.root().createChild("Other").addComponent<Zimo_Handler>();
     });
-    EXPECT_EQ(Zimo_Handler::Instance, first);
-    EXPECT_NE(Zimo_Handler::Instance, second);
+    EXPECT_EQ(Zimo_Handler::sceneHandler(), first);
+    EXPECT_NE(Zimo_Handler::sceneHandler(), second);
     EXPECT_TRUE(driver.logContains("Warning: multiple Other in scene!"));
     EXPECT_TRUE(first->isFontLTR);
     EXPECT_EQ(Zimo_Handler::TAG_WORLDSDATA, "worldsData");
@@ -69,7 +69,7 @@ TEST(HandlerInstance, TheFirstHandlerInTheSceneIsTheInstanceASecondOnlyWarns) {
 
 TEST(HandlerInstance, APlainlyConstructedHandlerIsNotTheInstance) {
     Zimo_Handler handler;
-    EXPECT_EQ(Zimo_Handler::Instance, nullptr);
+    EXPECT_EQ(Zimo_Handler::sceneHandler(), nullptr);
     EXPECT_EQ(handler.quantityTechnologyBuy, 0);
     EXPECT_TRUE(handler.PlayerDataX.absent());
 }

@@ -6,7 +6,6 @@
 namespace newgame {
 
 void build(Zimo_Handler& handler, int country, int difficulty, int scenario) {
-    Zimo_Handler::Instance = &handler;
     handler.typeOfGamePlaying = 1;
     handler.selectedCountryDone = country;
     handler.selectedDifficultyDone = difficulty;

@@ -1,6 +1,5 @@
 #pragma once
-// The record store and a handler that is the scene's handler for the test, with helpers to lay
-// out relation rows and read the tables back.
+// The record store and a handler, with helpers to lay out relation rows and read the tables back.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,9 +9,6 @@
 
 class WorldFixture : public StateFixture {
 protected:
-    WorldFixture() : previous_(Zimo_Handler::Instance) { Zimo_Handler::Instance = &handler; }
-    ~WorldFixture() override { Zimo_Handler::Instance = previous_; }
-
     // Relation rows 0 to 17: row 0 all zero, row c 100 in its own entry and `level` elsewhere.
     void addRelationRows(int level = 5) {
         for (int c = 0; c <= 17; ++c) {
@@ -38,7 +34,4 @@ protected:
 
     engine::testing::ScopedGameRandom dice;
     engine::testing::ScriptedRandom& draws() { return dice.source(); }
-
-private:
-    Zimo_Handler* previous_;
 };

@@ -39,7 +39,6 @@ inline void setUp(Zimo_Handler& h, int seats) {
 
 // A game whose seat k holds countries[k - 1], built and under way at turn 1 of seat 1.
 inline void build(Zimo_Handler& h, const std::vector<int>& seatCountries) {
-    Zimo_Handler::Instance = &h;
     setUp(h, static_cast<int>(seatCountries.size()));
     h.getTblHotSeatPlayersData();  // as the country selection loads it
     for (std::size_t k = 0; k < seatCountries.size(); ++k) h.countrySelect(static_cast<int>(k) + 1) = seatCountries[k];

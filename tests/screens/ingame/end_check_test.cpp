@@ -48,7 +48,6 @@ TEST(GameEndDecision, FromTheRowTheCiviliansAndTheCure) {
 class EndCheck : public ::testing::Test {
 protected:
     EndCheck() {
-        Zimo_Handler::Instance = &h;
         h.PlayerIDX = 5;
         h.RPlayerIDX = 5;
         h.CiviliansX = 5000;
@@ -58,7 +57,6 @@ protected:
         row[5] = RelationEntry::Independent;
         h.relationsIDX = IntArray(row);
     }
-    ~EndCheck() override { Zimo_Handler::Instance = nullptr; }
     Zimo_Handler h;
 };
 

@@ -31,11 +31,10 @@ struct HomeForces {
 
 class GameDataRepair : public StateFixture {
 protected:
-    GameDataRepair() : previous_(Zimo_Handler::Instance) {
+    GameDataRepair() {
         seedRandomStreams(1);
         newgame::build(handler, kPlayer, /*difficulty=*/2);
     }
-    ~GameDataRepair() override { Zimo_Handler::Instance = previous_; }
 
     bool repair() {
         bool rowChanged = false;
@@ -75,9 +74,6 @@ protected:
     void storeSeaInvasions(int c, std::vector<int> entries) {
         db.updateInvadeData(std::make_shared<TblSeaInvade>(c, IntArray(std::move(entries))));
     }
-
-private:
-    Zimo_Handler* previous_;
 };
 
 TEST_F(GameDataRepair, ThePlayersBorderForcesComeHomeAndItsFlagsStay) {

@@ -64,8 +64,7 @@ std::vector<std::string> economySentences(const TblEconomyNews& n) {
 }
 
 // A war item's sentence, from the result fields its battle data loads.
-std::string warSentence(const TblWarNews& n) {
-    Zimo_Handler& h = *Zimo_Handler::Instance;
+std::string warSentence(Zimo_Handler& h, const TblWarNews& n) {
     loadWarNewsRow(h, n);
     int technology = h.TechnologyType, blockadeX = h.BlockadeX, blockadeY = h.BlockadeY, level = h.LevelWinning;
     if (h.LevelWinning == 10) {
@@ -273,7 +272,7 @@ protected:
             EXPECT_EQ(spriteAt(*rows[i], "0/1"),
                       gameNewsWarDefenderPicture(handler(), handler().DifficultyX, n.TargetWPlayerID));
             const std::string sentence = textAt(*rows[i], "0/2/0");
-            EXPECT_EQ(sentence, " " + warSentence(n));
+            EXPECT_EQ(sentence, " " + warSentence(handler(), n));
             const GameNewsWarData record(n.WarID, n.WarType, static_cast<int>(n.WarBattleData.size()), "", "", "");
             if (!gameNewsWarHasReport(record)) continue;
             pressRow(*rows[i], "0/3");

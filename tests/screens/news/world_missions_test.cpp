@@ -18,8 +18,7 @@ constexpr int kPlayer = countries::Syria;
 
 class WorldMissions : public StateFixture {
 protected:
-    WorldMissions() : previous_(Zimo_Handler::Instance) {
-        Zimo_Handler::Instance = &handler;
+    WorldMissions() {
         newgame::build(handler, kPlayer, /*difficulty=*/2);
         loadWorldMissions(handler, db);
     }
@@ -29,12 +28,8 @@ protected:
         newsscreens::storeStock(handler, money, civilians, troops, science);
         loadWorldMissions(handler, db);
     }
-    ~WorldMissions() override { Zimo_Handler::Instance = previous_; }
 
     const TblWorldMissions& storedRow() { return *db.getWorldMissionsByID(kPlayer).at(0); }
-
-private:
-    Zimo_Handler* previous_;
 };
 
 TEST_F(WorldMissions, ExactlyTheCostInStockIsEnoughAndLeavesNothing) {

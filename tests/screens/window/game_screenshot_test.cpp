@@ -44,7 +44,6 @@ protected:
     }
     void newGame() {
         Zimo_Handler& h = *context().handler;
-        Zimo_Handler::Instance = &h;
         h.typeOfGamePlaying = 1;
         h.selectedCountryDone = countries::Syria;
         h.selectedDifficultyDone = 2;
