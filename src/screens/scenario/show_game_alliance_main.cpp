@@ -173,10 +173,7 @@ void showGameAllianceMain::showRow(const AllianceRow& row, int alliance, const L
     }
 }
 
-void showGameAllianceMain::goBackScreen() {
-    showGameCustomScenarioMain::updateData = true;
-    open(ScreenId::showGameCustomScenarioMain);
-}
+void showGameAllianceMain::goBackScreen() { open<showGameCustomScenarioMain>({.rebuild = true}); }
 
 void showGameAllianceMain::showInformation() {
     Zimo_Handler& h = handler();

@@ -149,6 +149,10 @@ void showGameCustomScenarioMain::buildLayout(ScreenKit& kit) {
     }
 }
 
+void showGameCustomScenarioMain::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 void showGameCustomScenarioMain::whenShown() {
     playScreenSound(kWaitingSound, true);
     updateData = true;

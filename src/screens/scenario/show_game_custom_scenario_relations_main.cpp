@@ -190,10 +190,7 @@ void Self::refreshGroup(const LanguageData& texts, int group) {
         setSpoken(row.target->gameObject(), shown(texts._GAMEUPDATE1559.InnerText() + " " + targetName));
 }
 
-void Self::goBackScreen() {
-    showGameCustomScenarioMain::updateData = true;
-    open(ScreenId::showGameCustomScenarioMain);
-}
+void Self::goBackScreen() { open<showGameCustomScenarioMain>({.rebuild = true}); }
 
 void Self::showInformation() {
     Zimo_Handler& h = handler();
