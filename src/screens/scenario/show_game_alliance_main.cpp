@@ -35,6 +35,10 @@ void placeTop(engine::GameObject& o, float top, float height, float left, float 
 
 }  // namespace
 
+void showGameAllianceMain::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 void showGameAllianceMain::buildLayout(ScreenKit& kit) {
     auto frame = kit.frame(gameObject(), &L::_GAMEUPDATE1517, [this] { goBackScreen(); });
     title = &frame.title;

@@ -123,7 +123,10 @@ void showGameAllianceSelectFlags::goBackScreen() { returnTo(flagPickerBackTarget
 
 void showGameAllianceSelectFlags::returnTo(ScreenId target) {
     // The editors rebuild from their own request; the start screen needs only its flag.
-    if (target == ScreenId::showGameAllianceMain) showGameAllianceMain::updateData = true;
+    if (target == ScreenId::showGameAllianceMain) {
+        open<showGameAllianceMain>({.rebuild = true});
+        return;
+    }
     if (target == ScreenId::showGameCustomScenarioRelationsMain) showGameCustomScenarioRelationsMain::updateData = true;
     open(target);
 }

@@ -205,8 +205,7 @@ void showGameCustomScenarioMain::goBackScreen() {
 
 void showGameCustomScenarioMain::loadAlliancesMain() {
     handler().customScenarioChange = 0;
-    showGameAllianceMain::updateData = true;
-    open(ScreenId::showGameAllianceMain);
+    open<showGameAllianceMain>({.rebuild = true});
 }
 
 void showGameCustomScenarioMain::loadRelationsMain() {
