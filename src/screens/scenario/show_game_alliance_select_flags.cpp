@@ -127,6 +127,9 @@ void showGameAllianceSelectFlags::returnTo(ScreenId target) {
         open<showGameAllianceMain>({.rebuild = true});
         return;
     }
-    if (target == ScreenId::showGameCustomScenarioRelationsMain) showGameCustomScenarioRelationsMain::updateData = true;
+    if (target == ScreenId::showGameCustomScenarioRelationsMain) {
+        open<showGameCustomScenarioRelationsMain>({.rebuild = true});
+        return;
+    }
     open(target);
 }

@@ -210,8 +210,7 @@ void showGameCustomScenarioMain::loadAlliancesMain() {
 
 void showGameCustomScenarioMain::loadRelationsMain() {
     handler().customScenarioChange = 0;
-    showGameCustomScenarioRelationsMain::updateData = true;
-    open(ScreenId::showGameCustomScenarioRelationsMain);
+    open<showGameCustomScenarioRelationsMain>({.rebuild = true});
 }
 
 void showGameCustomScenarioMain::saveCustomScenario() {

@@ -49,6 +49,10 @@ engine::Text& headerText(ScreenKit& kit, engine::GameObject& sheet, std::string 
 
 }  // namespace
 
+void Self::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 void Self::buildLayout(ScreenKit& kit) {
     auto frame = kit.frame(gameObject(), &L::_GAMEUPDATE1537, [this] { goBackScreen(); });
     title = &frame.title;
