@@ -208,8 +208,7 @@ void showGameAllianceMain::addCountryToAlliance(int allianceNumber) {
     if (allianceNumber < 1 || allianceNumber > kScenarioAlliances) return;
     const ScenarioAlliance& a = scenarioAlliances()[static_cast<std::size_t>(allianceNumber - 1)];
     if (h.*a.members >= kAllianceSlots) return;
-    showGameAllianceSelectFlags::updateData = true;
-    open(ScreenId::showGameAllianceSelectFlags);
+    open<showGameAllianceSelectFlags>({.rebuild = true});
 }
 
 void showGameAllianceMain::removeCountryFromAlliance(int allianceNumber, int flagNumber) {

@@ -28,6 +28,10 @@ constexpr float kNameGap = 8.0f, kNameWidth = 320.0f, kNameHeight = 84.0f;
 
 }  // namespace
 
+void showGameAllianceSelectFlags::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 void showGameAllianceSelectFlags::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     auto frame = kit.frame(gameObject(), &LanguageData::_GAMEUPDATE1512, [this] { goBackScreen(); });

@@ -223,8 +223,7 @@ void Self::targetCountry(int relationsNumber) {
     aimPicker(kPickGroupTarget, relationsNumber);
     // A new target starts the group afresh: its type and members are chosen after it.
     resetGroup(handler(), relationsNumber);
-    showGameAllianceSelectFlags::updateData = true;
-    open(ScreenId::showGameAllianceSelectFlags);
+    open<showGameAllianceSelectFlags>({.rebuild = true});
 }
 
 void Self::addCountryToRelations(int relationsNumber) {
@@ -232,8 +231,7 @@ void Self::addCountryToRelations(int relationsNumber) {
     aimPicker(kPickGroupMember, relationsNumber);
     if (relationsNumber < 1 || relationsNumber > kScenarioGroups) return;
     if (handler().*groupFields(relationsNumber).members >= kGroupSlots) return;
-    showGameAllianceSelectFlags::updateData = true;
-    open(ScreenId::showGameAllianceSelectFlags);
+    open<showGameAllianceSelectFlags>({.rebuild = true});
 }
 
 void Self::removeCountryFromRelations(int group, int flagNumber) {
