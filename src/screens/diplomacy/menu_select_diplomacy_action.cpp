@@ -128,8 +128,7 @@ void menuSelectDiplomacyAction::selectedRelations(int relationsSelected) {
             return;
         case DiplomaticActionEnd::Result:
             // The result screen reads what the action left in the handler; the sound plays on.
-            showGameDiplomacyResults::newAction = true;
-            open(ScreenId::showGameDiplomacyResults, {.stopSound = false});
+            open<showGameDiplomacyResults>({.newResult = true}, {.stopSound = false});
             return;
         case DiplomaticActionEnd::Nothing: return;
     }

@@ -47,6 +47,10 @@ void countryColumn(ScreenKit& kit, engine::GameObject& band, const char* side, b
 
 }  // namespace
 
+void showGameDiplomacyResults::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.newResult) newAction = true;
+}
+
 void showGameDiplomacyResults::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     // The title names the player's country: the refresh sets it.

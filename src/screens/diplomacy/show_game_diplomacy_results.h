@@ -18,6 +18,13 @@ public:
     // Its static is run state: a new scene starts without it.
     showGameDiplomacyResults(ScreenContext& context, ScreenId id) : ComponentOf(context, id) { newAction = false; }
 
+    static constexpr ScreenId kId = ScreenId::showGameDiplomacyResults;
+    // What the action routine hands over (`open<showGameDiplomacyResults>({.newResult = true})`).
+    struct Args {
+        bool newResult = false;  // raises newAction: the result left in the handler is shown
+    };
+    static void receive(ScreenContext& context, const Args& args);
+
     // Raised by the action routine: a new result waits, and the screen refreshes once more on its
     // next frame.
     static inline bool newAction = false;

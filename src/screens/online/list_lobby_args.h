@@ -1,5 +1,5 @@
 #pragma once
-// What an opener of one of the online list lobbies (worlds, players, friends, messages, history)
+// What an opener of one of the online list lobbies (players, friends, messages, history)
 // asks of it: `open<Lobby>({.rebuild = true})`.
 struct ListLobbyArgs {
     bool rebuild = false;  // raises the lobby's updateData: the rows are rebuilt on the next frame

@@ -161,8 +161,7 @@ void menuSelectMultiplayerNotifications::report(int message) {
 void menuSelectMultiplayerNotifications::updateContactAllow() {
     stopSound();
     handler().updateContactAllowStatus1 = 0;
-    popMultiplayerContactAllow::loadScreenOnce = true;
-    open(ScreenId::popMultiplayerContactAllow);
+    open<popMultiplayerContactAllow>({.refreshTexts = true});
 }
 
 void menuSelectMultiplayerNotifications::resendVerificationEmail() {

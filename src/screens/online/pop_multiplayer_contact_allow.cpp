@@ -44,6 +44,10 @@ popMultiplayerContactAllow::popMultiplayerContactAllow(ScreenContext& context, S
     updateStatus = loadScreenOnce = addressAwaited = false;
 }
 
+void popMultiplayerContactAllow::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.refreshTexts) loadScreenOnce = true;
+}
+
 void popMultiplayerContactAllow::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     MessagePopup popup = messagePopup(kit, gameObject(), &L::_MULTIPL175, {"contactMessage", "closeTxt", kPanelHeight},

@@ -15,6 +15,13 @@ class popMultiplayerContactAllow : public engine::ComponentOf<popMultiplayerCont
 public:
     popMultiplayerContactAllow(ScreenContext& context, ScreenId id);
 
+    static constexpr ScreenId kId = ScreenId::popMultiplayerContactAllow;
+    // What the notifications menu asks when it opens it (`open<popMultiplayerContactAllow>({.refreshTexts = true})`).
+    struct Args {
+        bool refreshTexts = false;  // raises loadScreenOnce: the showing refreshes the texts
+    };
+    static void receive(ScreenContext& context, const Args& args);
+
     // A refused address is to be shown.
     static inline bool& updateStatus = net::ContactPopupFlags::updateStatus;
     // The texts are refreshed at the next showing (the menu sets it).

@@ -35,13 +35,10 @@ void popMultiplayerJoinWorldWithPassword::everyFrame() {
     if (!h.enterWorldWithPassword) return;
     h.enterWorldWithPassword = false;
     h.PostGameMultiplayerJoinWorld();
-    showGameMultiplayerOnlineWorldsLobby::joinInFlight = true;
     // The lobby takes the answer; the sound plays on.
-    backToLobby(false);
+    open<showGameMultiplayerOnlineWorldsLobby>({.rebuild = true, .joinSent = true}, {.stopSound = false});
 }
 
-void popMultiplayerJoinWorldWithPassword::goBackButton() { backToLobby(true); }
-
-void popMultiplayerJoinWorldWithPassword::backToLobby(bool stopsSound) {
-    open<showGameMultiplayerOnlineWorldsLobby>({.rebuild = true}, {.stopSound = stopsSound});
+void popMultiplayerJoinWorldWithPassword::goBackButton() {
+    open<showGameMultiplayerOnlineWorldsLobby>({.rebuild = true});
 }

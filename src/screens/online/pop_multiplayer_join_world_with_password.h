@@ -23,8 +23,6 @@ protected:
     void goBack() override { goBackButton(); }
 
 private:
-    void backToLobby(bool stopsSound);
-
     std::optional<OnlineInputPopup> popup_;
     bool rightToLeft_ = false;
 };

@@ -61,6 +61,10 @@ void popMultiplayerUpdateNickname::buildLayout(ScreenKit& kit) {
     InputField_nickname = &input;
 }
 
+void popMultiplayerUpdateNickname::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.refreshTexts) loadScreenOnce = true;
+}
+
 void popMultiplayerUpdateNickname::whenShown() {
     InputField_nickname->setText("");
     connectMultiplayer = false;

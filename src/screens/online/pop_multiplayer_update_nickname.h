@@ -18,6 +18,13 @@ public:
         connectMultiplayer = loadScreenOnce = false;
     }
 
+    static constexpr ScreenId kId = ScreenId::popMultiplayerUpdateNickname;
+    // What the settings ask when they open it (`open<popMultiplayerUpdateNickname>({.refreshTexts = true})`).
+    struct Args {
+        bool refreshTexts = false;  // raises loadScreenOnce: the showing refreshes the texts
+    };
+    static void receive(ScreenContext& context, const Args& args);
+
     // The connect that follows an accepted nickname is awaited.
     static inline bool connectMultiplayer = false;
     // Refresh the texts at the next showing (the settings screen sets it when it opens the pop-up).

@@ -105,8 +105,7 @@ void showGameMultiplayerOnlineSettings::goBackScreen() { open(ScreenId::showGame
 
 void showGameMultiplayerOnlineSettings::updateNickname() {
     handler().updateNicknameStatus = NicknameStatus::MaySend;
-    popMultiplayerUpdateNickname::loadScreenOnce = true;
-    open(ScreenId::popMultiplayerUpdateNickname);
+    open<popMultiplayerUpdateNickname>({.refreshTexts = true});
 }
 
 void showGameMultiplayerOnlineSettings::showFriendsList() {

@@ -51,6 +51,7 @@ showGameMultiplayerOnlineWorldsLobby::showGameMultiplayerOnlineWorldsLobby(Scree
 
 void showGameMultiplayerOnlineWorldsLobby::receive(ScreenContext& /*context*/, const Args& args) {
     if (args.rebuild) updateData = true;
+    if (args.joinSent) joinInFlight = true;
 }
 
 void showGameMultiplayerOnlineWorldsLobby::buildLayout(ScreenKit& kit) {

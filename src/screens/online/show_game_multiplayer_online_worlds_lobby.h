@@ -9,7 +9,6 @@
 
 #include "net/screen_flags.h"
 #include "screens/base/screen.h"
-#include "screens/online/list_lobby_args.h"
 #include "screens/online/show_game_start_multi_player_online_screen.h"
 #include "screens/rows/online/game_online_multiplayer_world_item.h"
 
@@ -26,7 +25,12 @@ public:
     showGameMultiplayerOnlineWorldsLobby(ScreenContext& context, ScreenId id);
 
     static constexpr ScreenId kId = ScreenId::showGameMultiplayerOnlineWorldsLobby;
-    using Args = ListLobbyArgs;
+    // What an opener asks (`open<showGameMultiplayerOnlineWorldsLobby>({.rebuild = true})`): the
+    // rebuild the list lobbies share, and the wait for a join the password pop-up sent.
+    struct Args {
+        bool rebuild = false;   // raises updateData: the rows are rebuilt on the next frame
+        bool joinSent = false;  // raises joinInFlight: the lobby takes the join's answer
+    };
     static void receive(ScreenContext& context, const Args& args);
 
     // The world-list requests raise these two: drop the row views (clearData) and rebuild them on

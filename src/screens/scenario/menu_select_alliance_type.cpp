@@ -39,11 +39,7 @@ void menuSelectAllianceType::buildLayout(ScreenKit& kit) {
 
 void menuSelectAllianceType::makeSelection(int selectionOption) {
     setScenarioAllianceType(handler(), handler().allianceSetup, selectionOption);
-    showGameAllianceMain::updateData = true;
-    open(ScreenId::showGameAllianceMain, {.stopSound = false});
+    open<showGameAllianceMain>({.rebuild = true}, {.stopSound = false});
 }
 
-void menuSelectAllianceType::goBackToScreen() {
-    showGameAllianceMain::updateData = true;
-    open(ScreenId::showGameAllianceMain);
-}
+void menuSelectAllianceType::goBackToScreen() { open<showGameAllianceMain>({.rebuild = true}); }

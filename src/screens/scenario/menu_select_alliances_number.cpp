@@ -49,6 +49,5 @@ void menuSelectAlliancesNumber::goBackToScreen() { returnToEditor(false); }
 void menuSelectAlliancesNumber::onEscape() { returnToEditor(true); }
 
 void menuSelectAlliancesNumber::returnToEditor(bool stopTheSound) {
-    showGameAllianceMain::updateData = true;
-    open(ScreenId::showGameAllianceMain, {.stopSound = stopTheSound});
+    open<showGameAllianceMain>({.rebuild = true}, {.stopSound = stopTheSound});
 }

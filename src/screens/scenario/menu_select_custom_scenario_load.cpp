@@ -56,10 +56,7 @@ void menuSelectCustomScenarioLoad::selectoptionText(int selectedSlot) {
     showErrorMessage(editorMessage(ErrorMessageCode::ScenarioUnreadable));
 }
 
-void menuSelectCustomScenarioLoad::goBackToScreen() {
-    showGameCustomScenarioMain::updateData = true;
-    open(ScreenId::showGameCustomScenarioMain);
-}
+void menuSelectCustomScenarioLoad::goBackToScreen() { open<showGameCustomScenarioMain>({.rebuild = true}); }
 
 void menuSelectCustomScenarioLoad::leaveAfterLoad() {
     redirect = false;

@@ -31,12 +31,6 @@ void Self::selectoptionText(int selectedAI) {
     goBackToScreen();
 }
 
-void Self::goBackToScreen() {
-    showGameCustomScenarioRelationsMain::updateData = true;
-    open(ScreenId::showGameCustomScenarioRelationsMain, {.stopSound = false});
-}
+void Self::goBackToScreen() { open<showGameCustomScenarioRelationsMain>({.rebuild = true}, {.stopSound = false}); }
 
-void Self::onEscape() {
-    showGameCustomScenarioRelationsMain::updateData = true;
-    open(ScreenId::showGameCustomScenarioRelationsMain);
-}
+void Self::onEscape() { open<showGameCustomScenarioRelationsMain>({.rebuild = true}); }

@@ -33,13 +33,9 @@ void Self::makeSelection(int selectionOption) {
     Zimo_Handler& h = handler();
     if (h.relationsSetup >= 1 && h.relationsSetup <= kScenarioGroups)
         h.*scenarioRelationGroups()[static_cast<std::size_t>(h.relationsSetup - 1)].type = selectionOption;
-    showGameCustomScenarioRelationsMain::updateData = true;
-    open(ScreenId::showGameCustomScenarioRelationsMain, {.stopSound = false});
+    open<showGameCustomScenarioRelationsMain>({.rebuild = true}, {.stopSound = false});
 }
 
-void Self::goBackToScreen() {
-    showGameCustomScenarioRelationsMain::updateData = true;
-    open(ScreenId::showGameCustomScenarioRelationsMain);
-}
+void Self::goBackToScreen() { open<showGameCustomScenarioRelationsMain>({.rebuild = true}); }
 
 void Self::onEscape() { goBackToScreen(); }

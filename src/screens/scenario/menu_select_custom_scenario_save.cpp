@@ -42,7 +42,4 @@ void menuSelectCustomScenarioSave::selectoptionText(int selectedSlot) {
     open(ScreenId::popSetCustomScenarioName);
 }
 
-void menuSelectCustomScenarioSave::goBackToScreen() {
-    showGameCustomScenarioMain::updateData = true;
-    open(ScreenId::showGameCustomScenarioMain);
-}
+void menuSelectCustomScenarioSave::goBackToScreen() { open<showGameCustomScenarioMain>({.rebuild = true}); }

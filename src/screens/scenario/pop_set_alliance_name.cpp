@@ -100,6 +100,5 @@ void popSetAllianceName::UpdateData() {
 void popSetAllianceName::goBackButton() { returnToEditor(true); }
 
 void popSetAllianceName::returnToEditor(bool stopTheSound) {
-    showGameAllianceMain::updateData = true;
-    open(ScreenId::showGameAllianceMain, {.stopSound = stopTheSound});
+    open<showGameAllianceMain>({.rebuild = true}, {.stopSound = stopTheSound});
 }

@@ -78,10 +78,7 @@ void popSetCustomScenarioName::UpdateData() {
     showErrorMessage(editorMessage(ErrorMessageCode::ScenarioNotSaved));
 }
 
-void popSetCustomScenarioName::goBackButton() {
-    showGameCustomScenarioMain::updateData = true;
-    open(ScreenId::showGameCustomScenarioMain);
-}
+void popSetCustomScenarioName::goBackButton() { open<showGameCustomScenarioMain>({.rebuild = true}); }
 
 void popSetCustomScenarioName::leaveAfterSave() {
     redirect = false;

@@ -35,6 +35,10 @@ void placeTop(engine::GameObject& o, float top, float height, float left, float 
 
 }  // namespace
 
+void showGameAllianceMain::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 void showGameAllianceMain::buildLayout(ScreenKit& kit) {
     auto frame = kit.frame(gameObject(), &L::_GAMEUPDATE1517, [this] { goBackScreen(); });
     title = &frame.title;
@@ -173,10 +177,7 @@ void showGameAllianceMain::showRow(const AllianceRow& row, int alliance, const L
     }
 }
 
-void showGameAllianceMain::goBackScreen() {
-    showGameCustomScenarioMain::updateData = true;
-    open(ScreenId::showGameCustomScenarioMain);
-}
+void showGameAllianceMain::goBackScreen() { open<showGameCustomScenarioMain>({.rebuild = true}); }
 
 void showGameAllianceMain::showInformation() {
     Zimo_Handler& h = handler();
@@ -207,8 +208,7 @@ void showGameAllianceMain::addCountryToAlliance(int allianceNumber) {
     if (allianceNumber < 1 || allianceNumber > kScenarioAlliances) return;
     const ScenarioAlliance& a = scenarioAlliances()[static_cast<std::size_t>(allianceNumber - 1)];
     if (h.*a.members >= kAllianceSlots) return;
-    showGameAllianceSelectFlags::updateData = true;
-    open(ScreenId::showGameAllianceSelectFlags);
+    open<showGameAllianceSelectFlags>({.rebuild = true});
 }
 
 void showGameAllianceMain::removeCountryFromAlliance(int allianceNumber, int flagNumber) {

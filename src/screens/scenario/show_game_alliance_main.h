@@ -5,6 +5,7 @@
 
 #include "screens/base/screen.h"
 #include "screens/scenario/alliance_row.h"
+#include "screens/scenario/editor_page_args.h"
 
 namespace engine {
 class GameObject;
@@ -16,6 +17,10 @@ class showGameAllianceMain : public engine::ComponentOf<showGameAllianceMain, Sc
 public:
     // Its statics are run state: a new scene starts without them.
     showGameAllianceMain(ScreenContext& context, ScreenId id) : ComponentOf(context, id) { updateData = false; }
+
+    static constexpr ScreenId kId = ScreenId::showGameAllianceMain;
+    using Args = EditorPageArgs;
+    static void receive(ScreenContext& context, const Args& args);
 
     // A rebuild request: raised at every showing and by whoever returns here; the next frame
     // turns it into one refresh.

@@ -28,6 +28,10 @@ constexpr float kNameGap = 8.0f, kNameWidth = 320.0f, kNameHeight = 84.0f;
 
 }  // namespace
 
+void showGameAllianceSelectFlags::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 void showGameAllianceSelectFlags::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     auto frame = kit.frame(gameObject(), &LanguageData::_GAMEUPDATE1512, [this] { goBackScreen(); });
@@ -123,7 +127,13 @@ void showGameAllianceSelectFlags::goBackScreen() { returnTo(flagPickerBackTarget
 
 void showGameAllianceSelectFlags::returnTo(ScreenId target) {
     // The editors rebuild from their own request; the start screen needs only its flag.
-    if (target == ScreenId::showGameAllianceMain) showGameAllianceMain::updateData = true;
-    if (target == ScreenId::showGameCustomScenarioRelationsMain) showGameCustomScenarioRelationsMain::updateData = true;
+    if (target == ScreenId::showGameAllianceMain) {
+        open<showGameAllianceMain>({.rebuild = true});
+        return;
+    }
+    if (target == ScreenId::showGameCustomScenarioRelationsMain) {
+        open<showGameCustomScenarioRelationsMain>({.rebuild = true});
+        return;
+    }
     open(target);
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "screens/base/screen.h"
+#include "screens/scenario/editor_page_args.h"
 #include "state/countries.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ class showGameAllianceSelectFlags : public engine::ComponentOf<showGameAllianceS
 public:
     // Its statics are run state: a new scene starts without them.
     showGameAllianceSelectFlags(ScreenContext& context, ScreenId id) : ComponentOf(context, id) { updateData = false; }
+
+    static constexpr ScreenId kId = ScreenId::showGameAllianceSelectFlags;
+    using Args = EditorPageArgs;
+    static void receive(ScreenContext& context, const Args& args);
 
     // A rebuild request: raised at every showing and by whoever returns here; the next frame
     // turns it into one refresh.

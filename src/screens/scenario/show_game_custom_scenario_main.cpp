@@ -149,6 +149,10 @@ void showGameCustomScenarioMain::buildLayout(ScreenKit& kit) {
     }
 }
 
+void showGameCustomScenarioMain::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 void showGameCustomScenarioMain::whenShown() {
     playScreenSound(kWaitingSound, true);
     updateData = true;
@@ -201,14 +205,12 @@ void showGameCustomScenarioMain::goBackScreen() {
 
 void showGameCustomScenarioMain::loadAlliancesMain() {
     handler().customScenarioChange = 0;
-    showGameAllianceMain::updateData = true;
-    open(ScreenId::showGameAllianceMain);
+    open<showGameAllianceMain>({.rebuild = true});
 }
 
 void showGameCustomScenarioMain::loadRelationsMain() {
     handler().customScenarioChange = 0;
-    showGameCustomScenarioRelationsMain::updateData = true;
-    open(ScreenId::showGameCustomScenarioRelationsMain);
+    open<showGameCustomScenarioRelationsMain>({.rebuild = true});
 }
 
 void showGameCustomScenarioMain::saveCustomScenario() {

@@ -3,6 +3,7 @@
 // relation groups), the two editors, saving into a slot and loading from one, and Back to the
 // setup of the kind of game. The waiting sound loops while it is shown.
 #include "screens/base/screen.h"
+#include "screens/scenario/editor_page_args.h"
 
 namespace engine {
 class Text;
@@ -12,6 +13,10 @@ class showGameCustomScenarioMain : public engine::ComponentOf<showGameCustomScen
 public:
     // Its statics are run state: a new scene starts without them.
     showGameCustomScenarioMain(ScreenContext& context, ScreenId id) : ComponentOf(context, id) { updateData = false; }
+
+    static constexpr ScreenId kId = ScreenId::showGameCustomScenarioMain;
+    using Args = EditorPageArgs;
+    static void receive(ScreenContext& context, const Args& args);
 
     // A rebuild request: raised at every showing and by whoever returns here; the next frame
     // turns it into one refresh.

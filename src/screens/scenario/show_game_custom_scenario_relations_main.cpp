@@ -49,6 +49,10 @@ engine::Text& headerText(ScreenKit& kit, engine::GameObject& sheet, std::string 
 
 }  // namespace
 
+void Self::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.rebuild) updateData = true;
+}
+
 void Self::buildLayout(ScreenKit& kit) {
     auto frame = kit.frame(gameObject(), &L::_GAMEUPDATE1537, [this] { goBackScreen(); });
     title = &frame.title;
@@ -190,10 +194,7 @@ void Self::refreshGroup(const LanguageData& texts, int group) {
         setSpoken(row.target->gameObject(), shown(texts._GAMEUPDATE1559.InnerText() + " " + targetName));
 }
 
-void Self::goBackScreen() {
-    showGameCustomScenarioMain::updateData = true;
-    open(ScreenId::showGameCustomScenarioMain);
-}
+void Self::goBackScreen() { open<showGameCustomScenarioMain>({.rebuild = true}); }
 
 void Self::showInformation() {
     Zimo_Handler& h = handler();
@@ -222,8 +223,7 @@ void Self::targetCountry(int relationsNumber) {
     aimPicker(kPickGroupTarget, relationsNumber);
     // A new target starts the group afresh: its type and members are chosen after it.
     resetGroup(handler(), relationsNumber);
-    showGameAllianceSelectFlags::updateData = true;
-    open(ScreenId::showGameAllianceSelectFlags);
+    open<showGameAllianceSelectFlags>({.rebuild = true});
 }
 
 void Self::addCountryToRelations(int relationsNumber) {
@@ -231,8 +231,7 @@ void Self::addCountryToRelations(int relationsNumber) {
     aimPicker(kPickGroupMember, relationsNumber);
     if (relationsNumber < 1 || relationsNumber > kScenarioGroups) return;
     if (handler().*groupFields(relationsNumber).members >= kGroupSlots) return;
-    showGameAllianceSelectFlags::updateData = true;
-    open(ScreenId::showGameAllianceSelectFlags);
+    open<showGameAllianceSelectFlags>({.rebuild = true});
 }
 
 void Self::removeCountryFromRelations(int group, int flagNumber) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "screens/base/screen.h"
+#include "screens/scenario/editor_page_args.h"
 #include "screens/scenario/relations_group_row.h"
 
 namespace engine {
@@ -19,6 +20,10 @@ public:
     showGameCustomScenarioRelationsMain(ScreenContext& context, ScreenId id) : ComponentOf(context, id) {
         updateData = false;
     }
+
+    static constexpr ScreenId kId = ScreenId::showGameCustomScenarioRelationsMain;
+    using Args = EditorPageArgs;
+    static void receive(ScreenContext& context, const Args& args);
 
     // A rebuild request: raised at every showing and by whoever returns here; the next frame
     // turns it into one refresh.

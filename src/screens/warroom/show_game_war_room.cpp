@@ -92,6 +92,11 @@ engine::GameObject& panel(engine::GameObject& parent, const char* name) {
 
 }  // namespace
 
+void showGameWarRoom::receive(ScreenContext& /*context*/, const Args& args) {
+    if (args.dropRequests) updateWarWindow = resendAttack = false;
+    if (args.resendAttack) resendAttack = true;
+}
+
 void showGameWarRoom::buildLayout(ScreenKit& kit) {
     const engine::Theme& th = engine::theme();
     auto frame = kit.frame(gameObject(), &LanguageData::_war_room, [this] { showGameMenu(); });

@@ -24,6 +24,15 @@ public:
         LandMassY = 0;
     }
 
+    static constexpr ScreenId kId = ScreenId::showGameWarRoom;
+    // What the battle report asks when it returns here (`open<showGameWarRoom>({.resendAttack = true})`);
+    // a request left false leaves its field as it is.
+    struct Args {
+        bool dropRequests = false;  // clears updateWarWindow and resendAttack: nothing waits
+        bool resendAttack = false;  // raises resendAttack: the next frame sends the chosen action
+    };
+    static void receive(ScreenContext& context, const Args& args);
+
     // Relabel on the next frame (a window button was pressed).
     static inline bool updateWarWindow = false;
     // Carry out the chosen action again on the next frame (the battle report repeats an attack on

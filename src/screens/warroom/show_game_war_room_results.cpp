@@ -114,23 +114,23 @@ void showGameWarRoomResults::leaveResults() {
     Zimo_Handler& h = handler();
     h.selectedQuantity = 0;
     h.windowType = WarRoomWindow::Attacks;
-    showGameWarRoom::updateWarWindow = false;
-    showGameWarRoom::resendAttack = false;
 }
 
 void showGameWarRoomResults::goBackToScreen() {
     leaveResults();
-    open(ScreenId::showGameWarRoom);
+    open<showGameWarRoom>({.dropRequests = true});
 }
 
 void showGameWarRoomResults::showGameMenu() {
     leaveResults();
+    // The war room stays hidden: its requests only drop, so that none waits for its next showing.
+    showGameWarRoom::updateWarWindow = false;
+    showGameWarRoom::resendAttack = false;
     open(ScreenId::menuSelectMain);
 }
 
 void showGameWarRoomResults::resendAttackOnRebels() {
     stopSound();
     handler().selectedMission = WarAction::RebelsAttack;
-    showGameWarRoom::resendAttack = true;
-    open(ScreenId::showGameWarRoom);
+    open<showGameWarRoom>({.resendAttack = true});
 }

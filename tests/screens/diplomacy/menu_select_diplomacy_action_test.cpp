@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "diplomatic_action_game.h"
+#include "screens/base/screen.h"
+#include "screens/diplomacy/show_game_diplomacy_results.h"
 #include "screens/popups/pop_error_show.h"
 #include "screens/shared/help_cards.h"
 #include "state/codes/difficulty.h"
@@ -180,6 +182,25 @@ TEST(DiplomaticActionMenu, WithHelpOffAnActionIsPerformedAtOnce) {
     ASSERT_TRUE(g.game.pressButton(std::string(kMenu) + "OptionIcon9"));
     EXPECT_EQ(g.game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameDiplomacyResults});
     EXPECT_EQ(g.relation(kPlayer, kTarget), 8);
+}
+
+TEST(DiplomaticActionMenu, ANewResultHasTheResultScreenRefreshOnceMoreInItsFirstFrame) {
+    ActionGame g;
+    auto& results = g.game.screen<Screen>(ScreenId::showGameDiplomacyResults);
+    // The first showing of a run drops a waiting result: the second action is the one watched.
+    g.openMenu(kTarget);
+    ASSERT_TRUE(g.game.pressButton(std::string(kMenu) + "OptionIcon9"));
+    g.openMenu(kTarget);
+    ASSERT_TRUE(g.game.pressButton(std::string(kMenu) + "OptionIcon9"));
+    const int refreshes = results.refreshCount();
+    g.openMenu(kTarget);
+    ASSERT_TRUE(g.game.pressButton(std::string(kMenu) + "OptionIcon9"));
+    ASSERT_EQ(g.game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameDiplomacyResults});
+    // Shown once and refreshed once more by the frame the press ran, then no more.
+    EXPECT_EQ(results.refreshCount(), refreshes + 2);
+    EXPECT_FALSE(showGameDiplomacyResults::newAction);
+    g.game.runFrames(1);
+    EXPECT_EQ(results.refreshCount(), refreshes + 2);
 }
 
 TEST(DiplomaticActionMenu, WithHelpOnTheCardComesFirstAndItsSelectPerformsTheActionAsWithHelpOff) {

@@ -184,6 +184,44 @@ TEST_F(WorldsLobbyScreen, APasswordIsTypedMaskedAndAWrongOneShowsItsMessage) {
     EXPECT_EQ(popErrorShow::redirectToScreen, 23);
 }
 
+// The lobby shown again after the password's Confirm waits for the join the pop-up sent, so a
+// join that fails without an answer is reported there once.
+TEST_F(WorldsLobbyScreen, AJoinSentFromThePasswordPopUpThatFailsShowsItsFaultOnce) {
+    struct Case {
+        const char* what;
+        ReplyUnused reason;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"join lost", ReplyUnused::connectionFailure, "game_news4"},
+        {"join unreadable", ReplyUnused::unusableReply, "MULTIPL100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        listReply({{9, 5}});
+        openLobby();
+        asked().clear();
+        press(std::string(kLobby) + "chooseRow9");
+        ASSERT_TRUE(game.shows(ScreenId::popMultiplayerJoinWorldWithPassword));
+        type(std::string(kPassword) + "enterWorldPassword", "secret");
+        press(std::string(kPassword) + "UpdateData");
+        game.runFrames(1);
+        ASSERT_EQ(asked(), Asked{"joinWorld"});
+        ASSERT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameMultiplayerOnlineWorldsLobby});
+        EXPECT_TRUE(Lobby::joinInFlight);
+        h().worldJoinStatus = 0;
+        h().worldJoinUnused = c.reason;
+        game.runFrames(1);
+        ASSERT_TRUE(game.shows(ScreenId::popErrorShow));
+        EXPECT_EQ(errorText(), c.message);
+        EXPECT_FALSE(Lobby::joinInFlight);
+        h().worldJoinUnused = ReplyUnused::none;
+        press("popErrorShow/ExitIcon");
+        game.runFrames(3);
+        EXPECT_EQ(game.shownScreens(), std::vector<ScreenId>{ScreenId::showGameMultiplayerOnlineWorldsLobby});
+    }
+}
+
 // Each request the lobby waits for, answered with a fault or a refusal: one message, the wait
 // over, the world fields as they were before the reset.
 TEST_F(WorldsLobbyScreen, EveryFaultOfARequestItWaitsForShowsOnceAndEndsTheWait) {
