@@ -105,13 +105,13 @@ LandForce homeArmyY(Zimo_Handler& h) {
 WarAttackByUnit::Texts fight(const Zimo_Handler& h, const LandForce& x, const LandForce& y, int S) {
     using P = PassTurnTotalWarsStart;
     return WarAttackByUnit::FullScaleAttack(
-        P::LandMassX, P::LandMassY, x.troops, x.tanks, h.JetsX, h.AntiAirX, h.ShipsX, x.artillery, h.HelicoptersX,
-        h.SubmarinesX, h.TechTroopsX, h.TechTanksX, h.TechJetsX, h.TechAntiAirX, h.TechShipsX, h.TechArtilleryX,
-        h.TechHelicoptersX, h.TechSubmarinesX, y.troops, y.tanks, h.JetsY, h.AntiAirY, h.ShipsY, y.artillery,
-        h.HelicoptersY, h.SubmarinesY, h.TechTroopsY, h.TechTanksY, h.TechJetsY, h.TechAntiAirY, h.TechShipsY,
-        h.TechArtilleryY, h.TechHelicoptersY, h.TechSubmarinesY, x.apcs, x.robots, y.apcs, y.robots, h.TechAPCsX,
-        h.TechAPCsY, h.TechRobotsX, h.TechRobotsY, h.AircraftCarriersX, h.AircraftCarriersY, h.TechAircraftCarriersX,
-        h.TechAircraftCarriersY, S, h.ReservesX, h.ReservesY, h.GeneralsX, h.GeneralsY);
+        gameRandom(), P::LandMassX, P::LandMassY, x.troops, x.tanks, h.JetsX, h.AntiAirX, h.ShipsX, x.artillery,
+        h.HelicoptersX, h.SubmarinesX, h.TechTroopsX, h.TechTanksX, h.TechJetsX, h.TechAntiAirX, h.TechShipsX,
+        h.TechArtilleryX, h.TechHelicoptersX, h.TechSubmarinesX, y.troops, y.tanks, h.JetsY, h.AntiAirY, h.ShipsY,
+        y.artillery, h.HelicoptersY, h.SubmarinesY, h.TechTroopsY, h.TechTanksY, h.TechJetsY, h.TechAntiAirY,
+        h.TechShipsY, h.TechArtilleryY, h.TechHelicoptersY, h.TechSubmarinesY, x.apcs, x.robots, y.apcs, y.robots,
+        h.TechAPCsX, h.TechAPCsY, h.TechRobotsX, h.TechRobotsY, h.AircraftCarriersX, h.AircraftCarriersY,
+        h.TechAircraftCarriersX, h.TechAircraftCarriersY, S, h.ReservesX, h.ReservesY, h.GeneralsX, h.GeneralsY);
 }
 
 // A front's row with the survivors standing on it. The border row holds 32-bit amounts, so the

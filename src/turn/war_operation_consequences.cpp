@@ -34,7 +34,7 @@ std::vector<std::int64_t> resolve(Zimo_Handler& h, int& landMassX, int& landMass
     const auto attacker = packAttackerArray(h, landMassX, landMassY, missilesToLaunch);
     const auto target = packTargetArray(h);
     const WarRelationRows rows = slotRelationRows(h);
-    return rule ? rule(attacker, target, rows) : War::WarOP(attacker, target, rows);
+    return rule ? rule(attacker, target, rows) : War::WarOP(gameRandom(), attacker, target, rows);
 }
 
 void blockadeAfterSeaBattle(Zimo_Handler& h, int action) {
