@@ -69,7 +69,8 @@ bool PassTurnSpyStart::sendMission(Zimo_Handler& h, int x) {
     h.getPlayingCountryDataY(h.targetCountry);
     if (isProtected(h) || h.CiviliansY < 1) return false;
 
-    Spy::applySpyResult(h, Spy::SpyOP(Spy::packSpyArguments(h, x, h.targetCountry, h.selectedMission, h.totalPrice)));
+    Spy::applySpyResult(
+        h, Spy::SpyOP(gameRandom(), Spy::packSpyArguments(h, x, h.targetCountry, h.selectedMission, h.totalPrice)));
     h.targetCountryFrame = 0;
     if (h.CiviliansY < 0) h.CiviliansY = 0;
 

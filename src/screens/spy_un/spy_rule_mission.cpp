@@ -19,8 +19,8 @@ void sendSpyRuleMission(Zimo_Handler& h, int price) {
     if (ownCountry) h.targetCountry = h.PlayerIDX;
     h.getPlayingCountryDataY(h.targetCountry);
 
-    Spy::applySpyResult(h,
-                        Spy::SpyOP(Spy::packSpyArguments(h, h.PlayerIDX, h.targetCountry, h.selectedMission, price)));
+    Spy::applySpyResult(
+        h, Spy::SpyOP(gameRandom(), Spy::packSpyArguments(h, h.PlayerIDX, h.targetCountry, h.selectedMission, price)));
 
     h.updatePlayerCountryDataX();
     if (!ownCountry) {
