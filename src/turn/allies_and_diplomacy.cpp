@@ -84,8 +84,9 @@ void PassTurnFunctions::RelationsUpdateSent(Zimo_Handler& h, int cIDT, int cIDY)
         checkIfHumanAction = false;
     }
 
-    const auto result = Diplomacy::RelationsUpdate(h, cIDT, h.MoneyT, cIDY, h.MoneyY, h.RelationsOP, h.RelationsImprove,
-                                                   h.CeaseFireData, h.ThreatenData, h.MoneySent, checkIfHumanAction, 2);
+    const auto result =
+        Diplomacy::RelationsUpdate(h, gameRandom(), cIDT, h.MoneyT, cIDY, h.MoneyY, h.RelationsOP, h.RelationsImprove,
+                                   h.CeaseFireData, h.ThreatenData, h.MoneySent, checkIfHumanAction, 2);
     const diplomacy_result::Outcome outcome =
         diplomacy_result::takeIntoSlots(h, result, diplomacy_result::ActorSlot::T);
     h.opRelationsImprove = outcome.relationsImprove;
