@@ -63,10 +63,10 @@ void ComputerPurchases::buyWeapons(Zimo_Handler& h, int x, int& defenceBudget) {
     if (!marketOpen(h, x, wars)) return;
 
     const int code = Weapons::selectWeaponTypeToBuy(
-        wars, h.APCsX, h.TanksX, h.RobotsX, h.AntiAirX, h.ArtilleryX, h.JetsX, h.HelicoptersX, h.ShipsX, h.SubmarinesX,
-        h.AircraftCarriersX, h.BallisticMissilesX, h.AntiBallisticMissilesX, h.TechEnergyX, h.TechRoboticsX,
-        h.TechAPCsX, h.TechTanksX, h.TechRobotsX, h.TechAntiAirX, h.TechArtilleryX, h.TechJetsX, h.TechHelicoptersX,
-        h.TechShipsX, h.TechSubmarinesX, h.TechAircraftCarriersX, Map::checkIfNoSeaX(x) != 0);
+        gameRandom(), wars, h.APCsX, h.TanksX, h.RobotsX, h.AntiAirX, h.ArtilleryX, h.JetsX, h.HelicoptersX, h.ShipsX,
+        h.SubmarinesX, h.AircraftCarriersX, h.BallisticMissilesX, h.AntiBallisticMissilesX, h.TechEnergyX,
+        h.TechRoboticsX, h.TechAPCsX, h.TechTanksX, h.TechRobotsX, h.TechAntiAirX, h.TechArtilleryX, h.TechJetsX,
+        h.TechHelicoptersX, h.TechShipsX, h.TechSubmarinesX, h.TechAircraftCarriersX, Map::checkIfNoSeaX(x) != 0);
     if (code == 0) return;
     const int supplier = Map::selectRandomWeaponSupplier(
         h, x, code, h.RelationsWithUSAX, h.RelationsWithRussiaX, h.RelationsWithEuropeX, h.RelationsWithChinaX,
