@@ -78,7 +78,7 @@ void launchSeaInvasion(Zimo_Handler& h, int x) {
     if (P::CountriesAtWarBFX < 1 || P::CountriesAtWarWithBorderBFX != 0 || P::CountriesAtWarWithSeaInvasionBFX != 0 ||
         h.TechSeaInvasionOptionX < kLaunchFromSeaInvasionLevel)
         return;
-    h.targetCountry = Map::CountriesAtWarWithNoBorderSeaInvade(h, x);
+    h.targetCountry = Map::CountriesAtWarWithNoBorderSeaInvade(h, gameRandom(), x);
     if (!countries::isCountry(h.targetCountry)) return;
     h.getPlayingCountryDataY(h.targetCountry);
     if (h.attackerPower > 0 && h.defenderPower <= h.attackerPower / 2) {

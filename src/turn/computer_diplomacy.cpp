@@ -46,7 +46,7 @@ void offerCeaseFire(Zimo_Handler& h, int x) {
 // On a country at relation 2 or 3; free of charge.
 void declareWar(Zimo_Handler& h, int x) {
     h.getPlayerRelationDataX(x);
-    h.TargetID = Map::selectRandomTargetCountry(h, x, 1, 4, x, 2);
+    h.TargetID = Map::selectRandomTargetCountry(h, gameRandom(), x, 1, 4, x, 2);
     if (h.TargetID < 1) return;
     diplomacy_acts::send(h, x, DiplomacyOperation::DeclareWar, 0, 0, 0);
 }

@@ -114,7 +114,8 @@ void receiveUnits(H& h, UnitKind unit, int amount) { receive(h, unitSlots(unit).
 
 void ComputerAid::askForHelp(Zimo_Handler& h, int x) {
     h.getPlayerRelationDataX(x);
-    const int supporter = Map::selectRandomTargetCountryX(h, x, 8, 11, PassTurnFunctions::getHumanPlayerNumber(h));
+    const int supporter =
+        Map::selectRandomTargetCountryX(h, gameRandom(), x, 8, 11, PassTurnFunctions::getHumanPlayerNumber(h));
     if (Map::CountriesAtWarX(h) < 1 || supporter < 1) return;
     h.aaAskForHelpCountryID = supporter;
     h.getPlayerRelationsActions(x);

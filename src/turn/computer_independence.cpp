@@ -69,7 +69,7 @@ void startAfresh(H& h, std::int64_t people) {
 void ComputerAid::giveIndependence(Zimo_Handler& h, int x, bool busy) {
     if (busy || !canFreeACountry(h)) return;
     h.getPlayerRelationDataX(x);
-    const int freed = Map::selectRandomTargetCountryGiveIndependence(h, x);
+    const int freed = Map::selectRandomTargetCountryGiveIndependence(h, gameRandom(), x);
     if (freed < 1) return;
 
     h.getPlayingCountryDataX(x);

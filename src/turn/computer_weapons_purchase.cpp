@@ -69,9 +69,9 @@ void ComputerPurchases::buyWeapons(Zimo_Handler& h, int x, int& defenceBudget) {
         h.TechHelicoptersX, h.TechShipsX, h.TechSubmarinesX, h.TechAircraftCarriersX, Map::checkIfNoSeaX(x) != 0);
     if (code == 0) return;
     const int supplier = Map::selectRandomWeaponSupplier(
-        h, x, code, h.RelationsWithUSAX, h.RelationsWithRussiaX, h.RelationsWithEuropeX, h.RelationsWithChinaX,
-        h.TechEnergyX, h.TechRoboticsX, h.TechAPCsX, h.TechTanksX, h.TechRobotsX, h.TechAntiAirX, h.TechArtilleryX,
-        h.TechJetsX, h.TechHelicoptersX, h.TechShipsX, h.TechSubmarinesX, h.TechAircraftCarriersX);
+        h, gameRandom(), x, code, h.RelationsWithUSAX, h.RelationsWithRussiaX, h.RelationsWithEuropeX,
+        h.RelationsWithChinaX, h.TechEnergyX, h.TechRoboticsX, h.TechAPCsX, h.TechTanksX, h.TechRobotsX, h.TechAntiAirX,
+        h.TechArtilleryX, h.TechJetsX, h.TechHelicoptersX, h.TechShipsX, h.TechSubmarinesX, h.TechAircraftCarriersX);
     if (supplier == 0) return;
 
     const Batch batch = batchOf(h, code, supplier, defenceBudget);

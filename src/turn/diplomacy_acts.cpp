@@ -35,7 +35,7 @@ constexpr int kSumOfLargerBudget = 5'000;
 
 int randomTarget(Zimo_Handler& h, int x, int greaterFrom, int lowerFrom) {
     h.getPlayerRelationDataX(x);
-    return Map::selectRandomTargetCountry(h, x, greaterFrom, lowerFrom, x, kPickerOwnRow);
+    return Map::selectRandomTargetCountry(h, gameRandom(), x, greaterFrom, lowerFrom, x, kPickerOwnRow);
 }
 
 int lowestTarget(Zimo_Handler& h, int x, int greaterFrom, int lowerFrom) {

@@ -46,7 +46,7 @@ std::optional<int> attemptMission(Zimo_Handler& h, RandomSource& random, int x, 
 
     h.getSpyOPData(x);
     // The pick draws even when a resolution then overrides it.
-    h.TargetID = Map::selectRandomTargetCountry(h, x, kTargetAbove, kTargetBelow, x, kPickFromSlotX);
+    h.TargetID = Map::selectRandomTargetCountry(h, gameRandom(), x, kTargetAbove, kTargetBelow, x, kPickFromSlotX);
     if (h.db->checkByUNResolutionType(ResolutionType::SendMoreSpies) > 0)
         h.TargetID = h.db->getRandomTargetCountryByUNResolutionType(ResolutionType::SendMoreSpies);
     // A stored resolution may name no country of the map, or x itself: neither is spied on.

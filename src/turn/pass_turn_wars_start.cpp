@@ -91,7 +91,7 @@ void attempt(Zimo_Handler& h, RandomSource& random, int x, int a) {
     h.selectedMission = action;
 
     h.getBordersData(x);
-    h.targetCountry = Map::selectRandomTargetCountryX(h, x, kTargetAbove, kAttemptTargetBelow, x);
+    h.targetCountry = Map::selectRandomTargetCountryX(h, gameRandom(), x, kTargetAbove, kAttemptTargetBelow, x);
     if (isLandAction(action) && h.targetCountry >= 1) h.targetCountry = Map::filterAttacks(h, h.targetCountry);
 
     bool refused = false;
@@ -142,7 +142,7 @@ void ballisticLaunch(Zimo_Handler& h, RandomSource& random, int x, int a) {
     if (warhead == A::MissileConventional && h.GotHitByBallisticMissiles >= 1)
         warhead = computer_war_choice::bestWarhead(h);
 
-    h.targetCountry = Map::selectRandomTargetCountryX(h, x, kTargetAbove, kLaunchTargetBelow, x);
+    h.targetCountry = Map::selectRandomTargetCountryX(h, gameRandom(), x, kTargetAbove, kLaunchTargetBelow, x);
     h.getPlayingCountryDataY(h.targetCountry);
     warhead = afterDefences(h, warhead);
     if (h.targetCountry < 1 || h.targetCountry == x) return;

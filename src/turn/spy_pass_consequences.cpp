@@ -36,7 +36,7 @@ void blameThirdCountry(Zimo_Handler& h, int x, BlameBand band) {
     h.getPlayerRelationDataY(target);
     if (h.RPlayerIDY > 0)
         h.targetCountryFrame =
-            Map::selectRandomTargetCountry(h, x, band.lowest - 1, band.highest + 1, x, kPickFromSlotY);
+            Map::selectRandomTargetCountry(h, gameRandom(), x, band.lowest - 1, band.highest + 1, x, kPickFromSlotY);
     const int blamed = h.targetCountryFrame;
     if (!countries::isCountry(blamed)) {
         h.SpyIndex = SpyCode::FrameOtherCountryFailed;

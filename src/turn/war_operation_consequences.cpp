@@ -47,8 +47,8 @@ void blockadeAfterSeaBattle(Zimo_Handler& h, int action) {
 bool frameThirdCountry(Zimo_Handler& h, int action) {
     h.targetCountryFrame = 0;
     if (action != WarAction::CommandoAttack || h.WarWin != kWarWon) return false;
-    h.targetCountryFrame =
-        Map::selectRandomTargetCountry(h, h.attackerID, kFrameAbove, kFrameBelow, h.attackerID, kPickFromSlotY);
+    h.targetCountryFrame = Map::selectRandomTargetCountry(h, gameRandom(), h.attackerID, kFrameAbove, kFrameBelow,
+                                                          h.attackerID, kPickFromSlotY);
     if (h.targetCountryFrame == 0) {
         h.WarWin = kWarLost;
         return false;
