@@ -58,7 +58,7 @@ protected:
         h().selectedCountryDone = Syria;
         h().selectedDifficultyDone = 2;
         StartNewGame::prepareBuild(h());
-        StartNewGame::buildTables(h());
+        StartNewGame::buildTables(h(), gameRandom());
         h().playerTurn = 1;
     }
 

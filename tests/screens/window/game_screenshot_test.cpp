@@ -49,7 +49,7 @@ protected:
         h.selectedDifficultyDone = 2;
         h.addSandBoxInformation();
         StartNewGame::prepareBuild(h);
-        StartNewGame::buildTables(h);
+        StartNewGame::buildTables(h, gameRandom());
     }
     // The text of a screen's named control, anywhere below the screen.
     std::string textOf(ScreenId screen, const std::string& name) {
