@@ -1,8 +1,8 @@
 #pragma once
 // The chance rules of a country's month whose outcome becomes a general news row: what strong
 // rebels destroy, the random event of a country without rebels, and the settling of a running
-// world mission. The first two are pure functions of their arguments and the game's generator;
-// the month writes their results back. The mission rule works on the handler's mission fields
+// world mission. The first two are pure functions of their arguments and the generator they are
+// given; the month writes their results back. The mission rule works on the handler's mission fields
 // and slot X.
 #include <array>
 #include <cstddef>

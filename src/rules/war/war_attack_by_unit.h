@@ -1,7 +1,7 @@
 #pragma once
 // The resolution rules of every kind of attack. Each takes plain integers (troops, civilians and
 // rebels 64-bit) and answers decimal texts of integers in the fixed order of its table in
-// attack_outputs.h. Every draw goes through the game's generator.
+// attack_outputs.h. Every draw comes from the generator the caller hands in.
 #include <cstdint>
 #include <string>
 #include <vector>
