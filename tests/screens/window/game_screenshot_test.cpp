@@ -12,6 +12,7 @@
 #include "screens/scene/screen_table.h"
 #include "state/countries.h"
 #include "state/database.h"
+#include "state/random.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
