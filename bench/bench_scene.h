@@ -66,7 +66,7 @@ inline void buildGame(engine::Engine& eng, int country, int difficulty) {
     h.selectedDifficultyDone = difficulty;
     h.addSandBoxInformation();
     StartNewGame::prepareBuild(h);
-    StartNewGame::buildTables(h);
+    StartNewGame::buildTables(h, gameRandom());
     h.getPlayingCountryData();
 }
 

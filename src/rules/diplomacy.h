@@ -7,6 +7,7 @@
 #include <string>
 
 #include "state/codes/diplomacy_operation.h"
+#include "state/random.h"
 
 class Zimo_Handler;
 
@@ -58,18 +59,16 @@ public:
     // caller refuses what the money can't pay), and replaces relationsDataX, relationsDataY and
     // BlockadeData with changed copies.
     static std::array<int, PlayerDiplomacyResult::count> PlayerUpdateDiplomacy(
-        Zimo_Handler& handler, int rCountryIDX, int rMoneyX, int rScoreX, int sendingMoneyAmount, int rCountryIDY,
-        int rMoneyY, int relationsOP, bool checkIfHumanAction, int typeOfGamePlaying);
+        Zimo_Handler& handler, RandomSource& random, int rCountryIDX, int rMoneyX, int rScoreX, int sendingMoneyAmount,
+        int rCountryIDY, int rMoneyY, int relationsOP, bool checkIfHumanAction, int typeOfGamePlaying);
 
     // An operation whose answer the caller decided (a computer's act, a seat's answer): the actor's
     // row is relation slot X for typeCheck 1 and slot T otherwise, the target's slot Y. Replaces
     // that row field, relationsDataY and BlockadeData with changed copies; no price, no score.
-    static std::array<int, RelationsUpdateResultIndex::count> RelationsUpdate(Zimo_Handler& handler, int rCountryIDX,
-                                                                              int rMoneyX, int rCountryIDY, int rMoneyY,
-                                                                              int relationsOP, int opRelationsImprove,
-                                                                              int opCeaseFireData, int opThreatenData,
-                                                                              int totalPrice, bool checkIfHumanAction,
-                                                                              int typeCheck);
+    static std::array<int, RelationsUpdateResultIndex::count> RelationsUpdate(
+        Zimo_Handler& handler, RandomSource& random, int rCountryIDX, int rMoneyX, int rCountryIDY, int rMoneyY,
+        int relationsOP, int opRelationsImprove, int opCeaseFireData, int opThreatenData, int totalPrice,
+        bool checkIfHumanAction, int typeCheck);
 
     // --- changes over all countries; these load and store the handler's rows themselves -------
     // Every other country's standing with an attacker falls after a strike on civilians, both

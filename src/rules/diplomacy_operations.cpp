@@ -23,7 +23,7 @@ constexpr int kDrawMax = 1001;
 constexpr int kProposalTakesEffect = 0;
 using countries::kByCountry;
 
-int drawDiplomacy() { return Functions::generateRandNum(kDrawMin, kDrawMax); }
+int drawDiplomacy(RandomSource& random) { return Functions::generateRandNum(random, kDrawMin, kDrawMax); }
 
 int saturated(std::int64_t value) { return saturatingToInt32(static_cast<double>(value)); }
 
@@ -90,8 +90,8 @@ int levelTowards(const IntArray& targetRow, int actor) {
 }  // namespace
 
 std::array<int, PlayerDiplomacyResult::count> Diplomacy::PlayerUpdateDiplomacy(
-    Zimo_Handler& h, int rCountryIDX, int rMoneyX, int rScoreX, int sendingMoneyAmount, int rCountryIDY, int rMoneyY,
-    int relationsOP, bool checkIfHumanAction, int typeOfGamePlaying) {
+    Zimo_Handler& h, RandomSource& random, int rCountryIDX, int rMoneyX, int rScoreX, int sendingMoneyAmount,
+    int rCountryIDY, int rMoneyY, int relationsOP, bool checkIfHumanAction, int typeOfGamePlaying) {
     std::int64_t money = rMoneyX;
     std::int64_t targetMoney = rMoneyY;
     std::int64_t score = rScoreX;
@@ -102,7 +102,7 @@ std::array<int, PlayerDiplomacyResult::count> Diplomacy::PlayerUpdateDiplomacy(
     switch (relationsOP) {
         case Op::CeaseFire: {
             money -= Constants::CeaseFireCost;
-            const bool passes = drawDiplomacy() > Constants::RelationsAskCeaseFireChance;
+            const bool passes = drawDiplomacy(random) > Constants::RelationsAskCeaseFireChance;
             const bool seatGame = typeOfGamePlaying == KindOfGame::HotSeat || typeOfGamePlaying == KindOfGame::Online;
             if (!passes)
                 ceaseFire = CeaseFireOutcome::Refused;
@@ -114,7 +114,7 @@ std::array<int, PlayerDiplomacyResult::count> Diplomacy::PlayerUpdateDiplomacy(
         }
         case Op::Threaten:
             money -= Constants::ThreatenCost;
-            threat = drawDiplomacy() > Constants::RelationsAskThreatenChance;
+            threat = drawDiplomacy(random) > Constants::RelationsAskThreatenChance;
             break;
         case Op::ImproveRelations: money -= Constants::TradeCost; break;
         case Op::SignPeace: money -= Constants::PeaceCost; break;
@@ -133,7 +133,7 @@ std::array<int, PlayerDiplomacyResult::count> Diplomacy::PlayerUpdateDiplomacy(
     IntArray targetRow = h.relationsDataY.copy();
     int improvement = 0;
     if (relationsOP == Op::SendMoney) {
-        const int e = drawDiplomacy();
+        const int e = drawDiplomacy(random);
         improvement = moneyImprovement(moneyPaid, levelTowards(targetRow, rCountryIDX), e);
         targetMoney += moneyPaid;
     }
@@ -180,12 +180,10 @@ std::array<int, PlayerDiplomacyResult::count> Diplomacy::PlayerUpdateDiplomacy(
     return result;
 }
 
-std::array<int, RelationsUpdateResultIndex::count> Diplomacy::RelationsUpdate(Zimo_Handler& h, int rCountryIDX,
-                                                                              int rMoneyX, int rCountryIDY, int rMoneyY,
-                                                                              int relationsOP, int opRelationsImprove,
-                                                                              int opCeaseFireData, int opThreatenData,
-                                                                              int totalPrice, bool checkIfHumanAction,
-                                                                              int typeCheck) {
+std::array<int, RelationsUpdateResultIndex::count> Diplomacy::RelationsUpdate(
+    Zimo_Handler& h, RandomSource& random, int rCountryIDX, int rMoneyX, int rCountryIDY, int rMoneyY, int relationsOP,
+    int opRelationsImprove, int opCeaseFireData, int opThreatenData, int totalPrice, bool checkIfHumanAction,
+    int typeCheck) {
     IntArray& actorField = typeCheck == 1 ? h.relationsDataX : h.relationsDataT;
     std::int64_t money = rMoneyX;
     std::int64_t targetMoney = rMoneyY;
@@ -197,7 +195,7 @@ std::array<int, RelationsUpdateResultIndex::count> Diplomacy::RelationsUpdate(Zi
     IntArray targetRow = h.relationsDataY.copy();
     int improvement = opRelationsImprove;
     if (relationsOP == Op::SendMoney) {
-        const int e = drawDiplomacy();
+        const int e = drawDiplomacy(random);
         const int bought = moneyImprovement(totalPrice, levelTowards(targetRow, rCountryIDX), e);
         if (bought != 0) improvement = bought;
         if (totalPrice >= 1) {

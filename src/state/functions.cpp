@@ -33,14 +33,28 @@ std::string groupDigits(std::uint64_t magnitude, bool negative) {
 
 }  // namespace
 
-std::int32_t generateRandNum(std::int32_t numMin, std::int32_t numMax) { return gameRandom().draw(numMin, numMax); }
+std::int32_t generateRandNum(RandomSource& random, std::int32_t numMin, std::int32_t numMax) {
+    return random.draw(numMin, numMax);
+}
 
-std::int32_t generateNum(std::int32_t numMax, std::int32_t numMin) { return gameRandom().draw(numMin, numMax); }
+std::int32_t generateRandNum(std::int32_t numMin, std::int32_t numMax) {
+    return generateRandNum(gameRandom(), numMin, numMax);
+}
 
-std::int64_t generateNumLong(std::int64_t numMax, std::int64_t numMin) {
+std::int32_t generateNum(RandomSource& random, std::int32_t numMax, std::int32_t numMin) {
+    return random.draw(numMin, numMax);
+}
+
+std::int32_t generateNum(std::int32_t numMax, std::int32_t numMin) { return generateNum(gameRandom(), numMax, numMin); }
+
+std::int64_t generateNumLong(RandomSource& random, std::int64_t numMax, std::int64_t numMin) {
     const std::int32_t max = fitTo32(numMax, std::numeric_limits<std::int32_t>::max());
     const std::int32_t min = fitTo32(numMin, 0);
-    return gameRandom().draw(min, max);
+    return random.draw(min, max);
+}
+
+std::int64_t generateNumLong(std::int64_t numMax, std::int64_t numMin) {
+    return generateNumLong(gameRandom(), numMax, numMin);
 }
 
 std::int32_t presentationRandNum(std::int32_t numMin, std::int32_t numMax) {

@@ -13,15 +13,21 @@
 #include "engine/services/device_identifier.h"
 #include "engine/services/permissions.h"
 #include "state/configuration.h"
+#include "state/random.h"
 
 namespace Functions {
 
 // --- random draws: uniform, both ends included -------------------------------------------
+// Each draw comes from the source it is given; the forms without one draw from the installed game
+// generator (gameRandom()) for the callers that don't pass theirs down yet.
+std::int32_t generateRandNum(RandomSource& random, std::int32_t numMin, std::int32_t numMax);
 std::int32_t generateRandNum(std::int32_t numMin, std::int32_t numMax);
-// The same draw with the maximum first: generateNum(100, 1) draws 1 to 100.
+// The same draw with the maximum first: generateNum(random, 100, 1) draws 1 to 100.
+std::int32_t generateNum(RandomSource& random, std::int32_t numMax, std::int32_t numMin);
 std::int32_t generateNum(std::int32_t numMax, std::int32_t numMin);
 // Each bound is first brought into 32 bits: a maximum that doesn't fit becomes 2147483647, a
 // minimum that doesn't fit becomes 0.
+std::int64_t generateNumLong(RandomSource& random, std::int64_t numMax, std::int64_t numMin);
 std::int64_t generateNumLong(std::int64_t numMax, std::int64_t numMin);
 // For a choice that only changes what is shown or heard: the same draw from the presentation
 // generator, so the game's draws stay where they are.

@@ -34,7 +34,7 @@ struct RelationsNewsData {
 
 }  // namespace
 
-void PassTurnFunctions::alliesGoingToWar(Zimo_Handler& h, int PlayerID) {
+void PassTurnFunctions::alliesGoingToWar(Zimo_Handler& h, RandomSource& random, int PlayerID) {
     h.TargetAllyID = Map::selectTargetCountryByRelationsX(h, 0, 2);
     h.RelationsOP = Op::DeclareWar;
     h.RelationsImprove = 0;
@@ -44,20 +44,20 @@ void PassTurnFunctions::alliesGoingToWar(Zimo_Handler& h, int PlayerID) {
     if (h.TargetAllyID == 0) return;
     h.getPlayerRelationDataZ(h.TargetAllyID);
     for (int k : countries::all()) {
-        const int r = Functions::generateNum(100, 1);
+        const int r = Functions::generateNum(random, 100, 1);
         if (r < kAllyJoinsFrom || k == PlayerID || turn::entryOf(h.relationsIDX, k) != RelationEntry::Allied) continue;
         const int v = turn::entryOf(h.relationsIDZ, k);
         if (v >= 6 && v <= 9) {
             h.RelationsOP = Op::SourRelations;
-            RelationsUpdateSent(h, k, h.TargetAllyID);
+            RelationsUpdateSent(h, random, k, h.TargetAllyID);
         } else if (v >= 2 && v <= 5) {
             h.RelationsOP = Op::DeclareWar;
-            RelationsUpdateSent(h, k, h.TargetAllyID);
+            RelationsUpdateSent(h, random, k, h.TargetAllyID);
         }
     }
 }
 
-void PassTurnFunctions::RelationsUpdateSent(Zimo_Handler& h, int cIDT, int cIDY) {
+void PassTurnFunctions::RelationsUpdateSent(Zimo_Handler& h, RandomSource& random, int cIDT, int cIDY) {
     ruscIDT = cIDT;
     ruscIDY = cIDY;
     // At most one diplomatic operation per pair and turn.
@@ -84,8 +84,9 @@ void PassTurnFunctions::RelationsUpdateSent(Zimo_Handler& h, int cIDT, int cIDY)
         checkIfHumanAction = false;
     }
 
-    const auto result = Diplomacy::RelationsUpdate(h, cIDT, h.MoneyT, cIDY, h.MoneyY, h.RelationsOP, h.RelationsImprove,
-                                                   h.CeaseFireData, h.ThreatenData, h.MoneySent, checkIfHumanAction, 2);
+    const auto result =
+        Diplomacy::RelationsUpdate(h, random, cIDT, h.MoneyT, cIDY, h.MoneyY, h.RelationsOP, h.RelationsImprove,
+                                   h.CeaseFireData, h.ThreatenData, h.MoneySent, checkIfHumanAction, 2);
     const diplomacy_result::Outcome outcome =
         diplomacy_result::takeIntoSlots(h, result, diplomacy_result::ActorSlot::T);
     h.opRelationsImprove = outcome.relationsImprove;

@@ -73,12 +73,12 @@ std::int64_t atMost(std::int64_t stock, std::int64_t limit) { return std::clamp<
 
 }  // namespace
 
-void launchSeaInvasion(Zimo_Handler& h, int x) {
+void launchSeaInvasion(Zimo_Handler& h, RandomSource& random, int x) {
     if (PassTurnFunctions::verifyHumanPlayer(h, x)) return;
     if (P::CountriesAtWarBFX < 1 || P::CountriesAtWarWithBorderBFX != 0 || P::CountriesAtWarWithSeaInvasionBFX != 0 ||
         h.TechSeaInvasionOptionX < kLaunchFromSeaInvasionLevel)
         return;
-    h.targetCountry = Map::CountriesAtWarWithNoBorderSeaInvade(h, x);
+    h.targetCountry = Map::CountriesAtWarWithNoBorderSeaInvade(h, random, x);
     if (!countries::isCountry(h.targetCountry)) return;
     h.getPlayingCountryDataY(h.targetCountry);
     if (h.attackerPower > 0 && h.defenderPower <= h.attackerPower / 2) {

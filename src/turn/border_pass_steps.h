@@ -5,6 +5,7 @@
 
 #include "state/shared_array.h"
 
+class RandomSource;
 class Zimo_Handler;
 
 namespace border_pass {
@@ -15,7 +16,7 @@ void militaryIndustryAndManpower(Zimo_Handler& h, int x);
 // Reserves called up for the war, by the number of enemies, fronts and strengths.
 void warCallUp(Zimo_Handler& h, int x);
 // A computer country's new sea invasion of an enemy across the sea.
-void launchSeaInvasion(Zimo_Handler& h, int x);
+void launchSeaInvasion(Zimo_Handler& h, RandomSource& random, int x);
 // Forces sent to every front with a bordering enemy.
 void deployOverLand(Zimo_Handler& h);
 // Forces shipped to the enemies under the country's sea invasion.

@@ -92,7 +92,7 @@ void ComputerAid::sendMilitaryAid(Zimo_Handler& h, int x, bool busy) {
     h.addDiplomacyNews(x, ally, AidNewsCode::MilitaryAid, 0, IntArray::zeros(PlainAidNewsData::count));
 }
 
-void ComputerAid::giveMilitaryAssistance(Zimo_Handler& h, int x) {
+void ComputerAid::giveMilitaryAssistance(Zimo_Handler& h, RandomSource& random, int x) {
     h.getPlayerRelationDataX(x);
     const int friendID = Map::selectTargetCountryByRelationsX(h, 8, 11);
     if (friendID < 1) return;
@@ -101,15 +101,16 @@ void ComputerAid::giveMilitaryAssistance(Zimo_Handler& h, int x) {
 
     h.getPlayingCountryDataX(x);
     h.getPlayingCountryDataY(friendID);
-    const int share =
-        Map::CountriesAtWarY(h) <= kMostWarsForRandomShare ? Functions::generateNum(kLargestShare, 1) : kLargestShare;
+    const int share = Map::CountriesAtWarY(h) <= kMostWarsForRandomShare
+                          ? Functions::generateNum(random, kLargestShare, 1)
+                          : kLargestShare;
     std::array<int, kAssistedKinds.size()> amounts{};
     bool anything = false;
     for (std::size_t k = 0; k < kAssistedKinds.size(); ++k) {
         const int stock = h.*unitSlots(kAssistedKinds[k].unit).x;
         if (stock <= kAssistedKinds[k].keptAtLeast) continue;
         const int most = turn_amounts::clampToInt32(static_cast<std::int64_t>(share) * (stock / 100));
-        amounts[k] = Functions::generateNum(most, 1);
+        amounts[k] = Functions::generateNum(random, most, 1);
         anything = anything || amounts[k] != 0;
     }
     if (!anything) return;

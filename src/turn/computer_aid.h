@@ -1,4 +1,5 @@
 #pragma once
+class RandomSource;
 class Zimo_Handler;
 
 // The acts of a computer country's diplomacy ladder that move forces, money or land directly:
@@ -8,7 +9,7 @@ class Zimo_Handler;
 class ComputerAid {
 public:
     static void sendMilitaryAid(Zimo_Handler& h, int x, bool busy);
-    static void giveMilitaryAssistance(Zimo_Handler& h, int x);
-    static void askForHelp(Zimo_Handler& h, int x);
-    static void giveIndependence(Zimo_Handler& h, int x, bool busy);
+    static void giveMilitaryAssistance(Zimo_Handler& h, RandomSource& random, int x);
+    static void askForHelp(Zimo_Handler& h, RandomSource& random, int x);
+    static void giveIndependence(Zimo_Handler& h, RandomSource& random, int x, bool busy);
 };

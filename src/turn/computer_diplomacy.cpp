@@ -31,56 +31,56 @@ bool seeksPeace(const Zimo_Handler& h, int wars, int allies) {
 }
 
 // To the lowest-numbered enemy; never to a country the zombies hold in the zombies mode.
-void offerCeaseFire(Zimo_Handler& h, int x) {
-    if (Functions::generateNum(100, 1) >= kCeaseFireOfferFrom) h.CeaseFireData = kCeaseFireToComputer;
+void offerCeaseFire(Zimo_Handler& h, RandomSource& random, int x) {
+    if (Functions::generateNum(random, 100, 1) >= kCeaseFireOfferFrom) h.CeaseFireData = kCeaseFireToComputer;
     if (h.CeaseFireData != kCeaseFireToComputer) return;
     h.TargetID = Map::selectTargetCountryByRelationsX(h, 0, 2);
     if (h.DifficultyX == Difficulty::Zombies && Map::checkZombie(h, h.TargetID) == 1) h.TargetID = 0;
     if (h.TargetID < 1) return;
     if (diplomacy_acts::targetIsPerson(h, h.TargetID)) h.CeaseFireData = kCeaseFireToPerson;
-    diplomacy_acts::send(h, x, DiplomacyOperation::CeaseFire, h.CeaseFireData, 0, 0);
+    diplomacy_acts::send(h, random, x, DiplomacyOperation::CeaseFire, h.CeaseFireData, 0, 0);
     h.getPlayingCountryDataX(x);
     h.getPlayerRelationDataX(x);
 }
 
 // On a country at relation 2 or 3; free of charge.
-void declareWar(Zimo_Handler& h, int x) {
+void declareWar(Zimo_Handler& h, RandomSource& random, int x) {
     h.getPlayerRelationDataX(x);
-    h.TargetID = Map::selectRandomTargetCountry(h, x, 1, 4, x, 2);
+    h.TargetID = Map::selectRandomTargetCountry(h, random, x, 1, 4, x, 2);
     if (h.TargetID < 1) return;
-    diplomacy_acts::send(h, x, DiplomacyOperation::DeclareWar, 0, 0, 0);
+    diplomacy_acts::send(h, random, x, DiplomacyOperation::DeclareWar, 0, 0, 0);
 }
 
-void tryLadderAct(Zimo_Handler& h, int x, int& R, int o, bool busy) {
+void tryLadderAct(Zimo_Handler& h, RandomSource& random, int x, int& R, int o, bool busy) {
     switch (ladderActFor(h, o)) {
         case LadderAct::None: return;
-        case LadderAct::Threaten: diplomacy_acts::threaten(h, x, R); return;
-        case LadderAct::ImproveRelations: diplomacy_acts::improveRelations(h, x, R); return;
-        case LadderAct::SignPeace: diplomacy_acts::signPeace(h, x, R); return;
-        case LadderAct::SignAlliance: diplomacy_acts::signAlliance(h, x, R); return;
+        case LadderAct::Threaten: diplomacy_acts::threaten(h, random, x, R); return;
+        case LadderAct::ImproveRelations: diplomacy_acts::improveRelations(h, random, x, R); return;
+        case LadderAct::SignPeace: diplomacy_acts::signPeace(h, random, x, R); return;
+        case LadderAct::SignAlliance: diplomacy_acts::signAlliance(h, random, x, R); return;
         case LadderAct::CancelAlliance:
-            if (!busy) diplomacy_acts::cancelAlliance(h, x);
+            if (!busy) diplomacy_acts::cancelAlliance(h, random, x);
             return;
         case LadderAct::BreakPeace:
-            if (!busy) diplomacy_acts::breakPeace(h, x);
+            if (!busy) diplomacy_acts::breakPeace(h, random, x);
             return;
-        case LadderAct::SourRelations: diplomacy_acts::sourRelations(h, x); return;
-        case LadderAct::SendMoney: diplomacy_acts::sendMoney(h, x, R); return;
+        case LadderAct::SourRelations: diplomacy_acts::sourRelations(h, random, x); return;
+        case LadderAct::SendMoney: diplomacy_acts::sendMoney(h, random, x, R); return;
         case LadderAct::SendMilitaryAid: ComputerAid::sendMilitaryAid(h, x, busy); return;
-        case LadderAct::MilitaryAssistance: ComputerAid::giveMilitaryAssistance(h, x); return;
-        case LadderAct::AskForHelp: ComputerAid::askForHelp(h, x); return;
-        case LadderAct::GiveIndependence: ComputerAid::giveIndependence(h, x, busy); return;
+        case LadderAct::MilitaryAssistance: ComputerAid::giveMilitaryAssistance(h, random, x); return;
+        case LadderAct::AskForHelp: ComputerAid::askForHelp(h, random, x); return;
+        case LadderAct::GiveIndependence: ComputerAid::giveIndependence(h, random, x, busy); return;
     }
 }
 
 }  // namespace
 
-void ComputerDiplomacy::run(Zimo_Handler& h, int x, int& researchBudget, int warsAtBudgetSplit) {
+void ComputerDiplomacy::run(Zimo_Handler& h, RandomSource& random, int x, int& researchBudget, int warsAtBudgetSplit) {
     int& R = researchBudget;
 
     const int allies = Map::CountriesAlliesX(h);
     if (R >= Constants::CeaseFireCost && seeksPeace(h, warsAtBudgetSplit, allies)) {
-        offerCeaseFire(h, x);
+        offerCeaseFire(h, random, x);
         R -= Constants::CeaseFireCost;  // paid whether or not an offer went out; R >= the price here
     }
 
@@ -88,17 +88,17 @@ void ComputerDiplomacy::run(Zimo_Handler& h, int x, int& researchBudget, int war
     bool busy = true;
     int o = 0;
     if (allies >= 1 && wars >= 1) {
-        PassTurnFunctions::alliesGoingToWar(h, PassTurnFunctions::getHumanPlayerNumber(h));
-        o = Functions::generateNum(1000, 1);
+        PassTurnFunctions::alliesGoingToWar(h, random, PassTurnFunctions::getHumanPlayerNumber(h));
+        o = Functions::generateNum(random, 1000, 1);
     } else {
-        o = Functions::generateNum(1000, 1);
+        o = Functions::generateNum(random, 1000, 1);
         if (wars == 0) {
             if (o <= h.RelationsChanceForWar) {
-                declareWar(h, x);
+                declareWar(h, random, x);
                 return;
             }
             busy = false;
         }
     }
-    tryLadderAct(h, x, R, o, busy);
+    tryLadderAct(h, random, x, R, o, busy);
 }

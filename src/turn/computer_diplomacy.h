@@ -1,4 +1,5 @@
 #pragma once
+class RandomSource;
 class Zimo_Handler;
 
 // A computer country's diplomacy in its month: the cease-fire offer of a country at war that is
@@ -7,5 +8,5 @@ class Zimo_Handler;
 class ComputerDiplomacy {
 public:
     // warsAtBudgetSplit: the wars counted when the month split its budgets.
-    static void run(Zimo_Handler& h, int x, int& researchBudget, int warsAtBudgetSplit);
+    static void run(Zimo_Handler& h, RandomSource& random, int x, int& researchBudget, int warsAtBudgetSplit);
 };

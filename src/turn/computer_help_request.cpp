@@ -48,27 +48,27 @@ struct Tier {
 // A gift of nothing is no help at all (kind 0).
 Help given(int kind, int amount) { return amount >= 1 ? Help{kind, amount, 0} : Help{}; }
 
-Help moneyHelp(int MoneyY) {
-    if (MoneyY >= 5'000) return given(HelpAnswer::Money, Functions::generateNum(5'000, 100));
+Help moneyHelp(RandomSource& random, int MoneyY) {
+    if (MoneyY >= 5'000) return given(HelpAnswer::Money, Functions::generateNum(random, 5'000, 100));
     for (const Tier tier : {Tier{1'500, 250}, Tier{1'000, 100}, Tier{500, 50}})
         if (MoneyY >= tier.from) return given(HelpAnswer::Money, tier.amount);
     return {};
 }
 
-Help APCsHelp(int APCsY) {
-    if (APCsY >= 3'500) return given(HelpAnswer::APCs, Functions::generateNum(750, 100));
+Help APCsHelp(RandomSource& random, int APCsY) {
+    if (APCsY >= 3'500) return given(HelpAnswer::APCs, Functions::generateNum(random, 750, 100));
     if (APCsY >= 1'500) return given(HelpAnswer::APCs, 75);
     return {};
 }
 
-Help tanksHelp(int TanksY) {
-    if (TanksY >= 2'500) return given(HelpAnswer::Tanks, Functions::generateNum(500, 50));
+Help tanksHelp(RandomSource& random, int TanksY) {
+    if (TanksY >= 2'500) return given(HelpAnswer::Tanks, Functions::generateNum(random, 500, 50));
     if (TanksY >= 1'000) return given(HelpAnswer::Tanks, 50);
     return {};
 }
 
-Help artilleryHelp(int ArtilleryY) {
-    if (ArtilleryY >= 2'000) return given(HelpAnswer::Artillery, Functions::generateNum(600, 50));
+Help artilleryHelp(RandomSource& random, int ArtilleryY) {
+    if (ArtilleryY >= 2'000) return given(HelpAnswer::Artillery, Functions::generateNum(random, 600, 50));
     if (ArtilleryY >= 1'000) return given(HelpAnswer::Artillery, 50);
     return {};
 }
@@ -85,12 +85,12 @@ Help joinWar(H& h, int x, int supporter) {
     return Help{HelpAnswer::JoinWar, 0, enemy};
 }
 
-Help helpOf(H& h, int x, int supporter, int kind) {
+Help helpOf(RandomSource& random, H& h, int x, int supporter, int kind) {
     switch (kind) {
-        case HelpAnswer::Money: return moneyHelp(h.MoneyY);
-        case HelpAnswer::APCs: return APCsHelp(h.APCsY);
-        case HelpAnswer::Tanks: return tanksHelp(h.TanksY);
-        case HelpAnswer::Artillery: return artilleryHelp(h.ArtilleryY);
+        case HelpAnswer::Money: return moneyHelp(random, h.MoneyY);
+        case HelpAnswer::APCs: return APCsHelp(random, h.APCsY);
+        case HelpAnswer::Tanks: return tanksHelp(random, h.TanksY);
+        case HelpAnswer::Artillery: return artilleryHelp(random, h.ArtilleryY);
         case HelpAnswer::JoinWar: return joinWar(h, x, supporter);
         default: return {};
     }
@@ -112,9 +112,10 @@ void receiveUnits(H& h, UnitKind unit, int amount) { receive(h, unitSlots(unit).
 
 }  // namespace
 
-void ComputerAid::askForHelp(Zimo_Handler& h, int x) {
+void ComputerAid::askForHelp(Zimo_Handler& h, RandomSource& random, int x) {
     h.getPlayerRelationDataX(x);
-    const int supporter = Map::selectRandomTargetCountryX(h, x, 8, 11, PassTurnFunctions::getHumanPlayerNumber(h));
+    const int supporter =
+        Map::selectRandomTargetCountryX(h, random, x, 8, 11, PassTurnFunctions::getHumanPlayerNumber(h));
     if (Map::CountriesAtWarX(h) < 1 || supporter < 1) return;
     h.aaAskForHelpCountryID = supporter;
     h.getPlayerRelationsActions(x);
@@ -124,9 +125,9 @@ void ComputerAid::askForHelp(Zimo_Handler& h, int x) {
     h.getPlayingCountryDataX(x);
     h.getPlayingCountryDataY(supporter);
     Help help;
-    const bool refused =
-        Functions::generateNum(100, 1) > kRefusedAbove || aid_amounts::atLeastTwice(h.attackerPower, h.defenderPower);
-    if (!refused) help = helpOf(h, x, supporter, kindFor(Functions::generateNum(100, 1)));
+    const bool refused = Functions::generateNum(random, 100, 1) > kRefusedAbove ||
+                         aid_amounts::atLeastTwice(h.attackerPower, h.defenderPower);
+    if (!refused) help = helpOf(random, h, x, supporter, kindFor(Functions::generateNum(random, 100, 1)));
 
     IntArray data = IntArray::zeros(HelpRequestNewsData::count);
     data[HelpRequestNewsData::enemy] = help.enemy;

@@ -66,10 +66,10 @@ void startAfresh(H& h, std::int64_t people) {
 
 }  // namespace
 
-void ComputerAid::giveIndependence(Zimo_Handler& h, int x, bool busy) {
+void ComputerAid::giveIndependence(Zimo_Handler& h, RandomSource& random, int x, bool busy) {
     if (busy || !canFreeACountry(h)) return;
     h.getPlayerRelationDataX(x);
-    const int freed = Map::selectRandomTargetCountryGiveIndependence(h, x);
+    const int freed = Map::selectRandomTargetCountryGiveIndependence(h, random, x);
     if (freed < 1) return;
 
     h.getPlayingCountryDataX(x);

@@ -1,4 +1,5 @@
 #pragma once
+class RandomSource;
 class Zimo_Handler;
 
 // A computer country's purchases in its month, each paid from the budget it is handed: at most
@@ -7,8 +8,8 @@ class Zimo_Handler;
 // (loaded with country x) and lowers the budget by what it paid; the month keeps the rest.
 class ComputerPurchases {
 public:
-    static void buyBudgetTechnology(Zimo_Handler& h, int x, int& economyBudget);
-    static void buyMilitaryTechnology(Zimo_Handler& h, int x, int& researchBudget);
+    static void buyBudgetTechnology(Zimo_Handler& h, RandomSource& random, int x, int& economyBudget);
+    static void buyMilitaryTechnology(Zimo_Handler& h, RandomSource& random, int x, int& researchBudget);
     // Runs after the diplomacy step has reloaded slot X.
-    static void buyWeapons(Zimo_Handler& h, int x, int& defenceBudget);
+    static void buyWeapons(Zimo_Handler& h, RandomSource& random, int x, int& defenceBudget);
 };

@@ -144,8 +144,8 @@ Attempt attemptMilitary(Zimo_Handler& h, int x, const cp::MilitaryTechRule& rule
 
 }  // namespace
 
-void ComputerPurchases::buyBudgetTechnology(Zimo_Handler& h, int x, int& economyBudget) {
-    const int r = Functions::generateNum(cp::kBandDrawMax, 1);
+void ComputerPurchases::buyBudgetTechnology(Zimo_Handler& h, RandomSource& random, int x, int& economyBudget) {
+    const int r = Functions::generateNum(random, cp::kBandDrawMax, 1);
     const cp::BudgetBand& band = cp::bandOf(cp::kBudgetBands, r);
     const cp::BudgetTechRule& first = cp::budgetRuleOf(band.first);
     if (budgetTestHolds(h, first, false, economyBudget)) {
@@ -156,10 +156,10 @@ void ComputerPurchases::buyBudgetTechnology(Zimo_Handler& h, int x, int& economy
     if (budgetTestHolds(h, fallback, true, economyBudget)) buyBudget(h, x, fallback, economyBudget);
 }
 
-void ComputerPurchases::buyMilitaryTechnology(Zimo_Handler& h, int x, int& researchBudget) {
+void ComputerPurchases::buyMilitaryTechnology(Zimo_Handler& h, RandomSource& random, int x, int& researchBudget) {
     const int noSea = Map::checkIfNoSeaX(x);
     const int owned = Map::CountryOwnedX(h, x);
-    const int r = Functions::generateNum(cp::kBandDrawMax, 1);
+    const int r = Functions::generateNum(random, cp::kBandDrawMax, 1);
     const cp::MilitaryBand& band = cp::bandOf(cp::kMilitaryBands, r);
     if (attemptMilitary(h, x, band.rule, researchBudget, noSea, owned) != Attempt::Failed) return;
     for (const cp::MilitaryTechRule& fallback : cp::kMilitaryFallbacks) {

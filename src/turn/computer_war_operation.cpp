@@ -60,7 +60,7 @@ int massacreStep(std::int64_t civiliansLost) {
     return 0;
 }
 
-void carryOut(Zimo_Handler& h, int& landMassX, int& landMassY, const WarRule& rule) {
+void carryOut(Zimo_Handler& h, RandomSource& random, int& landMassX, int& landMassY, const WarRule& rule) {
     const int action = h.selectedMission;
     const bool ownRebels = action == WarAction::RebelsAttack;
     if (h.targetCountry < 1 || h.PlayerIDX < 1) return;
@@ -72,7 +72,7 @@ void carryOut(Zimo_Handler& h, int& landMassX, int& landMassY, const WarRule& ru
 
     const std::int64_t civiliansBefore = h.CiviliansY;
     // The turn engine launches every missile it holds.
-    const auto result = war_consequences::resolve(h, landMassX, landMassY, h.BallisticMissilesX, rule);
+    const auto result = war_consequences::resolve(h, random, landMassX, landMassY, h.BallisticMissilesX, rule);
 
     PassTurnFunctions::resetDataWarOp(h);
     applyWarResult(h, result);
@@ -80,7 +80,7 @@ void carryOut(Zimo_Handler& h, int& landMassX, int& landMassY, const WarRule& ru
     war_consequences::blockadeAfterSeaBattle(h, action);
 
     // The framing's declaration of war is told in the diplomacy news.
-    const bool framed = war_consequences::frameThirdCountry(h, action);
+    const bool framed = war_consequences::frameThirdCountry(h, random, action);
     if (framed) h.addDiplomacyNews(h.targetCountry, h.targetCountryFrame, kWarDeclaredNews, 0, noNewsData());
 
     war_consequences::storeBothSides(h, {.country = !ownRebels, .relationRow = !ownRebels && !framed});
@@ -105,4 +105,6 @@ void carryOut(Zimo_Handler& h, int& landMassX, int& landMassY, const WarRule& ru
 
 }  // namespace computer_war
 
-void PassTurnStart::WarOperationSent(Zimo_Handler& h) { computer_war::carryOut(h, LandMassX, LandMassY); }
+void PassTurnStart::WarOperationSent(Zimo_Handler& h, RandomSource& random) {
+    computer_war::carryOut(h, random, LandMassX, LandMassY);
+}

@@ -3,7 +3,7 @@
 // operation stores both countries and applies what lies outside the rule (a blockade, the war a
 // commando framing provokes, the per-turn marks, a defeat by loss of all civilians, the cost of a
 // massacre, the news record). The war pass and a country's month both send it; their entries are
-// PassTurnWarsStart::WarOperationSent(h) and PassTurnStart::WarOperationSent(h), each with its own
+// PassTurnWarsStart::WarOperationSent(h, random) and PassTurnStart::WarOperationSent(h, random), each with its own
 // land-mass statics. The caller loads the acting country into slot X (record and relation row) and
 // sets targetCountry, selectedMission and borderAction.
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "rules/war/war_arrays.h"
 #include "state/codes/relation_entry.h"
+#include "state/random.h"
 #include "turn/pass_turn_start.h"
 
 namespace computer_war {
@@ -28,7 +29,7 @@ inline constexpr int kLostAllCivilians = RelationEntry::NoCiviliansLeft;
 
 // Carries out the operation on the handler h. landMassX / landMassY are the caller's
 // statics, set here. `rule` stands in for the war rule in tests; empty means War::WarOP.
-void carryOut(Zimo_Handler& h, int& landMassX, int& landMassY, const WarRule& rule = {});
+void carryOut(Zimo_Handler& h, RandomSource& random, int& landMassX, int& landMassY, const WarRule& rule = {});
 
 // The relation step a massacre of `civiliansLost` costs the attacker: 0 below 1,000, then 1, 2
 // from 10,000 and 3 from 100,000.

@@ -24,11 +24,11 @@ struct Batch {
 };
 
 // Blockaded at war, at peace on a low draw, or under the arms restriction: no market this month.
-bool marketOpen(Zimo_Handler& h, int x, int wars) {
+bool marketOpen(Zimo_Handler& h, RandomSource& random, int x, int wars) {
     if (wars >= 1) {
         h.getBlockadeDataOpen();
         if (turn_amounts::entryOf(h.BlockadeCountry, x) != 0) return false;
-    } else if (Functions::generateNum(cp::kPeaceWeaponsDrawMax, 1) <= cp::kPeaceNoWeaponsUpTo) {
+    } else if (Functions::generateNum(random, cp::kPeaceWeaponsDrawMax, 1) <= cp::kPeaceNoWeaponsUpTo) {
         return false;
     }
     return h.db->checkIfTargetHaveUNResolution(x, cp::kArmsRestrictionResolution) <= 0;
@@ -57,19 +57,19 @@ Batch batchOf(const Zimo_Handler& h, int code, int supplier, int defenceBudget) 
 
 }  // namespace
 
-void ComputerPurchases::buyWeapons(Zimo_Handler& h, int x, int& defenceBudget) {
+void ComputerPurchases::buyWeapons(Zimo_Handler& h, RandomSource& random, int x, int& defenceBudget) {
     const int wars = Map::CountriesAtWarX(h);
     if (defenceBudget < cp::kWeaponsBudgetMin) return;
-    if (!marketOpen(h, x, wars)) return;
+    if (!marketOpen(h, random, x, wars)) return;
 
     const int code = Weapons::selectWeaponTypeToBuy(
-        wars, h.APCsX, h.TanksX, h.RobotsX, h.AntiAirX, h.ArtilleryX, h.JetsX, h.HelicoptersX, h.ShipsX, h.SubmarinesX,
-        h.AircraftCarriersX, h.BallisticMissilesX, h.AntiBallisticMissilesX, h.TechEnergyX, h.TechRoboticsX,
-        h.TechAPCsX, h.TechTanksX, h.TechRobotsX, h.TechAntiAirX, h.TechArtilleryX, h.TechJetsX, h.TechHelicoptersX,
-        h.TechShipsX, h.TechSubmarinesX, h.TechAircraftCarriersX, Map::checkIfNoSeaX(x) != 0);
+        random, wars, h.APCsX, h.TanksX, h.RobotsX, h.AntiAirX, h.ArtilleryX, h.JetsX, h.HelicoptersX, h.ShipsX,
+        h.SubmarinesX, h.AircraftCarriersX, h.BallisticMissilesX, h.AntiBallisticMissilesX, h.TechEnergyX,
+        h.TechRoboticsX, h.TechAPCsX, h.TechTanksX, h.TechRobotsX, h.TechAntiAirX, h.TechArtilleryX, h.TechJetsX,
+        h.TechHelicoptersX, h.TechShipsX, h.TechSubmarinesX, h.TechAircraftCarriersX, Map::checkIfNoSeaX(x) != 0);
     if (code == 0) return;
     const int supplier = Map::selectRandomWeaponSupplier(
-        h, x, code, h.RelationsWithUSAX, h.RelationsWithRussiaX, h.RelationsWithEuropeX, h.RelationsWithChinaX,
+        h, random, x, code, h.RelationsWithUSAX, h.RelationsWithRussiaX, h.RelationsWithEuropeX, h.RelationsWithChinaX,
         h.TechEnergyX, h.TechRoboticsX, h.TechAPCsX, h.TechTanksX, h.TechRobotsX, h.TechAntiAirX, h.TechArtilleryX,
         h.TechJetsX, h.TechHelicoptersX, h.TechShipsX, h.TechSubmarinesX, h.TechAircraftCarriersX);
     if (supplier == 0) return;

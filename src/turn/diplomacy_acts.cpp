@@ -33,9 +33,9 @@ constexpr int kSumOfMediumBudget = 3'000;
 constexpr int kSumOfLargeBudget = 4'000;
 constexpr int kSumOfLargerBudget = 5'000;
 
-int randomTarget(Zimo_Handler& h, int x, int greaterFrom, int lowerFrom) {
+int randomTarget(Zimo_Handler& h, RandomSource& random, int x, int greaterFrom, int lowerFrom) {
     h.getPlayerRelationDataX(x);
-    return Map::selectRandomTargetCountry(h, x, greaterFrom, lowerFrom, x, kPickerOwnRow);
+    return Map::selectRandomTargetCountry(h, random, x, greaterFrom, lowerFrom, x, kPickerOwnRow);
 }
 
 int lowestTarget(Zimo_Handler& h, int x, int greaterFrom, int lowerFrom) {
@@ -44,13 +44,13 @@ int lowestTarget(Zimo_Handler& h, int x, int greaterFrom, int lowerFrom) {
 }
 
 // Improving, peace and alliance: paid from R, answered by the target when it is a person.
-void friendlyOperation(Zimo_Handler& h, int x, int& R, int price, int greaterFrom, int lowerFrom, int operation,
-                       int personAnswers) {
+void friendlyOperation(Zimo_Handler& h, RandomSource& random, int x, int& R, int price, int greaterFrom, int lowerFrom,
+                       int operation, int personAnswers) {
     if (R < price) return;
-    h.TargetID = randomTarget(h, x, greaterFrom, lowerFrom);
+    h.TargetID = randomTarget(h, random, x, greaterFrom, lowerFrom);
     if (h.TargetID < 1) return;
     const int ceaseFireData = diplomacy_acts::targetIsPerson(h, h.TargetID) ? personAnswers : 0;
-    diplomacy_acts::send(h, x, operation, ceaseFireData, 0, 0);
+    diplomacy_acts::send(h, random, x, operation, ceaseFireData, 0, 0);
     R -= price;  // R >= price here
 }
 
@@ -61,10 +61,10 @@ bool targetAidCounterClear(Zimo_Handler& h) {
     return turn::entryOf(h.relationsCIDY, h.TargetID) == 0;
 }
 
-void hostileOperation(Zimo_Handler& h, int x, int operation) {
+void hostileOperation(Zimo_Handler& h, RandomSource& random, int x, int operation) {
     if (h.TargetID < 1) return;
     if (!targetAidCounterClear(h)) return;
-    diplomacy_acts::send(h, x, operation, 0, 0, 0);
+    diplomacy_acts::send(h, random, x, operation, 0, 0, 0);
 }
 
 int moneyFor(int R) {
@@ -85,59 +85,62 @@ bool targetIsPerson(Zimo_Handler& h, int target) {
     return target == PassTurnFunctions::getHumanPlayerNumber(h);
 }
 
-void send(Zimo_Handler& h, int x, int operation, int ceaseFireData, int threatenData, int moneySent) {
+void send(Zimo_Handler& h, RandomSource& random, int x, int operation, int ceaseFireData, int threatenData,
+          int moneySent) {
     h.RelationsOP = operation;
     h.RelationsImprove = 0;
     h.CeaseFireData = ceaseFireData;
     h.ThreatenData = threatenData;
     h.MoneySent = moneySent;
-    PassTurnFunctions::RelationsUpdateSent(h, x, h.TargetID);
+    PassTurnFunctions::RelationsUpdateSent(h, random, x, h.TargetID);
 }
 
-void threaten(Zimo_Handler& h, int x, int& R) {
+void threaten(Zimo_Handler& h, RandomSource& random, int x, int& R) {
     if (R < kThreatenPrice) return;
-    h.TargetID = randomTarget(h, x, 1, 5);
+    h.TargetID = randomTarget(h, random, x, 1, 5);
     if (h.TargetID < 1) return;
     int backed = 0;
-    if (Functions::generateNum(100, 1) >= kThreatBackedFrom) {
+    if (Functions::generateNum(random, 100, 1) >= kThreatBackedFrom) {
         backed = 1;
     } else {
         h.getPlayingCountryDataY(h.TargetID);
         if (aid_amounts::atLeastTwice(h.attackerPower, h.defenderPower)) backed = 1;
     }
-    send(h, x, DiplomacyOperation::Threaten, 0, backed, 0);
+    send(h, random, x, DiplomacyOperation::Threaten, 0, backed, 0);
     R -= kThreatenPrice;  // R >= the price here
 }
 
-void improveRelations(Zimo_Handler& h, int x, int& R) {
-    friendlyOperation(h, x, R, kImprovePrice, 1, 9, DiplomacyOperation::ImproveRelations, kPersonAnswersImprove);
+void improveRelations(Zimo_Handler& h, RandomSource& random, int x, int& R) {
+    friendlyOperation(h, random, x, R, kImprovePrice, 1, 9, DiplomacyOperation::ImproveRelations,
+                      kPersonAnswersImprove);
 }
 
-void signPeace(Zimo_Handler& h, int x, int& R) {
-    friendlyOperation(h, x, R, kSignPeacePrice, 6, 8, DiplomacyOperation::SignPeace, kPersonAnswersPeace);
+void signPeace(Zimo_Handler& h, RandomSource& random, int x, int& R) {
+    friendlyOperation(h, random, x, R, kSignPeacePrice, 6, 8, DiplomacyOperation::SignPeace, kPersonAnswersPeace);
 }
 
-void signAlliance(Zimo_Handler& h, int x, int& R) {
-    friendlyOperation(h, x, R, kSignAlliancePrice, 8, 10, DiplomacyOperation::SignAlliance, kPersonAnswersAlliance);
+void signAlliance(Zimo_Handler& h, RandomSource& random, int x, int& R) {
+    friendlyOperation(h, random, x, R, kSignAlliancePrice, 8, 10, DiplomacyOperation::SignAlliance,
+                      kPersonAnswersAlliance);
 }
 
-void cancelAlliance(Zimo_Handler& h, int x) {
+void cancelAlliance(Zimo_Handler& h, RandomSource& random, int x) {
     h.TargetID = lowestTarget(h, x, 9, 11);
-    hostileOperation(h, x, DiplomacyOperation::EndAlliance);
+    hostileOperation(h, random, x, DiplomacyOperation::EndAlliance);
 }
 
-void breakPeace(Zimo_Handler& h, int x) {
+void breakPeace(Zimo_Handler& h, RandomSource& random, int x) {
     h.TargetID = lowestTarget(h, x, 7, 9);
-    hostileOperation(h, x, DiplomacyOperation::BreakPeace);
+    hostileOperation(h, random, x, DiplomacyOperation::BreakPeace);
 }
 
-void sourRelations(Zimo_Handler& h, int x) {
-    h.TargetID = randomTarget(h, x, 2, 8);
-    hostileOperation(h, x, DiplomacyOperation::SourRelations);
+void sourRelations(Zimo_Handler& h, RandomSource& random, int x) {
+    h.TargetID = randomTarget(h, random, x, 2, 8);
+    hostileOperation(h, random, x, DiplomacyOperation::SourRelations);
 }
 
 // To the lowest-numbered ally, only in peace and only to an ally with fewer people and less power.
-void sendMoney(Zimo_Handler& h, int x, int& R) {
+void sendMoney(Zimo_Handler& h, RandomSource& random, int x, int& R) {
     if (R < 1) return;
     h.TargetID = lowestTarget(h, x, 9, 11);
     if (h.TargetID < 1) return;
@@ -146,7 +149,7 @@ void sendMoney(Zimo_Handler& h, int x, int& R) {
     h.getPlayingCountryDataY(h.TargetID);
     if (wars != 0 || h.CiviliansX <= h.CiviliansY || h.attackerPower <= h.defenderPower) return;
     const int money = moneyFor(R);
-    send(h, x, DiplomacyOperation::SendMoney, 0, 0, money);
+    send(h, random, x, DiplomacyOperation::SendMoney, 0, 0, money);
     R -= money;  // money <= R, so R stays in 0..R
 }
 

@@ -16,7 +16,7 @@ namespace {
 int plus32(int field, std::int64_t add) { return turn_amounts::clampToInt32(static_cast<std::int64_t>(field) + add); }
 
 // The rewards of mission k; returns the amount the news row carries.
-int grantRewards(Zimo_Handler& h, int k, int playerID) {
+int grantRewards(Zimo_Handler& h, RandomSource& random, int k, int playerID) {
     using turn_amounts::saturatingAdd64;
     switch (k) {
         case WorldMission::Quantum:
@@ -62,7 +62,7 @@ int grantRewards(Zimo_Handler& h, int k, int playerID) {
             }
             break;
         case WorldMission::OceanTreasures: {
-            const int m = Functions::generateNum(50000, 100);
+            const int m = Functions::generateNum(random, 50000, 100);
             h.MoneyX = plus32(h.MoneyX, m);
             return m;
         }
@@ -86,14 +86,14 @@ int grantRewards(Zimo_Handler& h, int k, int playerID) {
 
 }  // namespace
 
-TurnNewsRules::Mission TurnNewsRules::getMissionResults(Zimo_Handler& h, int playerID) {
+TurnNewsRules::Mission TurnNewsRules::getMissionResults(Zimo_Handler& h, RandomSource& random, int playerID) {
     const int k = h.missionSelected;
     // The mission number comes from a stored row: only 1 to 12 name a mission.
     const bool known = WorldMission::isMission(k);
     const int range = known ? Constants::worldMissionCost(k).missionSuccessRate : 0;
     const int progress = known ? h.missionCompleted(k) : 0;
 
-    const int n = Functions::generateNum(range, 1);
+    const int n = Functions::generateNum(random, range, 1);
 
     Mission out{};
     if (!known || progress < n) {
@@ -101,17 +101,17 @@ TurnNewsRules::Mission TurnNewsRules::getMissionResults(Zimo_Handler& h, int pla
     } else {
         out[MissionResult::newsCode] = GeneralNewsCode::missionCompleted(k);
         h.missionStatus(k) = 1;
-        out[MissionResult::amount] = grantRewards(h, k, playerID);
+        out[MissionResult::amount] = grantRewards(h, random, k, playerID);
     }
     h.missionSelected = 0;
     h.updateWorldMissions();
     return out;
 }
 
-void month_steps::settleWorldMission(Zimo_Handler& h, int x) {
+void month_steps::settleWorldMission(Zimo_Handler& h, RandomSource& random, int x) {
     h.getWorldMissionsByID(x);
     if (h.missionSelected < 1) return;
-    const TurnNewsRules::Mission result = TurnNewsRules::getMissionResults(h, x);
+    const TurnNewsRules::Mission result = TurnNewsRules::getMissionResults(h, random, x);
     if (result[MissionResult::newsCode] >= 1) {
         h.addGeneralNews(x, result[MissionResult::newsCode], result[MissionResult::amount]);
     }

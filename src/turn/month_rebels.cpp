@@ -25,9 +25,9 @@ void reportIfAny(Zimo_Handler& h, int x, std::int64_t code, std::int64_t amount)
     if (c > 0 && a > 0) h.addGeneralNews(x, c, a);
 }
 
-void rebelAction(Zimo_Handler& h, int x) {
+void rebelAction(Zimo_Handler& h, RandomSource& random, int x) {
     using R = RebelsActionResult;
-    const auto r = TurnNewsRules::getRandomRebelsAction(h.RebelsX, h.TroopsX, h.APCsX, h.TanksX, h.AntiAirX,
+    const auto r = TurnNewsRules::getRandomRebelsAction(random, h.RebelsX, h.TroopsX, h.APCsX, h.TanksX, h.AntiAirX,
                                                         h.ArtilleryX, h.JetsX, h.HelicoptersX, h.ShipsX, h.SubmarinesX,
                                                         h.BallisticMissilesX, h.AntiBallisticMissilesX);
     h.RebelsX = r[R::Rebels];
@@ -45,11 +45,11 @@ void rebelAction(Zimo_Handler& h, int x) {
     reportIfAny(h, x, r[R::newsCode], r[R::amount]);
 }
 
-void randomEvent(Zimo_Handler& h, int x) {
+void randomEvent(Zimo_Handler& h, RandomSource& random, int x) {
     using E = RandomEventResult;
-    const auto r = TurnNewsRules::getRandomEventAction(h.MoneyX, h.CiviliansX, h.TroopsX, h.APCsX, h.TanksX, h.AntiAirX,
-                                                       h.ArtilleryX, h.JetsX, h.HelicoptersX, h.ShipsX, h.SubmarinesX,
-                                                       h.BallisticMissilesX, h.AntiBallisticMissilesX);
+    const auto r = TurnNewsRules::getRandomEventAction(random, h.MoneyX, h.CiviliansX, h.TroopsX, h.APCsX, h.TanksX,
+                                                       h.AntiAirX, h.ArtilleryX, h.JetsX, h.HelicoptersX, h.ShipsX,
+                                                       h.SubmarinesX, h.BallisticMissilesX, h.AntiBallisticMissilesX);
     h.MoneyX = clampToInt32(r[E::Money]);
     h.CiviliansX = r[E::Civilians];
     h.TroopsX = r[E::Troops];
@@ -80,9 +80,9 @@ void month_steps::rebelsAndEvents(Zimo_Handler& h, RandomSource& random, int x) 
     }
 
     if (h.RebelsX >= 100000 && h.CiviliansX >= 1) {
-        rebelAction(h, x);
+        rebelAction(h, random, x);
     } else if (h.RebelsX == 0 && h.CiviliansX >= 1) {
-        randomEvent(h, x);
+        randomEvent(h, random, x);
     }
 
     // A computer country with rebels above a tenth of its civilians may send its army after them.
@@ -93,6 +93,6 @@ void month_steps::rebelsAndEvents(Zimo_Handler& h, RandomSource& random, int x) 
         h.selectedMission = kAttackOwnRebels;
         h.borderAction = 0;
         h.targetCountry = x;
-        PassTurnStart::WarOperationSent(h);
+        PassTurnStart::WarOperationSent(h, random);
     }
 }

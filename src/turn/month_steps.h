@@ -7,7 +7,7 @@ class Zimo_Handler;
 namespace month_steps {
 
 // The running world mission is settled and reported.
-void settleWorldMission(Zimo_Handler& h, int x);
+void settleWorldMission(Zimo_Handler& h, RandomSource& random, int x);
 
 // The rebels' victory test, a rebel action or a random event, and a computer country's attack
 // on its own rebels; the victory and attack draws come from random.

@@ -43,7 +43,7 @@ void loadSeaInvadeRowX(Zimo_Handler& h, int x) {
     h.InvadeCountryIDX = h.IPlayerIDX > 0 ? fullLength(h.InvadeCountryIDX) : IntArray::zeros(countries::kByCountry);
 }
 
-void fronts(Zimo_Handler& h, int x) {
+void fronts(Zimo_Handler& h, RandomSource& random, int x) {
     using P = PassTurnBordersCheck;
     loadBorderRow(h, x);
     loadSeaInvadeRowX(h, x);
@@ -52,7 +52,7 @@ void fronts(Zimo_Handler& h, int x) {
     P::CountriesWithBorderBFX = Map::CountriesWithBorderX(h);
 
     border_pass::warCallUp(h, x);
-    border_pass::launchSeaInvasion(h, x);
+    border_pass::launchSeaInvasion(h, random, x);
 
     P::CountriesAtWarWithSeaInvasionBFX = Map::CountriesAtWarWithSeaInvasionX(h);
     h.targetCountry = 0;
@@ -79,7 +79,7 @@ void PassTurnBordersCheck::run(const TurnContext& turn, int x) {
 
     if (h.CiviliansX > 0) border_pass::militaryIndustryAndManpower(h, x);
     if (h.CiviliansX > 0 && (CountriesAtWarBFX > 0 || turn::entryOf(h.checkBordersForActions, x) == kMarked))
-        fronts(h, x);
+        fronts(h, turn.random, x);
 
     h.updatePlayerCountryDataX();
     if (updateBordersTable) h.updateBordersDataX();

@@ -1,5 +1,6 @@
 #pragma once
 
+class RandomSource;
 class Zimo_Handler;
 
 // Helpers the passes of the world turn share. Static operations over the
@@ -29,10 +30,10 @@ public:
 
     // Allies of the slot-X country act against its lowest-numbered enemy;
     // PlayerID is never asked to act.
-    static void alliesGoingToWar(Zimo_Handler& h, int PlayerID);
+    static void alliesGoingToWar(Zimo_Handler& h, RandomSource& random, int PlayerID);
     // One computer diplomatic operation of cIDT towards cIDY from the
     // handler's operation fields, with its news.
-    static void RelationsUpdateSent(Zimo_Handler& h, int cIDT, int cIDY);
+    static void RelationsUpdateSent(Zimo_Handler& h, RandomSource& random, int cIDT, int cIDY);
 
     static inline bool checkIfHumanAction = false;
     static inline int macPlayerCheck = 0;

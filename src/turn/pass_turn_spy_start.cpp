@@ -46,7 +46,7 @@ std::optional<int> attemptMission(Zimo_Handler& h, RandomSource& random, int x, 
 
     h.getSpyOPData(x);
     // The pick draws even when a resolution then overrides it.
-    h.TargetID = Map::selectRandomTargetCountry(h, x, kTargetAbove, kTargetBelow, x, kPickFromSlotX);
+    h.TargetID = Map::selectRandomTargetCountry(h, random, x, kTargetAbove, kTargetBelow, x, kPickFromSlotX);
     if (h.db->checkByUNResolutionType(ResolutionType::SendMoreSpies) > 0)
         h.TargetID = h.db->getRandomTargetCountryByUNResolutionType(ResolutionType::SendMoreSpies);
     // A stored resolution may name no country of the map, or x itself: neither is spied on.
@@ -59,17 +59,18 @@ std::optional<int> attemptMission(Zimo_Handler& h, RandomSource& random, int x, 
     h.selectedMission = band->mission;
     h.totalPrice = band->price;
     h.targetCountry = h.TargetID;
-    if (!PassTurnSpyStart::sendMission(h, x)) return std::nullopt;
+    if (!PassTurnSpyStart::sendMission(h, random, x)) return std::nullopt;
     return band->price;
 }
 
 }  // namespace
 
-bool PassTurnSpyStart::sendMission(Zimo_Handler& h, int x) {
+bool PassTurnSpyStart::sendMission(Zimo_Handler& h, RandomSource& random, int x) {
     h.getPlayingCountryDataY(h.targetCountry);
     if (isProtected(h) || h.CiviliansY < 1) return false;
 
-    Spy::applySpyResult(h, Spy::SpyOP(Spy::packSpyArguments(h, x, h.targetCountry, h.selectedMission, h.totalPrice)));
+    Spy::applySpyResult(
+        h, Spy::SpyOP(random, Spy::packSpyArguments(h, x, h.targetCountry, h.selectedMission, h.totalPrice)));
     h.targetCountryFrame = 0;
     if (h.CiviliansY < 0) h.CiviliansY = 0;
 
@@ -78,7 +79,8 @@ bool PassTurnSpyStart::sendMission(Zimo_Handler& h, int x) {
     turn_amounts::setEntry(h.SpyCIDX, h.targetCountry, kMarked);
     h.updateSpyOPData();
 
-    if (h.SpyIndex == SpyCode::FrameOtherCountry) spy_pass::blameThirdCountry(h, x, spy_pass::kComputerBlameBand);
+    if (h.SpyIndex == SpyCode::FrameOtherCountry)
+        spy_pass::blameThirdCountry(h, random, x, spy_pass::kComputerBlameBand);
     if (h.SpyIndex == SpyCode::RigElections) spy_pass::allyAfterRiggedElections(h, x);
 
     h.addSpyNews(h.attackerID, h.defenderID, h.selectedMission, h.SpyIndex, Spy::spyNewsData(h));

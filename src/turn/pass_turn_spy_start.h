@@ -1,4 +1,5 @@
 #pragma once
+class RandomSource;
 class Zimo_Handler;
 struct TurnContext;
 
@@ -13,7 +14,7 @@ public:
     // marker stored, a framing's or rigged elections' relations changed, the spy news row added
     // and an overthrown leader's country lost. False, with nothing stored, for a target that is
     // protected against the mission or has no civilians.
-    static bool sendMission(Zimo_Handler& h, int x);
+    static bool sendMission(Zimo_Handler& h, RandomSource& random, int x);
 
     // The country being processed.
     static inline int ptssCountryID = 0;

@@ -102,12 +102,12 @@ void countDownMilitaryAid(Zimo_Handler& h, int x) {
 }
 
 // False for a country played by a person or held by the zombies: their month ends here.
-bool computerActs(Zimo_Handler& h, int x) {
+bool computerActs(Zimo_Handler& h, RandomSource& random, int x) {
     h.getZombiesData();
     if (PassTurnFunctions::verifyHumanPlayer(h, x)) {
         h.getPlayerRelationDataX(x);
         if (Map::CountriesAlliesX(h) >= 1 && Map::CountriesAtWarX(h) >= 1) {
-            PassTurnFunctions::alliesGoingToWar(h, PassTurnFunctions::getHumanPlayerNumber(h));
+            PassTurnFunctions::alliesGoingToWar(h, random, PassTurnFunctions::getHumanPlayerNumber(h));
         }
         return false;
     }
@@ -120,17 +120,17 @@ void fillTechnologyPrices(Zimo_Handler& h) {
 }
 
 // The computer's budgets flow from one spending step to the next; what is left becomes its money.
-void spendComputerMonth(Zimo_Handler& h, int x) {
+void spendComputerMonth(Zimo_Handler& h, RandomSource& random, int x) {
     const int wars = Map::CountriesAtWarX(h);
     MonthBudgets b = splitBudget(h.MoneyX, wars, h.BudgetDefense, h.BudgetEconomy, h.BudgetResearch);
     const int relationsShare = h.BudgetRelations;
     const int spiesShare = h.BudgetSpies;
     fillTechnologyPrices(h);
 
-    ComputerPurchases::buyBudgetTechnology(h, x, b.economy);
+    ComputerPurchases::buyBudgetTechnology(h, random, x, b.economy);
 
     b.research = plusRest(b.research, b.economy);
-    ComputerPurchases::buyMilitaryTechnology(h, x, b.research);
+    ComputerPurchases::buyMilitaryTechnology(h, random, x, b.research);
 
     h.updatePlayerCountryDataX();
     h.getPlayingCountryDataX(x);
@@ -138,12 +138,12 @@ void spendComputerMonth(Zimo_Handler& h, int x) {
     h.CeaseFireData = 0;
     h.TargetID = 0;
     b.research = withShare(b.research, b.m, relationsShare);
-    ComputerDiplomacy::run(h, x, b.research, wars);
+    ComputerDiplomacy::run(h, random, x, b.research, wars);
     h.getPlayingCountryDataX(x);
     h.getPlayerRelationDataX(x);
 
     b.defence = plusRest(b.defence, b.research);
-    ComputerPurchases::buyWeapons(h, x, b.defence);
+    ComputerPurchases::buyWeapons(h, random, x, b.defence);
 
     // Whatever the stored record holds now (money from a request for help, say) is replaced.
     h.MoneyX = withShare(b.defence, b.m, spiesShare);
@@ -163,7 +163,7 @@ void PassTurnStart::run(const TurnContext& turn, int x) {
     h.getPlayerRelationDataX(x);
 
     knockOutInconsistent(h, x);
-    month_steps::settleWorldMission(h, x);
+    month_steps::settleWorldMission(h, turn.random, x);
     if (passesAliveTest(h, x)) {
         month_steps::rebelsAndEvents(h, turn.random, x);
         addBirths(h, x);
@@ -173,7 +173,7 @@ void PassTurnStart::run(const TurnContext& turn, int x) {
         // forces come home, and the month's changes must be in it then.
         h.updatePlayerCountryDataX();
         countDownMilitaryAid(h, x);
-        if (computerActs(h, x)) spendComputerMonth(h, x);
+        if (computerActs(h, turn.random, x)) spendComputerMonth(h, turn.random, x);
     }
     closeMonth(h);
 }

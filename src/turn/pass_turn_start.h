@@ -1,5 +1,6 @@
 #pragma once
 
+class RandomSource;
 class Zimo_Handler;
 struct TurnContext;
 
@@ -12,7 +13,7 @@ public:
     // The war operation of the month (the attack of a country's army on its own rebels): the
     // caller loads the acting country into slot X and sets targetCountry, selectedMission and
     // borderAction.
-    static void WarOperationSent(Zimo_Handler& h);
+    static void WarOperationSent(Zimo_Handler& h, RandomSource& random);
 
     // The country whose month runs; kept until the next month.
     static inline int ptsCountryID = 0;

@@ -102,16 +102,17 @@ LandForce homeArmyY(Zimo_Handler& h) {
     return f;
 }
 
-WarAttackByUnit::Texts fight(const Zimo_Handler& h, const LandForce& x, const LandForce& y, int S) {
+WarAttackByUnit::Texts fight(const Zimo_Handler& h, RandomSource& random, const LandForce& x, const LandForce& y,
+                             int S) {
     using P = PassTurnTotalWarsStart;
     return WarAttackByUnit::FullScaleAttack(
-        P::LandMassX, P::LandMassY, x.troops, x.tanks, h.JetsX, h.AntiAirX, h.ShipsX, x.artillery, h.HelicoptersX,
-        h.SubmarinesX, h.TechTroopsX, h.TechTanksX, h.TechJetsX, h.TechAntiAirX, h.TechShipsX, h.TechArtilleryX,
-        h.TechHelicoptersX, h.TechSubmarinesX, y.troops, y.tanks, h.JetsY, h.AntiAirY, h.ShipsY, y.artillery,
-        h.HelicoptersY, h.SubmarinesY, h.TechTroopsY, h.TechTanksY, h.TechJetsY, h.TechAntiAirY, h.TechShipsY,
-        h.TechArtilleryY, h.TechHelicoptersY, h.TechSubmarinesY, x.apcs, x.robots, y.apcs, y.robots, h.TechAPCsX,
-        h.TechAPCsY, h.TechRobotsX, h.TechRobotsY, h.AircraftCarriersX, h.AircraftCarriersY, h.TechAircraftCarriersX,
-        h.TechAircraftCarriersY, S, h.ReservesX, h.ReservesY, h.GeneralsX, h.GeneralsY);
+        random, P::LandMassX, P::LandMassY, x.troops, x.tanks, h.JetsX, h.AntiAirX, h.ShipsX, x.artillery,
+        h.HelicoptersX, h.SubmarinesX, h.TechTroopsX, h.TechTanksX, h.TechJetsX, h.TechAntiAirX, h.TechShipsX,
+        h.TechArtilleryX, h.TechHelicoptersX, h.TechSubmarinesX, y.troops, y.tanks, h.JetsY, h.AntiAirY, h.ShipsY,
+        y.artillery, h.HelicoptersY, h.SubmarinesY, h.TechTroopsY, h.TechTanksY, h.TechJetsY, h.TechAntiAirY,
+        h.TechShipsY, h.TechArtilleryY, h.TechHelicoptersY, h.TechSubmarinesY, x.apcs, x.robots, y.apcs, y.robots,
+        h.TechAPCsX, h.TechAPCsY, h.TechRobotsX, h.TechRobotsY, h.AircraftCarriersX, h.AircraftCarriersY,
+        h.TechAircraftCarriersX, h.TechAircraftCarriersY, S, h.ReservesX, h.ReservesY, h.GeneralsX, h.GeneralsY);
 }
 
 // A front's row with the survivors standing on it. The border row holds 32-bit amounts, so the
@@ -155,13 +156,13 @@ void PassTurnTotalWarsStart::run(const TurnContext& turn, int x) {
         if (h.db->checkIfLoserInDB(i) > 0 || h.db->checkIfLoserInDB(x) > 0) continue;
         // A bordering enemy that is also invaded is fought from the sea.
         const int S = entryOf(h.InvadeCountryIDX, i) >= kReadied ? kSeaInvasion : kLandWar;
-        TotalWarSent(h, x, i, PassTurnFunctions::getHumanPlayerNumber(h), S);
+        TotalWarSent(h, turn.random, x, i, PassTurnFunctions::getHumanPlayerNumber(h), S);
         reloadAttacker(h, x);
     }
 }
 
-void PassTurnTotalWarsStart::TotalWarSent(Zimo_Handler& h, int AttackerID, int DefenderID, int PlayerID,
-                                          int SeaInvadeStatus) {
+void PassTurnTotalWarsStart::TotalWarSent(Zimo_Handler& h, RandomSource& random, int AttackerID, int DefenderID,
+                                          int PlayerID, int SeaInvadeStatus) {
     const int A = AttackerID, D = DefenderID, P = PlayerID;
     const int S = SeaInvadeStatus >= kSeaInvasion ? kSeaInvasion : kLandWar;
     twsAttackerID = A;
@@ -190,7 +191,7 @@ void PassTurnTotalWarsStart::TotalWarSent(Zimo_Handler& h, int AttackerID, int D
 
     LandMassX = Map::CountryLandMassX(h, A);
     LandMassY = Map::CountryLandMassY(h, D);
-    Returning back = readBattleResult(h, fight(h, attacking, defending, S));
+    Returning back = readBattleResult(h, fight(h, random, attacking, defending, S));
 
     if (S == kSeaInvasion) {
         h.TroopsY = back.defender.troops;
@@ -203,9 +204,9 @@ void PassTurnTotalWarsStart::TotalWarSent(Zimo_Handler& h, int AttackerID, int D
 
     if (h.LevelWinning == kDecisive) {
         if (h.WarWin == kAttackerWon)
-            attackerConquers(h, A, D, P, back.attacker);
+            attackerConquers(h, random, A, D, P, back.attacker);
         else if (h.WarWin == kDefenderWon)
-            defenderConquers(h, A, D, P, S, back.defender);
+            defenderConquers(h, random, A, D, P, S, back.defender);
     } else if (h.LevelWinning < kDecisive) {
         blockadeAfterPartialResult(h, A, D);
     }

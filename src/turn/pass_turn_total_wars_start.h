@@ -1,5 +1,6 @@
 #pragma once
 
+class RandomSource;
 class Zimo_Handler;
 struct TurnContext;
 
@@ -14,7 +15,8 @@ public:
     // run leaves it. PlayerID: the country of the human whose turn it is (0 for none);
     // SeaInvadeStatus 1 for a sea invasion, 0 across a land border. Stores both countries,
     // their border rows, the blockade record and the news.
-    static void TotalWarSent(Zimo_Handler& h, int AttackerID, int DefenderID, int PlayerID, int SeaInvadeStatus);
+    static void TotalWarSent(Zimo_Handler& h, RandomSource& random, int AttackerID, int DefenderID, int PlayerID,
+                             int SeaInvadeStatus);
 
     // The call in progress.
     static inline int ptwssCountryID = 0;

@@ -72,7 +72,7 @@ void PassTurnUN::run(const TurnContext& turn, int x) {
 
     const Category category = categoryFor(wars, a);
     const RelationBand band = bandFor(category);
-    const int picked = Map::selectRandomTargetCountry(h, x, band.above, band.below,
+    const int picked = Map::selectRandomTargetCountry(h, turn.random, x, band.above, band.below,
                                                       PassTurnFunctions::getHumanPlayerNumber(h), kSlotXRow);
     // A country to free is named by its ownership code; none found gives the bare 1000.
     h.targetCountry = category == Category::Liberation ? Map::ConquerCountry(picked) : picked;
@@ -87,7 +87,7 @@ void PassTurnUN::run(const TurnContext& turn, int x) {
     h.resolutionTurnsLeft = turnsFor(type);
     if (type != ResolutionType::FreeHeldCountry) {
         senderPays(h, turn.random);
-        if (targetAnswers(type)) targetSetsCounterBribe(h);
+        if (targetAnswers(type)) targetSetsCounterBribe(h, turn.random);
     }
 
     h.unTargetID = h.targetCountry;

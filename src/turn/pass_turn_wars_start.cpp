@@ -49,11 +49,11 @@ bool ignoresStrength(int action) {
     return action == A::DeepSea || action == A::CommandoAttack || action == A::WeatherControl;
 }
 
-void send(Zimo_Handler& h) {
+void send(Zimo_Handler& h, RandomSource& random) {
     if (PassTurnWarsStart::operationSender) {
         PassTurnWarsStart::operationSender();
     } else {
-        PassTurnWarsStart::WarOperationSent(h);
+        PassTurnWarsStart::WarOperationSent(h, random);
     }
 }
 
@@ -91,7 +91,7 @@ void attempt(Zimo_Handler& h, RandomSource& random, int x, int a) {
     h.selectedMission = action;
 
     h.getBordersData(x);
-    h.targetCountry = Map::selectRandomTargetCountryX(h, x, kTargetAbove, kAttemptTargetBelow, x);
+    h.targetCountry = Map::selectRandomTargetCountryX(h, random, x, kTargetAbove, kAttemptTargetBelow, x);
     if (isLandAction(action) && h.targetCountry >= 1) h.targetCountry = Map::filterAttacks(h, h.targetCountry);
 
     bool refused = false;
@@ -109,7 +109,7 @@ void attempt(Zimo_Handler& h, RandomSource& random, int x, int a) {
 
     if (!refused && h.targetCountry >= 1 && h.targetCountry != x) {
         PassTurnWarsStart::sentAttack = true;
-        send(h);
+        send(h, random);
     }
 }
 
@@ -142,7 +142,7 @@ void ballisticLaunch(Zimo_Handler& h, RandomSource& random, int x, int a) {
     if (warhead == A::MissileConventional && h.GotHitByBallisticMissiles >= 1)
         warhead = computer_war_choice::bestWarhead(h);
 
-    h.targetCountry = Map::selectRandomTargetCountryX(h, x, kTargetAbove, kLaunchTargetBelow, x);
+    h.targetCountry = Map::selectRandomTargetCountryX(h, random, x, kTargetAbove, kLaunchTargetBelow, x);
     h.getPlayingCountryDataY(h.targetCountry);
     warhead = afterDefences(h, warhead);
     if (h.targetCountry < 1 || h.targetCountry == x) return;
@@ -150,12 +150,14 @@ void ballisticLaunch(Zimo_Handler& h, RandomSource& random, int x, int a) {
     h.selectedMission = warhead;
     setEntry(h.WarBallisticCID, h.targetCountry, h.BallisticMissilesX);
     h.borderAction = BorderRoute::None;
-    send(h);
+    send(h, random);
 }
 
 }  // namespace
 
-void PassTurnWarsStart::WarOperationSent(Zimo_Handler& h) { computer_war::carryOut(h, LandMassX, LandMassY); }
+void PassTurnWarsStart::WarOperationSent(Zimo_Handler& h, RandomSource& random) {
+    computer_war::carryOut(h, random, LandMassX, LandMassY);
+}
 
 void PassTurnWarsStart::run(const TurnContext& turn, int x) {
     Zimo_Handler& h = turn.handler;

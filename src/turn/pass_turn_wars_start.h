@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+class RandomSource;
 class Zimo_Handler;
 struct TurnContext;
 
@@ -12,7 +13,7 @@ public:
 
     // The war operation of the pass: the caller loads the acting country into slot X and sets
     // targetCountry, selectedMission and borderAction.
-    static void WarOperationSent(Zimo_Handler& h);
+    static void WarOperationSent(Zimo_Handler& h, RandomSource& random);
 
     // Set when the running call sent at least one war operation.
     static inline bool sentAttack = false;

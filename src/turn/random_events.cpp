@@ -15,26 +15,28 @@ using E = RandomEventResult;
 
 // A draw from 1 to max; a maximum beyond 32 bits asks for the largest 32-bit range instead of
 // wrapping.
-std::int64_t drawUpTo(std::int64_t max) {
+std::int64_t drawUpTo(RandomSource& random, std::int64_t max) {
     const std::int64_t top = std::clamp<std::int64_t>(max, std::numeric_limits<std::int32_t>::min(),
                                                       std::numeric_limits<std::int32_t>::max());
-    return Functions::generateNum(static_cast<std::int32_t>(top), 1);
+    return Functions::generateNum(random, static_cast<std::int32_t>(top), 1);
 }
 
 // Rule L: a large first draw against a large stock is cut to a fresh 1..limit, against a small
 // stock to a fresh 1..small; otherwise a draw above the stock is redrawn within the stock.
-std::int64_t limitRule(std::int64_t n, std::int64_t stock, std::int64_t limit, std::int64_t small) {
-    if (stock >= limit && n >= limit) return drawUpTo(limit);
-    if (stock < limit && n >= limit) return drawUpTo(small);
-    if (n > stock) return drawUpTo(stock);
+std::int64_t limitRule(RandomSource& random, std::int64_t n, std::int64_t stock, std::int64_t limit,
+                       std::int64_t small) {
+    if (stock >= limit && n >= limit) return drawUpTo(random, limit);
+    if (stock < limit && n >= limit) return drawUpTo(random, small);
+    if (n > stock) return drawUpTo(random, stock);
     return n;
 }
 
 // A cap rule: a draw above `above` becomes a fresh 1..redraw; else one above the stock is
 // redrawn within the stock.
-std::int64_t capRule(std::int64_t n, std::int64_t stock, std::int64_t above, std::int64_t redraw) {
-    if (n > above) return drawUpTo(redraw);
-    if (n > stock) return drawUpTo(stock);
+std::int64_t capRule(RandomSource& random, std::int64_t n, std::int64_t stock, std::int64_t above,
+                     std::int64_t redraw) {
+    if (n > above) return drawUpTo(random, redraw);
+    if (n > stock) return drawUpTo(random, stock);
     return n;
 }
 
@@ -45,9 +47,9 @@ struct LossRule {
     std::int64_t redraw;     // Limit: the small redraw; Cap: the fresh draw's top
 };
 
-std::int64_t limitedLoss(const LossRule& rule, std::int64_t n, std::int64_t stock) {
-    if (rule.kind == LossRule::Limit) return limitRule(n, stock, rule.threshold, rule.redraw);
-    return capRule(n, stock, rule.threshold, rule.redraw);
+std::int64_t limitedLoss(RandomSource& random, const LossRule& rule, std::int64_t n, std::int64_t stock) {
+    if (rule.kind == LossRule::Limit) return limitRule(random, n, stock, rule.threshold, rule.redraw);
+    return capRule(random, n, stock, rule.threshold, rule.redraw);
 }
 
 struct RebelKind {
@@ -80,9 +82,9 @@ constexpr RebelKind kRebelKinds[] = {
 
 // The money rows of the event: a share of the money in whole hundreds, or a few units of a
 // nearly empty treasury.
-std::int64_t moneyDraw(int MoneyX, std::int64_t perHundred, std::int64_t few) {
-    if (MoneyX >= 101) return drawUpTo(static_cast<std::int64_t>(MoneyX / 100) * perHundred);
-    return drawUpTo(few);
+std::int64_t moneyDraw(RandomSource& random, int MoneyX, std::int64_t perHundred, std::int64_t few) {
+    if (MoneyX >= 101) return drawUpTo(random, static_cast<std::int64_t>(MoneyX / 100) * perHundred);
+    return drawUpTo(random, few);
 }
 
 // Bands of ten on the pick draw, gained and lost in the same order of unit kinds.
@@ -112,8 +114,9 @@ enum class UnitDraw { p, q, s, r };
 
 }  // namespace
 
-TurnNewsRules::RebelsAction TurnNewsRules::getRandomRebelsAction(std::int64_t RebelsX, std::int64_t TroopsX, int APCsX,
-                                                                 int TanksX, int AntiAirX, int ArtilleryX, int JetsX,
+TurnNewsRules::RebelsAction TurnNewsRules::getRandomRebelsAction(RandomSource& random, std::int64_t RebelsX,
+                                                                 std::int64_t TroopsX, int APCsX, int TanksX,
+                                                                 int AntiAirX, int ArtilleryX, int JetsX,
                                                                  int HelicoptersX, int ShipsX, int SubmarinesX,
                                                                  int BallisticMissilesX, int AntiBallisticMissilesX) {
     RebelsAction out{};
@@ -131,7 +134,7 @@ TurnNewsRules::RebelsAction TurnNewsRules::getRandomRebelsAction(std::int64_t Re
     out[R::AntiBallisticMissiles] = AntiBallisticMissilesX;
 
     constexpr int kKinds = static_cast<int>(std::size(kRebelKinds));
-    const int kind = Functions::generateNum(kKinds, 1);
+    const int kind = Functions::generateNum(random, kKinds, 1);
     const std::int64_t q = RebelsX / 100;
     if (kind < 1 || kind > kKinds) return out;
     const RebelKind& k = kRebelKinds[kind - 1];
@@ -139,8 +142,8 @@ TurnNewsRules::RebelsAction TurnNewsRules::getRandomRebelsAction(std::int64_t Re
     if (stock < k.minimum) return out;
 
     // q is at most 2^57, so the factor of 3 cannot overflow.
-    std::int64_t n = drawUpTo(k.drawFactor * q);
-    n = limitedLoss(k.loss, n, stock);
+    std::int64_t n = drawUpTo(random, k.drawFactor * q);
+    n = limitedLoss(random, k.loss, n, stock);
     const std::int64_t lost = std::min(n, stock);
     stock = n > stock ? 0 : stock - n;
     out[R::newsCode] = k.code;
@@ -148,9 +151,9 @@ TurnNewsRules::RebelsAction TurnNewsRules::getRandomRebelsAction(std::int64_t Re
     return out;
 }
 
-TurnNewsRules::RandomEvent TurnNewsRules::getRandomEventAction(int MoneyX, std::int64_t CiviliansX,
-                                                               std::int64_t TroopsX, int APCsX, int TanksX,
-                                                               int AntiAirX, int ArtilleryX, int JetsX,
+TurnNewsRules::RandomEvent TurnNewsRules::getRandomEventAction(RandomSource& random, int MoneyX,
+                                                               std::int64_t CiviliansX, std::int64_t TroopsX, int APCsX,
+                                                               int TanksX, int AntiAirX, int ArtilleryX, int JetsX,
                                                                int HelicoptersX, int ShipsX, int SubmarinesX,
                                                                int BallisticMissilesX, int AntiBallisticMissilesX) {
     RandomEvent out{};
@@ -168,8 +171,8 @@ TurnNewsRules::RandomEvent TurnNewsRules::getRandomEventAction(int MoneyX, std::
     out[E::BallisticMissiles] = BallisticMissilesX;
     out[E::AntiBallisticMissiles] = AntiBallisticMissilesX;
 
-    if (Functions::generateNum(100, 1) < 50) return out;
-    const int e = Functions::generateNum(100, 1);
+    if (Functions::generateNum(random, 100, 1) < 50) return out;
+    const int e = Functions::generateNum(random, 100, 1);
 
     auto happen = [&out](int code, std::int64_t amount) {
         out[E::newsCode] = code;
@@ -178,31 +181,31 @@ TurnNewsRules::RandomEvent TurnNewsRules::getRandomEventAction(int MoneyX, std::
 
     if (e <= 15) {
         if (MoneyX <= 9999) {
-            const std::int64_t a = moneyDraw(MoneyX, 3, 3);
+            const std::int64_t a = moneyDraw(random, MoneyX, 3, 3);
             out[E::Money] += a;
             happen(C::EconomicGrowth, a);
         }
     } else if (e <= 30) {
         if (MoneyX >= 4) {
-            const std::int64_t a = moneyDraw(MoneyX, 3, 3);
+            const std::int64_t a = moneyDraw(random, MoneyX, 3, 3);
             out[E::Money] -= a;
             happen(C::FinancialCrisis, a);
         }
     } else if (e <= 45) {
         if (MoneyX <= 9999) {
-            const std::int64_t a = moneyDraw(MoneyX, 5, 5);
+            const std::int64_t a = moneyDraw(random, MoneyX, 5, 5);
             out[E::Money] += a;
             happen(C::OilDiscoveries, a);
         }
     } else if (e <= 55) {
         if (MoneyX >= 6) {
-            const std::int64_t a = moneyDraw(MoneyX, 5, 5);
+            const std::int64_t a = moneyDraw(random, MoneyX, 5, 5);
             out[E::Money] -= a;
             happen(C::Corruption, a);
         }
     } else if (e <= 70) {
         if (TroopsX <= 500000) {
-            const std::int64_t a = drawUpTo(10000);
+            const std::int64_t a = drawUpTo(random, 10000);
             out[E::Troops] += a;
             happen(C::Volunteers, a);
         }
@@ -210,10 +213,10 @@ TurnNewsRules::RandomEvent TurnNewsRules::getRandomEventAction(int MoneyX, std::
         if (TroopsX >= 10001) {
             std::int64_t a = 0;
             if (TroopsX >= 100001) {
-                const std::int64_t t = drawUpTo(1000);
-                a = drawUpTo(t);
+                const std::int64_t t = drawUpTo(random, 1000);
+                a = drawUpTo(random, t);
             } else {
-                a = drawUpTo(100);
+                a = drawUpTo(random, 100);
             }
             // Soldiers sent home become civilians.
             out[E::Troops] -= a;
@@ -222,16 +225,16 @@ TurnNewsRules::RandomEvent TurnNewsRules::getRandomEventAction(int MoneyX, std::
         }
     } else if (e <= 90) {
         if (TroopsX >= 51) {
-            const std::int64_t t = TroopsX >= 100001 ? drawUpTo(1000) : drawUpTo(50);
-            const std::int64_t a = drawUpTo(t);
+            const std::int64_t t = TroopsX >= 100001 ? drawUpTo(random, 1000) : drawUpTo(random, 50);
+            const std::int64_t a = drawUpTo(random, t);
             out[E::Troops] -= a;
             happen(C::TrainingAccidents, a);
         }
     } else if (e <= 95) {
-        const std::int64_t p = drawUpTo(100);
-        const std::int64_t s = drawUpTo(10);
-        const std::int64_t r = drawUpTo(3);
-        const std::size_t band = bandOf(drawUpTo(100));
+        const std::int64_t p = drawUpTo(random, 100);
+        const std::int64_t s = drawUpTo(random, 10);
+        const std::int64_t r = drawUpTo(random, 3);
+        const std::size_t band = bandOf(drawUpTo(random, 100));
         // Land units by p, air and missile units by s, ships and submarines by r.
         using D = UnitDraw;
         constexpr D kGainBy[] = {D::p, D::p, D::p, D::s, D::s, D::s, D::r, D::r, D::s, D::s};
@@ -242,11 +245,11 @@ TurnNewsRules::RandomEvent TurnNewsRules::getRandomEventAction(int MoneyX, std::
             happen(kUnitBands[band].gained, gain);
         }
     } else {
-        const std::int64_t p = drawUpTo(100);
-        const std::int64_t q = drawUpTo(25);
-        const std::int64_t s = drawUpTo(10);
-        const std::int64_t r = drawUpTo(3);
-        const std::size_t band = bandOf(drawUpTo(100));
+        const std::int64_t p = drawUpTo(random, 100);
+        const std::int64_t q = drawUpTo(random, 25);
+        const std::int64_t s = drawUpTo(random, 10);
+        const std::int64_t r = drawUpTo(random, 3);
+        const std::size_t band = bandOf(drawUpTo(random, 100));
         using D = UnitDraw;
         struct Loss {
             D by;

@@ -31,12 +31,12 @@ void setLevel(IntArray& row, int k, int value) {
 
 namespace spy_pass {
 
-void blameThirdCountry(Zimo_Handler& h, int x, BlameBand band) {
+void blameThirdCountry(Zimo_Handler& h, RandomSource& random, int x, BlameBand band) {
     const int target = h.targetCountry;
     h.getPlayerRelationDataY(target);
     if (h.RPlayerIDY > 0)
         h.targetCountryFrame =
-            Map::selectRandomTargetCountry(h, x, band.lowest - 1, band.highest + 1, x, kPickFromSlotY);
+            Map::selectRandomTargetCountry(h, random, x, band.lowest - 1, band.highest + 1, x, kPickFromSlotY);
     const int blamed = h.targetCountryFrame;
     if (!countries::isCountry(blamed)) {
         h.SpyIndex = SpyCode::FrameOtherCountryFailed;

@@ -2,6 +2,7 @@
 // What a spy mission does beyond the spy rule, for the computer countries' missions and the
 // spy centre's alike: the relations a framing or rigged elections change. Both work on the
 // handler's mission fields and relation slots.
+class RandomSource;
 class Zimo_Handler;
 
 namespace spy_pass {
@@ -19,7 +20,7 @@ inline constexpr BlameBand kSpyCenterBlameBand{4, 10};
 // target lies in the band takes the blame and both their relations drop by DataHolder2 (never
 // below war, status codes kept), which then names that country. Without one the mission is
 // recorded as failed (SpyIndex 18).
-void blameThirdCountry(Zimo_Handler& h, int x, BlameBand band);
+void blameThirdCountry(Zimo_Handler& h, RandomSource& random, int x, BlameBand band);
 
 // After elections of targetCountry rigged by x: the two become allies. Slot X holds x's
 // stored row afterwards.

@@ -35,13 +35,13 @@ struct Treasury {
     int& money;
 };
 
-void takeSpoils(const Treasury& winner, const Treasury& loser) {
-    const int k = Functions::generateNum(kMostRebelsPercent, 1);
+void takeSpoils(RandomSource& random, const Treasury& winner, const Treasury& loser) {
+    const int k = Functions::generateNum(random, kMostRebelsPercent, 1);
     const std::int64_t hundredths = loser.civilians / kHundred;
     winner.civilians = saturatingAdd64(winner.civilians, saturatingMul64(hundredths, kHundred - k));
     winner.rebels = saturatingAdd64(winner.rebels, saturatingMul64(hundredths, k));
     std::int64_t loot = kLootPercent * (static_cast<std::int64_t>(loser.money) / kHundred);
-    if (loot >= kLootLimit) loot = Functions::generateNum(kMostLootDrawn, 1);
+    if (loot >= kLootLimit) loot = Functions::generateNum(random, kMostLootDrawn, 1);
     winner.money = clampToInt32(saturatingAdd64(winner.money, loot));
     loser.civilians = 0;
     loser.money = 0;
@@ -83,19 +83,19 @@ void goHome(LandForce& back, std::int64_t& troops, int& apcs, int& tanks, int& r
 
 }  // namespace
 
-void attackerConquers(Zimo_Handler& h, int A, int D, int P, LandForce& attackerBack) {
+void attackerConquers(Zimo_Handler& h, RandomSource& random, int A, int D, int P, LandForce& attackerBack) {
     annex(h, A, D, h.relationsIDY, &Map::CountryOwnedY);
     goHome(attackerBack, h.TroopsX, h.APCsX, h.TanksX, h.RobotsX, h.ArtilleryX);
-    takeSpoils({h.CiviliansX, h.RebelsX, h.MoneyX}, {h.CiviliansY, h.RebelsY, h.MoneyY});
+    takeSpoils(random, {h.CiviliansX, h.RebelsX, h.MoneyX}, {h.CiviliansY, h.RebelsY, h.MoneyY});
     scoreConquest(P, A, D, h.ScoreX, h.ScoreY);
     Borders::BordersOwnershipUpdate(h, D, h.NewOwnerShip, h.BorderDataX, 0);
     h.BorderDataX = h.BorderDataXFixed;
 }
 
-void defenderConquers(Zimo_Handler& h, int A, int D, int P, int S, LandForce& defenderBack) {
+void defenderConquers(Zimo_Handler& h, RandomSource& random, int A, int D, int P, int S, LandForce& defenderBack) {
     annex(h, D, A, h.relationsIDX, &Map::CountryOwnedX);
     if (S == kLandWar) goHome(defenderBack, h.TroopsY, h.APCsY, h.TanksY, h.RobotsY, h.ArtilleryY);
-    takeSpoils({h.CiviliansY, h.RebelsY, h.MoneyY}, {h.CiviliansX, h.RebelsX, h.MoneyX});
+    takeSpoils(random, {h.CiviliansY, h.RebelsY, h.MoneyY}, {h.CiviliansX, h.RebelsX, h.MoneyX});
     scoreConquest(P, D, A, h.ScoreY, h.ScoreX);
     Borders::BordersOwnershipUpdate(h, A, h.NewOwnerShip, h.BorderDataY, 0);
     h.BorderDataY = h.BorderDataXFixed;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class RandomSource;
 class Zimo_Handler;
 
 namespace total_war {
@@ -35,8 +36,8 @@ Returning readBattleResult(Zimo_Handler& h, const std::vector<std::string>& resu
 // A decisive victory: the loser and all it held are annexed, its civilians and part of its money
 // go to the winner, the score of the human on turn follows, and the winner's border row gains the
 // loser's borders. The winner's land survivors that go home leave `back` at zero.
-void attackerConquers(Zimo_Handler& h, int A, int D, int P, LandForce& attackerBack);
-void defenderConquers(Zimo_Handler& h, int A, int D, int P, int S, LandForce& defenderBack);
+void attackerConquers(Zimo_Handler& h, RandomSource& random, int A, int D, int P, LandForce& attackerBack);
+void defenderConquers(Zimo_Handler& h, RandomSource& random, int A, int D, int P, int S, LandForce& defenderBack);
 
 // After a partial result the side left without a navy against one with a navy is blockaded; the
 // blockade record is stored in every case.

@@ -1,8 +1,8 @@
 #pragma once
 // The chance rules of a country's month whose outcome becomes a general news row: what strong
 // rebels destroy, the random event of a country without rebels, and the settling of a running
-// world mission. The first two are pure functions of their arguments and the game's generator;
-// the month writes their results back. The mission rule works on the handler's mission fields
+// world mission. The first two are pure functions of their arguments and the generator they are
+// given; the month writes their results back. The mission rule works on the handler's mission fields
 // and slot X.
 #include <array>
 #include <cstddef>
@@ -67,20 +67,21 @@ public:
 
     // One random strike of the rebels on a stock (news codes 1063 to 1073); code 0 when nothing
     // happened. Stocks never go below 0.
-    static RebelsAction getRandomRebelsAction(std::int64_t RebelsX, std::int64_t TroopsX, int APCsX, int TanksX,
-                                              int AntiAirX, int ArtilleryX, int JetsX, int HelicoptersX, int ShipsX,
-                                              int SubmarinesX, int BallisticMissilesX, int AntiBallisticMissilesX);
+    static RebelsAction getRandomRebelsAction(RandomSource& random, std::int64_t RebelsX, std::int64_t TroopsX,
+                                              int APCsX, int TanksX, int AntiAirX, int ArtilleryX, int JetsX,
+                                              int HelicoptersX, int ShipsX, int SubmarinesX, int BallisticMissilesX,
+                                              int AntiBallisticMissilesX);
 
     // The month's random event of a country without rebels: money, troops or units won or lost
     // (news codes 1001 to 1060); code 0 when nothing happened. Gains are exact in 64 bits; the
     // caller saturates them into its 32-bit fields.
-    static RandomEvent getRandomEventAction(int MoneyX, std::int64_t CiviliansX, std::int64_t TroopsX, int APCsX,
-                                            int TanksX, int AntiAirX, int ArtilleryX, int JetsX, int HelicoptersX,
-                                            int ShipsX, int SubmarinesX, int BallisticMissilesX,
-                                            int AntiBallisticMissilesX);
+    static RandomEvent getRandomEventAction(RandomSource& random, int MoneyX, std::int64_t CiviliansX,
+                                            std::int64_t TroopsX, int APCsX, int TanksX, int AntiAirX, int ArtilleryX,
+                                            int JetsX, int HelicoptersX, int ShipsX, int SubmarinesX,
+                                            int BallisticMissilesX, int AntiBallisticMissilesX);
 
     // Settles the running world mission of playerID loaded by getWorldMissionsByID: one draw
     // decides, success grants the rewards to slot X, and the mission stops either way (stored).
     // Codes 100000 + k on failure, 200000 + k on success.
-    static Mission getMissionResults(Zimo_Handler& h, int playerID);
+    static Mission getMissionResults(Zimo_Handler& h, RandomSource& random, int playerID);
 };

@@ -18,15 +18,15 @@ void clearResolutionFields(Zimo_Handler& h) {
         *f = 0;
 }
 
-void targetSetsCounterBribe(Zimo_Handler& h) {
+void targetSetsCounterBribe(Zimo_Handler& h, RandomSource& random) {
     if (!countries::isCountry(h.targetCountry)) return;
     h.getPlayingCountryDataY(h.targetCountry);
     if (h.MoneyY < kMoneyForBribes) return;
     // The share is drawn before the rate.
     const std::int64_t pool =
-        std::int64_t{Functions::generateNum(kTargetPoolMax, kTargetPoolMin)} * (h.MoneyY / kMoneyPerBribeStep);
+        std::int64_t{Functions::generateNum(random, kTargetPoolMax, kTargetPoolMin)} * (h.MoneyY / kMoneyPerBribeStep);
     h.resolutionTargetBribe = turn_amounts::clampToInt32(pool);
-    h.resolutionTargetBribeCiv = Functions::generateNum(kBribePerCivMax, kBribePerCivMin);
+    h.resolutionTargetBribeCiv = Functions::generateNum(random, kBribePerCivMax, kBribePerCivMin);
     h.MoneyY = turn_amounts::clampToInt32(std::int64_t{h.MoneyY} - pool);
     h.updatePlayerCountryDataY();
 }

@@ -2,6 +2,7 @@
 // What filing a United Nations resolution does the same way whoever files it, the player on the
 // United Nations screen or a computer country in the world turn: the working fields cleared first,
 // and the target's counter-bribe.
+class RandomSource;
 class Zimo_Handler;
 
 namespace un_proposal {
@@ -13,6 +14,6 @@ void clearResolutionFields(Zimo_Handler& h);
 // sets a drawn share of its money aside as resolutionTargetBribe, then draws the rate
 // resolutionTargetBribeCiv, pays and stores slot Y; poorer, it sets nothing aside. A target that is
 // not a country of the map (an ownership code) answers nothing.
-void targetSetsCounterBribe(Zimo_Handler& h);
+void targetSetsCounterBribe(Zimo_Handler& h, RandomSource& random);
 
 }  // namespace un_proposal

@@ -27,14 +27,14 @@ constexpr int kPickFromSlotY = 1;
 
 }  // namespace
 
-std::vector<std::int64_t> resolve(Zimo_Handler& h, int& landMassX, int& landMassY, std::int64_t missilesToLaunch,
-                                  const computer_war::WarRule& rule) {
+std::vector<std::int64_t> resolve(Zimo_Handler& h, RandomSource& random, int& landMassX, int& landMassY,
+                                  std::int64_t missilesToLaunch, const computer_war::WarRule& rule) {
     landMassX = Map::CountryLandMassX(h, h.PlayerIDX);
     landMassY = Map::CountryLandMassY(h, h.targetCountry);
     const auto attacker = packAttackerArray(h, landMassX, landMassY, missilesToLaunch);
     const auto target = packTargetArray(h);
     const WarRelationRows rows = slotRelationRows(h);
-    return rule ? rule(attacker, target, rows) : War::WarOP(attacker, target, rows);
+    return rule ? rule(attacker, target, rows) : War::WarOP(random, attacker, target, rows);
 }
 
 void blockadeAfterSeaBattle(Zimo_Handler& h, int action) {
@@ -44,11 +44,11 @@ void blockadeAfterSeaBattle(Zimo_Handler& h, int action) {
     h.updateBlockadeData();
 }
 
-bool frameThirdCountry(Zimo_Handler& h, int action) {
+bool frameThirdCountry(Zimo_Handler& h, RandomSource& random, int action) {
     h.targetCountryFrame = 0;
     if (action != WarAction::CommandoAttack || h.WarWin != kWarWon) return false;
     h.targetCountryFrame =
-        Map::selectRandomTargetCountry(h, h.attackerID, kFrameAbove, kFrameBelow, h.attackerID, kPickFromSlotY);
+        Map::selectRandomTargetCountry(h, random, h.attackerID, kFrameAbove, kFrameBelow, h.attackerID, kPickFromSlotY);
     if (h.targetCountryFrame == 0) {
         h.WarWin = kWarLost;
         return false;

@@ -9,14 +9,15 @@
 
 #include "turn/computer_war_operation.h"
 
+class RandomSource;
 class Zimo_Handler;
 
 namespace war_consequences {
 
 // Sets the land masses of both sides, packs the attacker (slot X, launching `missilesToLaunch`)
 // and the target (slot Y), and has the war rule resolve them: `rule`, or War::WarOP when empty.
-std::vector<std::int64_t> resolve(Zimo_Handler& h, int& landMassX, int& landMassY, std::int64_t missilesToLaunch,
-                                  const computer_war::WarRule& rule);
+std::vector<std::int64_t> resolve(Zimo_Handler& h, RandomSource& random, int& landMassX, int& landMassY,
+                                  std::int64_t missilesToLaunch, const computer_war::WarRule& rule);
 
 // A sea power battle that reports the defender blockaded: sets the defender's blockade flag and
 // stores the blockade row. Nothing for any other action or outcome.
@@ -26,7 +27,7 @@ void blockadeAfterSeaBattle(Zimo_Handler& h, int action);
 // the target's relation row of slot Y): the two are at war from now on, in both rows, which are
 // stored here from the working vectors. targetCountryFrame is left 0 for any other action; when
 // no country qualifies the attack counts as lost (WarWin 0). True when a country was framed.
-bool frameThirdCountry(Zimo_Handler& h, int action);
+bool frameThirdCountry(Zimo_Handler& h, RandomSource& random, int action);
 
 // Which of the target's records the store leaves alone: an attack on the own rebels has no
 // separate target, and a target row already stored by a framing stands.

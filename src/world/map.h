@@ -9,6 +9,7 @@
 #include <string>
 
 #include "state/countries.h"
+#include "state/random.h"
 
 class Zimo_Handler;
 
@@ -97,17 +98,17 @@ public:
     static int selectTargetCountryByRelationsX(const Zimo_Handler& h, int greaterFrom, int lowerFrom);
     static int selectTargetCountryJoinWarXY(const Zimo_Handler& h, int playerIDX, int playerIDY);
     // typeCheck 1 picks from relationsDataY, any other value from relationsDataX.
-    static int selectRandomTargetCountry(const Zimo_Handler& h, int playerID, int greaterFrom, int lowerFrom,
-                                         int playingPlayerID, int typeCheck);
-    static int selectRandomTargetCountryX(const Zimo_Handler& h, int playerID, int greaterFrom, int lowerFrom,
-                                          int playingPlayerID);
-    static int selectRandomTargetCountryGiveIndependence(const Zimo_Handler& h, int playerID);
-    static int CountriesAtWarWithNoBorderSeaInvade(const Zimo_Handler& h, int playerID);
-    static int selectRandomWeaponSupplier(const Zimo_Handler& h, int playerID, int weaponType, int RelationsWithUSAX,
-                                          int RelationsWithRussiaX, int RelationsWithEuropeX, int RelationsWithChinaX,
-                                          int TechEnergyX, int TechRoboticsX, int TechAPCsX, int TechTanksX,
-                                          int TechRobotsX, int TechAntiAirX, int TechArtilleryX, int TechJetsX,
-                                          int TechHelicoptersX, int TechShipsX, int TechSubmarinesX,
+    static int selectRandomTargetCountry(const Zimo_Handler& h, RandomSource& random, int playerID, int greaterFrom,
+                                         int lowerFrom, int playingPlayerID, int typeCheck);
+    static int selectRandomTargetCountryX(const Zimo_Handler& h, RandomSource& random, int playerID, int greaterFrom,
+                                          int lowerFrom, int playingPlayerID);
+    static int selectRandomTargetCountryGiveIndependence(const Zimo_Handler& h, RandomSource& random, int playerID);
+    static int CountriesAtWarWithNoBorderSeaInvade(const Zimo_Handler& h, RandomSource& random, int playerID);
+    static int selectRandomWeaponSupplier(const Zimo_Handler& h, RandomSource& random, int playerID, int weaponType,
+                                          int RelationsWithUSAX, int RelationsWithRussiaX, int RelationsWithEuropeX,
+                                          int RelationsWithChinaX, int TechEnergyX, int TechRoboticsX, int TechAPCsX,
+                                          int TechTanksX, int TechRobotsX, int TechAntiAirX, int TechArtilleryX,
+                                          int TechJetsX, int TechHelicoptersX, int TechShipsX, int TechSubmarinesX,
                                           int TechAircraftCarriersX);
 
     // Scratch copy of the row the copying queries examined (entry 0 is 0).

@@ -43,7 +43,7 @@ int lowestQualifying(const Qualifies& qualifies) {
     return 0;
 }
 
-int windowDraw() { return Functions::generateNum(kWindowDrawMax, 1); }
+int windowDraw(RandomSource& random) { return Functions::generateNum(random, kWindowDrawMax, 1); }
 
 Qualifies inBand(const IntArray& row, int playerID, int greaterFrom, int lowerFrom) {
     return [&row, playerID, greaterFrom, lowerFrom](int k) {
@@ -67,9 +67,9 @@ int Map::selectTargetCountryJoinWarXY(const Zimo_Handler& h, int playerIDX, int 
     });
 }
 
-int Map::selectRandomTargetCountry(const Zimo_Handler& h, int playerID, int greaterFrom, int lowerFrom,
-                                   int playingPlayerID, int typeCheck) {
-    const int d = windowDraw();
+int Map::selectRandomTargetCountry(const Zimo_Handler& h, RandomSource& random, int playerID, int greaterFrom,
+                                   int lowerFrom, int playingPlayerID, int typeCheck) {
+    const int d = windowDraw(random);
     const IntArray& row = typeCheck == 1 ? h.relationsDataY : h.relationsDataX;
     relationsIDXX.fill(0);
     for (int k : countries::all()) relationsIDXX[static_cast<std::size_t>(k)] = entry(row, k);
@@ -84,25 +84,25 @@ int Map::selectRandomTargetCountry(const Zimo_Handler& h, int playerID, int grea
     return result;
 }
 
-int Map::selectRandomTargetCountryX(const Zimo_Handler& h, int playerID, int greaterFrom, int lowerFrom,
-                                    int playingPlayerID) {
-    const int d = windowDraw();
+int Map::selectRandomTargetCountryX(const Zimo_Handler& h, RandomSource& random, int playerID, int greaterFrom,
+                                    int lowerFrom, int playingPlayerID) {
+    const int d = windowDraw(random);
     const Qualifies qualifies = inBand(h.relationsIDX, playerID, greaterFrom, lowerFrom);
     int result = windowPick(d, qualifies);
     if (result == 0) result = highestQualifying(qualifies);
     return result == playingPlayerID ? 0 : result;
 }
 
-int Map::selectRandomTargetCountryGiveIndependence(const Zimo_Handler& h, int playerID) {
-    const int d = windowDraw();
+int Map::selectRandomTargetCountryGiveIndependence(const Zimo_Handler& h, RandomSource& random, int playerID) {
+    const int d = windowDraw(random);
     return windowPick(d, [&](int k) {
         const int code = entry(h.relationsIDX, k);
         return k != playerID && RelationEntry::isOwnership(code) && RelationEntry::ownerOf(code) == playerID;
     });
 }
 
-int Map::CountriesAtWarWithNoBorderSeaInvade(const Zimo_Handler& h, int playerID) {
-    const int d = windowDraw();
+int Map::CountriesAtWarWithNoBorderSeaInvade(const Zimo_Handler& h, RandomSource& random, int playerID) {
+    const int d = windowDraw(random);
     const Qualifies qualifies = [&](int k) {
         return k != playerID && entry(h.relationsIDX, k) == 1 && entry(h.BorderCountryIDX, k) == 0;
     };

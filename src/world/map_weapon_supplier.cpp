@@ -23,11 +23,12 @@ bool inH(int type) {
 
 }  // namespace
 
-int Map::selectRandomWeaponSupplier(const Zimo_Handler& h, int playerID, int weaponType, int RelationsWithUSAX,
-                                    int RelationsWithRussiaX, int RelationsWithEuropeX, int RelationsWithChinaX,
-                                    int TechEnergyX, int TechRoboticsX, int TechAPCsX, int TechTanksX, int TechRobotsX,
-                                    int TechAntiAirX, int TechArtilleryX, int TechJetsX, int TechHelicoptersX,
-                                    int TechShipsX, int TechSubmarinesX, int TechAircraftCarriersX) {
+int Map::selectRandomWeaponSupplier(const Zimo_Handler& h, RandomSource& random, int playerID, int weaponType,
+                                    int RelationsWithUSAX, int RelationsWithRussiaX, int RelationsWithEuropeX,
+                                    int RelationsWithChinaX, int TechEnergyX, int TechRoboticsX, int TechAPCsX,
+                                    int TechTanksX, int TechRobotsX, int TechAntiAirX, int TechArtilleryX,
+                                    int TechJetsX, int TechHelicoptersX, int TechShipsX, int TechSubmarinesX,
+                                    int TechAircraftCarriersX) {
     const int t = weaponType;
     // Own production.
     if ((t == kAPCs && TechAPCsX > 3) || (t == kTanks && TechTanksX > 3) ||
@@ -37,7 +38,7 @@ int Map::selectRandomWeaponSupplier(const Zimo_Handler& h, int playerID, int wea
         (t == kAircraftCarriers && TechEnergyX > 0 && TechAircraftCarriersX > 0))
         return playerID;
 
-    const int d = Functions::generateNum(kSupplierDrawMax, 1);
+    const int d = Functions::generateNum(random, kSupplierDrawMax, 1);
 
     // Regional threshold e and power threshold f: a little technology of one's own makes a
     // buyer choosier.

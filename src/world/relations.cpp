@@ -2,410 +2,410 @@
 
 #include "state/functions.h"
 
-int Relations::EgyptRelationsBahrain() { return 8; }
+int Relations::EgyptRelationsBahrain(RandomSource& /*random*/) { return 8; }
 
-int Relations::EgyptRelationsCyprus() { return 8; }
+int Relations::EgyptRelationsCyprus(RandomSource& /*random*/) { return 8; }
 
-int Relations::EgyptRelationsIran(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::EgyptRelationsIran(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::EgyptRelationsIraq() { return Functions::generateNum(9, 7); }
+int Relations::EgyptRelationsIraq(RandomSource& random) { return Functions::generateNum(random, 9, 7); }
 
-int Relations::EgyptRelationsIsrael(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::EgyptRelationsIsrael(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::EgyptRelationsJordan() { return Functions::generateNum(10, 7); }
+int Relations::EgyptRelationsJordan(RandomSource& random) { return Functions::generateNum(random, 10, 7); }
 
-int Relations::EgyptRelationsKuwait() { return Functions::generateNum(9, 7); }
+int Relations::EgyptRelationsKuwait(RandomSource& random) { return Functions::generateNum(random, 9, 7); }
 
-int Relations::EgyptRelationsLebanon() { return 8; }
+int Relations::EgyptRelationsLebanon(RandomSource& /*random*/) { return 8; }
 
-int Relations::EgyptRelationsOman() { return 8; }
+int Relations::EgyptRelationsOman(RandomSource& /*random*/) { return 8; }
 
-int Relations::EgyptRelationsPalestine() { return Functions::generateNum(9, 7); }
+int Relations::EgyptRelationsPalestine(RandomSource& random) { return Functions::generateNum(random, 9, 7); }
 
-int Relations::EgyptRelationsQatar() { return 7; }
+int Relations::EgyptRelationsQatar(RandomSource& /*random*/) { return 7; }
 
-int Relations::EgyptRelationsSaudiArabia() { return Functions::generateNum(10, 9); }
+int Relations::EgyptRelationsSaudiArabia(RandomSource& random) { return Functions::generateNum(random, 10, 9); }
 
-int Relations::EgyptRelationsSyria() { return Functions::generateNum(9, 6); }
+int Relations::EgyptRelationsSyria(RandomSource& random) { return Functions::generateNum(random, 9, 6); }
 
-int Relations::EgyptRelationsTurkey(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::EgyptRelationsTurkey(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::EgyptRelationsUAE() { return Functions::generateNum(10, 9); }
+int Relations::EgyptRelationsUAE(RandomSource& random) { return Functions::generateNum(random, 10, 9); }
 
-int Relations::EgyptRelationsYemen(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::EgyptRelationsYemen(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::BahrainRelationsCyprus() { return 7; }
+int Relations::BahrainRelationsCyprus(RandomSource& /*random*/) { return 7; }
 
-int Relations::BahrainRelationsIran(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::BahrainRelationsIran(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::BahrainRelationsIraq() { return 7; }
+int Relations::BahrainRelationsIraq(RandomSource& /*random*/) { return 7; }
 
-int Relations::BahrainRelationsIsrael() { return Functions::generateNum(9, 7); }
+int Relations::BahrainRelationsIsrael(RandomSource& random) { return Functions::generateNum(random, 9, 7); }
 
-int Relations::BahrainRelationsJordan() { return 7; }
+int Relations::BahrainRelationsJordan(RandomSource& /*random*/) { return 7; }
 
-int Relations::BahrainRelationsKuwait() { return 7; }
+int Relations::BahrainRelationsKuwait(RandomSource& /*random*/) { return 7; }
 
-int Relations::BahrainRelationsLebanon() { return 7; }
+int Relations::BahrainRelationsLebanon(RandomSource& /*random*/) { return 7; }
 
-int Relations::BahrainRelationsPalestine() { return 7; }
+int Relations::BahrainRelationsPalestine(RandomSource& /*random*/) { return 7; }
 
-int Relations::BahrainRelationsOman() { return 7; }
+int Relations::BahrainRelationsOman(RandomSource& /*random*/) { return 7; }
 
-int Relations::BahrainRelationsQatar(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::BahrainRelationsQatar(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::BahrainRelationsSaudi() { return Functions::generateNum(10, 9); }
+int Relations::BahrainRelationsSaudi(RandomSource& random) { return Functions::generateNum(random, 10, 9); }
 
-int Relations::BahrainRelationsSyria(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::BahrainRelationsSyria(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::BahrainRelationsTurkey() { return Functions::generateNum(9, 8); }
+int Relations::BahrainRelationsTurkey(RandomSource& random) { return Functions::generateNum(random, 9, 8); }
 
-int Relations::BahrainRelationsUAE() { return 8; }
+int Relations::BahrainRelationsUAE(RandomSource& /*random*/) { return 8; }
 
-int Relations::BahrainRelationsYemen(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::BahrainRelationsYemen(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::CyprusRelationsIran() { return Functions::generateNum(9, 8); }
+int Relations::CyprusRelationsIran(RandomSource& random) { return Functions::generateNum(random, 9, 8); }
 
-int Relations::CyprusRelationsIraq() { return 7; }
+int Relations::CyprusRelationsIraq(RandomSource& /*random*/) { return 7; }
 
-int Relations::CyprusRelationsIsrael() { return Functions::generateNum(10, 8); }
+int Relations::CyprusRelationsIsrael(RandomSource& random) { return Functions::generateNum(random, 10, 8); }
 
-int Relations::CyprusRelationsJordan() { return Functions::generateNum(9, 8); }
+int Relations::CyprusRelationsJordan(RandomSource& random) { return Functions::generateNum(random, 9, 8); }
 
-int Relations::CyprusRelationsKuwait() { return 7; }
+int Relations::CyprusRelationsKuwait(RandomSource& /*random*/) { return 7; }
 
-int Relations::CyprusRelationsLebanon() { return Functions::generateNum(9, 8); }
+int Relations::CyprusRelationsLebanon(RandomSource& random) { return Functions::generateNum(random, 9, 8); }
 
-int Relations::CyprusRelationsOman() { return Functions::generateNum(9, 8); }
+int Relations::CyprusRelationsOman(RandomSource& random) { return Functions::generateNum(random, 9, 8); }
 
-int Relations::CyprusRelationsPalestine() { return 7; }
+int Relations::CyprusRelationsPalestine(RandomSource& /*random*/) { return 7; }
 
-int Relations::CyprusRelationsQatar() { return Functions::generateNum(9, 8); }
+int Relations::CyprusRelationsQatar(RandomSource& random) { return Functions::generateNum(random, 9, 8); }
 
-int Relations::CyprusRelationsSaudi() { return Functions::generateNum(9, 8); }
+int Relations::CyprusRelationsSaudi(RandomSource& random) { return Functions::generateNum(random, 9, 8); }
 
-int Relations::CyprusRelationsSyria() { return Functions::generateNum(9, 8); }
+int Relations::CyprusRelationsSyria(RandomSource& random) { return Functions::generateNum(random, 9, 8); }
 
-int Relations::CyprusRelationsTurkey(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::CyprusRelationsTurkey(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::CyprusRelationsUAE() { return 7; }
+int Relations::CyprusRelationsUAE(RandomSource& /*random*/) { return 7; }
 
-int Relations::CyprusRelationsYemen() { return 7; }
+int Relations::CyprusRelationsYemen(RandomSource& /*random*/) { return 7; }
 
-int Relations::IranRelationsIraq(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IranRelationsIraq(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IranRelationsIsrael(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IranRelationsIsrael(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IranRelationsJordan(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IranRelationsJordan(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IranRelationsKuwait(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IranRelationsKuwait(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IranRelationsLebanon() { return Functions::generateNum(10, 9); }
+int Relations::IranRelationsLebanon(RandomSource& random) { return Functions::generateNum(random, 10, 9); }
 
-int Relations::IranRelationsOman() { return Functions::generateNum(9, 8); }
+int Relations::IranRelationsOman(RandomSource& random) { return Functions::generateNum(random, 9, 8); }
 
-int Relations::IranRelationsPalestine() { return Functions::generateNum(10, 9); }
+int Relations::IranRelationsPalestine(RandomSource& random) { return Functions::generateNum(random, 10, 9); }
 
-int Relations::IranRelationsQatar() { return Functions::generateNum(10, 9); }
+int Relations::IranRelationsQatar(RandomSource& random) { return Functions::generateNum(random, 10, 9); }
 
-int Relations::IranRelationsSaudi(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IranRelationsSaudi(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IranRelationsSyria() { return Functions::generateNum(10, 9); }
+int Relations::IranRelationsSyria(RandomSource& random) { return Functions::generateNum(random, 10, 9); }
 
-int Relations::IranRelationsTurkey(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IranRelationsTurkey(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IranRelationsUAE(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IranRelationsUAE(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IranRelationsYemen() { return Functions::generateNum(10, 8); }
+int Relations::IranRelationsYemen(RandomSource& random) { return Functions::generateNum(random, 10, 8); }
 
-int Relations::IraqRelationsIsrael(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IraqRelationsIsrael(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IraqRelationsJordan(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IraqRelationsJordan(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IraqRelationsKuwait(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IraqRelationsKuwait(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IraqRelationsLebanon() { return Functions::generateNum(10, 8); }
+int Relations::IraqRelationsLebanon(RandomSource& random) { return Functions::generateNum(random, 10, 8); }
 
-int Relations::IraqRelationsOman() { return 7; }
+int Relations::IraqRelationsOman(RandomSource& /*random*/) { return 7; }
 
-int Relations::IraqRelationsPalestine() { return Functions::generateNum(9, 8); }
+int Relations::IraqRelationsPalestine(RandomSource& random) { return Functions::generateNum(random, 9, 8); }
 
-int Relations::IraqRelationsQatar(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IraqRelationsQatar(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IraqRelationsSaudi(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IraqRelationsSaudi(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IraqRelationsSyria(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IraqRelationsSyria(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IraqRelationsTurkey(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IraqRelationsTurkey(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IraqRelationsUAE(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IraqRelationsUAE(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IraqRelationsYemen(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IraqRelationsYemen(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IsraelRelationsJordan(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IsraelRelationsJordan(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IsraelRelationsKuwait(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IsraelRelationsKuwait(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IsraelRelationsLebanon(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IsraelRelationsLebanon(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IsraelRelationsOman(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IsraelRelationsOman(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IsraelRelationsPalestine(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IsraelRelationsPalestine(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IsraelRelationsQatar(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IsraelRelationsQatar(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IsraelRelationsSaudi(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IsraelRelationsSaudi(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IsraelRelationsSyria(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IsraelRelationsSyria(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IsraelRelationsTurkey(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IsraelRelationsTurkey(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::IsraelRelationsUAE() { return Functions::generateNum(9, 6); }
+int Relations::IsraelRelationsUAE(RandomSource& random) { return Functions::generateNum(random, 9, 6); }
 
-int Relations::IsraelRelationsYemen(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::IsraelRelationsYemen(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::JordanRelationsKuwait(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::JordanRelationsKuwait(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::JordanRelationsLebanon(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::JordanRelationsLebanon(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::JordanRelationsOman(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::JordanRelationsOman(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::JordanRelationsPalestine(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::JordanRelationsPalestine(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::JordanRelationsQatar(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::JordanRelationsQatar(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::JordanRelationsSaudi() { return Functions::generateNum(10, 8); }
+int Relations::JordanRelationsSaudi(RandomSource& random) { return Functions::generateNum(random, 10, 8); }
 
-int Relations::JordanRelationsSyria(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::JordanRelationsSyria(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::JordanRelationsTurkey(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::JordanRelationsTurkey(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::JordanRelationsUAE() { return Functions::generateNum(9, 8); }
+int Relations::JordanRelationsUAE(RandomSource& random) { return Functions::generateNum(random, 9, 8); }
 
-int Relations::JordanRelationsYemen(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::JordanRelationsYemen(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::KuwaitRelationsLebanon() { return 7; }
+int Relations::KuwaitRelationsLebanon(RandomSource& /*random*/) { return 7; }
 
-int Relations::KuwaitRelationsOman() { return Functions::generateNum(9, 7); }
+int Relations::KuwaitRelationsOman(RandomSource& random) { return Functions::generateNum(random, 9, 7); }
 
-int Relations::KuwaitRelationsPalestine() { return 7; }
+int Relations::KuwaitRelationsPalestine(RandomSource& /*random*/) { return 7; }
 
-int Relations::KuwaitRelationsQatar(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::KuwaitRelationsQatar(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::KuwaitRelationsSaudi(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::KuwaitRelationsSaudi(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::KuwaitRelationsSyria() { return Functions::generateNum(9, 6); }
+int Relations::KuwaitRelationsSyria(RandomSource& random) { return Functions::generateNum(random, 9, 6); }
 
-int Relations::KuwaitRelationsTurkey() { return Functions::generateNum(9, 7); }
+int Relations::KuwaitRelationsTurkey(RandomSource& random) { return Functions::generateNum(random, 9, 7); }
 
-int Relations::KuwaitRelationsUAE() { return Functions::generateNum(10, 9); }
+int Relations::KuwaitRelationsUAE(RandomSource& random) { return Functions::generateNum(random, 10, 9); }
 
-int Relations::KuwaitRelationsYemen(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::KuwaitRelationsYemen(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::LebanonRelationsOman() { return 7; }
+int Relations::LebanonRelationsOman(RandomSource& /*random*/) { return 7; }
 
-int Relations::LebanonRelationsPalestine() { return Functions::generateNum(10, 7); }
+int Relations::LebanonRelationsPalestine(RandomSource& random) { return Functions::generateNum(random, 10, 7); }
 
-int Relations::LebanonRelationsQatar(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::LebanonRelationsQatar(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::LebanonRelationsSaudi(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::LebanonRelationsSaudi(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::LebanonRelationsSyria(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::LebanonRelationsSyria(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::LebanonRelationsTurkey(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::LebanonRelationsTurkey(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::LebanonRelationsUAE(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::LebanonRelationsUAE(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::LebanonRelationsYemen() { return Functions::generateNum(10, 7); }
+int Relations::LebanonRelationsYemen(RandomSource& random) { return Functions::generateNum(random, 10, 7); }
 
-int Relations::OmanRelationsPalestine() { return Functions::generateNum(9, 8); }
+int Relations::OmanRelationsPalestine(RandomSource& random) { return Functions::generateNum(random, 9, 8); }
 
-int Relations::OmanRelationsQatar(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::OmanRelationsQatar(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::OmanRelationsSaudi(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::OmanRelationsSaudi(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::OmanRelationsSyria() { return 7; }
+int Relations::OmanRelationsSyria(RandomSource& /*random*/) { return 7; }
 
-int Relations::OmanRelationsTurkey() { return 7; }
+int Relations::OmanRelationsTurkey(RandomSource& /*random*/) { return 7; }
 
-int Relations::OmanRelationsUAE(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::OmanRelationsUAE(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::OmanRelationsYemen(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::OmanRelationsYemen(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::PalestineRelationsQatar() { return Functions::generateNum(9, 8); }
+int Relations::PalestineRelationsQatar(RandomSource& random) { return Functions::generateNum(random, 9, 8); }
 
-int Relations::PalestineRelationsSaudi(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::PalestineRelationsSaudi(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::PalestineRelationsSyria(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::PalestineRelationsSyria(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::PalestineRelationsTurkey() { return Functions::generateNum(10, 8); }
+int Relations::PalestineRelationsTurkey(RandomSource& random) { return Functions::generateNum(random, 10, 8); }
 
-int Relations::PalestineRelationsUAE(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::PalestineRelationsUAE(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::PalestineRelationsYemen(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::PalestineRelationsYemen(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::QatarRelationsSaudi(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::QatarRelationsSaudi(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::QatarRelationsSyria(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::QatarRelationsSyria(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::QatarRelationsTurkey() { return Functions::generateNum(10, 9); }
+int Relations::QatarRelationsTurkey(RandomSource& random) { return Functions::generateNum(random, 10, 9); }
 
-int Relations::QatarRelationsUAE(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::QatarRelationsUAE(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::QatarRelationsYemen(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::QatarRelationsYemen(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::SaudiRelationsSyria(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::SaudiRelationsSyria(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::SaudiRelationsTurkey() { return Functions::generateNum(9, 7); }
+int Relations::SaudiRelationsTurkey(RandomSource& random) { return Functions::generateNum(random, 9, 7); }
 
-int Relations::SaudiRelationsUAE() { return Functions::generateNum(10, 9); }
+int Relations::SaudiRelationsUAE(RandomSource& random) { return Functions::generateNum(random, 10, 9); }
 
-int Relations::SaudiRelationsYemen(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::SaudiRelationsYemen(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::SyriaRelationsTurkey(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::SyriaRelationsTurkey(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::SyriaRelationsUAE(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::SyriaRelationsUAE(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }
 
-int Relations::SyriaRelationsYemen() { return Functions::generateNum(9, 8); }
+int Relations::SyriaRelationsYemen(RandomSource& random) { return Functions::generateNum(random, 9, 8); }
 
-int Relations::TurkeyRelationsUAE() { return Functions::generateNum(9, 7); }
+int Relations::TurkeyRelationsUAE(RandomSource& random) { return Functions::generateNum(random, 9, 7); }
 
-int Relations::TurkeyRelationsYemen() { return 7; }
+int Relations::TurkeyRelationsYemen(RandomSource& /*random*/) { return 7; }
 
-int Relations::UAERelationsYemen(int difficultySelectedMax, int difficultySelectedMin) {
-    return Functions::generateNum(difficultySelectedMax, difficultySelectedMin);
+int Relations::UAERelationsYemen(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin) {
+    return Functions::generateNum(random, difficultySelectedMax, difficultySelectedMin);
 }

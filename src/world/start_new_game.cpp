@@ -8,6 +8,7 @@
 #include "state/constants.h"
 #include "state/countries.h"
 #include "state/database.h"
+#include "state/random.h"
 #include "state/zimo_handler.h"
 #include "world/borders.h"
 #include "world/create_regions_in_db.h"
@@ -117,8 +118,8 @@ void StartNewGame::prepareBuild(Zimo_Handler& h) {
 
 void StartNewGame::show(int value) { shownProgress = value; }
 
-void StartNewGame::buildTables(Zimo_Handler& h) {
-    StartNewGameRelationsBuild::BeginJob(*h.db);
+void StartNewGame::buildTables(Zimo_Handler& h, RandomSource& random) {
+    StartNewGameRelationsBuild::BeginJob(*h.db, random);
     show(progressBar);
     progressBar += kAfterRelations;
 
@@ -147,7 +148,7 @@ void StartNewGame::buildTables(Zimo_Handler& h) {
         for (int n = 1; n <= 8; ++n) countrySelect(n) = h.countrySelect(n);
     }
 
-    progressBar += StartNewGameZombies::createZombies(h, h.selectedDifficultyDone, selectedZombieCountryID,
+    progressBar += StartNewGameZombies::createZombies(h, random, h.selectedDifficultyDone, selectedZombieCountryID,
                                                       typeOfGamePlaying, countrySelect1, countrySelect2, countrySelect3,
                                                       countrySelect4, countrySelect5, countrySelect6, countrySelect7,
                                                       countrySelect8, h.selectedCountryDone);
@@ -179,7 +180,7 @@ void StartNewGame::buildTables(Zimo_Handler& h) {
 engine::Routine StartNewGame::loadFirstGameData() {
     show(progressBar + kFirstFrameShown);
     co_await engine::NextFrame{};
-    buildTables(*handler);
+    buildTables(*handler, gameRandom());
 }
 
 void StartNewGame::onEnable() {

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 
+class RandomSource;
 class Zimo_Handler;
 
 class StartNewGame : public engine::ComponentOf<StartNewGame> {
@@ -40,7 +41,7 @@ public:
     // band, h's turn scratch, progress 0, and fresh scratch in every world holder.
     static void prepareBuild(Zimo_Handler& h);
     // Everything the second frame builds into h's store, raising progressBar by 354 in all.
-    static void buildTables(Zimo_Handler& h);
+    static void buildTables(Zimo_Handler& h, RandomSource& random);
 
     // The min and max starting level of the pairs that follow the difficulty (aggressiveness
     // counts only for the custom game, difficulty 7).

@@ -154,8 +154,8 @@ constexpr int kProgress = 10;
 struct Pair {
     int c, k;
     int* kept;
-    int (*own)();
-    int (*banded)(int difficultySelectedMax, int difficultySelectedMin);
+    int (*own)(RandomSource& random);
+    int (*banded)(RandomSource& random, int difficultySelectedMax, int difficultySelectedMin);
 };
 
 // Every pair once, lower id first; the order only fixes the sequence of draws.
@@ -314,9 +314,10 @@ int StartNewGameRelationsBuild::keptLevel(int c, int k) {
     return 0;
 }
 
-void StartNewGameRelationsBuild::BeginJob(Database& db) {
+void StartNewGameRelationsBuild::BeginJob(Database& db, RandomSource& random) {
     for (const Pair& p : pairs())
-        *p.kept = p.own ? p.own() : p.banded(StartNewGame::difficultySelectedMax, StartNewGame::difficultySelectedMin);
+        *p.kept = p.own ? p.own(random)
+                        : p.banded(random, StartNewGame::difficultySelectedMax, StartNewGame::difficultySelectedMin);
     db.addRelationsData(std::make_shared<TblRelations>(0, db.getFreshArray()));
     for (int c : countries::all()) {
         IntArray row = db.getFreshArray();

@@ -3,12 +3,13 @@
 // 0 to 17: row 0 all zeros; row c holds 100 in its own entry and the pair's level elsewhere, the
 // same level in both rows of a pair.
 class Database;
+class RandomSource;
 
 class StartNewGameRelationsBuild {
 public:
-    // Draws the 136 levels (with StartNewGame's difficulty band), appends the 18 rows to db and adds
+    // Draws the 136 levels from random (with StartNewGame's difficulty band), appends the 18 rows to db and adds
     // 10 to StartNewGame::progressBar.
-    static void BeginJob(Database& db);
+    static void BeginJob(Database& db, RandomSource& random);
     // The level of the pair c, k kept by the last build (100 on the diagonal, 0 outside 1-17).
     static int keptLevel(int c, int k);
 

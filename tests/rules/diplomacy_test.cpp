@@ -48,8 +48,8 @@ protected:
         handler.getPlayerRelationDataX(kActor);
         handler.getPlayerRelationDataY(kTarget);
         handler.getBlockadeData();
-        return Diplomacy::PlayerUpdateDiplomacy(handler, kActor, money, score, sent, kTarget, targetMoney, op, human,
-                                                typeOfGame);
+        return Diplomacy::PlayerUpdateDiplomacy(handler, gameRandom(), kActor, money, score, sent, kTarget, targetMoney,
+                                                op, human, typeOfGame);
     }
 
     // The levels the rule left in the slots: the actor's towards the target, the target's towards the actor.
@@ -241,7 +241,8 @@ TEST_F(DiplomacyOperations, TheRuleWorksOnCopiesAndLeavesTheStoredRowsAlone) {
     const IntArray loadedActorRow = handler.relationsDataX;
     handler.getPlayerRelationDataY(kTarget);
     handler.getBlockadeData();
-    Diplomacy::PlayerUpdateDiplomacy(handler, kActor, 9000, 0, 0, kTarget, 0, Op::SourRelations, false, kSingle);
+    Diplomacy::PlayerUpdateDiplomacy(handler, gameRandom(), kActor, 9000, 0, 0, kTarget, 0, Op::SourRelations, false,
+                                     kSingle);
     EXPECT_FALSE(handler.relationsDataX.sameArrayAs(loadedActorRow));
     EXPECT_EQ(relationRow(kActor)[kTarget], 6);
     EXPECT_EQ(relationRow(kTarget)[kActor], 6);
@@ -270,7 +271,8 @@ TEST_F(WithoutBlockadeRow, TheFlagsAreAllZero) {
     draws().queue(700);
     handler.getPlayerRelationDataX(kActor);
     handler.getPlayerRelationDataY(kTarget);
-    Diplomacy::PlayerUpdateDiplomacy(handler, kActor, 5000, 0, 0, kTarget, 0, Op::CeaseFire, false, kSingle);
+    Diplomacy::PlayerUpdateDiplomacy(handler, gameRandom(), kActor, 5000, 0, 0, kTarget, 0, Op::CeaseFire, false,
+                                     kSingle);
     EXPECT_EQ(handler.BlockadeData.toVector(), std::vector<int>(18, 0));
     EXPECT_EQ(handler.relationsDataY[kActor], 2);
 }
@@ -316,8 +318,8 @@ protected:
         handler.getPlayerRelationDataT(kActor);
         handler.getPlayerRelationDataY(kTarget);
         handler.getBlockadeData();
-        return Diplomacy::RelationsUpdate(handler, kActor, 9000, kTarget, 400, op, improve, ceaseFireData, threatenData,
-                                          totalPrice, human, 2);
+        return Diplomacy::RelationsUpdate(handler, gameRandom(), kActor, 9000, kTarget, 400, op, improve, ceaseFireData,
+                                          threatenData, totalPrice, human, 2);
     }
     std::pair<int, int> rowTLevels() const { return {handler.relationsDataT[kTarget], handler.relationsDataY[kActor]}; }
 };
@@ -374,7 +376,7 @@ TEST_F(AnsweredOperations, TypeCheckOneWorksOnSlotXAndLeavesSlotT) {
     handler.getPlayerRelationDataX(kActor);
     handler.getPlayerRelationDataY(kTarget);
     handler.getBlockadeData();
-    Diplomacy::RelationsUpdate(handler, kActor, 0, kTarget, 0, Op::SignAlliance, 0, 0, 0, 0, true, 1);
+    Diplomacy::RelationsUpdate(handler, gameRandom(), kActor, 0, kTarget, 0, Op::SignAlliance, 0, 0, 0, 0, true, 1);
     EXPECT_EQ(handler.relationsDataX[kTarget], 10);
     EXPECT_EQ(handler.relationsDataY[kActor], 10);
     EXPECT_TRUE(handler.relationsDataT.sameArrayAs(slotT));

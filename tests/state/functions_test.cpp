@@ -186,6 +186,17 @@ TEST(FunctionsDraws, LongBoundsAreBroughtInto32Bits) {
     EXPECT_EQ(scripted.source().asked, (std::vector<Range>{{1, kMax32}, {0, 10}, {9, 9}}));
 }
 
+TEST(FunctionsDraws, AGivenSourceIsDrawnInsteadOfTheGames) {
+    ScopedGameRandom game;  // nothing queued: a draw from it throws
+    ScriptedRandom given;
+    given.queue({7, 100, kMax32});
+    EXPECT_EQ(Functions::generateNum(given, 10, 1), 7);
+    EXPECT_EQ(Functions::generateRandNum(given, 1, 100), 100);
+    EXPECT_EQ(Functions::generateNumLong(given, 5'000'000'000, 1), std::int64_t{kMax32});
+    EXPECT_EQ(given.asked, (std::vector<Range>{{1, 10}, {1, 100}, {1, kMax32}}));
+    EXPECT_TRUE(game.source().asked.empty());
+}
+
 TEST(FunctionsDraws, RandomStringDrawsItsLengthThenEachCharacter) {
     ScopedGameRandom scripted;
     auto& dice = scripted.source();

@@ -1,5 +1,6 @@
 #include "support/new_game.h"
 
+#include "state/random.h"
 #include "state/zimo_handler.h"
 #include "world/start_new_game.h"
 
@@ -12,7 +13,7 @@ void build(Zimo_Handler& handler, int country, int difficulty, int scenario) {
     handler.gameScenario = scenario;
     handler.addSandBoxInformation();  // the builder reads the settings back from the sandbox row
     StartNewGame::prepareBuild(handler);
-    StartNewGame::buildTables(handler);
+    StartNewGame::buildTables(handler, gameRandom());
 }
 
 }  // namespace newgame

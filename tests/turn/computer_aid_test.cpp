@@ -130,7 +130,7 @@ TEST_F(AssistanceTest, EveryStockAboveItsThresholdGivesUpToTPercent) {
     relate(3, 10, 1);  // two wars: t is drawn
     queue({3, 30, 21, 1, 15, 12, 4, 6, 5});
     loadX();
-    ComputerAid::giveMilitaryAssistance(handler, kX);
+    ComputerAid::giveMilitaryAssistance(handler, gameRandom(), kX);
 
     EXPECT_EQ(draws().asked,
               (std::vector<Range>{{1, 5}, {1, 30}, {1, 21}, {1, 24}, {1, 15}, {1, 12}, {1, 12}, {1, 6}, {1, 9}}));
@@ -146,7 +146,7 @@ TEST_F(AssistanceTest, FriendWithFiveWarsOrMoreGetsTheLargestShareUndrawn) {
     setStat(kX, S::APCs, 2'000);
     queue({100});
     loadX();
-    ComputerAid::giveMilitaryAssistance(handler, kX);
+    ComputerAid::giveMilitaryAssistance(handler, gameRandom(), kX);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 100}}));
     EXPECT_EQ(statOf(3, S::APCs), 100);
 }
@@ -157,7 +157,7 @@ TEST_F(AssistanceTest, StocksAtTheirThresholdGiveNothing) {
     setStat(kX, S::Submarines, 250);
     queue({5});
     loadX();
-    ComputerAid::giveMilitaryAssistance(handler, kX);
+    ComputerAid::giveMilitaryAssistance(handler, gameRandom(), kX);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 5}}));
     EXPECT_TRUE(news().empty());
     EXPECT_EQ(statOf(kX, S::APCs), 1'000);
@@ -167,11 +167,11 @@ TEST_F(AssistanceTest, NoAssistanceWhileAtWarOrToAFriendAtPeace) {
     setStat(kX, S::APCs, 2'000);
     relate(kX, 12, 1);
     loadX();
-    ComputerAid::giveMilitaryAssistance(handler, kX);
+    ComputerAid::giveMilitaryAssistance(handler, gameRandom(), kX);
     relate(kX, 12, 5);
     relate(3, 9, 5);
     loadX();
-    ComputerAid::giveMilitaryAssistance(handler, kX);
+    ComputerAid::giveMilitaryAssistance(handler, gameRandom(), kX);
     EXPECT_TRUE(draws().asked.empty());
     EXPECT_TRUE(news().empty());
 }
@@ -188,7 +188,7 @@ protected:
     }
     void ask() {
         loadX();
-        ComputerAid::askForHelp(handler, kX);
+        ComputerAid::askForHelp(handler, gameRandom(), kX);
     }
 };
 
@@ -318,7 +318,7 @@ protected:
         setStat(kX, S::APCs, 300);
         queue({windowDraw});
         loadX();
-        ComputerAid::giveIndependence(handler, kX, busy);
+        ComputerAid::giveIndependence(handler, gameRandom(), kX, busy);
     }
 };
 
@@ -396,17 +396,17 @@ TEST_F(IndependenceTest, WithThreeAnnexedCountriesOnlyTheHitWindowIsFreed) {
 TEST_F(IndependenceTest, NeverInTheZombiesModeAtWarOrWithoutThePrice) {
     stored(kX)->Difficulty = 8;
     loadX();
-    ComputerAid::giveIndependence(handler, kX, false);
+    ComputerAid::giveIndependence(handler, gameRandom(), kX, false);
     stored(kX)->Difficulty = 2;
     loadX();
-    ComputerAid::giveIndependence(handler, kX, true);
+    ComputerAid::giveIndependence(handler, gameRandom(), kX, true);
     setStat(kX, S::APCs, 249);
     loadX();
-    ComputerAid::giveIndependence(handler, kX, false);
+    ComputerAid::giveIndependence(handler, gameRandom(), kX, false);
     setStat(kX, S::APCs, 300);
     setStat(kX, S::Civilians, 999'999);
     loadX();
-    ComputerAid::giveIndependence(handler, kX, false);
+    ComputerAid::giveIndependence(handler, gameRandom(), kX, false);
     EXPECT_TRUE(draws().asked.empty());
     EXPECT_TRUE(news().empty());
 }

@@ -186,7 +186,7 @@ TEST_P(BudgetTechnologyTest, DrawPicksBandThenFallback) {
     draws().queue(c.draw);
     int budget = c.budget;
 
-    ComputerPurchases::buyBudgetTechnology(handler, kX, budget);
+    ComputerPurchases::buyBudgetTechnology(handler, gameRandom(), kX, budget);
 
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 1000}}));
     EXPECT_TRUE(draws().queued.empty());
@@ -399,7 +399,7 @@ TEST_F(PurchasesTest, WelfareReturnsAllRebelsToTheCivilians) {
     handler.RebelsX = 30'000;
     draws().queue(380);
     int budget = 1'000;
-    ComputerPurchases::buyBudgetTechnology(handler, kX, budget);
+    ComputerPurchases::buyBudgetTechnology(handler, gameRandom(), kX, budget);
     EXPECT_EQ(handler.TechWelfareX, 6);
     EXPECT_EQ(handler.CiviliansX, 1'030'000);
     EXPECT_EQ(handler.RebelsX, 0);
@@ -424,7 +424,7 @@ TEST_P(InternationalRelationsTest, RaisesOneSuperpowerRelation) {
     for (std::size_t i = 0; i < 4; ++i) *relations[i] = c.before[i];
     draws().queue(401);
     int budget = 1'000;
-    ComputerPurchases::buyBudgetTechnology(handler, kX, budget);
+    ComputerPurchases::buyBudgetTechnology(handler, gameRandom(), kX, budget);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(*relations[i], c.after[i]) << i;
     EXPECT_EQ(budget, 100);
 }
@@ -513,7 +513,7 @@ TEST_P(MilitaryTechnologyTest, DrawPicksBandThenFallbackList) {
     draws().queue(c.draw);
     int budget = c.budget;
 
-    ComputerPurchases::buyMilitaryTechnology(handler, kX, budget);
+    ComputerPurchases::buyMilitaryTechnology(handler, gameRandom(), kX, budget);
 
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 1000}}));
     EXPECT_TRUE(draws().queued.empty());
@@ -719,7 +719,7 @@ TEST_P(WeaponsBatchTest, BuysOneBatch) {
     for (std::int32_t d : c.draws) draws().queue(d);
     int budget = c.budget;
 
-    ComputerPurchases::buyWeapons(handler, kX, budget);
+    ComputerPurchases::buyWeapons(handler, gameRandom(), kX, budget);
 
     EXPECT_EQ(draws().asked, c.asked);
     EXPECT_TRUE(draws().queued.empty());
@@ -828,7 +828,7 @@ TEST_F(WeaponsTest, BlockadeAtWarBuysNothing) {
     atWar(handler);
     handler.TechAPCsX = 5;
     int budget = 1'000;
-    ComputerPurchases::buyWeapons(handler, kX, budget);
+    ComputerPurchases::buyWeapons(handler, gameRandom(), kX, budget);
     EXPECT_TRUE(draws().asked.empty());
     EXPECT_EQ(handler.APCsX, 0);
     EXPECT_EQ(budget, 1'000);
@@ -841,7 +841,7 @@ TEST_F(WeaponsTest, ShortBlockadeRowIsReadAsNoBlockade) {
     handler.TechAPCsX = 5;
     draws().queue(1);
     int budget = 1'000;
-    ComputerPurchases::buyWeapons(handler, kX, budget);
+    ComputerPurchases::buyWeapons(handler, gameRandom(), kX, budget);
     EXPECT_EQ(handler.APCsX, 333);
     EXPECT_EQ(budget, 1);
 }
@@ -851,7 +851,7 @@ TEST_F(WeaponsTest, ArmsRestrictionInForceBuysNothing) {
     handler.TechAPCsX = 5;
     draws().queue(46);
     int budget = 1'000;
-    ComputerPurchases::buyWeapons(handler, kX, budget);
+    ComputerPurchases::buyWeapons(handler, gameRandom(), kX, budget);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 100}}));
     EXPECT_EQ(handler.APCsX, 0);
     EXPECT_EQ(budget, 1'000);
@@ -864,7 +864,7 @@ TEST_F(WeaponsTest, RestrictionAwaitingVoteOrOtherTypeDoesNotClose) {
     handler.TechAPCsX = 5;
     draws().queue({46, 1});
     int budget = 1'000;
-    ComputerPurchases::buyWeapons(handler, kX, budget);
+    ComputerPurchases::buyWeapons(handler, gameRandom(), kX, budget);
     EXPECT_EQ(handler.APCsX, 333);
 }
 

@@ -85,7 +85,7 @@ protected:
     }
 
     void carryOut() {
-        computer_war::carryOut(handler, landMassX, landMassY,
+        computer_war::carryOut(handler, gameRandom(), landMassX, landMassY,
                                [this](const auto& a, const auto& t, const auto& rows) { return fakeRule(a, t, rows); });
     }
 
@@ -231,7 +231,7 @@ TEST_F(WarOperationTest, TheAttackOnTheOwnRebelsStoresTheCountryOnceFromTheAttac
     prepare(kIraq, kIraq, WarAction::RebelsAttack);
 
     PassTurnStart::LandMassX = PassTurnStart::LandMassY = -1;
-    computer_war::carryOut(handler, PassTurnStart::LandMassX, PassTurnStart::LandMassY,
+    computer_war::carryOut(handler, gameRandom(), PassTurnStart::LandMassX, PassTurnStart::LandMassY,
                            [this](const auto& a, const auto& t, const auto& rows) { return fakeRule(a, t, rows); });
 
     EXPECT_EQ(ruleCalls, 1);
@@ -507,7 +507,7 @@ TEST_F(WarOperationTest, TheWarPassEntryResolvesACyberAttackWithTheWarRule) {
     setCountry(kKuwait, 2'000'000, {{S::TechTanks, 30}, {S::TechJets, 30}, {S::TechTroops, 30}});
     prepare(kPalestine, kKuwait, WarAction::CyberAttack);
 
-    PassTurnWarsStart::WarOperationSent(handler);
+    PassTurnWarsStart::WarOperationSent(handler, gameRandom());
 
     EXPECT_EQ(handler.attackerID, kPalestine);
     EXPECT_EQ(handler.defenderID, kKuwait);

@@ -76,7 +76,7 @@ protected:
         handler.getZombiesData();
         handler.CeaseFireData = 0;
         handler.TargetID = 0;
-        ComputerDiplomacy::run(handler, kX, R, warsAtBudgetSplit);
+        ComputerDiplomacy::run(handler, gameRandom(), kX, R, warsAtBudgetSplit);
         return R;
     }
 

@@ -139,7 +139,7 @@ TEST_F(MissionResultsTest, ProgressAtTheRangeAlwaysSucceedsWithItsRewards) {
         draws().queue(c.range);
         if (c.amountOfDraw > 0) draws().queue(c.amountOfDraw);
 
-        const auto result = TurnNewsRules::getMissionResults(handler, kCountry);
+        const auto result = TurnNewsRules::getMissionResults(handler, gameRandom(), kCountry);
 
         std::vector<Range> asked{{1, c.range}};
         if (c.amountOfDraw > 0) asked.push_back({100, 50000});
@@ -156,7 +156,7 @@ TEST_F(MissionResultsTest, ProgressAtTheRangeAlwaysSucceedsWithItsRewards) {
 TEST_F(MissionResultsTest, ProgressBelowTheDrawFailsAndChangesNothingElse) {
     runMission(9, 1);
     draws().queue(2);
-    const auto result = TurnNewsRules::getMissionResults(handler, kCountry);
+    const auto result = TurnNewsRules::getMissionResults(handler, gameRandom(), kCountry);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 1000}}));
     EXPECT_EQ(result, (TurnNewsRules::Mission{100009, 0, 0}));
     EXPECT_EQ(handler.MoneyX, 1000);
@@ -169,7 +169,7 @@ TEST_F(MissionResultsTest, ProgressBelowTheDrawFailsAndChangesNothingElse) {
 TEST_F(MissionResultsTest, TheSmallestProgressStillWinsOnADrawOfOne) {
     runMission(3, 1);
     draws().queue(1);
-    const auto result = TurnNewsRules::getMissionResults(handler, kCountry);
+    const auto result = TurnNewsRules::getMissionResults(handler, gameRandom(), kCountry);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 1000000}}));
     EXPECT_EQ(result[MissionResult::newsCode], 200003);
 }
@@ -177,7 +177,7 @@ TEST_F(MissionResultsTest, TheSmallestProgressStillWinsOnADrawOfOne) {
 TEST_F(MissionResultsTest, ProgressAboveTheRangeSucceeds) {
     runMission(1, 2000000);
     draws().queue(7500);
-    EXPECT_EQ(TurnNewsRules::getMissionResults(handler, kCountry)[MissionResult::newsCode], 200001);
+    EXPECT_EQ(TurnNewsRules::getMissionResults(handler, gameRandom(), kCountry)[MissionResult::newsCode], 200001);
 }
 
 TEST_F(MissionResultsTest, RelationRewardsImproveEveryCountrysStandingAndReloadTheOwnRow) {
@@ -190,7 +190,7 @@ TEST_F(MissionResultsTest, RelationRewardsImproveEveryCountrysStandingAndReloadT
         }
         runMission(k, range);
         draws().queue(range);
-        TurnNewsRules::getMissionResults(handler, kCountry);
+        TurnNewsRules::getMissionResults(handler, gameRandom(), kCountry);
         EXPECT_EQ(relationRow(8)[kCountry], level) << k;
         EXPECT_EQ(relationRow(kCountry)[8], level) << k;
         EXPECT_EQ(handler.RPlayerIDX, kCountry) << k;
@@ -203,7 +203,7 @@ TEST_F(MissionResultsTest, AMissionNumberOutsideTheTwelveFails) {
         runMission(13, 0);
         draws().asked.clear();
         draws().queue(drawn);
-        const auto result = TurnNewsRules::getMissionResults(handler, kCountry);
+        const auto result = TurnNewsRules::getMissionResults(handler, gameRandom(), kCountry);
         EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 0}}));
         EXPECT_EQ(result, (TurnNewsRules::Mission{100013, 0, 0}));
         EXPECT_EQ(stored().missionSelected, 0);
@@ -215,7 +215,7 @@ TEST_F(MissionResultsTest, TheMonthReportsTheOutcomeWithTheMoneyGained) {
     handler.actualTurnNumber = 4;
     runMission(9, 1000);
     draws().queue({1000, 450});
-    month_steps::settleWorldMission(handler, kCountry);
+    month_steps::settleWorldMission(handler, gameRandom(), kCountry);
     const auto news = db.getGeneralNewsID(kCountry);
     ASSERT_EQ(news.size(), 1u);
     EXPECT_EQ(news.at(0)->NewsType, 200009);
@@ -224,9 +224,9 @@ TEST_F(MissionResultsTest, TheMonthReportsTheOutcomeWithTheMoneyGained) {
 }
 
 TEST_F(MissionResultsTest, NoRunningMissionMeansNoDrawAndNoNews) {
-    month_steps::settleWorldMission(handler, kCountry);  // no row at all
+    month_steps::settleWorldMission(handler, gameRandom(), kCountry);  // no row at all
     runMission(0, 1);
-    month_steps::settleWorldMission(handler, kCountry);
+    month_steps::settleWorldMission(handler, gameRandom(), kCountry);
     EXPECT_TRUE(draws().asked.empty());
     EXPECT_TRUE(db.getGeneralNewsID(kCountry).empty());
 }

@@ -257,7 +257,7 @@ protected:
 TEST_F(AlliesTest, NoEnemyChangesOnlyTheOperationFields) {
     handler.RelationsOP = 7, handler.MoneySent = 9, handler.TargetAllyID = 4;
     loadX(3);
-    PassTurnFunctions::alliesGoingToWar(handler, 1);
+    PassTurnFunctions::alliesGoingToWar(handler, gameRandom(), 1);
     EXPECT_EQ(handler.TargetAllyID, 0);
     EXPECT_EQ(handler.RelationsOP, 2);
     EXPECT_EQ(handler.MoneySent, 0);
@@ -278,7 +278,7 @@ TEST_F(AlliesTest, EveryCountryDrawsAndOnlyWillingAlliesAct) {
     std::vector<int> rolls(17, 25);
     rolls[8] = 24;  // country 9
     for (int r : rolls) draws().queue(r);
-    PassTurnFunctions::alliesGoingToWar(handler, 1);
+    PassTurnFunctions::alliesGoingToWar(handler, gameRandom(), 1);
     EXPECT_EQ(draws().asked, std::vector<Range>(17, Range{1, 100}));
     EXPECT_EQ(handler.TargetAllyID, 8);
     const auto news = db.getRelationsNews();
@@ -297,7 +297,7 @@ TEST_F(AlliesTest, OperationIsWrittenAsNewsWithItsData) {
     handler.RelationsOP = 10;
     handler.MoneySent = 500;
     draws().queue(500);
-    PassTurnFunctions::RelationsUpdateSent(handler, 4, 9);
+    PassTurnFunctions::RelationsUpdateSent(handler, gameRandom(), 4, 9);
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 1001}}));
     EXPECT_EQ(statOf(9, S::Money), 500);  // both countries are stored
     const auto news = db.getRelationsNews();
@@ -315,7 +315,7 @@ TEST_F(AlliesTest, OperationIsWrittenAsNewsWithItsData) {
 
 TEST_F(AlliesTest, ADeclarationOfWarStoresBothRelationRows) {
     handler.RelationsOP = 2;
-    PassTurnFunctions::RelationsUpdateSent(handler, 4, 9);
+    PassTurnFunctions::RelationsUpdateSent(handler, gameRandom(), 4, 9);
     EXPECT_EQ(relationRow(4)[9], 1);
     EXPECT_EQ(relationRow(9)[4], 1);
     EXPECT_EQ(handler.updateDB, 1);
@@ -325,7 +325,7 @@ TEST_F(AlliesTest, ADeclarationOfWarStoresBothRelationRows) {
 TEST_F(AlliesTest, MoneyIsOnlyRecordedForASendMoneyOperation) {
     handler.RelationsOP = 4;
     handler.MoneySent = 500;
-    PassTurnFunctions::RelationsUpdateSent(handler, 4, 9);
+    PassTurnFunctions::RelationsUpdateSent(handler, gameRandom(), 4, 9);
     EXPECT_EQ(db.getRelationsNews().at(0)->RelationsData[3], 0);
 }
 
@@ -340,15 +340,15 @@ TEST_F(AlliesTest, OperationsThatDoNothingWriteNoNews) {
                                            {4, 4, 4, "towards itself"},
                                            {4, 4, 0, "no relation level"}}) {
         handler.RelationsOP = c.op;
-        PassTurnFunctions::RelationsUpdateSent(handler, c.actor, c.target);
+        PassTurnFunctions::RelationsUpdateSent(handler, gameRandom(), c.actor, c.target);
         EXPECT_TRUE(db.getRelationsNews().empty()) << c.why;
     }
 }
 
 TEST_F(AlliesTest, OnePairHasOneOperationPerTurn) {
     handler.RelationsOP = 4;
-    PassTurnFunctions::RelationsUpdateSent(handler, 4, 9);
-    PassTurnFunctions::RelationsUpdateSent(handler, 9, 4);
+    PassTurnFunctions::RelationsUpdateSent(handler, gameRandom(), 4, 9);
+    PassTurnFunctions::RelationsUpdateSent(handler, gameRandom(), 9, 4);
     EXPECT_EQ(db.getRelationsNews().size(), 1u);
 }
 
@@ -360,7 +360,7 @@ TEST_F(AlliesTest, InASeatGameAHumanTargetAnswersProposals) {
          std::vector<std::pair<int, bool>>{{1, true}, {4, true}, {5, true}, {6, true}, {3, false}, {9, false}}) {
         db.readyPassTurn();
         handler.RelationsOP = op;
-        PassTurnFunctions::RelationsUpdateSent(handler, 4, 9);
+        PassTurnFunctions::RelationsUpdateSent(handler, gameRandom(), 4, 9);
         EXPECT_EQ(PassTurnFunctions::checkIfHumanAction, answers) << op;
     }
     EXPECT_EQ(handler.playerTurn, 2);

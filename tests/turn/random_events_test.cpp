@@ -39,7 +39,7 @@ TurnNewsRules::RebelsAction rebelsWith(std::int64_t rebels, std::size_t stock, s
     for (std::size_t i = R::Troops; i <= R::AntiBallisticMissiles; ++i) in[i] = 7000 + static_cast<std::int64_t>(i);
     in[stock] = before;
     return TurnNewsRules::getRandomRebelsAction(
-        rebels, in[R::Troops], static_cast<int>(in[R::APCs]), static_cast<int>(in[R::Tanks]),
+        gameRandom(), rebels, in[R::Troops], static_cast<int>(in[R::APCs]), static_cast<int>(in[R::Tanks]),
         static_cast<int>(in[R::AntiAir]), static_cast<int>(in[R::Artillery]), static_cast<int>(in[R::Jets]),
         static_cast<int>(in[R::Helicopters]), static_cast<int>(in[R::Ships]), static_cast<int>(in[R::Submarines]),
         static_cast<int>(in[R::BallisticMissiles]), static_cast<int>(in[R::AntiBallisticMissiles]));
@@ -188,8 +188,8 @@ struct Country {
 };
 
 TurnNewsRules::RandomEvent eventFor(const Country& c) {
-    return TurnNewsRules::getRandomEventAction(c.money, c.civilians, c.troops, c.stock, c.stock, c.stock, c.stock,
-                                               c.stock, c.stock, c.stock, c.stock, c.stock, c.stock);
+    return TurnNewsRules::getRandomEventAction(gameRandom(), c.money, c.civilians, c.troops, c.stock, c.stock, c.stock,
+                                               c.stock, c.stock, c.stock, c.stock, c.stock, c.stock, c.stock);
 }
 
 struct EventCase {

@@ -45,19 +45,20 @@ std::int32_t i32(std::int64_t v) { return static_cast<std::int32_t>(v); }
 
 Texts fullScale(const Args& a) {
     return WarAttackByUnit::FullScaleAttack(
-        i32(a[Arg::AttackerCountryLandMass]), i32(a[Arg::TargetCountryLandMass]), a[Arg::Troops], i32(a[Arg::Tanks]),
-        i32(a[Arg::Jets]), i32(a[Arg::AntiAir]), i32(a[Arg::Ships]), i32(a[Arg::Artillery]), i32(a[Arg::Helicopters]),
-        i32(a[Arg::Submarines]), i32(a[Arg::TroopsTech]), i32(a[Arg::TanksTech]), i32(a[Arg::JetsTech]),
-        i32(a[Arg::AntiAirTech]), i32(a[Arg::ShipsTech]), i32(a[Arg::ArtilleryTech]), i32(a[Arg::HelicoptersTech]),
-        i32(a[Arg::SubmarinesTech]), a[Arg::TroopsY], i32(a[Arg::TanksY]), i32(a[Arg::JetsY]), i32(a[Arg::AntiAirY]),
-        i32(a[Arg::ShipsY]), i32(a[Arg::ArtilleryY]), i32(a[Arg::HelicoptersY]), i32(a[Arg::SubmarinesY]),
-        i32(a[Arg::TroopsTechY]), i32(a[Arg::TanksTechY]), i32(a[Arg::JetsTechY]), i32(a[Arg::AntiAirTechY]),
-        i32(a[Arg::ShipsTechY]), i32(a[Arg::ArtilleryTechY]), i32(a[Arg::HelicoptersTechY]),
-        i32(a[Arg::SubmarinesTechY]), i32(a[Arg::APCs]), i32(a[Arg::Robots]), i32(a[Arg::APCsY]), i32(a[Arg::RobotsY]),
-        i32(a[Arg::TechAPCs]), i32(a[Arg::TechAPCsY]), i32(a[Arg::TechRobots]), i32(a[Arg::TechRobotsY]),
-        i32(a[Arg::AircraftCarriers]), i32(a[Arg::AircraftCarriersY]), i32(a[Arg::TechAircraftCarriers]),
-        i32(a[Arg::TechAircraftCarriersY]), i32(a[Arg::SeaInvadeStatus]), i32(a[Arg::Reserves]), i32(a[Arg::ReservesY]),
-        i32(a[Arg::GeneralsX]), i32(a[Arg::GeneralsY]));
+        gameRandom(), i32(a[Arg::AttackerCountryLandMass]), i32(a[Arg::TargetCountryLandMass]), a[Arg::Troops],
+        i32(a[Arg::Tanks]), i32(a[Arg::Jets]), i32(a[Arg::AntiAir]), i32(a[Arg::Ships]), i32(a[Arg::Artillery]),
+        i32(a[Arg::Helicopters]), i32(a[Arg::Submarines]), i32(a[Arg::TroopsTech]), i32(a[Arg::TanksTech]),
+        i32(a[Arg::JetsTech]), i32(a[Arg::AntiAirTech]), i32(a[Arg::ShipsTech]), i32(a[Arg::ArtilleryTech]),
+        i32(a[Arg::HelicoptersTech]), i32(a[Arg::SubmarinesTech]), a[Arg::TroopsY], i32(a[Arg::TanksY]),
+        i32(a[Arg::JetsY]), i32(a[Arg::AntiAirY]), i32(a[Arg::ShipsY]), i32(a[Arg::ArtilleryY]),
+        i32(a[Arg::HelicoptersY]), i32(a[Arg::SubmarinesY]), i32(a[Arg::TroopsTechY]), i32(a[Arg::TanksTechY]),
+        i32(a[Arg::JetsTechY]), i32(a[Arg::AntiAirTechY]), i32(a[Arg::ShipsTechY]), i32(a[Arg::ArtilleryTechY]),
+        i32(a[Arg::HelicoptersTechY]), i32(a[Arg::SubmarinesTechY]), i32(a[Arg::APCs]), i32(a[Arg::Robots]),
+        i32(a[Arg::APCsY]), i32(a[Arg::RobotsY]), i32(a[Arg::TechAPCs]), i32(a[Arg::TechAPCsY]),
+        i32(a[Arg::TechRobots]), i32(a[Arg::TechRobotsY]), i32(a[Arg::AircraftCarriers]),
+        i32(a[Arg::AircraftCarriersY]), i32(a[Arg::TechAircraftCarriers]), i32(a[Arg::TechAircraftCarriersY]),
+        i32(a[Arg::SeaInvadeStatus]), i32(a[Arg::Reserves]), i32(a[Arg::ReservesY]), i32(a[Arg::GeneralsX]),
+        i32(a[Arg::GeneralsY]));
 }
 
 std::int64_t value(const Texts& t, std::size_t k) {

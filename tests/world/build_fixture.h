@@ -40,7 +40,7 @@ protected:
     // The loading screen's work without the screen: preparation, then the second frame.
     void build() {
         StartNewGame::prepareBuild(handler);
-        StartNewGame::buildTables(handler);
+        StartNewGame::buildTables(handler, gameRandom());
     }
     // The set-up screens empty the per-game tables before the next game.
     void newGame() { db.emptyPlayersData(); }

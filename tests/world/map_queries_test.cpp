@@ -100,9 +100,10 @@ TEST_F(MapQueriesTest, RandomTargetTakesTheWindowOrTheHighestQualifying) {
     setRelation(1, 12, 2);
     handler.getPlayerRelationDataX(1);
     draws().queue({86, 20, 21});
-    EXPECT_EQ(Map::selectRandomTargetCountry(handler, 1, 0, 3, 99, 2), 12);  // above 85: the fall-back
-    EXPECT_EQ(Map::selectRandomTargetCountry(handler, 1, 0, 3, 99, 2), 4);   // 20 is in country 4's window
-    EXPECT_EQ(Map::selectRandomTargetCountry(handler, 1, 0, 3, 99, 2), 12);  // 21 is country 5's, which doesn't qualify
+    EXPECT_EQ(Map::selectRandomTargetCountry(handler, gameRandom(), 1, 0, 3, 99, 2), 12);  // above 85: the fall-back
+    EXPECT_EQ(Map::selectRandomTargetCountry(handler, gameRandom(), 1, 0, 3, 99, 2), 4);  // 20 is in country 4's window
+    EXPECT_EQ(Map::selectRandomTargetCountry(handler, gameRandom(), 1, 0, 3, 99, 2),
+              12);  // 21 is country 5's, which doesn't qualify
     EXPECT_EQ(draws().asked, (std::vector<engine::testing::ScriptedRandom::Range>(3, {1, 900})));
 }
 
@@ -110,57 +111,59 @@ TEST_F(MapQueriesTest, RandomTargetNeverThePlayerNorThePlayingSeat) {
     setRelation(1, 4, 2);
     handler.getPlayerRelationDataX(1);
     draws().queue({20, 1});
-    EXPECT_EQ(Map::selectRandomTargetCountry(handler, 1, 0, 3, 4, 2), 0);
-    EXPECT_EQ(Map::selectRandomTargetCountry(handler, 1, 99, 101, 0, 2), 0);  // its own 100 doesn't count
+    EXPECT_EQ(Map::selectRandomTargetCountry(handler, gameRandom(), 1, 0, 3, 4, 2), 0);
+    EXPECT_EQ(Map::selectRandomTargetCountry(handler, gameRandom(), 1, 99, 101, 0, 2), 0);  // its own 100 doesn't count
 }
 
 TEST_F(MapQueriesTest, CyprusOnlyOnceItHasBeenTargetedOften) {
     setRelation(1, 17, 2);
     handler.getPlayerRelationDataX(1);
     draws().queue({85, 85});
-    EXPECT_EQ(Map::selectRandomTargetCountry(handler, 1, 0, 3, 0, 2), 0);
+    EXPECT_EQ(Map::selectRandomTargetCountry(handler, gameRandom(), 1, 0, 3, 0, 2), 0);
     for (int n = 1; n <= 5; ++n)
         db.addRelationsNews(std::make_shared<TblRelationsNews>(n, 2, 17, 4, 5, byCountry(), 1));
-    EXPECT_EQ(Map::selectRandomTargetCountry(handler, 1, 0, 3, 0, 2), 17);
+    EXPECT_EQ(Map::selectRandomTargetCountry(handler, gameRandom(), 1, 0, 3, 0, 2), 17);
 }
 
 TEST_F(MapQueriesTest, RandomTargetXHasNoCyprusRule) {
     handler.relationsIDX = row17({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2});
     draws().queue(900);
-    EXPECT_EQ(Map::selectRandomTargetCountryX(handler, 1, 0, 3, 0), 17);
+    EXPECT_EQ(Map::selectRandomTargetCountryX(handler, gameRandom(), 1, 0, 3, 0), 17);
 }
 
 TEST_F(MapQueriesTest, IndependenceOnlyByTheWindow) {
     handler.relationsIDX = row17({100, 1001, 0, 1001});
     draws().queue({10, 20, 86});
-    EXPECT_EQ(Map::selectRandomTargetCountryGiveIndependence(handler, 1), 2);
-    EXPECT_EQ(Map::selectRandomTargetCountryGiveIndependence(handler, 1), 4);
-    EXPECT_EQ(Map::selectRandomTargetCountryGiveIndependence(handler, 1), 0);
+    EXPECT_EQ(Map::selectRandomTargetCountryGiveIndependence(handler, gameRandom(), 1), 2);
+    EXPECT_EQ(Map::selectRandomTargetCountryGiveIndependence(handler, gameRandom(), 1), 4);
+    EXPECT_EQ(Map::selectRandomTargetCountryGiveIndependence(handler, gameRandom(), 1), 0);
 }
 
 TEST_F(MapQueriesTest, SeaInvasionTargetFallsBackToTheLowest) {
     handler.relationsIDX = row17({100, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1});
     handler.BorderCountryIDX = byCountry(0);
     draws().queue({86, 60});
-    EXPECT_EQ(Map::CountriesAtWarWithNoBorderSeaInvade(handler, 1), 4);
-    EXPECT_EQ(Map::CountriesAtWarWithNoBorderSeaInvade(handler, 1), 12);
+    EXPECT_EQ(Map::CountriesAtWarWithNoBorderSeaInvade(handler, gameRandom(), 1), 4);
+    EXPECT_EQ(Map::CountriesAtWarWithNoBorderSeaInvade(handler, gameRandom(), 1), 12);
     handler.BorderCountryIDX[4] = 1;
     handler.BorderCountryIDX[12] = 1;
     draws().queue(1);
-    EXPECT_EQ(Map::CountriesAtWarWithNoBorderSeaInvade(handler, 1), 0);
+    EXPECT_EQ(Map::CountriesAtWarWithNoBorderSeaInvade(handler, gameRandom(), 1), 0);
 }
 
 class WeaponSupplierTest : public MapQueriesTest {
 protected:
     int pick(int type, int draw, int tanksTech = 0, int powers = 9) {
         draws().queue(draw);
-        return Map::selectRandomWeaponSupplier(handler, 1, type, powers, powers, powers, powers, 0, 0, 0, tanksTech, 0,
-                                               0, 0, 0, 0, 0, 0, 0);
+        return Map::selectRandomWeaponSupplier(handler, gameRandom(), 1, type, powers, powers, powers, powers, 0, 0, 0,
+                                               tanksTech, 0, 0, 0, 0, 0, 0, 0, 0);
     }
 };
 
 TEST_F(WeaponSupplierTest, OwnIndustryNeedsNoDraw) {
-    EXPECT_EQ(Map::selectRandomWeaponSupplier(handler, 1, 3, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0), 1);
+    EXPECT_EQ(
+        Map::selectRandomWeaponSupplier(handler, gameRandom(), 1, 3, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0),
+        1);
     EXPECT_TRUE(draws().asked.empty());
 }
 

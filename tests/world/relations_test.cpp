@@ -90,12 +90,12 @@ TEST_F(StartingRelationsTest, TheCustomGameFollowsTheAggressiveness) {
 TEST(RelationPairs, FixedAndBandedPairsDrawOnlyTheirOwnBand) {
     engine::testing::ScopedGameRandom scope;
     auto& dice = scope.source();
-    EXPECT_EQ(Relations::EgyptRelationsQatar(), 7);
+    EXPECT_EQ(Relations::EgyptRelationsQatar(gameRandom()), 7);
     dice.queue(10);
-    EXPECT_EQ(Relations::CyprusRelationsIsrael(), 10);
+    EXPECT_EQ(Relations::CyprusRelationsIsrael(gameRandom()), 10);
     EXPECT_EQ(dice.asked.back(), (engine::testing::ScriptedRandom::Range{8, 10}));
     dice.queue(3);
-    EXPECT_EQ(Relations::EgyptRelationsIsrael(3, 2), 3);
+    EXPECT_EQ(Relations::EgyptRelationsIsrael(gameRandom(), 3, 2), 3);
     EXPECT_EQ(dice.asked.back(), (engine::testing::ScriptedRandom::Range{2, 3}));
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "state/countries.h"
+#include "state/random.h"
 
 // Weapon type codes, shared by the market, the computer purchases and the economy news.
 namespace WeaponTypes {
@@ -107,13 +108,13 @@ public:
 
     // A computer country's choice of the weapon type to buy this month, from one draw 1..1000, its
     // wars, holdings and technology levels (slot X): 2-7 or 9-14, 0 for nothing.
-    static int selectWeaponTypeToBuy(int CountriesAtWar, int APCsX, int TanksX, int RobotsX, int AntiAirX,
-                                     int ArtilleryX, int JetsX, int HelicoptersX, int ShipsX, int SubmarinesX,
-                                     int AircraftCarriersX, int BallisticMissilesX, int AntiBallisticMissilesX,
-                                     int TechEnergyX, int TechRoboticsX, int TechAPCsX, int TechTanksX, int TechRobotsX,
-                                     int TechAntiAirX, int TechArtilleryX, int TechJetsX, int TechHelicoptersX,
-                                     int TechShipsX, int TechSubmarinesX, int TechAircraftCarriersX,
-                                     bool checkIfNoSeaAccess);
+    static int selectWeaponTypeToBuy(RandomSource& random, int CountriesAtWar, int APCsX, int TanksX, int RobotsX,
+                                     int AntiAirX, int ArtilleryX, int JetsX, int HelicoptersX, int ShipsX,
+                                     int SubmarinesX, int AircraftCarriersX, int BallisticMissilesX,
+                                     int AntiBallisticMissilesX, int TechEnergyX, int TechRoboticsX, int TechAPCsX,
+                                     int TechTanksX, int TechRobotsX, int TechAntiAirX, int TechArtilleryX,
+                                     int TechJetsX, int TechHelicoptersX, int TechShipsX, int TechSubmarinesX,
+                                     int TechAircraftCarriersX, bool checkIfNoSeaAccess);
 
     // --- texts (current language) and pictures; "" / null stand for none -------------------------
     // The text of a relation level with a supplier: 1-10 and 100, else "".

@@ -16,13 +16,14 @@ constexpr bool within(int n, int low, int high) { return n >= low && n <= high; 
 
 }  // namespace
 
-int Weapons::selectWeaponTypeToBuy(int CountriesAtWar, int APCsX, int TanksX, int RobotsX, int AntiAirX, int ArtilleryX,
-                                   int JetsX, int HelicoptersX, int ShipsX, int SubmarinesX, int /*AircraftCarriersX*/,
-                                   int BallisticMissilesX, int AntiBallisticMissilesX, int TechEnergyX,
-                                   int TechRoboticsX, int TechAPCsX, int TechTanksX, int TechRobotsX, int TechAntiAirX,
-                                   int TechArtilleryX, int TechJetsX, int TechHelicoptersX, int TechShipsX,
-                                   int TechSubmarinesX, int TechAircraftCarriersX, bool checkIfNoSeaAccess) {
-    const int n = Functions::generateNum(kDrawMax, 1);
+int Weapons::selectWeaponTypeToBuy(RandomSource& random, int CountriesAtWar, int APCsX, int TanksX, int RobotsX,
+                                   int AntiAirX, int ArtilleryX, int JetsX, int HelicoptersX, int ShipsX,
+                                   int SubmarinesX, int /*AircraftCarriersX*/, int BallisticMissilesX,
+                                   int AntiBallisticMissilesX, int TechEnergyX, int TechRoboticsX, int TechAPCsX,
+                                   int TechTanksX, int TechRobotsX, int TechAntiAirX, int TechArtilleryX, int TechJetsX,
+                                   int TechHelicoptersX, int TechShipsX, int TechSubmarinesX, int TechAircraftCarriersX,
+                                   bool checkIfNoSeaAccess) {
+    const int n = Functions::generateNum(random, kDrawMax, 1);
     const bool sea = !checkIfNoSeaAccess;
     const bool robotsReady = TechRobotsX > 0 && TechRoboticsX >= 25;
 

@@ -48,26 +48,26 @@ std::int64_t rebelsBecomeCivilians(SpyResult& r, SpyOut::Index civilians, SpyOut
 
 // --- what a successful mission does; false when the target has nothing it acts on -------------
 
-bool bombAirbase(SpyResult& r) {
+bool bombAirbase(RandomSource& random, SpyResult& r) {
     if (r[SpyOut::JetsY] < 1) return false;
-    const std::int64_t lost = atMost(Functions::generateNum(Constants::MaxSpyJetsHit, 1), r[SpyOut::JetsY]);
+    const std::int64_t lost = atMost(Functions::generateNum(random, Constants::MaxSpyJetsHit, 1), r[SpyOut::JetsY]);
     r[SpyOut::JetsY] -= lost;
     r[SpyOut::amount] = lost;
     return true;
 }
 
-bool sabotageTechnology(SpyResult& r) {
+bool sabotageTechnology(RandomSource& random, SpyResult& r) {
     const SpyOut::Index programmes[] = {SpyOut::TechNuclearWarHeadY, SpyOut::TechBiologicalWarHeadY,
                                         SpyOut::TechChemicalWarHeadY};
     if (std::none_of(std::begin(programmes), std::end(programmes), [&](SpyOut::Index p) { return r[p] > 0; }))
         return false;
-    const int pick = Functions::generateNum(kWarheadPickMax, 1);
+    const int pick = Functions::generateNum(random, kWarheadPickMax, 1);
     std::size_t kind = pick <= 4 ? 0 : pick <= 7 ? 1 : 2;
     if (r[programmes[kind]] <= 0) {
         kind = 0;
         while (r[programmes[kind]] <= 0) ++kind;
     }
-    const std::int64_t lost = atMost(Functions::generateNum(Constants::MaxSpyTechHit, 1), r[programmes[kind]]);
+    const std::int64_t lost = atMost(Functions::generateNum(random, Constants::MaxSpyTechHit, 1), r[programmes[kind]]);
     r[programmes[kind]] -= lost;
     r[SpyOut::amount] = lost;
     r[SpyOut::hitKind] = static_cast<std::int64_t>(kind) + 1;
@@ -95,8 +95,8 @@ bool stealMoney(SpyResult& r) {
     return true;
 }
 
-bool causeDissension(SpyResult& r) {
-    const std::int64_t k = Functions::generateNum(Constants::MaxSpyCauseDissension, 1);
+bool causeDissension(RandomSource& random, SpyResult& r) {
+    const std::int64_t k = Functions::generateNum(random, Constants::MaxSpyCauseDissension, 1);
     SpyOut::Index hit;
     if (r[SpyOut::TroopsY] > kDissensionFloor)
         hit = SpyOut::TroopsY;
@@ -110,15 +110,15 @@ bool causeDissension(SpyResult& r) {
     return true;
 }
 
-bool frameOtherCountry(SpyResult& r) {
+bool frameOtherCountry(RandomSource& random, SpyResult& r) {
     // The caller lowers the relations by this many levels.
-    r[SpyOut::amount] = Functions::generateNum(Constants::MaxSpyFrameCountryLevels, 1);
+    r[SpyOut::amount] = Functions::generateNum(random, Constants::MaxSpyFrameCountryLevels, 1);
     return true;
 }
 
-bool sabotageMissiles(SpyResult& r) {
+bool sabotageMissiles(RandomSource& random, SpyResult& r) {
     if (r[SpyOut::BallisticMissilesY] < 1) return false;
-    const std::int64_t lost = Functions::generateNum(low32(r[SpyOut::BallisticMissilesY]), 1);
+    const std::int64_t lost = Functions::generateNum(random, low32(r[SpyOut::BallisticMissilesY]), 1);
     r[SpyOut::BallisticMissilesY] -= lost;
     r[SpyOut::amount] = lost;
     return true;
@@ -130,17 +130,17 @@ bool assassinateLeader(SpyResult& r) {
     return true;
 }
 
-bool encourageRevolution(SpyResult& r) {
+bool encourageRevolution(RandomSource& random, SpyResult& r) {
     const std::int64_t rebels = r[SpyOut::RebelsY];
     std::int64_t troops = 0, apcs = 0, tanks = 0;
     if (rebels <= kSmallRebellion) {
-        troops = Functions::generateNum(Constants::MaxRevolutionTroopsHit, 1);
-        apcs = Functions::generateNum(Constants::MaxRevolutionAPCsHit, 1);
-        tanks = Functions::generateNum(Constants::MaxRevolutionTanksHit, 1);
+        troops = Functions::generateNum(random, Constants::MaxRevolutionTroopsHit, 1);
+        apcs = Functions::generateNum(random, Constants::MaxRevolutionAPCsHit, 1);
+        tanks = Functions::generateNum(random, Constants::MaxRevolutionTanksHit, 1);
     } else {
-        troops = Functions::generateNumLong(rebels / 100, 1);
-        apcs = Functions::generateNumLong(rebels / 10'000, 1);
-        tanks = Functions::generateNumLong(rebels / 10'000, 1);
+        troops = Functions::generateNumLong(random, rebels / 100, 1);
+        apcs = Functions::generateNumLong(random, rebels / 10'000, 1);
+        tanks = Functions::generateNumLong(random, rebels / 10'000, 1);
     }
     troops = atMost(troops, r[SpyOut::TroopsY]);
     apcs = atMost(apcs, r[SpyOut::APCsY]);
@@ -151,37 +151,37 @@ bool encourageRevolution(SpyResult& r) {
     r[SpyOut::TroopsLostY] = troops;
     r[SpyOut::APCsLostY] = apcs;
     r[SpyOut::TanksLostY] = tanks;
-    const int join = Functions::generateNum(MaxSpyRebelsJoin, kRebelsJoinMin);
+    const int join = Functions::generateNum(random, MaxSpyRebelsJoin, kRebelsJoinMin);
     r[SpyOut::RebelsJoin] = civiliansJoinRebels(r, SpyOut::CiviliansY, SpyOut::RebelsY, join);
     return true;
 }
 
-void failedRevolution(SpyResult& r) {
-    const int leave = Functions::generateNum(kRebelsLeaveMax, 1);
+void failedRevolution(RandomSource& random, SpyResult& r) {
+    const int leave = Functions::generateNum(random, kRebelsLeaveMax, 1);
     r[SpyOut::RebelsLeaving] = rebelsBecomeCivilians(r, SpyOut::CiviliansY, SpyOut::RebelsY, leave);
 }
 
-bool supportRebels(SpyResult& r) {
-    const int join = Functions::generateNum(MaxSpyRebelsJoin, kRebelsJoinMin);
+bool supportRebels(RandomSource& random, SpyResult& r) {
+    const int join = Functions::generateNum(random, MaxSpyRebelsJoin, kRebelsJoinMin);
     r[SpyOut::amount] = civiliansJoinRebels(r, SpyOut::CiviliansY, SpyOut::RebelsY, join);
     return true;
 }
 
 // Acts on the attacker's own country, which is stored from slot X.
-bool infiltrateRebels(SpyResult& r) {
-    const std::int64_t k = Functions::generateNum(Constants::MaxSpyInfiltrateRebelsLeft, kInfiltrateMin);
+bool infiltrateRebels(RandomSource& random, SpyResult& r) {
+    const std::int64_t k = Functions::generateNum(random, Constants::MaxSpyInfiltrateRebelsLeft, kInfiltrateMin);
     const std::int64_t rebels = r[SpyOut::RebelsX];
     const std::int64_t wanted = rebels > kInfiltrateAllUpTo ? (rebels / 100) * k : rebels;
     r[SpyOut::amount] = rebelsBecomeCivilians(r, SpyOut::CiviliansX, SpyOut::RebelsX, wanted);
     return true;
 }
 
-bool cyberAttack(SpyResult& r) {
+bool cyberAttack(RandomSource& random, SpyResult& r) {
     const SpyOut::Index targets[] = {SpyOut::TechEducationY, SpyOut::TechScienceY,
                                      SpyOut::TechIndustryY,  SpyOut::TechMilitaryIndustryY,
                                      SpyOut::TechEspionageY, SpyOut::TechCounterEspionageY};
-    const int pick = Functions::generateNum(6, 1);
-    const std::int64_t k = Functions::generateNum(Constants::CyberAttacksMaxDamege, 1);
+    const int pick = Functions::generateNum(random, 6, 1);
+    const std::int64_t k = Functions::generateNum(random, Constants::CyberAttacksMaxDamege, 1);
     const SpyOut::Index hit = targets[pick - 1];
     const std::int64_t level = r[hit];
     if (level < 2) return false;
@@ -191,27 +191,27 @@ bool cyberAttack(SpyResult& r) {
     return true;
 }
 
-bool applySuccess(int mission, SpyResult& r) {
+bool applySuccess(RandomSource& random, int mission, SpyResult& r) {
     switch (mission) {
-        case ::SpyMission::BombAirbase: return bombAirbase(r);
-        case ::SpyMission::SabotageTechnology: return sabotageTechnology(r);
+        case ::SpyMission::BombAirbase: return bombAirbase(random, r);
+        case ::SpyMission::SabotageTechnology: return sabotageTechnology(random, r);
         case ::SpyMission::DamageEconomy: return damageEconomy(r);
         case ::SpyMission::StealMoney: return stealMoney(r);
-        case ::SpyMission::CauseDissension: return causeDissension(r);
-        case ::SpyMission::FrameOtherCountry: return frameOtherCountry(r);
-        case ::SpyMission::SabotageMissiles: return sabotageMissiles(r);
+        case ::SpyMission::CauseDissension: return causeDissension(random, r);
+        case ::SpyMission::FrameOtherCountry: return frameOtherCountry(random, r);
+        case ::SpyMission::SabotageMissiles: return sabotageMissiles(random, r);
         case ::SpyMission::AssassinateLeader: return assassinateLeader(r);
-        case ::SpyMission::EncourageRevolution: return encourageRevolution(r);
-        case ::SpyMission::SupportRebels: return supportRebels(r);
-        case ::SpyMission::InfiltrateRebels: return infiltrateRebels(r);
-        case ::SpyMission::CyberAttack: return cyberAttack(r);
+        case ::SpyMission::EncourageRevolution: return encourageRevolution(random, r);
+        case ::SpyMission::SupportRebels: return supportRebels(random, r);
+        case ::SpyMission::InfiltrateRebels: return infiltrateRebels(random, r);
+        case ::SpyMission::CyberAttack: return cyberAttack(random, r);
         default: return true;  // intelligence and rigged elections: the callers show or apply it
     }
 }
 
 }  // namespace
 
-SpyResult Spy::SpyOP(const SpyArguments& a) {
+SpyResult Spy::SpyOP(RandomSource& random, const SpyArguments& a) {
     SpyResult r{};
     r[SpyOut::attackerID] = low32(a[SpyArg::attackerID]);
     r[SpyOut::defenderID] = low32(a[SpyArg::defenderID]);
@@ -241,7 +241,7 @@ SpyResult Spy::SpyOP(const SpyArguments& a) {
     }
     r[SpyOut::chance] = chance;
 
-    const std::int64_t draw = Functions::generateNum(100, 1);
+    const std::int64_t draw = Functions::generateNum(random, 100, 1);
     const std::int64_t price = std::max(0, low32(a[SpyArg::totalPrice]));
     r[SpyOut::MoneyX] = clampToInt32(r[SpyOut::MoneyX] - price);
 
@@ -250,12 +250,12 @@ SpyResult Spy::SpyOP(const SpyArguments& a) {
         return r;
     }
     const bool drawWon = chance >= draw;
-    if (drawWon && applySuccess(missionType, r)) {
+    if (drawWon && applySuccess(random, missionType, r)) {
         r[SpyOut::resultCode] = mission->successCode;
         r[SpyOut::ScoreX] = clampToInt32(r[SpyOut::ScoreX] + mission->score);
     } else if (missionType == ::SpyMission::EncourageRevolution) {
         // A failed revolution sends rebels home instead of costing score.
-        failedRevolution(r);
+        failedRevolution(random, r);
         r[SpyOut::resultCode] = mission->failureCode;
     } else {
         r[SpyOut::resultCode] = mission->failureCode;

@@ -13,6 +13,7 @@
 
 #include "rules/spy/spy_arrays.h"
 #include "state/codes/spy_result.h"
+#include "state/random.h"
 
 class Zimo_Handler;
 
@@ -22,7 +23,7 @@ public:
     // the draw), then the mission's own draws; the price is taken from the attacker in every
     // outcome. Never fails: a target lacking what the mission acts on turns a success into the
     // mission's failure. Missions 14, 15 and unknown codes only take the price (result code 0).
-    static SpyResult SpyOP(const SpyArguments& arguments);
+    static SpyResult SpyOP(RandomSource& random, const SpyArguments& arguments);
 
     // The mission's price as the spy centre charges it; 0 for an unknown code.
     static int missionPrice(int selectedMission);

@@ -44,16 +44,17 @@ BarrageTerms barrageTerms(const battle::Matchup& m, std::int64_t pieces, std::in
     return {};
 }
 
-battle::Loss pieceLoss(std::int64_t cap, std::int64_t present) {
-    return cap > 1 ? battle::drawLoss(cap, present) : battle::Loss{};
+battle::Loss pieceLoss(RandomSource& random, std::int64_t cap, std::int64_t present) {
+    return cap > 1 ? battle::drawLoss(random, cap, present) : battle::Loss{};
 }
 
 }  // namespace
 
-WarAttackByUnit::Texts WarAttackByUnit::ArtilleryBarrage(std::int32_t Artillery, std::int32_t ArtilleryTech,
-                                                         std::int32_t ArtilleryY, std::int32_t ArtilleryTechY,
-                                                         std::int64_t TroopsY, std::int32_t ReservesY,
-                                                         std::int32_t GeneralsX, std::int32_t GeneralsY) {
+WarAttackByUnit::Texts WarAttackByUnit::ArtilleryBarrage(RandomSource& random, std::int32_t Artillery,
+                                                         std::int32_t ArtilleryTech, std::int32_t ArtilleryY,
+                                                         std::int32_t ArtilleryTechY, std::int64_t TroopsY,
+                                                         std::int32_t ReservesY, std::int32_t GeneralsX,
+                                                         std::int32_t GeneralsY) {
     namespace Out = ArtilleryBarrageOut;
     std::array<std::int64_t, Out::Count> r{};
     const std::int32_t attack = artilleryStrength(Artillery, ArtilleryTech, GeneralsX);
@@ -70,11 +71,11 @@ WarAttackByUnit::Texts WarAttackByUnit::ArtilleryBarrage(std::int32_t Artillery,
 
     if (terms.killCap > 1) terms.killCap = std::min<std::int64_t>(terms.killCap, 4 * static_cast<std::int64_t>(attack));
     battle::Loss kill;
-    if (terms.killCap >= 1) kill = battle::drawLoss(terms.killCap, poolSize);
-    const battle::Loss enemy = pieceLoss(terms.targetCap, ArtilleryY);
-    const battle::Loss own = pieceLoss(terms.ownCap, Artillery);
+    if (terms.killCap >= 1) kill = battle::drawLoss(random, terms.killCap, poolSize);
+    const battle::Loss enemy = pieceLoss(random, terms.targetCap, ArtilleryY);
+    const battle::Loss own = pieceLoss(random, terms.ownCap, Artillery);
 
-    const std::int32_t draw = battle::successDraw();
+    const std::int32_t draw = battle::successDraw(random);
     const bool success = draw <= terms.chance && kill.lost >= 1;
 
     r[Out::artilleryAfter] = Artillery - own.lost;

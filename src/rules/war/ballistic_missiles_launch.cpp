@@ -34,7 +34,7 @@ constexpr std::int64_t kMostCiviliansKilled = 2000000000;
 
 }  // namespace
 
-WarAttackByUnit::Texts WarAttackByUnit::BallisticMissilesLaunch(std::int32_t WarActionDo,
+WarAttackByUnit::Texts WarAttackByUnit::BallisticMissilesLaunch(RandomSource& random, std::int32_t WarActionDo,
                                                                 std::int32_t BallisticMissilesX,
                                                                 std::int32_t AntiBallisticMissilesY,
                                                                 std::int64_t CiviliansY, std::int64_t TroopsY,
@@ -47,7 +47,7 @@ WarAttackByUnit::Texts WarAttackByUnit::BallisticMissilesLaunch(std::int32_t War
     std::int32_t flying = BallisticMissilesX;
     std::int32_t lasered = 0;
     if (TechEnergyY > 1) {
-        const std::int32_t p = wrappingMul32(BallisticMissilesX, Functions::generateNum(25, 10));
+        const std::int32_t p = wrappingMul32(BallisticMissilesX, Functions::generateNum(random, 25, 10));
         if (p >= 100 && BallisticMissilesX >= 1) {
             lasered = p / 100;
             flying -= lasered;
@@ -64,7 +64,7 @@ WarAttackByUnit::Texts WarAttackByUnit::BallisticMissilesLaunch(std::int32_t War
     }
 
     const std::int32_t maxDamage = damageMax(warhead, WarActionDo);
-    const std::int64_t damage = maxDamage >= 1 ? Functions::generateNum(maxDamage, 1) : 0;
+    const std::int64_t damage = maxDamage >= 1 ? Functions::generateNum(random, maxDamage, 1) : 0;
 
     std::int64_t civiliansKilled = 0;
     std::int64_t troopsKilled = 0;

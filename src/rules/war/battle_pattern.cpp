@@ -52,22 +52,22 @@ Matchup matchup(std::int64_t attack, std::int64_t defence) {
 
 std::int64_t capBelow(std::int64_t count, std::int64_t n, std::int64_t d) { return count < n ? count : count / d; }
 
-std::int64_t drawUpTo(std::int64_t max) {
+std::int64_t drawUpTo(RandomSource& random, std::int64_t max) {
     const std::int64_t top = std::clamp<std::int64_t>(max, 1, std::numeric_limits<std::int32_t>::max());
-    return Functions::generateRandNum(1, static_cast<std::int32_t>(top));
+    return Functions::generateRandNum(random, 1, static_cast<std::int32_t>(top));
 }
 
 std::int64_t atMost(std::int64_t value, std::int64_t present) {
     return std::clamp<std::int64_t>(value, 0, std::max<std::int64_t>(present, 0));
 }
 
-Loss drawLoss(std::int64_t cap, std::int64_t present) {
+Loss drawLoss(RandomSource& random, std::int64_t cap, std::int64_t present) {
     Loss loss;
-    loss.draw = drawUpTo(cap < std::numeric_limits<std::int64_t>::max() ? cap + 1 : cap);
+    loss.draw = drawUpTo(random, cap < std::numeric_limits<std::int64_t>::max() ? cap + 1 : cap);
     loss.lost = atMost(loss.draw, present);
     return loss;
 }
 
-std::int32_t successDraw() { return Functions::generateRandNum(1, 101); }
+std::int32_t successDraw(RandomSource& random) { return Functions::generateRandNum(random, 1, 101); }
 
 }  // namespace battle

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "state/random.h"
+
 namespace battle {
 
 // Generals that raise a side's strength by percent.
@@ -53,19 +55,19 @@ Matchup matchup(std::int64_t attack, std::int64_t defence);
 std::int64_t capBelow(std::int64_t count, std::int64_t n, std::int64_t d);
 
 // A draw of 1 to max, the range brought into the generator's 32 bits.
-std::int64_t drawUpTo(std::int64_t max);
+std::int64_t drawUpTo(RandomSource& random, std::int64_t max);
 
 // A loss draw of 1 to cap + 1; the loss is the draw, at most the units present.
 struct Loss {
     std::int64_t draw = 0;
     std::int64_t lost = 0;
 };
-Loss drawLoss(std::int64_t cap, std::int64_t present);
+Loss drawLoss(RandomSource& random, std::int64_t cap, std::int64_t present);
 // value, at most present and never below 0.
 std::int64_t atMost(std::int64_t value, std::int64_t present);
 
 // The success draw, 1 to 101.
-std::int32_t successDraw();
+std::int32_t successDraw(RandomSource& random);
 
 // A rule's result values as its decimal texts, in order.
 template <std::size_t N>

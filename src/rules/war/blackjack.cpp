@@ -38,8 +38,8 @@ BlackjackTerms blackjackTerms(const battle::Matchup& m, std::int64_t jets, std::
     return {};
 }
 
-battle::Loss jetLoss(std::int64_t cap, std::int64_t present) {
-    return cap > 1 ? battle::drawLoss(cap, present) : battle::Loss{};
+battle::Loss jetLoss(RandomSource& random, std::int64_t cap, std::int64_t present) {
+    return cap > 1 ? battle::drawLoss(random, cap, present) : battle::Loss{};
 }
 
 // Missiles the raid destroys on the ground.
@@ -52,9 +52,10 @@ std::int64_t missilesHit(std::int64_t missiles) {
 
 }  // namespace
 
-WarAttackByUnit::Texts WarAttackByUnit::Blackjack(std::int32_t Jets, std::int32_t JetsTech, std::int32_t JetsY,
-                                                  std::int32_t JetsTechY, std::int32_t BallisticMissilesY,
-                                                  std::int32_t GeneralsX, std::int32_t GeneralsY) {
+WarAttackByUnit::Texts WarAttackByUnit::Blackjack(RandomSource& random, std::int32_t Jets, std::int32_t JetsTech,
+                                                  std::int32_t JetsY, std::int32_t JetsTechY,
+                                                  std::int32_t BallisticMissilesY, std::int32_t GeneralsX,
+                                                  std::int32_t GeneralsY) {
     namespace Out = BlackjackOut;
     std::array<std::int64_t, Out::Count> r{};
     const std::int32_t attack = jetsStrength(Jets, JetsTech, GeneralsX);
@@ -62,10 +63,10 @@ WarAttackByUnit::Texts WarAttackByUnit::Blackjack(std::int32_t Jets, std::int32_
     const battle::Matchup m = battle::matchup(attack, defence);
     const BlackjackTerms terms = blackjackTerms(m, Jets, JetsY);
 
-    const battle::Loss own = jetLoss(terms.ownCap, Jets);
-    const battle::Loss enemy = jetLoss(terms.targetCap, JetsY);
+    const battle::Loss own = jetLoss(random, terms.ownCap, Jets);
+    const battle::Loss enemy = jetLoss(random, terms.targetCap, JetsY);
 
-    const std::int32_t draw = battle::successDraw();
+    const std::int32_t draw = battle::successDraw(random);
     bool success = draw <= terms.chance;
     std::int64_t missiles = BallisticMissilesY;
     if (success) {

@@ -55,18 +55,18 @@ RaidTerms raidTerms(const battle::Matchup& m, std::int64_t jets, std::int64_t an
 }
 
 // A raid on industry takes one to ten levels, never below 0.
-std::int64_t levelsHit(std::int32_t level) { return battle::atMost(battle::drawUpTo(std::min(level, 10) + 1), level); }
+std::int64_t levelsHit(RandomSource& random, std::int32_t level) {
+    return battle::atMost(battle::drawUpTo(random, std::min(level, 10) + 1), level);
+}
 
 }  // namespace
 
-WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(std::int32_t WarActionDo, std::int32_t TargetCountryLandMass,
-                                                    std::int32_t Jets, std::int32_t JetsTech, std::int32_t AntiAirY,
-                                                    std::int32_t AntiAirTechY, std::int64_t TroopsY, std::int32_t APCsY,
-                                                    std::int32_t TanksY, std::int64_t CiviliansY,
-                                                    std::int32_t IndustryY, std::int32_t BanksY,
-                                                    std::int32_t MilitaryIndustryY, std::int32_t NuclearWarHeadY,
-                                                    std::int32_t BiologicalWarHeadY, std::int32_t ChemicalWarHeadY,
-                                                    std::int32_t GeneralsX, std::int32_t GeneralsY) {
+WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(
+    RandomSource& random, std::int32_t WarActionDo, std::int32_t TargetCountryLandMass, std::int32_t Jets,
+    std::int32_t JetsTech, std::int32_t AntiAirY, std::int32_t AntiAirTechY, std::int64_t TroopsY, std::int32_t APCsY,
+    std::int32_t TanksY, std::int64_t CiviliansY, std::int32_t IndustryY, std::int32_t BanksY,
+    std::int32_t MilitaryIndustryY, std::int32_t NuclearWarHeadY, std::int32_t BiologicalWarHeadY,
+    std::int32_t ChemicalWarHeadY, std::int32_t GeneralsX, std::int32_t GeneralsY) {
     namespace Out = BombingRaidOut;
     std::array<std::int64_t, Out::Count> r{};
 
@@ -79,7 +79,7 @@ WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(std::int32_t WarActionDo, st
     const battle::Matchup m = battle::matchup(jetsStrength, defence);
     const RaidTerms terms = raidTerms(m, Jets, AntiAirY);
 
-    const std::int32_t draw = battle::successDraw();
+    const std::int32_t draw = battle::successDraw(random);
     bool success = draw <= terms.chance;
 
     std::int64_t troops = TroopsY;
@@ -98,19 +98,20 @@ WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(std::int32_t WarActionDo, st
         switch (WarActionDo) {
             case WarAction::BombMilitary:
                 if (troops >= 2) {
-                    const battle::Loss loss = battle::drawLoss(8 * static_cast<std::int64_t>(jetsStrength), troops);
+                    const battle::Loss loss =
+                        battle::drawLoss(random, 8 * static_cast<std::int64_t>(jetsStrength), troops);
                     r[Out::troopsDraw] = loss.draw;
                     r[Out::troopsKilled] = loss.lost;
                     troops -= loss.lost;
                 }
                 if (apcs >= 2) {
-                    const battle::Loss loss = battle::drawLoss(2 * static_cast<std::int64_t>(Jets), apcs);
+                    const battle::Loss loss = battle::drawLoss(random, 2 * static_cast<std::int64_t>(Jets), apcs);
                     r[Out::apcsDraw] = loss.draw;
                     r[Out::apcsKilled] = loss.lost;
                     apcs -= loss.lost;
                 }
                 if (tanks >= 2) {
-                    const battle::Loss loss = battle::drawLoss(Jets, tanks);
+                    const battle::Loss loss = battle::drawLoss(random, Jets, tanks);
                     r[Out::tanksDraw] = loss.draw;
                     r[Out::tanksKilled] = loss.lost;
                     tanks -= loss.lost;
@@ -118,7 +119,7 @@ WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(std::int32_t WarActionDo, st
                 destroyed = r[Out::troopsKilled] > 0 || r[Out::apcsKilled] > 0 || r[Out::tanksKilled] > 0;
                 break;
             case WarAction::BombIndustry: {
-                const std::int32_t target = Functions::generateRandNum(1, 101);
+                const std::int32_t target = Functions::generateRandNum(random, 1, 101);
                 r[Out::targetDraw] = target;
                 const bool canIndustry = industry >= 2;
                 const bool canMilitary = militaryIndustry >= 2;
@@ -137,10 +138,10 @@ WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(std::int32_t WarActionDo, st
                 else if (canBanks)
                     hit = 3;
                 if (hit == 1) {
-                    r[Out::industryLost] = levelsHit(IndustryY);
+                    r[Out::industryLost] = levelsHit(random, IndustryY);
                     industry -= r[Out::industryLost];
                 } else if (hit == 2) {
-                    r[Out::militaryIndustryLost] = levelsHit(MilitaryIndustryY);
+                    r[Out::militaryIndustryLost] = levelsHit(random, MilitaryIndustryY);
                     militaryIndustry -= r[Out::militaryIndustryLost];
                 } else if (hit == 3) {
                     banks = 0;
@@ -150,7 +151,7 @@ WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(std::int32_t WarActionDo, st
                 break;
             }
             case WarAction::BombCivilians: {
-                const battle::Loss loss = battle::drawLoss(100 * static_cast<std::int64_t>(Jets), civilians);
+                const battle::Loss loss = battle::drawLoss(random, 100 * static_cast<std::int64_t>(Jets), civilians);
                 r[Out::civiliansKilled] = loss.lost;
                 civilians -= loss.lost;
                 destroyed = loss.lost > 0;
@@ -176,14 +177,14 @@ WarAttackByUnit::Texts WarAttackByUnit::BombingRaid(std::int32_t WarActionDo, st
     // The defence shoots back whatever the outcome; the jets left then hit the anti-air.
     std::int64_t jets = Jets;
     if (terms.jetsCap >= 1 && AntiAirY >= 1) {
-        const battle::Loss loss = battle::drawLoss(terms.jetsCap, Jets);
+        const battle::Loss loss = battle::drawLoss(random, terms.jetsCap, Jets);
         r[Out::jetsLossDraw] = loss.draw;
         r[Out::jetsLost] = loss.lost;
         jets -= loss.lost;
     }
     std::int64_t antiAir = AntiAirY;
     if (terms.antiAirCap >= 1 && jetsStrength > 0) {
-        const battle::Loss loss = battle::drawLoss(std::max<std::int64_t>(jets, 0), AntiAirY);
+        const battle::Loss loss = battle::drawLoss(random, std::max<std::int64_t>(jets, 0), AntiAirY);
         r[Out::antiAirLossDraw] = loss.draw;
         r[Out::antiAirDestroyed] = loss.lost;
         antiAir -= loss.lost;

@@ -9,17 +9,18 @@ namespace G = General;
 constexpr std::int64_t kCommandoTroops = 51;
 }  // namespace
 
-WarAttackByUnit::Texts WarAttackByUnit::CommandoAttack(std::int64_t Troops, std::int32_t TroopsTech,
-                                                       std::int64_t TroopsY, std::int32_t TroopsTechY,
-                                                       std::int32_t GeneralsX, std::int32_t GeneralsY) {
+WarAttackByUnit::Texts WarAttackByUnit::CommandoAttack(RandomSource& random, std::int64_t Troops,
+                                                       std::int32_t TroopsTech, std::int64_t TroopsY,
+                                                       std::int32_t TroopsTechY, std::int32_t GeneralsX,
+                                                       std::int32_t GeneralsY) {
     namespace Out = CommandoAttackOut;
     std::array<std::int64_t, Out::Count> r{};
     const SquadBattle fight =
-        fightSquads(Troops, TroopsTech, TroopsY, TroopsTechY, GeneralsX, GeneralsY, kCommandoTroops,
+        fightSquads(random, Troops, TroopsTech, TroopsY, TroopsTechY, GeneralsX, GeneralsY, kCommandoTroops,
                     {{10, {G::AlSaid, G::Darwish}},
                      {5, {G::Nasser, G::Khoury, G::Demir}},
                      {3, {G::Rahimi, G::AlHarbi, G::Petrou, G::AlThani}}});
-    const std::int32_t draw = battle::successDraw();
+    const std::int32_t draw = battle::successDraw(random);
 
     r[Out::troopsAfter] = Troops - fight.troopsLost;
     r[Out::attackStrength] = fight.attack;

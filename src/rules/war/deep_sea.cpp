@@ -10,22 +10,22 @@ namespace G = General;
 constexpr std::int64_t kLandingTroops = 50;
 }  // namespace
 
-WarAttackByUnit::Texts WarAttackByUnit::DeepSea(std::int64_t Troops, std::int32_t TroopsTech, std::int64_t TroopsY,
-                                                std::int32_t TroopsTechY, std::int32_t ShipsY, std::int32_t GeneralsX,
-                                                std::int32_t GeneralsY) {
+WarAttackByUnit::Texts WarAttackByUnit::DeepSea(RandomSource& random, std::int64_t Troops, std::int32_t TroopsTech,
+                                                std::int64_t TroopsY, std::int32_t TroopsTechY, std::int32_t ShipsY,
+                                                std::int32_t GeneralsX, std::int32_t GeneralsY) {
     namespace Out = DeepSeaOut;
     std::array<std::int64_t, Out::Count> r{};
     const SquadBattle fight =
-        fightSquads(Troops, TroopsTech, TroopsY, TroopsTechY, GeneralsX, GeneralsY, kLandingTroops,
+        fightSquads(random, Troops, TroopsTech, TroopsY, TroopsTechY, GeneralsX, GeneralsY, kLandingTroops,
                     {{10, {G::Demir, G::Petrou}},
                      {5, {G::Nasser, G::Khoury, G::AlSaid, G::Darwish}},
                      {3, {G::Rahimi, G::AlHarbi, G::AlThani}}});
 
-    const std::int32_t draw = battle::successDraw();
+    const std::int32_t draw = battle::successDraw(random);
     bool success = draw <= fight.chance;
     std::int64_t ships = ShipsY;
     if (success) {
-        r[Out::shipsSunk] = battle::atMost(Functions::generateRandNum(1, 4), ships);
+        r[Out::shipsSunk] = battle::atMost(Functions::generateRandNum(random, 1, 4), ships);
         ships -= r[Out::shipsSunk];
         if (r[Out::shipsSunk] == 0) success = false;
     }

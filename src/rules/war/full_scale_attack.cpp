@@ -70,13 +70,13 @@ std::int32_t levelWinning(bool landBattleWon, bool seaInvasion, const Side& x, c
 
 // A raid of jets on the other side's anti-air, troops, APCs and tanks. takesAntiAir: whether the
 // defending anti-air fights (and so whether its count follows the raid).
-void airRaid(std::int32_t landMass, std::int32_t jetsSent, std::int32_t jetsTech, Side& striker, Side& target,
-             bool takesAntiAir, std::int32_t antiAirTech, std::int32_t strikerGeneral, std::int32_t targetGeneral,
-             std::int32_t& jetsBack) {
+void airRaid(RandomSource& random, std::int32_t landMass, std::int32_t jetsSent, std::int32_t jetsTech, Side& striker,
+             Side& target, bool takesAntiAir, std::int32_t antiAirTech, std::int32_t strikerGeneral,
+             std::int32_t targetGeneral, std::int32_t& jetsBack) {
     namespace O = BombingRaidOut;
-    const Texts t = WarAttackByUnit::BombingRaid(103, landMass, jetsSent, jetsTech, takesAntiAir ? target.antiAir : 0,
-                                                 antiAirTech, target.troops, target.apcs, target.tanks, 0, 0, 0, 0, 0,
-                                                 0, 0, strikerGeneral, targetGeneral);
+    const Texts t = WarAttackByUnit::BombingRaid(
+        random, 103, landMass, jetsSent, jetsTech, takesAntiAir ? target.antiAir : 0, antiAirTech, target.troops,
+        target.apcs, target.tanks, 0, 0, 0, 0, 0, 0, 0, strikerGeneral, targetGeneral);
     if (takesAntiAir) target.antiAir = out(t, O::antiAirAfter);
     jetsBack = out(t, O::jetsAfter);
     target.troopsLost += outLong(t, O::troopsKilled);
@@ -90,13 +90,13 @@ void airRaid(std::int32_t landMass, std::int32_t jetsSent, std::int32_t jetsTech
 }
 
 // Helicopters against the other side's APCs, tanks, robots and artillery.
-void helicopterStrike(std::int32_t helicopters, std::int32_t helicoptersTech, std::int32_t antiAir,
-                      std::int32_t antiAirTech, std::int32_t landMass, Side& striker, Side& target,
-                      std::int32_t strikerGeneral, std::int32_t targetGeneral, bool helicoptersFly) {
+void helicopterStrike(RandomSource& random, std::int32_t helicopters, std::int32_t helicoptersTech,
+                      std::int32_t antiAir, std::int32_t antiAirTech, std::int32_t landMass, Side& striker,
+                      Side& target, std::int32_t strikerGeneral, std::int32_t targetGeneral, bool helicoptersFly) {
     namespace O = SeekAndDestroyOut;
-    const Texts t =
-        WarAttackByUnit::SeekAndDestroy(helicopters, helicoptersTech, antiAir, antiAirTech, landMass, target.apcs,
-                                        target.tanks, target.robots, target.artillery, strikerGeneral, targetGeneral);
+    const Texts t = WarAttackByUnit::SeekAndDestroy(random, helicopters, helicoptersTech, antiAir, antiAirTech,
+                                                    landMass, target.apcs, target.tanks, target.robots,
+                                                    target.artillery, strikerGeneral, targetGeneral);
     if (helicoptersFly) striker.helicopters = out(t, O::helicoptersAfter);
     target.artilleryLost += outLong(t, O::artilleryDestroyed);
     target.artillery = out(t, O::artilleryAfter);
@@ -109,10 +109,10 @@ void helicopterStrike(std::int32_t helicopters, std::int32_t helicoptersTech, st
     target.robotsLost += outLong(t, O::robotsDestroyed);
 }
 
-void barrage(std::int32_t tech, std::int32_t techOther, Side& striker, Side& target, std::int32_t strikerGeneral,
-             std::int32_t targetGeneral) {
+void barrage(RandomSource& random, std::int32_t tech, std::int32_t techOther, Side& striker, Side& target,
+             std::int32_t strikerGeneral, std::int32_t targetGeneral) {
     namespace O = ArtilleryBarrageOut;
-    const Texts t = WarAttackByUnit::ArtilleryBarrage(striker.artillery, tech, target.artillery, techOther,
+    const Texts t = WarAttackByUnit::ArtilleryBarrage(random, striker.artillery, tech, target.artillery, techOther,
                                                       target.troops, target.reserves, strikerGeneral, targetGeneral);
     striker.artillery = out(t, O::artilleryAfter);
     target.artillery = out(t, O::targetArtilleryAfter);
@@ -124,10 +124,10 @@ void barrage(std::int32_t tech, std::int32_t techOther, Side& striker, Side& tar
     target.reserves = out(t, O::targetReservesAfter);
 }
 
-void submarineBattle(std::int32_t tech, std::int32_t techOther, Side& striker, Side& target,
+void submarineBattle(RandomSource& random, std::int32_t tech, std::int32_t techOther, Side& striker, Side& target,
                      std::int32_t strikerGeneral, std::int32_t targetGeneral) {
     namespace O = SubmarinesAttackOut;
-    const Texts t = WarAttackByUnit::SubmarinesAttack(striker.submarines, tech, target.submarines, techOther,
+    const Texts t = WarAttackByUnit::SubmarinesAttack(random, striker.submarines, tech, target.submarines, techOther,
                                                       target.ships, target.carriers, strikerGeneral, targetGeneral);
     striker.submarines = out(t, O::submarinesAfter);
     target.submarines = out(t, O::targetSubmarinesAfter);
@@ -139,10 +139,10 @@ void submarineBattle(std::int32_t tech, std::int32_t techOther, Side& striker, S
     target.carriers = out(t, O::targetCarriersAfter);
 }
 
-void surfaceBattle(std::int32_t tech, std::int32_t techOther, Side& striker, Side& target, std::int32_t strikerGeneral,
-                   std::int32_t targetGeneral) {
+void surfaceBattle(RandomSource& random, std::int32_t tech, std::int32_t techOther, Side& striker, Side& target,
+                   std::int32_t strikerGeneral, std::int32_t targetGeneral) {
     namespace O = NavalAttackOut;
-    const Texts t = WarAttackByUnit::NavalAttack(striker.ships, tech, target.ships, techOther, target.troops,
+    const Texts t = WarAttackByUnit::NavalAttack(random, striker.ships, tech, target.ships, techOther, target.troops,
                                                  strikerGeneral, targetGeneral);
     striker.ships = out(t, O::shipsAfter);
     target.ships = out(t, O::targetShipsAfter);
@@ -157,19 +157,19 @@ bool hasNavy(const Side& s) { return s.ships > 0 || s.submarines > 0; }
 }  // namespace
 
 WarAttackByUnit::Texts WarAttackByUnit::FullScaleAttack(
-    std::int32_t AttackerCountryLandMass, std::int32_t TargetCountryLandMass, std::int64_t Troops, std::int32_t Tanks,
-    std::int32_t Jets, std::int32_t AntiAir, std::int32_t Ships, std::int32_t Artillery, std::int32_t Helicopters,
-    std::int32_t Submarines, std::int32_t TroopsTech, std::int32_t TanksTech, std::int32_t JetsTech,
-    std::int32_t AntiAirTech, std::int32_t ShipsTech, std::int32_t ArtilleryTech, std::int32_t HelicoptersTech,
-    std::int32_t SubmarinesTech, std::int64_t TroopsY, std::int32_t TanksY, std::int32_t JetsY, std::int32_t AntiAirY,
-    std::int32_t ShipsY, std::int32_t ArtilleryY, std::int32_t HelicoptersY, std::int32_t SubmarinesY,
-    std::int32_t TroopsTechY, std::int32_t TanksTechY, std::int32_t JetsTechY, std::int32_t AntiAirTechY,
-    std::int32_t ShipsTechY, std::int32_t ArtilleryTechY, std::int32_t HelicoptersTechY, std::int32_t SubmarinesTechY,
-    std::int32_t APCs, std::int32_t Robots, std::int32_t APCsY, std::int32_t RobotsY, std::int32_t TechAPCs,
-    std::int32_t TechAPCsY, std::int32_t TechRobots, std::int32_t TechRobotsY, std::int32_t AircraftCarriers,
-    std::int32_t AircraftCarriersY, std::int32_t TechAircraftCarriers, std::int32_t TechAircraftCarriersY,
-    std::int32_t SeaInvadeStatus, std::int32_t Reserves, std::int32_t ReservesY, std::int32_t GeneralsX,
-    std::int32_t GeneralsY) {
+    RandomSource& random, std::int32_t AttackerCountryLandMass, std::int32_t TargetCountryLandMass, std::int64_t Troops,
+    std::int32_t Tanks, std::int32_t Jets, std::int32_t AntiAir, std::int32_t Ships, std::int32_t Artillery,
+    std::int32_t Helicopters, std::int32_t Submarines, std::int32_t TroopsTech, std::int32_t TanksTech,
+    std::int32_t JetsTech, std::int32_t AntiAirTech, std::int32_t ShipsTech, std::int32_t ArtilleryTech,
+    std::int32_t HelicoptersTech, std::int32_t SubmarinesTech, std::int64_t TroopsY, std::int32_t TanksY,
+    std::int32_t JetsY, std::int32_t AntiAirY, std::int32_t ShipsY, std::int32_t ArtilleryY, std::int32_t HelicoptersY,
+    std::int32_t SubmarinesY, std::int32_t TroopsTechY, std::int32_t TanksTechY, std::int32_t JetsTechY,
+    std::int32_t AntiAirTechY, std::int32_t ShipsTechY, std::int32_t ArtilleryTechY, std::int32_t HelicoptersTechY,
+    std::int32_t SubmarinesTechY, std::int32_t APCs, std::int32_t Robots, std::int32_t APCsY, std::int32_t RobotsY,
+    std::int32_t TechAPCs, std::int32_t TechAPCsY, std::int32_t TechRobots, std::int32_t TechRobotsY,
+    std::int32_t AircraftCarriers, std::int32_t AircraftCarriersY, std::int32_t TechAircraftCarriers,
+    std::int32_t TechAircraftCarriersY, std::int32_t SeaInvadeStatus, std::int32_t Reserves, std::int32_t ReservesY,
+    std::int32_t GeneralsX, std::int32_t GeneralsY) {
     (void)TechAircraftCarriersY;  // the target's carriers only defend
     const bool seaInvasion = SeaInvadeStatus >= 1;
 
@@ -214,32 +214,33 @@ WarAttackByUnit::Texts WarAttackByUnit::FullScaleAttack(
 
     // 2. and 3. The raids both ways; from the sea the attacker's anti-air stays out of it.
     std::int32_t jetsBack = 0;
-    airRaid(TargetCountryLandMass, jetsSent, JetsTech, x, y, true, AntiAirTechY, GeneralsX, GeneralsY, jetsBack);
+    airRaid(random, TargetCountryLandMass, jetsSent, JetsTech, x, y, true, AntiAirTechY, GeneralsX, GeneralsY,
+            jetsBack);
     x.jets = saturatingToInt32(static_cast<double>(static_cast<std::int64_t>(jetsBack) + jetsHome));
     std::int32_t jetsBackY = 0;
-    airRaid(AttackerCountryLandMass, y.jets, JetsTechY, y, x, !seaInvasion, AntiAirTech, GeneralsY, GeneralsX,
+    airRaid(random, AttackerCountryLandMass, y.jets, JetsTechY, y, x, !seaInvasion, AntiAirTech, GeneralsY, GeneralsX,
             jetsBackY);
     y.jets = jetsBackY;
 
     // 4. and 5. Helicopters both ways; from the sea the attacker's helicopters stay out of it.
-    helicopterStrike(seaInvasion ? 0 : x.helicopters, HelicoptersTech, y.antiAir, AntiAirTechY, TargetCountryLandMass,
-                     x, y, GeneralsX, GeneralsY, !seaInvasion);
-    helicopterStrike(y.helicopters, HelicoptersTechY, seaInvasion ? 0 : x.antiAir, AntiAirTech, AttackerCountryLandMass,
-                     y, x, GeneralsY, GeneralsX, true);
+    helicopterStrike(random, seaInvasion ? 0 : x.helicopters, HelicoptersTech, y.antiAir, AntiAirTechY,
+                     TargetCountryLandMass, x, y, GeneralsX, GeneralsY, !seaInvasion);
+    helicopterStrike(random, y.helicopters, HelicoptersTechY, seaInvasion ? 0 : x.antiAir, AntiAirTech,
+                     AttackerCountryLandMass, y, x, GeneralsY, GeneralsX, true);
 
     // 6. to 11. Artillery, submarines and ships, each time the attacker first.
-    barrage(ArtilleryTech, ArtilleryTechY, x, y, GeneralsX, GeneralsY);
-    barrage(ArtilleryTechY, ArtilleryTech, y, x, GeneralsY, GeneralsX);
-    submarineBattle(SubmarinesTech, SubmarinesTechY, x, y, GeneralsX, GeneralsY);
-    submarineBattle(SubmarinesTechY, SubmarinesTech, y, x, GeneralsY, GeneralsX);
-    surfaceBattle(ShipsTech, ShipsTechY, x, y, GeneralsX, GeneralsY);
-    surfaceBattle(ShipsTechY, ShipsTech, y, x, GeneralsY, GeneralsX);
+    barrage(random, ArtilleryTech, ArtilleryTechY, x, y, GeneralsX, GeneralsY);
+    barrage(random, ArtilleryTechY, ArtilleryTech, y, x, GeneralsY, GeneralsX);
+    submarineBattle(random, SubmarinesTech, SubmarinesTechY, x, y, GeneralsX, GeneralsY);
+    submarineBattle(random, SubmarinesTechY, SubmarinesTech, y, x, GeneralsY, GeneralsX);
+    surfaceBattle(random, ShipsTech, ShipsTechY, x, y, GeneralsX, GeneralsY);
+    surfaceBattle(random, ShipsTechY, ShipsTech, y, x, GeneralsY, GeneralsX);
 
     // 12. The land battle.
     namespace L = LandPowerBattleOut;
-    const Texts land = LandPowerBattle(x.troops, TroopsTech, x.apcs, TechAPCs, y.troops, TroopsTechY, y.apcs, TechAPCsY,
-                                       x.tanks, TanksTech, y.tanks, TanksTechY, x.robots, TechRobots, y.robots,
-                                       TechRobotsY, GeneralsX, GeneralsY);
+    const Texts land = LandPowerBattle(random, x.troops, TroopsTech, x.apcs, TechAPCs, y.troops, TroopsTechY, y.apcs,
+                                       TechAPCsY, x.tanks, TanksTech, y.tanks, TanksTechY, x.robots, TechRobots,
+                                       y.robots, TechRobotsY, GeneralsX, GeneralsY);
     x.troops = outLong(land, L::troopsAfter);
     y.troops = outLong(land, L::targetTroopsAfter);
     x.tanks = out(land, L::tanksAfter);

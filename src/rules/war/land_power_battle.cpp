@@ -87,20 +87,20 @@ struct ArmLoss {
     battle::Loss loss;
 };
 
-ArmLoss loseUnits(std::int64_t count, std::int64_t divisor) {
+ArmLoss loseUnits(RandomSource& random, std::int64_t count, std::int64_t divisor) {
     ArmLoss arm;
     arm.cap = lossCap(count, divisor);
-    if (arm.cap >= 2) arm.loss = battle::drawLoss(arm.cap, count);
+    if (arm.cap >= 2) arm.loss = battle::drawLoss(random, arm.cap, count);
     return arm;
 }
 
 }  // namespace
 
 WarAttackByUnit::Texts WarAttackByUnit::LandPowerBattle(
-    std::int64_t Troops, std::int32_t TroopsTech, std::int32_t APCs, std::int32_t APCsTech, std::int64_t TroopsY,
-    std::int32_t TroopsTechY, std::int32_t APCsY, std::int32_t APCsTechY, std::int32_t Tanks, std::int32_t TanksTech,
-    std::int32_t TanksY, std::int32_t TanksTechY, std::int32_t Robots, std::int32_t RobotsTech, std::int32_t RobotsY,
-    std::int32_t RobotsTechY, std::int32_t GeneralsX, std::int32_t GeneralsY) {
+    RandomSource& random, std::int64_t Troops, std::int32_t TroopsTech, std::int32_t APCs, std::int32_t APCsTech,
+    std::int64_t TroopsY, std::int32_t TroopsTechY, std::int32_t APCsY, std::int32_t APCsTechY, std::int32_t Tanks,
+    std::int32_t TanksTech, std::int32_t TanksY, std::int32_t TanksTechY, std::int32_t Robots, std::int32_t RobotsTech,
+    std::int32_t RobotsY, std::int32_t RobotsTechY, std::int32_t GeneralsX, std::int32_t GeneralsY) {
     const std::int64_t troops = troopsStrength(Troops, TroopsTech, GeneralsX);
     const std::int64_t troopsY = troopsStrength(TroopsY, TroopsTechY, GeneralsY);
     const std::int32_t apcs = armStrength(APCs, APCsTech, apcsPercent(GeneralsX), 4);
@@ -120,16 +120,16 @@ WarAttackByUnit::Texts WarAttackByUnit::LandPowerBattle(
     const std::int64_t d = odds.defenderDivisor;
 
     // Losses in their fixed order; they stand whatever the outcome.
-    const ArmLoss troopsLoss = loseUnits(Troops, a);
-    const ArmLoss troopsLossY = loseUnits(TroopsY, d);
-    const ArmLoss apcsLoss = loseUnits(APCs, a);
-    const ArmLoss apcsLossY = loseUnits(APCsY, d);
-    const ArmLoss tanksLoss = loseUnits(Tanks, a);
-    const ArmLoss tanksLossY = loseUnits(TanksY, d);
-    const ArmLoss robotsLoss = loseUnits(Robots, a);
-    const ArmLoss robotsLossY = loseUnits(RobotsY, d);
+    const ArmLoss troopsLoss = loseUnits(random, Troops, a);
+    const ArmLoss troopsLossY = loseUnits(random, TroopsY, d);
+    const ArmLoss apcsLoss = loseUnits(random, APCs, a);
+    const ArmLoss apcsLossY = loseUnits(random, APCsY, d);
+    const ArmLoss tanksLoss = loseUnits(random, Tanks, a);
+    const ArmLoss tanksLossY = loseUnits(random, TanksY, d);
+    const ArmLoss robotsLoss = loseUnits(random, Robots, a);
+    const ArmLoss robotsLossY = loseUnits(random, RobotsY, d);
 
-    const std::int32_t draw = battle::successDraw();
+    const std::int32_t draw = battle::successDraw(random);
     const bool success = draw <= odds.chance;
 
     std::array<std::int64_t, O::Count> v{};

@@ -45,16 +45,16 @@ NavalTerms navalTerms(const battle::Matchup& m, std::int64_t ships, std::int64_t
 }
 
 // A cap of 1 sinks one ship without a draw.
-battle::Loss shipLoss(std::int64_t cap, std::int64_t present) {
+battle::Loss shipLoss(RandomSource& random, std::int64_t cap, std::int64_t present) {
     if (cap == 1) return {0, battle::atMost(1, present)};
-    if (cap > 1) return battle::drawLoss(cap, present);
+    if (cap > 1) return battle::drawLoss(random, cap, present);
     return {};
 }
 
 }  // namespace
 
-WarAttackByUnit::Texts WarAttackByUnit::NavalAttack(std::int32_t Ships, std::int32_t ShipsTech, std::int32_t ShipsY,
-                                                    std::int32_t ShipsTechY, std::int64_t TroopsY,
+WarAttackByUnit::Texts WarAttackByUnit::NavalAttack(RandomSource& random, std::int32_t Ships, std::int32_t ShipsTech,
+                                                    std::int32_t ShipsY, std::int32_t ShipsTechY, std::int64_t TroopsY,
                                                     std::int32_t GeneralsX, std::int32_t GeneralsY) {
     namespace Out = NavalAttackOut;
     std::array<std::int64_t, Out::Count> r{};
@@ -67,14 +67,14 @@ WarAttackByUnit::Texts WarAttackByUnit::NavalAttack(std::int32_t Ships, std::int
     if (terms.troopCap > 1) {
         // The shore guns kill at most fifty troops per point of strength.
         terms.troopCap = std::min<std::int64_t>(terms.troopCap, 50 * static_cast<std::int64_t>(attack));
-        r[Out::troopDraw] = battle::drawUpTo(terms.troopCap);
+        r[Out::troopDraw] = battle::drawUpTo(random, terms.troopCap);
         r[Out::troopsKilled] = battle::atMost(r[Out::troopDraw], troops);
         troops -= r[Out::troopsKilled];
     }
-    const battle::Loss enemy = shipLoss(terms.enemyCap, ShipsY);
-    const battle::Loss own = shipLoss(terms.ownCap, Ships);
+    const battle::Loss enemy = shipLoss(random, terms.enemyCap, ShipsY);
+    const battle::Loss own = shipLoss(random, terms.ownCap, Ships);
 
-    const std::int32_t draw = battle::successDraw();
+    const std::int32_t draw = battle::successDraw(random);
     const bool success = draw <= terms.chance && r[Out::troopsKilled] >= 1;
 
     r[Out::shipsAfter] = Ships - own.lost;

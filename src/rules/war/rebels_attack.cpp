@@ -43,9 +43,9 @@ RebelsTerms rebelsTerms(const battle::Matchup& m) {
 
 }  // namespace
 
-WarAttackByUnit::Texts WarAttackByUnit::RebelsAttack(std::int64_t Troops, std::int32_t TroopsTech, std::int64_t RebelsX,
-                                                     std::int64_t CiviliansX, std::int32_t GeneralsX,
-                                                     std::int32_t /*GeneralsY*/) {
+WarAttackByUnit::Texts WarAttackByUnit::RebelsAttack(RandomSource& random, std::int64_t Troops, std::int32_t TroopsTech,
+                                                     std::int64_t RebelsX, std::int64_t CiviliansX,
+                                                     std::int32_t GeneralsX, std::int32_t /*GeneralsY*/) {
     namespace Out = RebelsAttackOut;
     std::array<std::int64_t, Out::Count> r{};
 
@@ -57,7 +57,7 @@ WarAttackByUnit::Texts WarAttackByUnit::RebelsAttack(std::int64_t Troops, std::i
                                                            {3, {G::Rahimi, G::AlHarbi, G::Petrou, G::AlThani}}}));
 
     // The rebels fight with arms well behind the army's.
-    const std::int32_t techDraw = Functions::generateRandNum(1, 16);
+    const std::int32_t techDraw = Functions::generateRandNum(random, 1, 16);
     const std::int32_t rebelsTech = (TroopsTech < 16 || TroopsTech - techDraw < 2) ? 1 : TroopsTech - techDraw;
 
     const std::int64_t rebelsEngaged = std::min(RebelsX, kMostEngaged);
@@ -71,23 +71,24 @@ WarAttackByUnit::Texts WarAttackByUnit::RebelsAttack(std::int64_t Troops, std::i
     std::int64_t civilians = CiviliansX;
     if (troopsStrength > 0 && rebelsStrength > 0) {
         const std::int64_t troopsPercent =
-            Functions::generateRandNum(1, static_cast<std::int32_t>(terms.troopsPercent) + 1);
+            Functions::generateRandNum(random, 1, static_cast<std::int32_t>(terms.troopsPercent) + 1);
         r[Out::troopsLost] = battle::atMost(troopsEngaged * troopsPercent / 100, Troops);
         const std::int64_t rebelsPercent =
-            Functions::generateRandNum(1, static_cast<std::int32_t>(terms.rebelsPercent) + 1);
+            Functions::generateRandNum(random, 1, static_cast<std::int32_t>(terms.rebelsPercent) + 1);
         r[Out::rebelsLost] = battle::atMost(rebelsEngaged * rebelsPercent / 100, RebelsX);
         troops -= r[Out::troopsLost];
         rebels -= r[Out::rebelsLost];
     }
 
-    const std::int32_t draw = battle::successDraw();
+    const std::int32_t draw = battle::successDraw(random);
     const bool success = draw <= terms.chance;
     if (success) {
-        r[Out::rebelsGoneHome] = battle::atMost(Functions::generateRandNum(1, kMostRebelsGoingHome), rebels);
+        r[Out::rebelsGoneHome] = battle::atMost(Functions::generateRandNum(random, 1, kMostRebelsGoingHome), rebels);
         rebels -= r[Out::rebelsGoneHome];
         civilians = saturatingAdd64(civilians, r[Out::rebelsGoneHome]);
     } else {
-        r[Out::civiliansJoined] = battle::atMost(Functions::generateRandNum(1, kMostCiviliansJoining), civilians);
+        r[Out::civiliansJoined] =
+            battle::atMost(Functions::generateRandNum(random, 1, kMostCiviliansJoining), civilians);
         civilians -= r[Out::civiliansJoined];
         rebels = saturatingAdd64(rebels, r[Out::civiliansJoined]);
     }

@@ -62,17 +62,17 @@ std::int64_t seaCap(std::int64_t count, const std::optional<std::int64_t>& divis
     return count / *divisor;
 }
 
-battle::Loss seaLoss(std::int64_t cap, std::int64_t present) {
-    return cap >= 1 ? battle::drawLoss(cap, present) : battle::Loss{};
+battle::Loss seaLoss(RandomSource& random, std::int64_t cap, std::int64_t present) {
+    return cap >= 1 ? battle::drawLoss(random, cap, present) : battle::Loss{};
 }
 
 }  // namespace
 
 WarAttackByUnit::Texts WarAttackByUnit::SeaPowerBattle(
-    std::int32_t Ships, std::int32_t ShipsTech, std::int32_t ShipsY, std::int32_t ShipsTechY, std::int32_t Submarines,
-    std::int32_t SubmarinesTech, std::int32_t SubmarinesY, std::int32_t SubmarinesTechY, std::int32_t AircraftCarriers,
-    std::int32_t AircraftCarriersTech, std::int32_t AircraftCarriersY, std::int32_t AircraftCarriersTechY,
-    std::int32_t GeneralsX, std::int32_t GeneralsY) {
+    RandomSource& random, std::int32_t Ships, std::int32_t ShipsTech, std::int32_t ShipsY, std::int32_t ShipsTechY,
+    std::int32_t Submarines, std::int32_t SubmarinesTech, std::int32_t SubmarinesY, std::int32_t SubmarinesTechY,
+    std::int32_t AircraftCarriers, std::int32_t AircraftCarriersTech, std::int32_t AircraftCarriersY,
+    std::int32_t AircraftCarriersTechY, std::int32_t GeneralsX, std::int32_t GeneralsY) {
     namespace Out = SeaPowerBattleOut;
     std::array<std::int64_t, Out::Count> r{};
 
@@ -96,19 +96,19 @@ WarAttackByUnit::Texts WarAttackByUnit::SeaPowerBattle(
     r[Out::targetSubmarinesCap] = seaCap(SubmarinesY, terms.targetDivisor);
     r[Out::targetCarriersCap] = seaCap(AircraftCarriersY, terms.targetDivisor);
 
-    const battle::Loss shipsLoss = seaLoss(r[Out::shipsCap], Ships);
-    const battle::Loss shipsLossY = seaLoss(r[Out::targetShipsCap], ShipsY);
-    const battle::Loss submarinesLoss = seaLoss(r[Out::submarinesCap], Submarines);
-    const battle::Loss submarinesLossY = seaLoss(r[Out::targetSubmarinesCap], SubmarinesY);
-    const battle::Loss carriersLoss = seaLoss(r[Out::carriersCap], AircraftCarriers);
-    const battle::Loss carriersLossY = seaLoss(r[Out::targetCarriersCap], AircraftCarriersY);
+    const battle::Loss shipsLoss = seaLoss(random, r[Out::shipsCap], Ships);
+    const battle::Loss shipsLossY = seaLoss(random, r[Out::targetShipsCap], ShipsY);
+    const battle::Loss submarinesLoss = seaLoss(random, r[Out::submarinesCap], Submarines);
+    const battle::Loss submarinesLossY = seaLoss(random, r[Out::targetSubmarinesCap], SubmarinesY);
+    const battle::Loss carriersLoss = seaLoss(random, r[Out::carriersCap], AircraftCarriers);
+    const battle::Loss carriersLossY = seaLoss(random, r[Out::targetCarriersCap], AircraftCarriersY);
 
     const std::int64_t shipsAfter = Ships - shipsLoss.lost;
     const std::int64_t shipsAfterY = ShipsY - shipsLossY.lost;
     const std::int64_t submarinesAfter = Submarines - submarinesLoss.lost;
     const std::int64_t submarinesAfterY = SubmarinesY - submarinesLossY.lost;
 
-    const std::int32_t draw = battle::successDraw();
+    const std::int32_t draw = battle::successDraw(random);
     const bool success = draw <= terms.chance;
     const bool attackerAfloat = shipsAfter >= 1 || submarinesAfter >= 1;
     const bool targetAfloat = shipsAfterY >= 1 || submarinesAfterY >= 1;

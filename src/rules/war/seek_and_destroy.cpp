@@ -37,10 +37,10 @@ HuntTerms huntTerms(const battle::Matchup& m, std::int64_t h) {
 
 }  // namespace
 
-WarAttackByUnit::Texts WarAttackByUnit::SeekAndDestroy(std::int32_t Helicopters, std::int32_t HelicoptersTech,
-                                                       std::int32_t AntiAirY, std::int32_t AntiAirTechY,
-                                                       std::int32_t CountryLandMass, std::int32_t APCsY,
-                                                       std::int32_t TanksY, std::int32_t RobotsY,
+WarAttackByUnit::Texts WarAttackByUnit::SeekAndDestroy(RandomSource& random, std::int32_t Helicopters,
+                                                       std::int32_t HelicoptersTech, std::int32_t AntiAirY,
+                                                       std::int32_t AntiAirTechY, std::int32_t CountryLandMass,
+                                                       std::int32_t APCsY, std::int32_t TanksY, std::int32_t RobotsY,
                                                        std::int32_t ArtilleryY, std::int32_t GeneralsX,
                                                        std::int32_t GeneralsY) {
     namespace Out = SeekAndDestroyOut;
@@ -56,14 +56,14 @@ WarAttackByUnit::Texts WarAttackByUnit::SeekAndDestroy(std::int32_t Helicopters,
     const battle::Matchup m = battle::matchup(attack, defence);
     HuntTerms terms = huntTerms(m, Helicopters);
 
-    const std::int32_t draw = battle::successDraw();
+    const std::int32_t draw = battle::successDraw(random);
     bool success = draw <= terms.chance;
 
     // The anti-air takes its toll whatever the outcome, at most one helicopter per battery.
     std::int64_t helicopters = Helicopters;
     if (terms.helicoptersCap >= 2) {
         if (AntiAirY >= 1) terms.helicoptersCap = std::min<std::int64_t>(terms.helicoptersCap, AntiAirY);
-        const battle::Loss loss = battle::drawLoss(terms.helicoptersCap, Helicopters);
+        const battle::Loss loss = battle::drawLoss(random, terms.helicoptersCap, Helicopters);
         r[Out::helicopterLossDraw] = loss.draw;
         r[Out::helicoptersLost] = loss.lost;
         helicopters -= loss.lost;
@@ -75,9 +75,9 @@ WarAttackByUnit::Texts WarAttackByUnit::SeekAndDestroy(std::int32_t Helicopters,
     std::int64_t robots = RobotsY;
     if (success && helicopters >= 1) {
         const std::int64_t left = helicopters;
-        auto strike = [](std::int64_t cap, std::int64_t& units, std::int64_t& drawOut, std::int64_t& lostOut) {
+        auto strike = [&random](std::int64_t cap, std::int64_t& units, std::int64_t& drawOut, std::int64_t& lostOut) {
             if (units < 2) return;
-            const battle::Loss loss = battle::drawLoss(cap, units);
+            const battle::Loss loss = battle::drawLoss(random, cap, units);
             drawOut = loss.draw;
             lostOut = loss.lost;
             units -= loss.lost;

@@ -10,15 +10,15 @@ std::int64_t squadStrength(std::int64_t troops, std::int32_t technology, std::in
     return battle::addPercent64(technology * kSquad, battle::generalPercent(general, generals));
 }
 
-std::int64_t squadLoss(std::int64_t maxLoss, std::int64_t present) {
-    return maxLoss >= 1 ? battle::drawLoss(maxLoss, present).lost : 0;
+std::int64_t squadLoss(RandomSource& random, std::int64_t maxLoss, std::int64_t present) {
+    return maxLoss >= 1 ? battle::drawLoss(random, maxLoss, present).lost : 0;
 }
 
 }  // namespace
 
-SquadBattle fightSquads(std::int64_t Troops, std::int32_t TroopsTech, std::int64_t TroopsY, std::int32_t TroopsTechY,
-                        std::int32_t GeneralsX, std::int32_t GeneralsY, std::int64_t minimumTroops,
-                        std::initializer_list<battle::GeneralBonus> generals) {
+SquadBattle fightSquads(RandomSource& random, std::int64_t Troops, std::int32_t TroopsTech, std::int64_t TroopsY,
+                        std::int32_t TroopsTechY, std::int32_t GeneralsX, std::int32_t GeneralsY,
+                        std::int64_t minimumTroops, std::initializer_list<battle::GeneralBonus> generals) {
     using battle::Side;
     SquadBattle fight;
     fight.attack = squadStrength(Troops, TroopsTech, GeneralsX, minimumTroops, generals);
@@ -54,7 +54,7 @@ SquadBattle fightSquads(std::int64_t Troops, std::int32_t TroopsTech, std::int64
         case Side::defenderNone: set(100, 0, 0); break;
         case Side::attackerNone: set(0, 0, 0); break;
     }
-    fight.troopsLost = squadLoss(fight.attackerMaxLoss, Troops);
-    fight.targetTroopsLost = squadLoss(fight.targetMaxLoss, TroopsY);
+    fight.troopsLost = squadLoss(random, fight.attackerMaxLoss, Troops);
+    fight.targetTroopsLost = squadLoss(random, fight.targetMaxLoss, TroopsY);
     return fight;
 }

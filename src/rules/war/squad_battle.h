@@ -18,6 +18,6 @@ struct SquadBattle {
 };
 
 // A side fields its squad when it has at least minimumTroops troops and technology 1 or more.
-SquadBattle fightSquads(std::int64_t Troops, std::int32_t TroopsTech, std::int64_t TroopsY, std::int32_t TroopsTechY,
-                        std::int32_t GeneralsX, std::int32_t GeneralsY, std::int64_t minimumTroops,
-                        std::initializer_list<battle::GeneralBonus> generals);
+SquadBattle fightSquads(RandomSource& random, std::int64_t Troops, std::int32_t TroopsTech, std::int64_t TroopsY,
+                        std::int32_t TroopsTechY, std::int32_t GeneralsX, std::int32_t GeneralsY,
+                        std::int64_t minimumTroops, std::initializer_list<battle::GeneralBonus> generals);

@@ -4,16 +4,16 @@
 #include "rules/war/submarine_duel.h"
 #include "rules/war/war_attack_by_unit.h"
 
-WarAttackByUnit::Texts WarAttackByUnit::StealthAttack(std::int32_t Submarines, std::int32_t SubmarinesTech,
-                                                      std::int32_t SubmarinesY, std::int32_t SubmarinesTechY,
-                                                      std::int32_t AntiBallisticMissilesY, std::int32_t GeneralsX,
-                                                      std::int32_t GeneralsY) {
+WarAttackByUnit::Texts WarAttackByUnit::StealthAttack(RandomSource& random, std::int32_t Submarines,
+                                                      std::int32_t SubmarinesTech, std::int32_t SubmarinesY,
+                                                      std::int32_t SubmarinesTechY, std::int32_t AntiBallisticMissilesY,
+                                                      std::int32_t GeneralsX, std::int32_t GeneralsY) {
     namespace Out = StealthAttackOut;
     std::array<std::int64_t, Out::Count> r{};
     const SubmarineDuel duel =
-        fightSubmarines(Submarines, SubmarinesTech, SubmarinesY, SubmarinesTechY, GeneralsX, GeneralsY);
+        fightSubmarines(random, Submarines, SubmarinesTech, SubmarinesY, SubmarinesTechY, GeneralsX, GeneralsY);
 
-    const std::int32_t draw = battle::successDraw();
+    const std::int32_t draw = battle::successDraw(random);
     bool success = draw <= duel.chance;
     std::int64_t antiBallistic = AntiBallisticMissilesY;
     if (success) {
@@ -22,7 +22,7 @@ WarAttackByUnit::Texts WarAttackByUnit::StealthAttack(std::int32_t Submarines, s
             const std::int64_t most =
                 std::min<std::int64_t>(duel.submarinesAfter * 10, std::numeric_limits<std::int32_t>::max());
             r[Out::missileMax] = most;
-            r[Out::missilesFired] = battle::drawUpTo(most);
+            r[Out::missilesFired] = battle::drawUpTo(random, most);
             r[Out::antiBallisticDestroyed] = battle::atMost(r[Out::missilesFired], antiBallistic);
             antiBallistic -= r[Out::antiBallisticDestroyed];
         }

@@ -11,16 +11,17 @@ std::int32_t submarineStrength(std::int32_t count, std::int32_t technology, std:
 }
 
 // A cap of 1 sinks one boat without a draw.
-battle::Loss submarineLoss(std::int64_t cap, std::int64_t present) {
+battle::Loss submarineLoss(RandomSource& random, std::int64_t cap, std::int64_t present) {
     if (cap == 1) return {0, battle::atMost(1, present)};
-    if (cap > 1) return battle::drawLoss(cap, present);
+    if (cap > 1) return battle::drawLoss(random, cap, present);
     return {};
 }
 
 }  // namespace
 
-SubmarineDuel fightSubmarines(std::int32_t Submarines, std::int32_t SubmarinesTech, std::int32_t SubmarinesY,
-                              std::int32_t SubmarinesTechY, std::int32_t GeneralsX, std::int32_t GeneralsY) {
+SubmarineDuel fightSubmarines(RandomSource& random, std::int32_t Submarines, std::int32_t SubmarinesTech,
+                              std::int32_t SubmarinesY, std::int32_t SubmarinesTechY, std::int32_t GeneralsX,
+                              std::int32_t GeneralsY) {
     using battle::capBelow;
     using battle::Side;
     SubmarineDuel duel;
@@ -59,8 +60,8 @@ SubmarineDuel fightSubmarines(std::int32_t Submarines, std::int32_t SubmarinesTe
         case Side::defenderNone: set(100, 0, 0); break;
         case Side::attackerNone: set(0, 0, 0); break;
     }
-    duel.attackerLoss = submarineLoss(duel.attackerCap, s);
-    duel.defenderLoss = submarineLoss(duel.defenderCap, sy);
+    duel.attackerLoss = submarineLoss(random, duel.attackerCap, s);
+    duel.defenderLoss = submarineLoss(random, duel.defenderCap, sy);
     duel.submarinesAfter = s - duel.attackerLoss.lost;
     duel.targetSubmarinesAfter = sy - duel.defenderLoss.lost;
     return duel;

@@ -18,5 +18,6 @@ struct SubmarineDuel {
     std::int64_t targetSubmarinesAfter = 0;
 };
 
-SubmarineDuel fightSubmarines(std::int32_t Submarines, std::int32_t SubmarinesTech, std::int32_t SubmarinesY,
-                              std::int32_t SubmarinesTechY, std::int32_t GeneralsX, std::int32_t GeneralsY);
+SubmarineDuel fightSubmarines(RandomSource& random, std::int32_t Submarines, std::int32_t SubmarinesTech,
+                              std::int32_t SubmarinesY, std::int32_t SubmarinesTechY, std::int32_t GeneralsX,
+                              std::int32_t GeneralsY);

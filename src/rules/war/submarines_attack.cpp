@@ -2,24 +2,25 @@
 #include "rules/war/war_attack_by_unit.h"
 #include "state/functions.h"
 
-WarAttackByUnit::Texts WarAttackByUnit::SubmarinesAttack(std::int32_t Submarines, std::int32_t SubmarinesTech,
-                                                         std::int32_t SubmarinesY, std::int32_t SubmarinesTechY,
-                                                         std::int32_t ShipsY, std::int32_t AircraftCarriersY,
-                                                         std::int32_t GeneralsX, std::int32_t GeneralsY) {
+WarAttackByUnit::Texts WarAttackByUnit::SubmarinesAttack(RandomSource& random, std::int32_t Submarines,
+                                                         std::int32_t SubmarinesTech, std::int32_t SubmarinesY,
+                                                         std::int32_t SubmarinesTechY, std::int32_t ShipsY,
+                                                         std::int32_t AircraftCarriersY, std::int32_t GeneralsX,
+                                                         std::int32_t GeneralsY) {
     namespace Out = SubmarinesAttackOut;
     std::array<std::int64_t, Out::Count> r{};
     const SubmarineDuel duel =
-        fightSubmarines(Submarines, SubmarinesTech, SubmarinesY, SubmarinesTechY, GeneralsX, GeneralsY);
+        fightSubmarines(random, Submarines, SubmarinesTech, SubmarinesY, SubmarinesTechY, GeneralsX, GeneralsY);
 
-    const std::int32_t draw = battle::successDraw();
+    const std::int32_t draw = battle::successDraw(random);
     std::int64_t carriers = AircraftCarriersY;
     if (draw <= duel.chance) {
         r[Out::doubledSubmarines] = 2 * duel.submarinesAfter;
         if (carriers >= 1) {
             // Two draws between 0 and 3; the second decides. A value that is no count of the
             // carriers present sinks them all.
-            Functions::generateRandNum(3, 0);
-            const std::int32_t hit = Functions::generateRandNum(3, 0);
+            Functions::generateRandNum(random, 3, 0);
+            const std::int32_t hit = Functions::generateRandNum(random, 3, 0);
             r[Out::carriersLost] = (hit >= 1 && hit <= carriers) ? hit : carriers;
             carriers -= r[Out::carriersLost];
         }

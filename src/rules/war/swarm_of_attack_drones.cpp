@@ -37,11 +37,11 @@ SwarmTerms swarmTerms(const battle::Matchup& m, std::int64_t drones) {
 
 }  // namespace
 
-WarAttackByUnit::Texts WarAttackByUnit::SwarmOfAttackDrones(std::int32_t TargetCountryLandMass, std::int32_t UAVs,
-                                                            std::int32_t TechUAVs, std::int32_t AntiAirY,
-                                                            std::int32_t AntiAirTechY, std::int64_t TroopsY,
-                                                            std::int32_t APCsY, std::int32_t GeneralsX,
-                                                            std::int32_t GeneralsY) {
+WarAttackByUnit::Texts WarAttackByUnit::SwarmOfAttackDrones(RandomSource& random, std::int32_t TargetCountryLandMass,
+                                                            std::int32_t UAVs, std::int32_t TechUAVs,
+                                                            std::int32_t AntiAirY, std::int32_t AntiAirTechY,
+                                                            std::int64_t TroopsY, std::int32_t APCsY,
+                                                            std::int32_t GeneralsX, std::int32_t GeneralsY) {
     namespace Out = SwarmOfAttackDronesOut;
     std::array<std::int64_t, Out::Count> r{};
 
@@ -54,20 +54,20 @@ WarAttackByUnit::Texts WarAttackByUnit::SwarmOfAttackDrones(std::int32_t TargetC
     const battle::Matchup m = battle::matchup(drones, defence);
     const SwarmTerms terms = swarmTerms(m, UAVs);
 
-    const std::int32_t draw = battle::successDraw();
+    const std::int32_t draw = battle::successDraw(random);
     bool success = draw <= terms.chance;
 
     std::int64_t troops = TroopsY;
     std::int64_t apcs = APCsY;
     if (success && drones > 0) {
         if (troops > 1) {
-            const battle::Loss loss = battle::drawLoss(2 * static_cast<std::int64_t>(drones), troops);
+            const battle::Loss loss = battle::drawLoss(random, 2 * static_cast<std::int64_t>(drones), troops);
             r[Out::troopsDraw] = loss.draw;
             r[Out::troopsKilled] = loss.lost;
             troops -= loss.lost;
         }
         if (apcs >= 2) {
-            const battle::Loss loss = battle::drawLoss(UAVs, apcs);
+            const battle::Loss loss = battle::drawLoss(random, UAVs, apcs);
             r[Out::apcsDraw] = loss.draw;
             r[Out::apcsKilled] = loss.lost;
             apcs -= loss.lost;
@@ -76,7 +76,7 @@ WarAttackByUnit::Texts WarAttackByUnit::SwarmOfAttackDrones(std::int32_t TargetC
 
     std::int64_t dronesLeft = UAVs;
     if (terms.dronesCap >= 1 && AntiAirY >= 1) {
-        const battle::Loss loss = battle::drawLoss(terms.dronesCap, UAVs);
+        const battle::Loss loss = battle::drawLoss(random, terms.dronesCap, UAVs);
         r[Out::droneLossDraw] = loss.draw;
         r[Out::dronesLost] = loss.lost;
         dronesLeft -= loss.lost;

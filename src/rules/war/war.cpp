@@ -210,12 +210,12 @@ void lowerSuperpowersAfterCasualties(Result& r, std::int64_t civiliansKilled) {
 
 // --- the rules, one per group of codes -------------------------------------------------------
 
-Outcome missileLaunch(const Inputs& in, Result& r, std::int32_t code) {
+Outcome missileLaunch(RandomSource& random, const Inputs& in, Result& r, std::int32_t code) {
     namespace O = BallisticMissilesLaunchOut;
     const std::int32_t launched = in.a(WarOpX::MissilesToLaunch);
-    const Texts t = WarAttackByUnit::BallisticMissilesLaunch(code, launched, in.t(WarOpY::AntiBallisticMissilesY),
-                                                             in.tLong(WarOpY::CiviliansY), in.tLong(WarOpY::TroopsY),
-                                                             in.a(WarOpX::TechEnergyY));
+    const Texts t = WarAttackByUnit::BallisticMissilesLaunch(
+        random, code, launched, in.t(WarOpY::AntiBallisticMissilesY), in.tLong(WarOpY::CiviliansY),
+        in.tLong(WarOpY::TroopsY), in.a(WarOpX::TechEnergyY));
     take(r, t,
          {{O::warheadKind, R::BallisticWarHead},
           {O::antiBallisticLeft, R::AntiBallisticMissilesY},
@@ -250,11 +250,11 @@ Outcome missileLaunch(const Inputs& in, Result& r, std::int32_t code) {
     return o;
 }
 
-Outcome bombingRaid(const Inputs& in, Result& r, std::int32_t code) {
+Outcome bombingRaid(RandomSource& random, const Inputs& in, Result& r, std::int32_t code) {
     namespace O = BombingRaidOut;
     const Sortie jets = sortie(in, in.a(WarOpX::JetsX), 10);
     const Texts t = WarAttackByUnit::BombingRaid(
-        code, in.a(WarOpX::LandMassY), jets.sent, in.a(WarOpX::TechJetsX), in.t(WarOpY::AntiAirY),
+        random, code, in.a(WarOpX::LandMassY), jets.sent, in.a(WarOpX::TechJetsX), in.t(WarOpY::AntiAirY),
         in.t(WarOpY::TechAntiAirY), in.tLong(WarOpY::TroopsY), in.t(WarOpY::APCsY), in.t(WarOpY::TanksY),
         in.tLong(WarOpY::CiviliansY), in.t(WarOpY::TechIndustryY), in.t(WarOpY::TechBanksY),
         in.t(WarOpY::TechMilitaryIndustryY), in.t(WarOpY::TechNuclearWarHeadY), in.t(WarOpY::TechBiologicalWarHeadY),
@@ -309,11 +309,12 @@ Outcome bombingRaid(const Inputs& in, Result& r, std::int32_t code) {
     }
 }
 
-Outcome artilleryBarrage(const Inputs& in, Result& r) {
+Outcome artilleryBarrage(RandomSource& random, const Inputs& in, Result& r) {
     namespace O = ArtilleryBarrageOut;
-    const Texts t = WarAttackByUnit::ArtilleryBarrage(
-        in.a(WarOpX::ArtilleryX), in.a(WarOpX::TechArtilleryX), in.t(WarOpY::ArtilleryY), in.t(WarOpY::TechArtilleryY),
-        in.tLong(WarOpY::TroopsY), in.t(WarOpY::ReservesY), in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
+    const Texts t = WarAttackByUnit::ArtilleryBarrage(random, in.a(WarOpX::ArtilleryX), in.a(WarOpX::TechArtilleryX),
+                                                      in.t(WarOpY::ArtilleryY), in.t(WarOpY::TechArtilleryY),
+                                                      in.tLong(WarOpY::TroopsY), in.t(WarOpY::ReservesY),
+                                                      in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
     take(r, t,
          {{O::artilleryAfter, R::ArtilleryX},
           {O::artilleryTech, R::TechArtilleryX},
@@ -330,12 +331,12 @@ Outcome artilleryBarrage(const Inputs& in, Result& r) {
                   C::ChanceForWarArtilleryBarrageWin, C::ChanceForWarArtilleryBarrageLose, Roll::Always);
 }
 
-Outcome seekAndDestroy(const Inputs& in, Result& r) {
+Outcome seekAndDestroy(RandomSource& random, const Inputs& in, Result& r) {
     namespace O = SeekAndDestroyOut;
     const Texts t = WarAttackByUnit::SeekAndDestroy(
-        in.a(WarOpX::HelicoptersX), in.a(WarOpX::TechHelicoptersX), in.t(WarOpY::AntiAirY), in.t(WarOpY::TechAntiAirY),
-        in.a(WarOpX::LandMassY), in.t(WarOpY::APCsY), in.t(WarOpY::TanksY), in.t(WarOpY::RobotsY),
-        in.t(WarOpY::ArtilleryY), in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
+        random, in.a(WarOpX::HelicoptersX), in.a(WarOpX::TechHelicoptersX), in.t(WarOpY::AntiAirY),
+        in.t(WarOpY::TechAntiAirY), in.a(WarOpX::LandMassY), in.t(WarOpY::APCsY), in.t(WarOpY::TanksY),
+        in.t(WarOpY::RobotsY), in.t(WarOpY::ArtilleryY), in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
     take(r, t,
          {{O::antiAirUnits, R::AntiAirY},
           {O::defenceStrength, R::AntiAirRange},
@@ -357,11 +358,11 @@ Outcome seekAndDestroy(const Inputs& in, Result& r) {
                   C::ChanceForWarSeekAndDestroyWin, C::ChanceForWarSeekAndDestroyLose, Roll::Always);
 }
 
-Outcome navalAttack(const Inputs& in, Result& r) {
+Outcome navalAttack(RandomSource& random, const Inputs& in, Result& r) {
     namespace O = NavalAttackOut;
-    const Texts t = WarAttackByUnit::NavalAttack(in.a(WarOpX::ShipsX), in.a(WarOpX::TechShipsX), in.t(WarOpY::ShipsY),
-                                                 in.t(WarOpY::TechShipsY), in.tLong(WarOpY::TroopsY),
-                                                 in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
+    const Texts t = WarAttackByUnit::NavalAttack(
+        random, in.a(WarOpX::ShipsX), in.a(WarOpX::TechShipsX), in.t(WarOpY::ShipsY), in.t(WarOpY::TechShipsY),
+        in.tLong(WarOpY::TroopsY), in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
     take(r, t,
          {{O::shipsAfter, R::ShipsX},
           {O::shipsTech, R::TechShipsX},
@@ -377,9 +378,9 @@ Outcome navalAttack(const Inputs& in, Result& r) {
                   C::ChanceForWarNavyAttackWin, C::ChanceForWarNavyAttackLose, Roll::Always);
 }
 
-Outcome deepSea(const Inputs& in, Result& r) {
+Outcome deepSea(RandomSource& random, const Inputs& in, Result& r) {
     namespace O = DeepSeaOut;
-    const Texts t = WarAttackByUnit::DeepSea(in.aLong(WarOpX::TroopsX), in.a(WarOpX::TechTroopsX),
+    const Texts t = WarAttackByUnit::DeepSea(random, in.aLong(WarOpX::TroopsX), in.a(WarOpX::TechTroopsX),
                                              in.tLong(WarOpY::TroopsY), in.t(WarOpY::TechTroopsY), in.t(WarOpY::ShipsY),
                                              in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
     take(r, t,
@@ -397,13 +398,13 @@ Outcome deepSea(const Inputs& in, Result& r) {
                   C::ChanceForWarDeepSeaLose, Roll::Never);
 }
 
-Outcome blackjack(const Inputs& in, Result& r) {
+Outcome blackjack(RandomSource& random, const Inputs& in, Result& r) {
     namespace O = BlackjackOut;
     // Carriers take one jet per carrier and technology level on this mission.
     const Sortie jets = sortie(in, in.a(WarOpX::JetsX), 1);
-    const Texts t =
-        WarAttackByUnit::Blackjack(jets.sent, in.a(WarOpX::TechJetsX), in.t(WarOpY::JetsY), in.t(WarOpY::TechJetsY),
-                                   in.t(WarOpY::BallisticMissilesY), in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
+    const Texts t = WarAttackByUnit::Blackjack(random, jets.sent, in.a(WarOpX::TechJetsX), in.t(WarOpY::JetsY),
+                                               in.t(WarOpY::TechJetsY), in.t(WarOpY::BallisticMissilesY),
+                                               in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
     take(r, t,
          {{O::jetsTech, R::TechJetsX},
           {O::targetJetsAfter, R::JetsY},
@@ -419,14 +420,14 @@ Outcome blackjack(const Inputs& in, Result& r) {
                   C::ChanceForWarBlackjackWin, C::ChanceForWarBlackjackLose, Roll::Always);
 }
 
-Outcome cyberAttack(const Inputs& in, Result& r) {
+Outcome cyberAttack(RandomSource& random, const Inputs& in, Result& r) {
     namespace O = CyberAttackTechnologiesOut;
     const Texts t = WarAttackByUnit::CyberAttackTechnologies(
-        in.a(WarOpX::TechEducationX), in.a(WarOpX::GeneralsX), in.t(WarOpY::TechEducationY), in.t(WarOpY::TechTroopsY),
-        in.t(WarOpY::TechAPCsY), in.t(WarOpY::TechTanksY), in.t(WarOpY::TechRobotsY), in.t(WarOpY::TechAntiAirY),
-        in.t(WarOpY::TechArtilleryY), in.t(WarOpY::TechJetsY), in.t(WarOpY::TechHelicoptersY), in.t(WarOpY::TechShipsY),
-        in.t(WarOpY::TechSubmarinesY), in.t(WarOpY::TechAircraftCarriersY), in.t(WarOpY::TechBallisticY),
-        in.t(WarOpY::TechAntiBallisticY));
+        random, in.a(WarOpX::TechEducationX), in.a(WarOpX::GeneralsX), in.t(WarOpY::TechEducationY),
+        in.t(WarOpY::TechTroopsY), in.t(WarOpY::TechAPCsY), in.t(WarOpY::TechTanksY), in.t(WarOpY::TechRobotsY),
+        in.t(WarOpY::TechAntiAirY), in.t(WarOpY::TechArtilleryY), in.t(WarOpY::TechJetsY),
+        in.t(WarOpY::TechHelicoptersY), in.t(WarOpY::TechShipsY), in.t(WarOpY::TechSubmarinesY),
+        in.t(WarOpY::TechAircraftCarriersY), in.t(WarOpY::TechBallisticY), in.t(WarOpY::TechAntiBallisticY));
     take(r, t,
          {{O::techTroopsAfter, R::TechTroopsY},
           {O::techAPCsAfter, R::TechAPCsY},
@@ -452,12 +453,12 @@ Outcome cyberAttack(const Inputs& in, Result& r) {
 }
 
 // With a chance of 5 in 100 one superpower's relation with the attacker falls by 1.
-void rebelsSuperpowerRoll(Result& r) {
-    const std::int32_t first = Functions::generateNum(100, 1);
+void rebelsSuperpowerRoll(RandomSource& random, Result& r) {
+    const std::int32_t first = Functions::generateNum(random, 100, 1);
     r[R::RandomChanceForDecreaseRelations] = first;
     r[R::SuperPowerSelect] = SuperPower::None;
     if (first > C::SuperPowersChanceTpDecreaseRelations) return;
-    const std::int32_t s = Functions::generateNum(100, 1);
+    const std::int32_t s = Functions::generateNum(random, 100, 1);
     const auto fallBy1 = [&r](R::Index e) { r[e] = r[e] >= 2 ? r[e] - C::SuperPowersDecreaseRelations : 1; };
     if (r[R::RelationsWithUSAX] >= 2 && s <= 25) {
         fallBy1(R::RelationsWithUSAX);
@@ -480,11 +481,11 @@ void rebelsSuperpowerRoll(Result& r) {
     }
 }
 
-Outcome rebelsAttack(const Inputs& in, Result& r) {
+Outcome rebelsAttack(RandomSource& random, const Inputs& in, Result& r) {
     namespace O = RebelsAttackOut;
-    const Texts t =
-        WarAttackByUnit::RebelsAttack(in.aLong(WarOpX::TroopsX), in.a(WarOpX::TechTroopsX), in.aLong(WarOpX::RebelsX),
-                                      in.aLong(WarOpX::CiviliansX), in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
+    const Texts t = WarAttackByUnit::RebelsAttack(random, in.aLong(WarOpX::TroopsX), in.a(WarOpX::TechTroopsX),
+                                                  in.aLong(WarOpX::RebelsX), in.aLong(WarOpX::CiviliansX),
+                                                  in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
     take(r, t,
          {{O::troopsAfter, R::TroopsX},
           {O::troopsTech, R::TechTroopsX},
@@ -498,13 +499,13 @@ Outcome rebelsAttack(const Inputs& in, Result& r) {
           {O::success, R::WarWin}});
     const Outcome o =
         scored(out(t, O::success) == 1, C::WarScoreAttackRebelsWin, C::WarScoreAttackRebelsLose, 0, 0, Roll::Never);
-    rebelsSuperpowerRoll(r);
+    rebelsSuperpowerRoll(random, r);
     return o;
 }
 
-Outcome stealthAttack(const Inputs& in, Result& r) {
+Outcome stealthAttack(RandomSource& random, const Inputs& in, Result& r) {
     namespace O = StealthAttackOut;
-    const Texts t = WarAttackByUnit::StealthAttack(in.a(WarOpX::SubmarinesX), in.a(WarOpX::TechSubmarinesX),
+    const Texts t = WarAttackByUnit::StealthAttack(random, in.a(WarOpX::SubmarinesX), in.a(WarOpX::TechSubmarinesX),
                                                    in.t(WarOpY::SubmarinesY), in.t(WarOpY::TechSubmarinesY),
                                                    in.t(WarOpY::AntiBallisticMissilesY), in.a(WarOpX::GeneralsX),
                                                    in.t(WarOpY::GeneralsY));
@@ -523,10 +524,10 @@ Outcome stealthAttack(const Inputs& in, Result& r) {
                   C::ChanceForWarStealthAttackWin, C::ChanceForWarStealthAttackLose, Roll::OnFailure);
 }
 
-Outcome seaPowerBattle(const Inputs& in, Result& r) {
+Outcome seaPowerBattle(RandomSource& random, const Inputs& in, Result& r) {
     namespace O = SeaPowerBattleOut;
     const Texts t = WarAttackByUnit::SeaPowerBattle(
-        in.a(WarOpX::ShipsX), in.a(WarOpX::TechShipsX), in.t(WarOpY::ShipsY), in.t(WarOpY::TechShipsY),
+        random, in.a(WarOpX::ShipsX), in.a(WarOpX::TechShipsX), in.t(WarOpY::ShipsY), in.t(WarOpY::TechShipsY),
         in.a(WarOpX::SubmarinesX), in.a(WarOpX::TechSubmarinesX), in.t(WarOpY::SubmarinesY),
         in.t(WarOpY::TechSubmarinesY), in.a(WarOpX::AircraftCarriersX), in.a(WarOpX::TechAircraftCarriersX),
         in.t(WarOpY::AircraftCarriersY), in.t(WarOpY::TechAircraftCarriersY), in.a(WarOpX::GeneralsX),
@@ -555,11 +556,11 @@ Outcome seaPowerBattle(const Inputs& in, Result& r) {
     return scored(out(t, O::success) == 1, C::WarScoreStormAtSeaWin, C::WarScoreStormAtSeaLose, 100, 100, Roll::Always);
 }
 
-Outcome commandoAttack(const Inputs& in, Result& r) {
+Outcome commandoAttack(RandomSource& random, const Inputs& in, Result& r) {
     namespace O = CommandoAttackOut;
-    const Texts t =
-        WarAttackByUnit::CommandoAttack(in.aLong(WarOpX::TroopsX), in.a(WarOpX::TechTroopsX), in.tLong(WarOpY::TroopsY),
-                                        in.t(WarOpY::TechTroopsY), in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
+    const Texts t = WarAttackByUnit::CommandoAttack(random, in.aLong(WarOpX::TroopsX), in.a(WarOpX::TechTroopsX),
+                                                    in.tLong(WarOpY::TroopsY), in.t(WarOpY::TechTroopsY),
+                                                    in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
     take(r, t,
          {{O::troopsAfter, R::TroopsX},
           {O::troopsTech, R::TechTroopsX},
@@ -573,13 +574,13 @@ Outcome commandoAttack(const Inputs& in, Result& r) {
                   C::ChanceForWarCommandoAttackWin, C::ChanceForWarCommandoAttackLose, Roll::OnFailure);
 }
 
-Outcome droneSwarm(const Inputs& in, Result& r) {
+Outcome droneSwarm(RandomSource& random, const Inputs& in, Result& r) {
     namespace O = SwarmOfAttackDronesOut;
     const Sortie drones = sortie(in, in.a(WarOpX::UAVsX), 10);
-    const Texts t = WarAttackByUnit::SwarmOfAttackDrones(in.a(WarOpX::LandMassY), drones.sent, in.a(WarOpX::TechUAVsX),
-                                                         in.t(WarOpY::AntiAirY), in.t(WarOpY::TechAntiAirY),
-                                                         in.tLong(WarOpY::TroopsY), in.t(WarOpY::APCsY),
-                                                         in.a(WarOpX::GeneralsX), in.t(WarOpY::GeneralsY));
+    const Texts t = WarAttackByUnit::SwarmOfAttackDrones(
+        random, in.a(WarOpX::LandMassY), drones.sent, in.a(WarOpX::TechUAVsX), in.t(WarOpY::AntiAirY),
+        in.t(WarOpY::TechAntiAirY), in.tLong(WarOpY::TroopsY), in.t(WarOpY::APCsY), in.a(WarOpX::GeneralsX),
+        in.t(WarOpY::GeneralsY));
     take(r, t,
          {{O::antiAirUnits, R::AntiAirY},
           {O::antiAirTech, R::TechAntiAirY},
@@ -599,28 +600,28 @@ Outcome droneSwarm(const Inputs& in, Result& r) {
     return o;
 }
 
-Outcome dispatch(const Inputs& in, Result& r, std::int32_t code) {
+Outcome dispatch(RandomSource& random, const Inputs& in, Result& r, std::int32_t code) {
     switch (code) {
         case WarAction::MissileConventional:
         case WarAction::MissileChemical:
         case WarAction::MissileBiological:
         case WarAction::MissileNuclear:
-        case WarAction::MissileOnTroops: return missileLaunch(in, r, code);
+        case WarAction::MissileOnTroops: return missileLaunch(random, in, r, code);
         case WarAction::BombMilitary:
         case WarAction::BombIndustry:
         case WarAction::BombCivilians:
-        case WarAction::BombWarheads: return bombingRaid(in, r, code);
-        case WarAction::ArtilleryBarrage: return artilleryBarrage(in, r);
-        case WarAction::SeekAndDestroy: return seekAndDestroy(in, r);
-        case WarAction::NavalAttack: return navalAttack(in, r);
-        case WarAction::DeepSea: return deepSea(in, r);
-        case WarAction::Blackjack: return blackjack(in, r);
-        case WarAction::CyberAttack: return cyberAttack(in, r);
-        case WarAction::RebelsAttack: return rebelsAttack(in, r);
-        case WarAction::StealthAttack: return stealthAttack(in, r);
-        case WarAction::SeaPowerBattle: return seaPowerBattle(in, r);
-        case WarAction::CommandoAttack: return commandoAttack(in, r);
-        case WarAction::SwarmOfAttackDrones: return droneSwarm(in, r);
+        case WarAction::BombWarheads: return bombingRaid(random, in, r, code);
+        case WarAction::ArtilleryBarrage: return artilleryBarrage(random, in, r);
+        case WarAction::SeekAndDestroy: return seekAndDestroy(random, in, r);
+        case WarAction::NavalAttack: return navalAttack(random, in, r);
+        case WarAction::DeepSea: return deepSea(random, in, r);
+        case WarAction::Blackjack: return blackjack(random, in, r);
+        case WarAction::CyberAttack: return cyberAttack(random, in, r);
+        case WarAction::RebelsAttack: return rebelsAttack(random, in, r);
+        case WarAction::StealthAttack: return stealthAttack(random, in, r);
+        case WarAction::SeaPowerBattle: return seaPowerBattle(random, in, r);
+        case WarAction::CommandoAttack: return commandoAttack(random, in, r);
+        case WarAction::SwarmOfAttackDrones: return droneSwarm(random, in, r);
         default: return Outcome{};
     }
 }
@@ -636,8 +637,8 @@ void setEntry(IntArray& row, std::int64_t id, int value) {
 }
 
 // Draws 1 to 100; at most the chance puts the pair at war in the working relation rows.
-void warRoll(Result& r, std::int32_t chance, const WarRelationRows& rows) {
-    const std::int32_t draw = Functions::generateNum(100, 1);
+void warRoll(RandomSource& random, Result& r, std::int32_t chance, const WarRelationRows& rows) {
+    const std::int32_t draw = Functions::generateNum(random, 100, 1);
     r[R::WarStatus] = 0;
     if (draw > chance) return;
     r[R::WarStatus] = 1;
@@ -647,18 +648,18 @@ void warRoll(Result& r, std::int32_t chance, const WarRelationRows& rows) {
 
 // The weather-control strike: civilians killed and money taken from the target, paid by the
 // attacker. A target without money (or in debt) loses none.
-void weatherControl(Result& r, std::int64_t& score) {
+void weatherControl(RandomSource& random, Result& r, std::int64_t& score) {
     score += C::WarScoreWeatherControlWin;
     const std::int64_t civilians = r[R::CiviliansY];
     const std::int64_t killed = std::clamp<std::int64_t>(
-        Functions::generateNum(C::MaxCiviliansLostWeatherControl, C::MinimumCiviliansLostWeatherControl), 0,
+        Functions::generateNum(random, C::MaxCiviliansLostWeatherControl, C::MinimumCiviliansLostWeatherControl), 0,
         std::max<std::int64_t>(civilians, 0));
     r[R::CiviliansY] = civilians - killed;
     r[R::CiviliansLostY] = killed;
 
     const std::int64_t money = r[R::MoneyY];
     const std::int64_t taken =
-        std::clamp<std::int64_t>(Functions::generateNumLong(money, 1), 0, std::max<std::int64_t>(money, 0));
+        std::clamp<std::int64_t>(Functions::generateNumLong(random, money, 1), 0, std::max<std::int64_t>(money, 0));
     r[R::MoneyY] = money - taken;
     r[R::MoneyLostY] = taken;
     r[R::MoneyX] = saturatingToInt32(static_cast<double>(r[R::MoneyX] - C::WeatherControlCost));
@@ -668,20 +669,20 @@ void weatherControl(Result& r, std::int64_t& score) {
 
 }  // namespace
 
-std::vector<std::int64_t> War::WarOP(const std::vector<std::int64_t>& DataWarOPX,
+std::vector<std::int64_t> War::WarOP(RandomSource& random, const std::vector<std::int64_t>& DataWarOPX,
                                      const std::vector<std::int64_t>& DataWarOPY, const WarRelationRows& rows) {
     const Inputs in(DataWarOPX, DataWarOPY);
     Result r = startingResult(in);
     const std::int32_t code = in.a(WarOpX::selectedMission);
     std::int64_t score = in.a(WarOpX::ScoreX);
 
-    const Outcome o = dispatch(in, r, code);
+    const Outcome o = dispatch(random, in, r, code);
     if (o.handled) {
         score = changedScore(score, o.scoreChange);
         r[R::ChanceForWar] = o.chance;
-        if (o.roll) warRoll(r, o.chance, rows);
+        if (o.roll) warRoll(random, r, o.chance, rows);
     }
-    if (code == WarAction::WeatherControl) weatherControl(r, score);
+    if (code == WarAction::WeatherControl) weatherControl(random, r, score);
     r[R::ScoreX] = saturatingToInt32(static_cast<double>(score));
 
     // The caller stores the relation rows from these copies, war markers included.

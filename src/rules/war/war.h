@@ -10,6 +10,7 @@
 
 #include "rules/war/war_arrays.h"
 #include "state/codes/war_action.h"
+#include "state/random.h"
 
 // borderAction: the route of an attack (attacker array element 7).
 namespace BorderRoute {
@@ -23,7 +24,7 @@ public:
     // rows: a war roll that hits sets the attacker's entry of relationsIDY and the target's entry
     // of relationsIDX to 1, and relationsDataX / relationsDataY always end as fresh copies of
     // relationsIDX / relationsIDY, which the caller stores.
-    static std::vector<std::int64_t> WarOP(const std::vector<std::int64_t>& DataWarOPX,
+    static std::vector<std::int64_t> WarOP(RandomSource& random, const std::vector<std::int64_t>& DataWarOPX,
                                            const std::vector<std::int64_t>& DataWarOPY, const WarRelationRows& rows);
 
     // The name of an action code in the current language.

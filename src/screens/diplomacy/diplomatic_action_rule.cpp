@@ -67,8 +67,8 @@ void diplomatic_action::ruleAction(Zimo_Handler& h, int action, int totalPrice) 
     h.getBlockadeData();
 
     const auto result =
-        Diplomacy::PlayerUpdateDiplomacy(h, h.RPlayerIDX, h.MoneyX, h.ScoreX, h.sendingMoneyAmount, h.RPlayerIDY,
-                                         h.MoneyY, action, h.checkIfHumanAction, h.typeOfGamePlaying);
+        Diplomacy::PlayerUpdateDiplomacy(h, gameRandom(), h.RPlayerIDX, h.MoneyX, h.ScoreX, h.sendingMoneyAmount,
+                                         h.RPlayerIDY, h.MoneyY, action, h.checkIfHumanAction, h.typeOfGamePlaying);
     const diplomacy_result::Outcome outcome = diplomacy_result::takeIntoSlots(h, result);
     h.opRelationsImprove = outcome.relationsImprove;
     h.opCeaseFireData = outcome.ceaseFireData;

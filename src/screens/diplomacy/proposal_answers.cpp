@@ -93,9 +93,9 @@ ProposalAnswerOutcome applyProposalAnswer(Zimo_Handler& h, const ProposalAnswerA
         outcome.opThreatenData = h.ThreatenData;
         h.updateDB = 0;
     } else {
-        const auto result =
-            Diplomacy::RelationsUpdate(h, a.proposer, h.MoneyX, a.answerer, h.MoneyY, a.relationsOP, h.RelationsImprove,
-                                       ceaseFireData, h.ThreatenData, h.MoneySent, outcome.checkIfHumanAction, 1);
+        const auto result = Diplomacy::RelationsUpdate(h, gameRandom(), a.proposer, h.MoneyX, a.answerer, h.MoneyY,
+                                                       a.relationsOP, h.RelationsImprove, ceaseFireData, h.ThreatenData,
+                                                       h.MoneySent, outcome.checkIfHumanAction, 1);
         const diplomacy_result::Outcome taken =
             diplomacy_result::takeIntoSlots(h, result, diplomacy_result::ActorSlot::X);
         outcome.opRelationsImprove = taken.relationsImprove;

@@ -19,8 +19,8 @@ void sendSpyRuleMission(Zimo_Handler& h, int price) {
     if (ownCountry) h.targetCountry = h.PlayerIDX;
     h.getPlayingCountryDataY(h.targetCountry);
 
-    Spy::applySpyResult(h,
-                        Spy::SpyOP(Spy::packSpyArguments(h, h.PlayerIDX, h.targetCountry, h.selectedMission, price)));
+    Spy::applySpyResult(
+        h, Spy::SpyOP(gameRandom(), Spy::packSpyArguments(h, h.PlayerIDX, h.targetCountry, h.selectedMission, price)));
 
     h.updatePlayerCountryDataX();
     if (!ownCountry) {
@@ -30,7 +30,7 @@ void sendSpyRuleMission(Zimo_Handler& h, int price) {
     }
 
     if (h.SpyIndex == SpyCode::FrameOtherCountry)
-        spy_pass::blameThirdCountry(h, h.PlayerIDX, spy_pass::kSpyCenterBlameBand);
+        spy_pass::blameThirdCountry(h, gameRandom(), h.PlayerIDX, spy_pass::kSpyCenterBlameBand);
     if (h.SpyIndex == SpyCode::RigElections) spy_pass::allyAfterRiggedElections(h, h.PlayerIDX);
 
     h.actualTurnNumber = h.TurnPassX;

@@ -8,6 +8,7 @@
 #include "state/constants.h"
 #include "state/countries.h"
 #include "state/database.h"
+#include "state/random.h"
 #include "state/zimo_handler.h"
 #include "turn/un_filing.h"
 #include "turn/un_proposal_bands.h"
@@ -58,7 +59,7 @@ UNRequestOutcome sendUNRequest(Zimo_Handler& h) {
 
     if (un_proposal::targetAnswers(type)) {
         h.selectedBribePool = 0;
-        un_proposal::targetSetsCounterBribe(h);
+        un_proposal::targetSetsCounterBribe(h, gameRandom());
     }
 
     h.addUNResolutionData();

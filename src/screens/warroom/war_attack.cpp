@@ -67,7 +67,7 @@ WarOperationOutcome attack(Zimo_Handler& h, int& landMassX, int& landMassY, cons
     const bool ownRebels = action == A::RebelsAttack;
 
     // The war room launches the number of missiles the player chose.
-    const auto result = war_consequences::resolve(h, landMassX, landMassY, h.selectedQuantity, rule);
+    const auto result = war_consequences::resolve(h, gameRandom(), landMassX, landMassY, h.selectedQuantity, rule);
     // A rule that answers less than a whole result leaves nothing to store.
     if (!applyWarResult(h, result))
         return {WarOperationEnd::Message, ErrorMessageCode::NoWarAction, ErrorReturnCode::WarRoom, false};
@@ -75,7 +75,7 @@ WarOperationOutcome attack(Zimo_Handler& h, int& landMassX, int& landMassY, cons
 
     massCasualties(h, action);
     war_consequences::blockadeAfterSeaBattle(h, action);
-    const bool framed = war_consequences::frameThirdCountry(h, action);
+    const bool framed = war_consequences::frameThirdCountry(h, gameRandom(), action);
     war_consequences::storeBothSides(
         h, {.country = !ownRebels, .relationRow = !ownRebels && action != A::SeaInvasion && !framed});
     // The rebels are never marked, so the battle report can send the same attack again.

@@ -101,7 +101,7 @@ AutoGame::AutoGame(const AutoGameSettings& settings, const std::filesystem::path
     h.gameScenario = settings.scenario;
     h.addSandBoxInformation();  // the builder reads the settings back from the sandbox row
     StartNewGame::prepareBuild(h);
-    StartNewGame::buildTables(h);
+    StartNewGame::buildTables(h, gameRandom());
 }
 
 AutoGame::~AutoGame() = default;

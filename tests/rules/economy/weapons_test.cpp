@@ -221,10 +221,10 @@ protected:
         dice.asked.clear();
         dice.queue(n);
         const int type = Weapons::selectWeaponTypeToBuy(
-            b.wars, b.apcs, b.tanks, b.robots, b.antiAir, b.artillery, b.jets, b.helicopters, b.ships, b.submarines,
-            b.carriers, b.ballistic, b.antiBallistic, b.techEnergy, b.techRobotics, b.techAPCs, b.techTanks,
-            b.techRobots, b.techAntiAir, b.techArtillery, b.techJets, b.techHelicopters, b.techShips, b.techSubmarines,
-            b.techCarriers, b.noSea);
+            gameRandom(), b.wars, b.apcs, b.tanks, b.robots, b.antiAir, b.artillery, b.jets, b.helicopters, b.ships,
+            b.submarines, b.carriers, b.ballistic, b.antiBallistic, b.techEnergy, b.techRobotics, b.techAPCs,
+            b.techTanks, b.techRobots, b.techAntiAir, b.techArtillery, b.techJets, b.techHelicopters, b.techShips,
+            b.techSubmarines, b.techCarriers, b.noSea);
         EXPECT_EQ(dice.asked, (std::vector<ScriptedRandom::Range>{{1, 1000}})) << "draw " << n;
         return type;
     }

@@ -39,7 +39,7 @@ protected:
         args[SpyArg::missionType] = mission;
         args[SpyArg::totalPrice] = price;
         dice.source().queue(queued);
-        SpyResult r = Spy::SpyOP(args);
+        SpyResult r = Spy::SpyOP(gameRandom(), args);
         EXPECT_TRUE(dice.source().queued.empty()) << "draws left over";
         return r;
     }

@@ -55,7 +55,7 @@ TEST_F(SpySlotsTest, PacksBothSlotsByName) {
 TEST_F(SpySlotsTest, AStealWrittenBackThroughTheSlots) {
     // Espionage 6 against 2: chance 13 + 3 x 4 = 25.
     dice.source().queue({25});
-    Spy::applySpyResult(h, Spy::SpyOP(Spy::packSpyArguments(h, 4, 9, 7, 100)));
+    Spy::applySpyResult(h, Spy::SpyOP(gameRandom(), Spy::packSpyArguments(h, 4, 9, 7, 100)));
     EXPECT_EQ(h.attackerID, 4);
     EXPECT_EQ(h.defenderID, 9);
     EXPECT_EQ(h.TechEspionageXSuccessRate, 12);

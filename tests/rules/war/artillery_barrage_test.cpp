@@ -9,7 +9,8 @@ protected:
     std::vector<std::int64_t> barrage(std::int32_t pieces, std::int32_t tech, std::int32_t piecesY, std::int32_t techY,
                                       std::int64_t troopsY, std::int32_t reservesY, std::int32_t gx = 0,
                                       std::int32_t gy = 0) {
-        return numbers(WarAttackByUnit::ArtilleryBarrage(pieces, tech, piecesY, techY, troopsY, reservesY, gx, gy));
+        return numbers(
+            WarAttackByUnit::ArtilleryBarrage(gameRandom(), pieces, tech, piecesY, techY, troopsY, reservesY, gx, gy));
     }
 };
 

@@ -8,8 +8,8 @@ class BallisticMissilesLaunchTest : public AttackRuleTest {
 protected:
     std::vector<std::int64_t> launch(std::int32_t code, std::int32_t missiles, std::int32_t antiBallistic,
                                      std::int64_t civilians, std::int64_t troops, std::int32_t energy) {
-        return numbers(
-            WarAttackByUnit::BallisticMissilesLaunch(code, missiles, antiBallistic, civilians, troops, energy));
+        return numbers(WarAttackByUnit::BallisticMissilesLaunch(gameRandom(), code, missiles, antiBallistic, civilians,
+                                                                troops, energy));
     }
 };
 

@@ -63,23 +63,23 @@ class BattleDraws : public AttackRuleTest {};
 
 TEST_F(BattleDraws, LossDrawsOneToCapPlusOneAtMostThePresent) {
     dice.queue({7, 3});
-    const battle::Loss all = battle::drawLoss(6, 5);
+    const battle::Loss all = battle::drawLoss(gameRandom(), 6, 5);
     EXPECT_EQ(all.draw, 7);
     EXPECT_EQ(all.lost, 5);
-    const battle::Loss some = battle::drawLoss(6, 5);
+    const battle::Loss some = battle::drawLoss(gameRandom(), 6, 5);
     EXPECT_EQ(some.lost, 3);
     EXPECT_EQ(dice.asked, (Ranges{{1, 7}, {1, 7}}));
 }
 
 TEST_F(BattleDraws, SuccessDrawRunsToOneHundredAndOne) {
     dice.queue(101);
-    EXPECT_EQ(battle::successDraw(), 101);
+    EXPECT_EQ(battle::successDraw(gameRandom()), 101);
     EXPECT_EQ(dice.asked, (Ranges{{1, 101}}));
 }
 
 TEST_F(BattleDraws, DrawBoundsBeyond32BitsAreBroughtIntoRange) {
     dice.queue(1);
-    battle::drawUpTo(5000000000LL);
+    battle::drawUpTo(gameRandom(), 5000000000LL);
     EXPECT_EQ(dice.asked, (Ranges{{1, std::numeric_limits<std::int32_t>::max()}}));
 }
 

@@ -8,7 +8,7 @@ class BlackjackTest : public AttackRuleTest {
 protected:
     std::vector<std::int64_t> strike(std::int32_t jets, std::int32_t tech, std::int32_t jetsY, std::int32_t techY,
                                      std::int32_t missiles, std::int32_t gx = 0, std::int32_t gy = 0) {
-        return numbers(WarAttackByUnit::Blackjack(jets, tech, jetsY, techY, missiles, gx, gy));
+        return numbers(WarAttackByUnit::Blackjack(gameRandom(), jets, tech, jetsY, techY, missiles, gx, gy));
     }
 };
 

@@ -25,9 +25,9 @@ struct Raid {
     std::int32_t generalY = 0;
 
     std::vector<std::int64_t> run() const {
-        return numbers(WarAttackByUnit::BombingRaid(code, landMass, jets, jetsTech, antiAir, antiAirTech, troops, apcs,
-                                                    tanks, civilians, industry, banks, militaryIndustry, nuclear,
-                                                    biological, chemical, generalX, generalY));
+        return numbers(WarAttackByUnit::BombingRaid(gameRandom(), code, landMass, jets, jetsTech, antiAir, antiAirTech,
+                                                    troops, apcs, tanks, civilians, industry, banks, militaryIndustry,
+                                                    nuclear, biological, chemical, generalX, generalY));
     }
 };
 

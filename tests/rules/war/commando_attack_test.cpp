@@ -8,7 +8,7 @@ class CommandoAttackTest : public AttackRuleTest {
 protected:
     std::vector<std::int64_t> raid(std::int64_t troops, std::int32_t tech, std::int64_t troopsY, std::int32_t techY,
                                    std::int32_t gx = 0, std::int32_t gy = 0) {
-        return numbers(WarAttackByUnit::CommandoAttack(troops, tech, troopsY, techY, gx, gy));
+        return numbers(WarAttackByUnit::CommandoAttack(gameRandom(), troops, tech, troopsY, techY, gx, gy));
     }
 };
 

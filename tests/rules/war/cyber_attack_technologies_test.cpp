@@ -8,9 +8,9 @@ class CyberAttackTest : public AttackRuleTest {
 protected:
     std::vector<std::int64_t> attack(std::int32_t educationX, std::int32_t general, std::int32_t educationY,
                                      std::int32_t level = 3) {
-        return numbers(WarAttackByUnit::CyberAttackTechnologies(educationX, general, educationY, level, level, level,
+        return numbers(WarAttackByUnit::CyberAttackTechnologies(gameRandom(), educationX, general, educationY, level,
                                                                 level, level, level, level, level, level, level, level,
-                                                                level, level));
+                                                                level, level, level, level));
     }
 };
 

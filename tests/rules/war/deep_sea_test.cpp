@@ -8,7 +8,7 @@ class DeepSeaTest : public AttackRuleTest {
 protected:
     std::vector<std::int64_t> raid(std::int64_t troops, std::int32_t tech, std::int64_t troopsY, std::int32_t techY,
                                    std::int32_t shipsY, std::int32_t gx = 0, std::int32_t gy = 0) {
-        return numbers(WarAttackByUnit::DeepSea(troops, tech, troopsY, techY, shipsY, gx, gy));
+        return numbers(WarAttackByUnit::DeepSea(gameRandom(), troops, tech, troopsY, techY, shipsY, gx, gy));
     }
 };
 

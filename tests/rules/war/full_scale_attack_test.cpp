@@ -35,8 +35,8 @@ struct Forces {
 
 std::vector<std::int64_t> attack(const Forces& f) {
     const WarAttackByUnit::Texts texts = WarAttackByUnit::FullScaleAttack(
-        f.landMassX, f.landMassY, f.troops, f.tanks, f.jets, f.antiAir, f.ships, f.artillery, f.helicopters,
-        f.submarines, f.troopsTech, f.tanksTech, f.jetsTech, f.antiAirTech, f.shipsTech, f.artilleryTech,
+        gameRandom(), f.landMassX, f.landMassY, f.troops, f.tanks, f.jets, f.antiAir, f.ships, f.artillery,
+        f.helicopters, f.submarines, f.troopsTech, f.tanksTech, f.jetsTech, f.antiAirTech, f.shipsTech, f.artilleryTech,
         f.helicoptersTech, f.submarinesTech, f.troopsY, f.tanksY, f.jetsY, f.antiAirY, f.shipsY, f.artilleryY,
         f.helicoptersY, f.submarinesY, f.troopsTechY, f.tanksTechY, f.jetsTechY, f.antiAirTechY, f.shipsTechY,
         f.artilleryTechY, f.helicoptersTechY, f.submarinesTechY, f.apcs, f.robots, f.apcsY, f.robotsY, f.techAPCs,

@@ -29,8 +29,9 @@ struct Armies {
 
 std::vector<std::int64_t> fight(const Armies& a) {
     const WarAttackByUnit::Texts texts = WarAttackByUnit::LandPowerBattle(
-        a.troops, a.troopsTech, a.apcs, a.apcsTech, a.troopsY, a.troopsTechY, a.apcsY, a.apcsTechY, a.tanks,
-        a.tanksTech, a.tanksY, a.tanksTechY, a.robots, a.robotsTech, a.robotsY, a.robotsTechY, a.generalX, a.generalY);
+        gameRandom(), a.troops, a.troopsTech, a.apcs, a.apcsTech, a.troopsY, a.troopsTechY, a.apcsY, a.apcsTechY,
+        a.tanks, a.tanksTech, a.tanksY, a.tanksTechY, a.robots, a.robotsTech, a.robotsY, a.robotsTechY, a.generalX,
+        a.generalY);
     std::vector<std::int64_t> values;
     for (const std::string& s : texts) {
         std::int64_t v = 0;

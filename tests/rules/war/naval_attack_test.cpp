@@ -8,7 +8,7 @@ class NavalAttackTest : public AttackRuleTest {
 protected:
     std::vector<std::int64_t> attack(std::int32_t ships, std::int32_t tech, std::int32_t shipsY, std::int32_t techY,
                                      std::int64_t troopsY, std::int32_t gx = 0, std::int32_t gy = 0) {
-        return numbers(WarAttackByUnit::NavalAttack(ships, tech, shipsY, techY, troopsY, gx, gy));
+        return numbers(WarAttackByUnit::NavalAttack(gameRandom(), ships, tech, shipsY, techY, troopsY, gx, gy));
     }
 };
 

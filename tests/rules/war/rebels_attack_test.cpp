@@ -8,7 +8,7 @@ class RebelsAttackTest : public AttackRuleTest {
 protected:
     std::vector<std::int64_t> fight(std::int64_t troops, std::int32_t tech, std::int64_t rebels, std::int64_t civilians,
                                     std::int32_t general = 0) {
-        return numbers(WarAttackByUnit::RebelsAttack(troops, tech, rebels, civilians, general, 0));
+        return numbers(WarAttackByUnit::RebelsAttack(gameRandom(), troops, tech, rebels, civilians, general, 0));
     }
 };
 

@@ -11,9 +11,9 @@ struct Fleet {
     std::int32_t generalX = 0, generalY = 0;
 
     std::vector<std::int64_t> run() const {
-        return numbers(WarAttackByUnit::SeaPowerBattle(ships, shipsTech, shipsY, shipsTechY, subs, subsTech, subsY,
-                                                       subsTechY, carriers, carriersTech, carriersY, carriersTechY,
-                                                       generalX, generalY));
+        return numbers(WarAttackByUnit::SeaPowerBattle(gameRandom(), ships, shipsTech, shipsY, shipsTechY, subs,
+                                                       subsTech, subsY, subsTechY, carriers, carriersTech, carriersY,
+                                                       carriersTechY, generalX, generalY));
     }
 };
 

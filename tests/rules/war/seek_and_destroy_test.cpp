@@ -18,8 +18,8 @@ struct Hunt {
     std::int32_t generalY = 0;
 
     std::vector<std::int64_t> run() const {
-        return numbers(WarAttackByUnit::SeekAndDestroy(helicopters, tech, antiAir, antiAirTech, landMass, apcs, tanks,
-                                                       robots, artillery, generalX, generalY));
+        return numbers(WarAttackByUnit::SeekAndDestroy(gameRandom(), helicopters, tech, antiAir, antiAirTech, landMass,
+                                                       apcs, tanks, robots, artillery, generalX, generalY));
     }
 };
 

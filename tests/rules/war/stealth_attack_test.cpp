@@ -8,7 +8,7 @@ class StealthAttackTest : public AttackRuleTest {
 protected:
     std::vector<std::int64_t> attack(std::int32_t s, std::int32_t st, std::int32_t sy, std::int32_t sty,
                                      std::int32_t antiBallistic, std::int32_t gx = 0, std::int32_t gy = 0) {
-        return numbers(WarAttackByUnit::StealthAttack(s, st, sy, sty, antiBallistic, gx, gy));
+        return numbers(WarAttackByUnit::StealthAttack(gameRandom(), s, st, sy, sty, antiBallistic, gx, gy));
     }
 };
 

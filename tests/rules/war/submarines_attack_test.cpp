@@ -8,7 +8,7 @@ class SubmarinesAttackTest : public AttackRuleTest {
 protected:
     std::vector<std::int64_t> attack(std::int32_t s, std::int32_t st, std::int32_t sy, std::int32_t sty,
                                      std::int32_t shipsY, std::int32_t carriersY) {
-        return numbers(WarAttackByUnit::SubmarinesAttack(s, st, sy, sty, shipsY, carriersY, 0, 0));
+        return numbers(WarAttackByUnit::SubmarinesAttack(gameRandom(), s, st, sy, sty, shipsY, carriersY, 0, 0));
     }
 };
 

@@ -16,8 +16,8 @@ struct Swarm {
     std::int32_t generalY = 0;
 
     std::vector<std::int64_t> run() const {
-        return numbers(WarAttackByUnit::SwarmOfAttackDrones(landMass, drones, dronesTech, antiAir, antiAirTech, troops,
-                                                            apcs, generalX, generalY));
+        return numbers(WarAttackByUnit::SwarmOfAttackDrones(gameRandom(), landMass, drones, dronesTech, antiAir,
+                                                            antiAirTech, troops, apcs, generalX, generalY));
     }
 };
 

@@ -132,7 +132,7 @@ protected:
         dice = source.get();
         ranged = std::make_unique<ScopedGameRandom>(std::move(source));
         x[X::selectedMission] = code;
-        return War::WarOP(x, y, rows());
+        return War::WarOP(gameRandom(), x, y, rows());
     }
 
     // The rows of relation slots X and Y, as the callers hand them.
@@ -213,7 +213,7 @@ TEST_F(WarOp, OnlyTheRowsHandedInChange) {
     x[X::MissilesToLaunch] = 10;
     y[Y::AntiBallisticMissilesY] = 0;
     draws().queue({200, 1});
-    const auto r = War::WarOP(x, y, {attackerRow, targetRow, attackerStored, targetStored});
+    const auto r = War::WarOP(gameRandom(), x, y, {attackerRow, targetRow, attackerStored, targetStored});
     EXPECT_EQ(r[R::WarStatus], 1);
     EXPECT_EQ(attackerRow[kTarget], 1);
     EXPECT_EQ(targetRow[kAttacker], 1);
@@ -338,7 +338,7 @@ TEST_P(WarOpMissiles, CiviliansKilledLowerTheSuperpowerRelationsByTheirScale) {
     y[Y::CiviliansY] = 5'000'000;
     y[Y::AntiBallisticMissilesY] = 0;
     draws().queue({c.damage, 100});
-    const auto r = War::WarOP(x, y, rows());
+    const auto r = War::WarOP(gameRandom(), x, y, rows());
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, c.damageMax}, {1, 100}}));
     EXPECT_EQ(r[R::CiviliansLostY], c.killed);
     EXPECT_EQ(r[R::CiviliansY], 5'000'000 - c.killed);
@@ -372,7 +372,7 @@ TEST_F(WarOp, AMissileStrikeThatKillsNobodyCostsScoreAndStillRollsAtSixty) {
         draws().queued.clear();
         draws().asked.clear();
         draws().queue({50, 60});
-        const auto r = War::WarOP(x, y, rows());
+        const auto r = War::WarOP(gameRandom(), x, y, rows());
         EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 100}, {1, 100}}));  // damage, then the war roll
         EXPECT_EQ(r[R::HowManyBallisticMissilesHit], 0);
         EXPECT_EQ(r[R::HowManyAntiBallisticMissilesUsed], 10);
@@ -392,7 +392,7 @@ TEST_F(WarOp, MissilesOnTroopsScoreByTheTroopsKilled) {
     y[Y::TroopsY] = 100'000;
     y[Y::AntiBallisticMissilesY] = 0;
     draws().queue({200, 100});
-    const auto r = War::WarOP(x, y, rows());
+    const auto r = War::WarOP(gameRandom(), x, y, rows());
     EXPECT_EQ(draws().asked, (std::vector<Range>{{1, 200}, {1, 100}}));
     EXPECT_EQ(r[R::BallisticWarHead], 1);
     EXPECT_EQ(r[R::TroopsLostY], 2'000);
@@ -408,7 +408,7 @@ TEST_F(WarOp, TheMissileStockNeverGoesBelowZero) {
     x[X::MissilesToLaunch] = 5;
     x[X::BallisticMissilesX] = 3;
     draws().queue({1, 100});
-    const auto r = War::WarOP(x, y, rows());
+    const auto r = War::WarOP(gameRandom(), x, y, rows());
     EXPECT_EQ(r[R::BallisticMissilesX], 0);
 }
 
@@ -535,7 +535,7 @@ protected:
     std::vector<std::int64_t> strike(std::int32_t civiliansDraw, std::int32_t moneyDraw) {
         x[X::selectedMission] = WarAction::WeatherControl;
         draws().queue({civiliansDraw, moneyDraw});
-        return War::WarOP(x, y, rows());
+        return War::WarOP(gameRandom(), x, y, rows());
     }
 };
 
@@ -599,7 +599,7 @@ protected:
         ScopedGameRandom seeded(std::make_unique<SeededRandom>(20240611u));
         const WarAttackByUnit::Texts texts = rule();
         seedGameRandom(20240611u);
-        const auto r = War::WarOP(x, y, rows());
+        const auto r = War::WarOP(gameRandom(), x, y, rows());
         for (const auto& [output, element] : pairs) {
             EXPECT_EQ(r[element], value(texts, output)) << "code " << code << " output " << output;
         }
@@ -620,9 +620,9 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
         namespace O = BallisticMissilesLaunchOut;
         expectCarried(code,
                       [&] {
-                          return WarAttackByUnit::BallisticMissilesLaunch(code, 20, t(Y::AntiBallisticMissilesY),
-                                                                          y[Y::CiviliansY], y[Y::TroopsY],
-                                                                          a(X::TechEnergyY));
+                          return WarAttackByUnit::BallisticMissilesLaunch(
+                              gameRandom(), code, 20, t(Y::AntiBallisticMissilesY), y[Y::CiviliansY], y[Y::TroopsY],
+                              a(X::TechEnergyY));
                       },
                       {{O::warheadKind, R::BallisticWarHead},
                        {O::antiBallisticLeft, R::AntiBallisticMissilesY},
@@ -641,11 +641,11 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
         expectCarried(code,
                       [&] {
                           return WarAttackByUnit::BombingRaid(
-                              code, a(X::LandMassY), a(X::JetsX), a(X::TechJetsX), t(Y::AntiAirY), t(Y::TechAntiAirY),
-                              y[Y::TroopsY], t(Y::APCsY), t(Y::TanksY), y[Y::CiviliansY], t(Y::TechIndustryY),
-                              t(Y::TechBanksY), t(Y::TechMilitaryIndustryY), t(Y::TechNuclearWarHeadY),
-                              t(Y::TechBiologicalWarHeadY), t(Y::TechChemicalWarHeadY), a(X::GeneralsX),
-                              t(Y::GeneralsY));
+                              gameRandom(), code, a(X::LandMassY), a(X::JetsX), a(X::TechJetsX), t(Y::AntiAirY),
+                              t(Y::TechAntiAirY), y[Y::TroopsY], t(Y::APCsY), t(Y::TanksY), y[Y::CiviliansY],
+                              t(Y::TechIndustryY), t(Y::TechBanksY), t(Y::TechMilitaryIndustryY),
+                              t(Y::TechNuclearWarHeadY), t(Y::TechBiologicalWarHeadY), t(Y::TechChemicalWarHeadY),
+                              a(X::GeneralsX), t(Y::GeneralsY));
                       },
                       {{O::antiAirAfter, R::AntiAirY},
                        {O::defenceStrength, R::AntiAirRange},
@@ -679,8 +679,8 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
         expectCarried(108,
                       [&] {
                           return WarAttackByUnit::ArtilleryBarrage(
-                              a(X::ArtilleryX), a(X::TechArtilleryX), t(Y::ArtilleryY), t(Y::TechArtilleryY),
-                              y[Y::TroopsY], t(Y::ReservesY), a(X::GeneralsX), t(Y::GeneralsY));
+                              gameRandom(), a(X::ArtilleryX), a(X::TechArtilleryX), t(Y::ArtilleryY),
+                              t(Y::TechArtilleryY), y[Y::TroopsY], t(Y::ReservesY), a(X::GeneralsX), t(Y::GeneralsY));
                       },
                       {{O::artilleryAfter, R::ArtilleryX},
                        {O::targetArtilleryAfter, R::ArtilleryY},
@@ -696,10 +696,10 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
         namespace O = SeekAndDestroyOut;
         expectCarried(109,
                       [&] {
-                          return WarAttackByUnit::SeekAndDestroy(a(X::HelicoptersX), a(X::TechHelicoptersX),
-                                                                 t(Y::AntiAirY), t(Y::TechAntiAirY), a(X::LandMassY),
-                                                                 t(Y::APCsY), t(Y::TanksY), t(Y::RobotsY),
-                                                                 t(Y::ArtilleryY), a(X::GeneralsX), t(Y::GeneralsY));
+                          return WarAttackByUnit::SeekAndDestroy(
+                              gameRandom(), a(X::HelicoptersX), a(X::TechHelicoptersX), t(Y::AntiAirY),
+                              t(Y::TechAntiAirY), a(X::LandMassY), t(Y::APCsY), t(Y::TanksY), t(Y::RobotsY),
+                              t(Y::ArtilleryY), a(X::GeneralsX), t(Y::GeneralsY));
                       },
                       {{O::antiAirUnits, R::AntiAirY},
                        {O::defenceStrength, R::AntiAirRange},
@@ -720,9 +720,9 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
         namespace O = NavalAttackOut;
         expectCarried(110,
                       [&] {
-                          return WarAttackByUnit::NavalAttack(a(X::ShipsX), a(X::TechShipsX), t(Y::ShipsY),
-                                                              t(Y::TechShipsY), y[Y::TroopsY], a(X::GeneralsX),
-                                                              t(Y::GeneralsY));
+                          return WarAttackByUnit::NavalAttack(gameRandom(), a(X::ShipsX), a(X::TechShipsX),
+                                                              t(Y::ShipsY), t(Y::TechShipsY), y[Y::TroopsY],
+                                                              a(X::GeneralsX), t(Y::GeneralsY));
                       },
                       {{O::shipsAfter, R::ShipsX},
                        {O::targetShipsAfter, R::ShipsY},
@@ -737,7 +737,7 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
         namespace O = DeepSeaOut;
         expectCarried(111,
                       [&] {
-                          return WarAttackByUnit::DeepSea(x[X::TroopsX], a(X::TechTroopsX), y[Y::TroopsY],
+                          return WarAttackByUnit::DeepSea(gameRandom(), x[X::TroopsX], a(X::TechTroopsX), y[Y::TroopsY],
                                                           t(Y::TechTroopsY), t(Y::ShipsY), a(X::GeneralsX),
                                                           t(Y::GeneralsY));
                       },
@@ -754,8 +754,9 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
         namespace O = BlackjackOut;
         expectCarried(112,
                       [&] {
-                          return WarAttackByUnit::Blackjack(a(X::JetsX), a(X::TechJetsX), t(Y::JetsY), t(Y::TechJetsY),
-                                                            t(Y::BallisticMissilesY), a(X::GeneralsX), t(Y::GeneralsY));
+                          return WarAttackByUnit::Blackjack(gameRandom(), a(X::JetsX), a(X::TechJetsX), t(Y::JetsY),
+                                                            t(Y::TechJetsY), t(Y::BallisticMissilesY), a(X::GeneralsX),
+                                                            t(Y::GeneralsY));
                       },
                       {{O::jetsAfter, R::JetsX},
                        {O::targetJetsAfter, R::JetsY},
@@ -771,11 +772,11 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
         expectCarried(113,
                       [&] {
                           return WarAttackByUnit::CyberAttackTechnologies(
-                              a(X::TechEducationX), a(X::GeneralsX), t(Y::TechEducationY), t(Y::TechTroopsY),
-                              t(Y::TechAPCsY), t(Y::TechTanksY), t(Y::TechRobotsY), t(Y::TechAntiAirY),
-                              t(Y::TechArtilleryY), t(Y::TechJetsY), t(Y::TechHelicoptersY), t(Y::TechShipsY),
-                              t(Y::TechSubmarinesY), t(Y::TechAircraftCarriersY), t(Y::TechBallisticY),
-                              t(Y::TechAntiBallisticY));
+                              gameRandom(), a(X::TechEducationX), a(X::GeneralsX), t(Y::TechEducationY),
+                              t(Y::TechTroopsY), t(Y::TechAPCsY), t(Y::TechTanksY), t(Y::TechRobotsY),
+                              t(Y::TechAntiAirY), t(Y::TechArtilleryY), t(Y::TechJetsY), t(Y::TechHelicoptersY),
+                              t(Y::TechShipsY), t(Y::TechSubmarinesY), t(Y::TechAircraftCarriersY),
+                              t(Y::TechBallisticY), t(Y::TechAntiBallisticY));
                       },
                       {{O::techTroopsAfter, R::TechTroopsY},
                        {O::techAPCsAfter, R::TechAPCsY},
@@ -798,8 +799,9 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
         namespace O = RebelsAttackOut;
         expectCarried(120,
                       [&] {
-                          return WarAttackByUnit::RebelsAttack(x[X::TroopsX], a(X::TechTroopsX), x[X::RebelsX],
-                                                               x[X::CiviliansX], a(X::GeneralsX), t(Y::GeneralsY));
+                          return WarAttackByUnit::RebelsAttack(gameRandom(), x[X::TroopsX], a(X::TechTroopsX),
+                                                               x[X::RebelsX], x[X::CiviliansX], a(X::GeneralsX),
+                                                               t(Y::GeneralsY));
                       },
                       {{O::troopsAfter, R::TroopsX},
                        {O::rebelsAfter, R::RebelsX},
@@ -816,8 +818,8 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
         expectCarried(121,
                       [&] {
                           return WarAttackByUnit::StealthAttack(
-                              a(X::SubmarinesX), a(X::TechSubmarinesX), t(Y::SubmarinesY), t(Y::TechSubmarinesY),
-                              t(Y::AntiBallisticMissilesY), a(X::GeneralsX), t(Y::GeneralsY));
+                              gameRandom(), a(X::SubmarinesX), a(X::TechSubmarinesX), t(Y::SubmarinesY),
+                              t(Y::TechSubmarinesY), t(Y::AntiBallisticMissilesY), a(X::GeneralsX), t(Y::GeneralsY));
                       },
                       {{O::submarinesAfter, R::SubmarinesX},
                        {O::targetSubmarinesAfter, R::SubmarinesY},
@@ -833,10 +835,10 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
         expectCarried(122,
                       [&] {
                           return WarAttackByUnit::SeaPowerBattle(
-                              a(X::ShipsX), a(X::TechShipsX), t(Y::ShipsY), t(Y::TechShipsY), a(X::SubmarinesX),
-                              a(X::TechSubmarinesX), t(Y::SubmarinesY), t(Y::TechSubmarinesY), a(X::AircraftCarriersX),
-                              a(X::TechAircraftCarriersX), t(Y::AircraftCarriersY), t(Y::TechAircraftCarriersY),
-                              a(X::GeneralsX), t(Y::GeneralsY));
+                              gameRandom(), a(X::ShipsX), a(X::TechShipsX), t(Y::ShipsY), t(Y::TechShipsY),
+                              a(X::SubmarinesX), a(X::TechSubmarinesX), t(Y::SubmarinesY), t(Y::TechSubmarinesY),
+                              a(X::AircraftCarriersX), a(X::TechAircraftCarriersX), t(Y::AircraftCarriersY),
+                              t(Y::TechAircraftCarriersY), a(X::GeneralsX), t(Y::GeneralsY));
                       },
                       {{O::shipsAfter, R::ShipsX},
                        {O::targetShipsAfter, R::ShipsY},
@@ -859,8 +861,9 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
         namespace O = CommandoAttackOut;
         expectCarried(123,
                       [&] {
-                          return WarAttackByUnit::CommandoAttack(x[X::TroopsX], a(X::TechTroopsX), y[Y::TroopsY],
-                                                                 t(Y::TechTroopsY), a(X::GeneralsX), t(Y::GeneralsY));
+                          return WarAttackByUnit::CommandoAttack(gameRandom(), x[X::TroopsX], a(X::TechTroopsX),
+                                                                 y[Y::TroopsY], t(Y::TechTroopsY), a(X::GeneralsX),
+                                                                 t(Y::GeneralsY));
                       },
                       {{O::troopsAfter, R::TroopsX},
                        {O::targetTroopsAfter, R::TroopsY},
@@ -873,9 +876,9 @@ TEST_F(WarOpDispatch, EveryCodeCallsItsRuleWithItsArgumentsAndCarriesItsOutputs)
         namespace O = SwarmOfAttackDronesOut;
         expectCarried(140,
                       [&] {
-                          return WarAttackByUnit::SwarmOfAttackDrones(a(X::LandMassY), a(X::UAVsX), a(X::TechUAVsX),
-                                                                      t(Y::AntiAirY), t(Y::TechAntiAirY), y[Y::TroopsY],
-                                                                      t(Y::APCsY), a(X::GeneralsX), t(Y::GeneralsY));
+                          return WarAttackByUnit::SwarmOfAttackDrones(
+                              gameRandom(), a(X::LandMassY), a(X::UAVsX), a(X::TechUAVsX), t(Y::AntiAirY),
+                              t(Y::TechAntiAirY), y[Y::TroopsY], t(Y::APCsY), a(X::GeneralsX), t(Y::GeneralsY));
                       },
                       {{O::antiAirUnits, R::AntiAirY},
                        {O::defenceStrength, R::AntiAirRange},

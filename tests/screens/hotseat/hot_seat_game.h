@@ -11,6 +11,7 @@
 #include "state/codes/kind_of_game.h"
 #include "state/countries.h"
 #include "state/database.h"
+#include "state/random.h"
 #include "state/records/hot_seat_records.h"
 #include "state/zimo_handler.h"
 #include "world/start_new_game.h"
@@ -47,7 +48,7 @@ inline void build(Zimo_Handler& h, const std::vector<int>& seatCountries) {
     h.selectedCountryDone = kSeatsHoldTheCountries;
     h.addSandBoxInformation();  // the builder reads the settings back from the sandbox row
     StartNewGame::prepareBuild(h);
-    StartNewGame::buildTables(h);
+    StartNewGame::buildTables(h, gameRandom());
 }
 
 // Writes the seat on turn, the turn number and the seats' statuses (seats 1 onward; the others

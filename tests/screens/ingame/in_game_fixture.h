@@ -35,7 +35,7 @@ struct InGame {
         h.selectedDifficultyDone = kDifficulty;
         h.addSandBoxInformation();
         StartNewGame::prepareBuild(h);
-        StartNewGame::buildTables(h);
+        StartNewGame::buildTables(h, gameRandom());
     }
 
     Zimo_Handler& handler() { return game.handler(); }

@@ -14,6 +14,7 @@
 #include "screens/shared/country_picker_rows.h"
 #include "screens/shared/menu_select_country.h"
 #include "state/countries.h"
+#include "state/random.h"
 #include "state/zimo_handler.h"
 #include "support/game_driver.h"
 #include "text/language.h"
@@ -58,7 +59,7 @@ protected:
         h().selectedCountryDone = Syria;
         h().selectedDifficultyDone = 2;
         StartNewGame::prepareBuild(h());
-        StartNewGame::buildTables(h());
+        StartNewGame::buildTables(h(), gameRandom());
         h().playerTurn = 1;
     }
 

@@ -89,7 +89,7 @@ Stored fromComputerStep(int mission, bool lowest) {
         h.selectedMission = mission;
         h.totalPrice = Spy::missionPrice(mission);
         h.targetCountry = kTarget;
-        EXPECT_TRUE(PassTurnSpyStart::sendMission(h, kPlayer));
+        EXPECT_TRUE(PassTurnSpyStart::sendMission(h, gameRandom(), kPlayer));
     });
 }
 

@@ -116,7 +116,7 @@ OperationRun computerRun(const Scenario& s, std::uint32_t drawSeed, int route) {
     h.actualTurnNumber = h.TurnPassX;
     ScopedGameRandom draws(std::make_unique<SeededRandom>(drawSeed));
     int landMassX = 0, landMassY = 0;
-    computer_war::carryOut(h, landMassX, landMassY);
+    computer_war::carryOut(h, gameRandom(), landMassX, landMassY);
     return collect(g);
 }
 

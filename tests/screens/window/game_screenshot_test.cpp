@@ -12,6 +12,7 @@
 #include "screens/scene/screen_table.h"
 #include "state/countries.h"
 #include "state/database.h"
+#include "state/random.h"
 #include "state/save_manager.h"
 #include "state/zimo_handler.h"
 #include "text/language.h"
@@ -49,7 +50,7 @@ protected:
         h.selectedDifficultyDone = 2;
         h.addSandBoxInformation();
         StartNewGame::prepareBuild(h);
-        StartNewGame::buildTables(h);
+        StartNewGame::buildTables(h, gameRandom());
     }
     // The text of a screen's named control, anywhere below the screen.
     std::string textOf(ScreenId screen, const std::string& name) {
